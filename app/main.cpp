@@ -1,0 +1,16 @@
+#include "Groessen.h"
+#include "Random.h"
+#include "Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    // The trainer takes no arguments of its own; Qt's are handled by QApplication.
+    QApplication app(argc, argv);
+    quotaro::rnd::seedFromClock();
+    quotaro::ErzeugeEinheitentabelle();
+    quotaro::TForm1 form;
+    form.show();
+    return app.exec();
+}

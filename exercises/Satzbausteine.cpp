@@ -1,0 +1,102 @@
+#include "Satzbausteine.h"
+
+#include <QChar>
+
+#include <array>
+#include <initializer_list>
+
+namespace quotaro {
+
+void GroessenartVonEinheit(std::string_view Einheit, std::string& Name, int& g)
+{
+    struct Gruppe {
+        std::initializer_list<std::string_view> einheiten;
+        const char* name;
+        int genus;
+    };
+    static const std::array<Gruppe, 6> gruppen = {{
+        {{"nm", "µm", "mm", "cm", "dm", "m", "km"}, "Länge", Femininum},
+        {{"mm²", "cm²", "dm²", "m²", "a", "ha", "km²"}, "Flächeninhalt", Maskulinum},
+        {{"mm³", "µl", "cm³", "ml", "cl", "dl", "dm³", "l", "hl", "m³", "km³"}, "Volumen", Neutrum},
+        {{"ng", "µg", "mg", "g", "Pfund", "kg", "Zentner", "t"}, "Masse", Femininum},
+        {{"µs", "ms", "s", "min", "h", "d", "Woche", "Wochen"}, "Zeitspanne", Femininum},
+        {{"ct", "€"}, "Preis", Maskulinum},
+    }};
+    for (const auto& gruppe : gruppen)
+        for (auto e : gruppe.einheiten)
+            if (e == Einheit) {
+                Name = gruppe.name;
+                g = gruppe.genus;
+                return;
+            }
+    Name = "Größe";
+    g = Femininum;
+}
+
+namespace {
+
+std::string waehle(int g, const char* m, const char* f, const char* n)
+{
+    return g == Maskulinum ? m : g == Femininum ? f : n;
+}
+
+// The genitive ending of a masculine or neuter noun: "es" after s or ß.
+std::string sEndung(const std::string& N)
+{
+    const bool zischlaut = (!N.empty() && N.back() == 's') || N.ends_with("ß");
+    return zischlaut ? "es" : "s";
+}
+
+} // namespace
+
+std::string EinNominativ(const std::string& N, int g) { return waehle(g, "ein ", "eine ", "ein ") + N; }
+std::string EinesGenitiv(const std::string& N, int g)
+{
+    return g == Femininum ? "einer " + N : "eines " + N + sEndung(N);
+}
+std::string DerNominativ(const std::string& N, int g) { return waehle(g, "der ", "die ", "das ") + N; }
+std::string DesGenitiv(const std::string& N, int g)
+{
+    return g == Femininum ? "der " + N : "des " + N + sEndung(N);
+}
+std::string EinemDativ(const std::string& N, int g) { return waehle(g, "einem ", "einer ", "einem ") + N; }
+std::string DemDativ(const std::string& N, int g) { return waehle(g, "dem ", "der ", "dem ") + N; }
+std::string DenAkkusativ(const std::string& N, int g) { return waehle(g, "den ", "die ", "das ") + N; }
+std::string WelcherNominativ(const std::string& N, int g)
+{
+    return waehle(g, "welcher ", "welche ", "welches ") + N;
+}
+std::string WelchemDativ(const std::string& N, int g)
+{
+    return waehle(g, "welchem ", "welcher ", "welchem ") + N;
+}
+std::string WelchenAkkusativ(const std::string& N, int g)
+{
+    return waehle(g, "welchen ", "welche ", "welches ") + N;
+}
+std::string DiesenAkkusativ(int g) { return waehle(g, "diesen", "diese", "dieses"); }
+std::string ErPronomen(int g) { return waehle(g, "er", "sie", "es"); }
+std::string IhnPronomen(int g) { return waehle(g, "ihn", "sie", "es"); }
+
+std::string GrossAnfang(std::string_view Text)
+{
+    if (Text.empty())
+        return {};
+    const auto b0 = static_cast<unsigned char>(Text[0]);
+    if (b0 < 0x80)
+        return static_cast<char>(QChar::toUpper(static_cast<char32_t>(b0))) + std::string(Text.substr(1));
+    // Only a well-formed two-byte sequence is decoded; anything else stays as it is.
+    if ((b0 & 0xE0) == 0xC0 && Text.size() >= 2 && (static_cast<unsigned char>(Text[1]) & 0xC0) == 0x80) {
+        const char32_t cp = ((b0 & 0x1Fu) << 6) | (static_cast<unsigned char>(Text[1]) & 0x3Fu);
+        const char32_t up = QChar::toUpper(cp);
+        if (up >= 0x80 && up < 0x800) {
+            std::string s;
+            s += static_cast<char>(0xC0 | (up >> 6));
+            s += static_cast<char>(0x80 | (up & 0x3F));
+            return s + std::string(Text.substr(2));
+        }
+    }
+    return std::string(Text);
+}
+
+} // namespace quotaro

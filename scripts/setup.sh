@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing on a Debian 12 machine and builds Quotaro in Release.
+# Sourced by run.sh and test.sh.
+set -euo pipefail
+
+QUOTARO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+QUOTARO_BUILD=${QUOTARO_BUILD:-$QUOTARO_ROOT/build}
+
+quotaro_packages=(
+  build-essential cmake pkg-config
+  qt6-base-dev libgl-dev
+  libgtest-dev libbenchmark-dev
+  fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35
+  xvfb xauth
+)
+
+quotaro_install_missing() {
+  local missing=()
+  for p in "${quotaro_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+quotaro_build() {
+  cmake -S "$QUOTARO_ROOT" -B "$QUOTARO_BUILD" -DCMAKE_BUILD_TYPE=Release "$@"
+  cmake --build "$QUOTARO_BUILD" -j"$(nproc)"
+}
