@@ -1,0 +1,37 @@
+#pragma once
+
+#include "UAufgaben.h"
+
+#include <string>
+#include <string_view>
+
+namespace quotaro {
+
+// What the evaluation expects of an answer.
+struct TErwarteteLoesung {
+    double LoesungZahl = 0;
+    std::string LoesungEinheit;
+    std::string LoesungTexString; // ZahlMitEinheitToTex(LoesungEinheit, LoesungZahl)
+    bool FLoesungEinheitVorgeschrieben = false;
+};
+
+// The parts of a typed answer: "33 1/3 %" is whole 33, fraction 1/3, unit "%".
+struct TEingabeTeile {
+    int Status = -1; // -1 unreadable, 0 incomplete, 1 complete
+    double Ganzzahl = 0;
+    double Dezimalteil = 0;
+    double Zaehler = 0;
+    double Nenner = 1;
+    std::string Einheit;
+
+    double Wert() const { return (Ganzzahl + Dezimalteil) + Zaehler / Nenner; }
+};
+
+TEingabeTeile ZerlegeEingabe(std::string_view Text);
+
+// Judges the trimmed answer text: sets aufgabe.FBewertung and, for a missing
+// or wrong unit, a division by zero or a missing conversion, replaces or
+// extends aufgabe.FLoesungsweg with an explanation. Never throws.
+void Bewerte(TAufgabe& aufgabe, const TErwarteteLoesung& erwartet, std::string_view EingabeText);
+
+} // namespace quotaro
