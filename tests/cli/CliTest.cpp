@@ -45,3 +45,36 @@ TEST(CliFormat, BadArgumentsGiveUsageAndStatusTwo)
         EXPECT_EQ(r.err.count('\n'), 1);
     }
 }
+
+TEST(CliJudge, OneAnswerGivesVerdictAndSolution)
+{
+    const auto r = cli({"judge", "--expect", "25", "--unit", "%", "--prescribed", "25"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "LsgEinheitFehlt\n\\text{Hinter der }25\\text{ muss das }{\\color[RGB]{90,255,0}\\text{Zeichen %}}"
+                     "\\text{ stehen.}\n");
+}
+
+TEST(CliJudge, AnswersFromStandardInputAsJsonLines)
+{
+    QProcess p;
+    p.start(QStringLiteral(QUOTARO_CLI), {"judge", "--expect", "5", "--unit", "kg", "--solution", "L"});
+    p.write("5 kg\r\n50 g\n");
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()),
+              "{\"answer\":\"5 kg\",\"verdict\":\"LsgRichtig\",\"solution\":\"\"}\n"
+              "{\"answer\":\"50 g\",\"verdict\":\"LsgFalsch\",\"solution\":"
+              "\"L\\\\qquad{ \\\\color[RGB]{180,180,180}(=5000\\\\:\\\\text{g})}\"}\n");
+}
+
+TEST(CliJudge, BadArguments)
+{
+    const QStringList cases[] = {{"judge"}, {"judge", "--unit", "kg"}, {"judge", "--expect", "x"},
+                                 {"judge", "--expect", "1", "a", "b"}, {"judge", "--expect", "1", "--bogus"}};
+    for (const auto& args : cases) {
+        const auto r = cli(args);
+        EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.startsWith("usage: quotaro-cli judge"));
+    }
+}

@@ -1,0 +1,276 @@
+#include "Bewertung.h"
+
+#include "Groessen.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace quotaro {
+namespace {
+
+// Decodes UTF-8 into code points; nullopt for a malformed text.
+std::optional<std::u32string> decodeUtf8(std::string_view s)
+{
+    std::u32string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::size_t n;
+        char32_t cp, min;
+        if (b < 0x80) {
+            n = 1, cp = b, min = 0;
+        } else if ((b & 0xE0) == 0xC0) {
+            n = 2, cp = b & 0x1F, min = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            n = 3, cp = b & 0x0F, min = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            n = 4, cp = b & 0x07, min = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (i + n > s.size())
+            return std::nullopt;
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0) != 0x80)
+                return std::nullopt;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return std::nullopt;
+        out += cp;
+        i += n;
+    }
+    return out;
+}
+
+std::string encodeUtf8(std::u32string_view s)
+{
+    std::string out;
+    for (char32_t cp : s) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+// A unit may start with % or €, but they never continue one.
+constexpr std::u32string_view EinheitStart1 = U"abcdefghijklmnopqrstuvwxyzµABCDEFGHIJKLMNOPQRSTUVWXYZ%€²³";
+constexpr std::u32string_view EinheitStart2 = U"äöüabcdefghijklmnopqrstuvwxyzµßÄÖÜABCDEFGHIJKLMNOPQRSTUVWXYZ%€²³";
+constexpr std::u32string_view EinheitWeiter = U"äöüabcdefghijklmnopqrstuvwxyzµßÄÖÜABCDEFGHIJKLMNOPQRSTUVWXYZ²³";
+
+bool in(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
+
+class Leser {
+public:
+    explicit Leser(std::u32string t) : text(std::move(t)) {}
+
+    bool amEnde() const { return i >= text.size(); }
+    bool ist(char32_t c) const { return !amEnde() && text[i] == c; }
+    bool istIn(std::u32string_view set) const { return !amEnde() && in(set, text[i]); }
+    void weiter() { ++i; }
+    bool leerzeichenUeberspringen()
+    {
+        if (!ist(U' '))
+            return false;
+        ++i;
+        return true;
+    }
+    std::string ziffern()
+    {
+        std::string run;
+        while (!amEnde() && text[i] >= U'0' && text[i] <= U'9')
+            run += static_cast<char>(text[i++]);
+        return run;
+    }
+    std::string einheit()
+    {
+        const std::size_t start = i++;
+        if (text[start] != U'%' && text[start] != U'€')
+            while (istIn(EinheitWeiter))
+                ++i;
+        return encodeUtf8(std::u32string_view(text).substr(start, i - start));
+    }
+
+private:
+    std::u32string text;
+    std::size_t i = 0;
+};
+
+double alsZahl(const std::string& ziffern) { return std::strtod(ziffern.c_str(), nullptr); }
+
+} // namespace
+
+TEingabeTeile ZerlegeEingabe(std::string_view Text)
+{
+    TEingabeTeile t;
+    const auto decoded = decodeUtf8(Text);
+    if (!decoded || (!decoded->empty() && (decoded->front() == U'+' || decoded->front() == U'-')))
+        return t; // unreadable: no sign is accepted, nor malformed text
+
+    Leser l(*decoded);
+    bool ganz = false, komma = false, dezimal = false, zaehler = false, nenner = false, strich = false;
+    bool hatEinheit = false;
+    enum class Weiter { Bruchstrich, EinheitLeerzeichen, Einheit };
+    Weiter weiter = Weiter::Bruchstrich;
+
+    const std::string a = l.ziffern();
+    if (!a.empty() && l.ist(U'/')) {
+        t.Zaehler = alsZahl(a);
+        zaehler = true;
+    } else {
+        if (!a.empty()) {
+            t.Ganzzahl = alsZahl(a);
+            ganz = true;
+        }
+        if (l.ist(U',')) {
+            l.weiter();
+            komma = true;
+            const std::string b = l.ziffern();
+            if (!b.empty()) {
+                t.Dezimalteil = alsZahl("0." + b);
+                dezimal = true;
+            }
+            weiter = Weiter::EinheitLeerzeichen; // a decimal number carries no fraction
+        } else {
+            l.leerzeichenUeberspringen();
+            if (l.istIn(EinheitStart1)) {
+                weiter = Weiter::Einheit;
+            } else if (!l.ist(U'/')) {
+                const std::string c = l.ziffern();
+                if (c.empty()) {
+                    weiter = Weiter::EinheitLeerzeichen;
+                } else {
+                    t.Zaehler = alsZahl(c);
+                    zaehler = true;
+                }
+            }
+        }
+    }
+
+    if (weiter == Weiter::Bruchstrich) {
+        if (l.ist(U'/')) {
+            l.weiter();
+            strich = true;
+        }
+        if (l.istIn(EinheitStart1)) {
+            weiter = Weiter::Einheit;
+        } else {
+            const std::string d = l.ziffern();
+            if (!d.empty()) {
+                t.Nenner = alsZahl(d);
+                nenner = true;
+            }
+            weiter = Weiter::EinheitLeerzeichen;
+        }
+    }
+    if (weiter == Weiter::EinheitLeerzeichen) {
+        l.leerzeichenUeberspringen();
+        if (l.istIn(EinheitStart2))
+            weiter = Weiter::Einheit;
+    }
+    if (weiter == Weiter::Einheit) {
+        t.Einheit = l.einheit();
+        hatEinheit = true;
+    }
+
+    if (!l.amEnde())
+        return t;
+    const bool nichts = !ganz && !dezimal && !zaehler && !nenner && !hatEinheit;
+    const bool zahlVorEinheit = ganz || dezimal || zaehler;
+    if (nichts || zaehler != nenner || zaehler != strich || (komma && (!ganz || !dezimal))
+        || (hatEinheit && !zahlVorEinheit)) {
+        t.Status = 0;
+        return t;
+    }
+    t.Status = 1;
+    return t;
+}
+
+void Bewerte(TAufgabe& aufgabe, const TErwarteteLoesung& erwartet, std::string_view EingabeText)
+{
+    const TEingabeTeile teile = ZerlegeEingabe(EingabeText);
+    const std::string& u = teile.Einheit;
+    const double v = teile.Wert();
+    const std::string& einheit = erwartet.LoesungEinheit;
+
+    if (EingabeText == erwartet.LoesungTexString) {
+        aufgabe.FBewertung = LsgRichtig;
+        return;
+    }
+    if (teile.Status == -1) {
+        aufgabe.FBewertung = LsgFalsch;
+        return;
+    }
+    if (teile.Status == 0) {
+        aufgabe.FBewertung = LsgUnvollstaendig;
+        return;
+    }
+    if (std::fabs(teile.Nenner) < 1e-12) {
+        aufgabe.FBewertung = LsgFalsch;
+        aufgabe.FLoesungsweg = "\\text{Im Nenner deines Bruches steht die Zahl }0\\text{.}\\\\[1.1em]\\text{Das }{"
+                               + TAufgabe::c(4) + "\\text{Dividieren durch }0}\\text{ ist aber unzulässig.}";
+        return;
+    }
+    const bool r = WerteGleich(einheit, u, erwartet.LoesungZahl, v);
+    if (r && (!erwartet.FLoesungEinheitVorgeschrieben || IstSynonym(einheit, u))) {
+        aufgabe.FBewertung = LsgRichtig;
+        aufgabe.FLoesungsweg.clear();
+        return;
+    }
+    if (std::fabs(erwartet.LoesungZahl - v) < 1e-12) {
+        aufgabe.FBewertung = u.empty() ? LsgEinheitFehlt : LsgFalscheEinheit;
+        std::string n;
+        if (teile.Nenner == 3 && teile.Zaehler == 1)
+            n = "\\text{33 1/3}";
+        else if (teile.Nenner == 3 && teile.Zaehler < 3)
+            n = "\\text{66 2/3}";
+        else
+            n = Allgemein(erwartet.LoesungZahl);
+        if (einheit.empty())
+            // The answer wants a bare number; naming an empty unit would read "die Einheit  ".
+            aufgabe.FLoesungsweg = "\\text{Hinter der }" + n + "\\text{ darf }{" + TAufgabe::c(0)
+                                   + "\\text{keine Einheit}}\\text{ stehen.}";
+        else if (einheit == "%")
+            aufgabe.FLoesungsweg = "\\text{Hinter der }" + n + "\\text{ muss das }{" + TAufgabe::c(0)
+                                   + "\\text{Zeichen %}}\\text{ stehen.}";
+        else
+            aufgabe.FLoesungsweg = "\\text{Hinter der }" + n + "\\text{ muss die }{" + TAufgabe::c(0)
+                                   + "\\text{Einheit " + einheit + "}}\\text{ stehen.}";
+        return;
+    }
+    aufgabe.FBewertung = LsgFalsch;
+    if (IstSynonym(einheit, u))
+        return;
+    if (!erwartet.FLoesungEinheitVorgeschrieben) {
+        const double k = Umrechnungsfaktor(einheit, u);
+        if (std::fabs(k) >= 0.0005 && std::fabs(k) <= 2000)
+            aufgabe.FLoesungsweg += "\\qquad{ " + std::string(FarbeGrau) + "(="
+                                    + ZahlMitEinheitToTex(u, erwartet.LoesungZahl * k) + ")}";
+    }
+    if (r) {
+        aufgabe.FBewertung = LsgUmrechnungFehlt;
+        aufgabe.FLoesungsweg = "\\text{Die Lösung ist zwar mathematisch richtig,}\\\\"
+                               "\\text{es wurde aber eine Angabe }{"
+                               + TAufgabe::c(0)
+                               + (einheit.empty() ? std::string("\\text{ohne Einheit}}\\text{ verlangt.}")
+                                                  : "\\text{in " + einheit + "}}\\text{ verlangt.}");
+    }
+}
+
+} // namespace quotaro

@@ -1,0 +1,154 @@
+#include "Bewertung.h"
+#include "Groessen.h"
+
+#include <gtest/gtest.h>
+
+using namespace quotaro;
+
+namespace {
+
+const std::string gruen = "\\color[RGB]{90,255,0}";
+const std::string orange = "\\color[RGB]{255,150,0}";
+const std::string weg = "\\text{Lösungsweg}";
+
+struct Fall {
+    const char* eingabe;
+    TLoesungsbewertung urteil;
+    std::string loesungsweg; // after the evaluation
+};
+
+void pruefe(double zahl, const std::string& einheit, bool vorgeschrieben, const std::vector<Fall>& faelle)
+{
+    const TErwarteteLoesung erwartet{zahl, einheit, ZahlMitEinheitToTex(einheit, zahl), vorgeschrieben};
+    for (const auto& f : faelle) {
+        TAufgabe a(1, 1);
+        a.FLoesungsweg = weg;
+        Bewerte(a, erwartet, f.eingabe);
+        EXPECT_EQ(LoesungsbewertungName(a.FBewertung), LoesungsbewertungName(f.urteil)) << "'" << f.eingabe << "'";
+        EXPECT_EQ(a.FLoesungsweg, f.loesungsweg) << "'" << f.eingabe << "'";
+    }
+}
+
+} // namespace
+
+TEST(Bewertung, RatePrescribedPercent)
+{
+    const std::string hinweis25 = "\\text{Hinter der }25\\text{ muss das }{" + gruen + "\\text{Zeichen %}}\\text{ stehen.}";
+    const std::string umrechnung = "\\text{Die Lösung ist zwar mathematisch richtig,}\\\\\\text{es wurde aber eine Angabe }{"
+                                   + gruen + "\\text{in %}}\\text{ verlangt.}";
+    pruefe(25, "%", true,
+           {
+               {"25 %", LsgRichtig, ""},
+               {"25%", LsgRichtig, ""},
+               {"25 Prozent", LsgRichtig, ""},
+               {"25 prozent", LsgRichtig, ""},
+               {"25\\:\\text{%}", LsgRichtig, weg},
+               {"25", LsgEinheitFehlt, hinweis25},
+               {"25 kg", LsgFalscheEinheit, hinweis25},
+               {"25  %", LsgRichtig, ""},
+               {"0,25", LsgUmrechnungFehlt, umrechnung},
+               {"26 %", LsgFalsch, weg},
+               {"-25 %", LsgFalsch, weg},
+               {"+25 %", LsgFalsch, weg},
+               {"25.0 %", LsgFalsch, weg},
+               {"25 %.", LsgFalsch, weg},
+               {"%", LsgUnvollstaendig, weg},
+               {"", LsgUnvollstaendig, weg},
+               {"25,", LsgUnvollstaendig, weg},
+               {",25 %", LsgUnvollstaendig, weg},
+               {"1/", LsgUnvollstaendig, weg},
+               {"/4", LsgUnvollstaendig, weg},
+               {"25 3", LsgUnvollstaendig, weg},
+               {"\xff\xfe 25", LsgFalsch, weg},
+               {"25 \xc3", LsgFalsch, weg},
+           });
+}
+
+TEST(Bewertung, ThirdsOfAPercent)
+{
+    const auto hinweis = [](const std::string& n) {
+        return "\\text{Hinter der }" + n + "\\text{ muss das }{" + gruen + "\\text{Zeichen %}}\\text{ stehen.}";
+    };
+    pruefe(100.0 / 3, "%", true,
+           {
+               {"33 1/3 %", LsgRichtig, ""},
+               {"33 1/3", LsgEinheitFehlt, hinweis("\\text{33 1/3}")},
+               {"100/3 %", LsgRichtig, ""},
+               {"33  1/3 %", LsgFalsch, weg},
+               {"33,3333333333333 %", LsgRichtig, ""},
+               {"33,3 %", LsgFalsch, weg},
+           });
+    pruefe(200.0 / 3, "%", true,
+           {
+               {"66 2/3 %", LsgRichtig, ""},
+               {"66 2/3", LsgEinheitFehlt, hinweis("\\text{66 2/3}")},
+               {"200/3", LsgEinheitFehlt, hinweis("66,6666666667")},
+           });
+}
+
+TEST(Bewertung, MassNotPrescribed)
+{
+    const std::string hinweis5 = "\\text{Hinter der }5\\text{ muss die }{" + gruen + "\\text{Einheit kg}}\\text{ stehen.}";
+    pruefe(5, "kg", false,
+           {
+               {"5 kg", LsgRichtig, ""},
+               {"5kg", LsgRichtig, ""},
+               {"5 Kilogramm", LsgRichtig, ""},
+               {"5000 g", LsgRichtig, ""},
+               {"0,005 t", LsgRichtig, ""},
+               {"5 KG", LsgFalscheEinheit, hinweis5},
+               {"5", LsgEinheitFehlt, hinweis5},
+               {"50 g", LsgFalsch, weg + "\\qquad{ \\color[RGB]{180,180,180}(=5000\\:\\text{g})}"},
+               {"7 €", LsgFalsch, weg},
+               {"50 kg", LsgFalsch, weg},
+               {"1 3/4 kg", LsgFalsch, weg},
+               {"1,5 3/4", LsgFalsch, weg},
+               {"50 mg", LsgFalsch, weg}, // factor 1e6 is beyond the grey conversion
+           });
+}
+
+TEST(Bewertung, DivisionByZeroAndExactText)
+{
+    const std::string nullText = "\\text{Im Nenner deines Bruches steht die Zahl }0\\text{.}\\\\[1.1em]\\text{Das }{"
+                                 + orange + "\\text{Dividieren durch }0}\\text{ ist aber unzulässig.}";
+    pruefe(15, "", false,
+           {
+               {"3/0", LsgFalsch, nullText},
+               {"0 1/0 kg", LsgFalsch, nullText},
+               {"15", LsgRichtig, weg},
+               {"15 %", LsgFalscheEinheit,
+                "\\text{Hinter der }15\\text{ darf }{" + gruen + "\\text{keine Einheit}}\\text{ stehen.}"},
+               {"1500 %", LsgRichtig, ""},
+           });
+    pruefe(3, "", true,
+           {
+               {"300 %", LsgUmrechnungFehlt,
+                "\\text{Die Lösung ist zwar mathematisch richtig,}\\\\\\text{es wurde aber eine Angabe }{" + gruen
+                    + "\\text{ohne Einheit}}\\text{ verlangt.}"},
+           });
+}
+
+TEST(Bewertung, ReadsTheParts)
+{
+    const auto t = ZerlegeEingabe("1 3/4 kg");
+    EXPECT_EQ(t.Status, 1);
+    EXPECT_DOUBLE_EQ(t.Wert(), 1.75);
+    EXPECT_EQ(t.Einheit, "kg");
+    EXPECT_EQ(ZerlegeEingabe("12,5 m²").Einheit, "m²");
+    EXPECT_EQ(ZerlegeEingabe("3 Äpfel").Einheit, "Äpfel");
+    EXPECT_EQ(ZerlegeEingabe("25%%").Status, -1);
+    EXPECT_EQ(ZerlegeEingabe("12 µg").Einheit, "µg");
+}
+
+TEST(Bewertung, AnyInputSetsAVerdict)
+{
+    const TErwarteteLoesung erwartet{25, "%", "25\\:\\text{%}", true};
+    std::string lang(100000, '9');
+    const std::string eingaben[] = {lang, lang + "/" + lang, "0/0", std::string("\0\0", 2), "9/" + lang,
+                                    std::string(5000, '/'), "1" + std::string(400, '0') + " %"};
+    for (const auto& e : eingaben) {
+        TAufgabe a(1, 1);
+        Bewerte(a, erwartet, e);
+        EXPECT_NE(a.FBewertung, LsgNochNichtBewertet);
+    }
+}
