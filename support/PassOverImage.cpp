@@ -1,0 +1,55 @@
+#include "PassOverImage.h"
+
+#include "Errors.h"
+
+#include <string>
+
+namespace quotaro {
+
+TPassOverImage::TPassOverImage(QWidget* parent) : TImage(parent) {}
+
+void TPassOverImage::SetByIndex(int Index, const QPixmap& Bitmap)
+{
+    switch (Index) {
+    case 1:
+        FPictureIn = Bitmap;
+        break;
+    case 2:
+        FPictureOut = Bitmap;
+        break;
+    default:
+        throw Exception("Error in TPassOverImage.SetByIndex: unknown picture index " + std::to_string(Index));
+    }
+    update();
+}
+
+void TPassOverImage::enterEvent(QEnterEvent* e)
+{
+    TImage::enterEvent(e);
+    if (OnMouseOver)
+        OnMouseOver();
+    FMouseInPos = true;
+    UpdatePicture();
+}
+
+void TPassOverImage::leaveEvent(QEvent* e)
+{
+    TImage::leaveEvent(e);
+    if (OnMouseOut)
+        OnMouseOut();
+    FMouseInPos = false;
+    UpdatePicture();
+}
+
+// A disabled control does not light up; an empty picture leaves the shown one.
+void TPassOverImage::UpdatePicture()
+{
+    if (FMouseInPos) {
+        if (!FPictureIn.isNull() && isEnabled())
+            SetPicture(FPictureIn);
+    } else if (!FPictureOut.isNull()) {
+        SetPicture(FPictureOut);
+    }
+}
+
+} // namespace quotaro

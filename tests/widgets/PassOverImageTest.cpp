@@ -1,0 +1,108 @@
+#include "Errors.h"
+#include "PassOverImage.h"
+#include "WidgetFixture.h"
+
+#include <QContextMenuEvent>
+#include <QTest>
+
+using namespace quotaro;
+
+namespace {
+
+class PassOverImageTest : public WidgetFixture {
+protected:
+    TPassOverImage* image = nullptr;
+    int overs = 0, outs = 0;
+
+    void SetUp() override
+    {
+        WidgetFixture::SetUp();
+        image = new TPassOverImage(&parentWindow);
+        image->setGeometry(10, 10, 52, 52);
+        image->SetPicture(gray);
+        image->SetPictureIn(green);
+        image->SetPictureOut(red);
+        image->OnMouseOver = [this] { ++overs; };
+        image->OnMouseOut = [this] { ++outs; };
+        image->show();
+        QTest::mouseMove(&parentWindow, QPoint(300, 150));
+        overs = outs = 0;
+    }
+    void hover() { QTest::mouseMove(image, QPoint(20, 20)); }
+    void leave() { QTest::mouseMove(&parentWindow, QPoint(300, 150)); }
+};
+
+} // namespace
+
+TEST_F(PassOverImageTest, LightsUpWhileTheMouseIsOver)
+{
+    hover();
+    EXPECT_TRUE(image->MouseInPos());
+    EXPECT_TRUE(shows(image->Picture(), green));
+    leave();
+    EXPECT_FALSE(image->MouseInPos());
+    EXPECT_TRUE(shows(image->Picture(), red));
+    EXPECT_EQ(overs, 1);
+    EXPECT_EQ(outs, 1);
+}
+
+TEST_F(PassOverImageTest, DisabledKeepsItsNormalPicture)
+{
+    hover();
+    leave();
+    image->setEnabled(false);
+    hover();
+    EXPECT_TRUE(shows(image->Picture(), red));
+    // Also when the platform reports the enter of a disabled control.
+    QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), QPointF(20, 20));
+    QCoreApplication::sendEvent(image, &enter);
+    EXPECT_TRUE(shows(image->Picture(), red));
+}
+
+TEST_F(PassOverImageTest, WithoutHoverPicturesKeepsThePictureOfTheLayout)
+{
+    auto* logo = new TPassOverImage(&parentWindow);
+    logo->setGeometry(100, 10, 52, 52);
+    logo->SetPicture(blue);
+    logo->show();
+    QTest::mouseMove(logo, QPoint(5, 5));
+    EXPECT_TRUE(shows(logo->Picture(), blue));
+    leave();
+    EXPECT_TRUE(shows(logo->Picture(), blue));
+}
+
+TEST_F(PassOverImageTest, ClickNeedsPressAndReleaseInsideAndRightClickAsksForTheMenu)
+{
+    int clicks = 0, ups = 0, popups = 0;
+    image->OnClick = [&] { ++clicks; };
+    image->OnMouseUp = [&](Qt::MouseButton, QPoint) { ++ups; };
+    image->OnContextPopup = [&] { ++popups; };
+
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(clicks, 1);
+
+    QTest::mousePress(image, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(80, 20));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ups, 2);
+
+    QTest::mouseClick(image, Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_EQ(clicks, 1);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(20, 20), QPoint(30, 30));
+    QCoreApplication::sendEvent(image, &menu);
+    EXPECT_EQ(popups, 1);
+}
+
+TEST_F(PassOverImageTest, HintIsTooltipAndAccessibleName)
+{
+    image->setHint(QStringLiteral("Programm beenden"));
+    EXPECT_EQ(image->toolTip(), QStringLiteral("Programm beenden"));
+    EXPECT_EQ(image->accessibleName(), QStringLiteral("Programm beenden"));
+}
+
+TEST_F(PassOverImageTest, UnknownPictureIndexIsRefused)
+{
+    EXPECT_THROW(image->SetByIndex(3, blue), Exception);
+    EXPECT_TRUE(shows(image->PictureIn(), green));
+    EXPECT_TRUE(shows(image->PictureOut(), red));
+}

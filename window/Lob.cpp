@@ -1,0 +1,32 @@
+#include "Lob.h"
+
+#include "UAufgaben.h"
+#include "ULobsprueche.h"
+
+#include <cmath>
+
+namespace quotaro {
+
+std::string LobString(std::string_view Lobspruch, int Punktgroesse)
+{
+    const long n = std::lround(1.6 * Punktgroesse);
+    return std::string(FarbeLob) + "\\fontsize{" + std::to_string(n) + "}{0}\\text{" + std::string(Lobspruch) + "}";
+}
+
+TRandomRingInt ErzeugeLobspruchRing()
+{
+    TRandomRingInt Ring(EOR_PERMUTE, 0);
+    Ring.addFromTo(0, AnzahlLobsprueche - 1);
+    Ring.permute();
+    return Ring;
+}
+
+std::string NaechsterLobString(TRandomRingInt& Ring, int Punktgroesse)
+{
+    const int i = Ring.get();
+    if (i < 0 || i >= AnzahlLobsprueche)
+        throw Exception("Error in NaechsterLobString: index out of range.");
+    return LobString(Lobsprueche[i], Punktgroesse);
+}
+
+} // namespace quotaro
