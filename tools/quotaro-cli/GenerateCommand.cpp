@@ -1,0 +1,95 @@
+#include "AufgabenartenProzent.h"
+#include "Commands.h"
+#include "Json.h"
+#include "ProzentPools.h"
+#include "Random.h"
+#include "UAufgabenProzent.h"
+
+#include <charconv>
+#include <cstdint>
+#include <iostream>
+
+namespace quotaro::cli {
+namespace {
+
+int runGenerate(const Args& args);
+
+const Command generateCommand{"generate", "generate --kind KIND [--count N] [--seed S]  (KIND: aaFindeW0 .. aaFindeP01dau or 0..35)",
+                              runGenerate};
+const RegisterCommand registration(generateCommand);
+
+template <typename T>
+std::optional<T> parseUnsigned(std::string_view s)
+{
+    T v{};
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size())
+        return std::nullopt;
+    return v;
+}
+
+std::string alsJson(const TAufgabeProzent& a)
+{
+    std::string s = "{\"kind\":" + jsonString(AufgabenartName(a.FAufgabenart));
+    s += ",\"code\":" + std::to_string(static_cast<int>(a.FAufgabenart));
+    s += ",\"template\":" + std::to_string(a.Vorlage);
+    s += ",\"zaehler\":" + std::to_string(a.Zaehler);
+    s += ",\"nenner\":" + std::to_string(a.Nenner);
+    s += ",\"faktor\":" + jsonNumber(a.Faktor);
+    s += ",\"G\":" + jsonNumber(a.G);
+    s += ",\"W\":" + jsonNumber(a.W);
+    s += ",\"p\":" + jsonNumber(a.p);
+    s += ",\"unit\":" + jsonString(a.Einheit);
+    s += ",\"problem\":" + jsonString(a.FAufgabenstellung);
+    s += ",\"tip\":" + jsonString(a.FTipp);
+    s += ",\"solution\":" + jsonString(a.FLoesungsweg);
+    s += ",\"answer\":{\"number\":" + jsonNumber(a.LoesungZahl);
+    s += ",\"unit\":" + jsonString(a.LoesungEinheit);
+    s += ",\"tex\":" + jsonString(a.LoesungTexString);
+    s += std::string(",\"prescribed\":") + (a.FLoesungEinheitVorgeschrieben ? "true" : "false");
+    s += std::string(",\"fractionAllowed\":") + (a.FLoesungBruchZulaessig ? "true" : "false");
+    return s + "}}";
+}
+
+int runGenerate(const Args& args)
+{
+    std::optional<TAufgabenartProzent> art;
+    int anzahl = 1;
+    std::optional<std::uint64_t> saat;
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        if (i + 1 >= args.size())
+            return usageError(generateCommand);
+        const std::string& wert = args[i + 1];
+        if (args[i] == "--kind" && !art) {
+            art = AufgabenartVonText(wert);
+            if (!art)
+                return usageError(generateCommand);
+        } else if (args[i] == "--count") {
+            const auto n = parseUnsigned<int>(wert);
+            if (!n || *n < 1)
+                return usageError(generateCommand);
+            anzahl = *n;
+        } else if (args[i] == "--seed") {
+            saat = parseUnsigned<std::uint64_t>(wert);
+            if (!saat)
+                return usageError(generateCommand);
+        } else {
+            return usageError(generateCommand);
+        }
+    }
+    if (!art)
+        return usageError(generateCommand);
+
+    if (saat)
+        rnd::seed(*saat);
+    else
+        rnd::seedFromClock();
+    InitialisiereProzentaufgaben();
+    TAufgabeProzent::resetRandomRings();
+    for (int i = 0; i < anzahl; ++i)
+        std::cout << alsJson(TAufgabeProzent(*art, 1, 1)) << "\n";
+    return std::cout.good() ? 0 : 1;
+}
+
+} // namespace
+} // namespace quotaro::cli
