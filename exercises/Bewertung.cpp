@@ -1,6 +1,7 @@
 #include "Bewertung.h"
 
 #include "Groessen.h"
+#include "UAufgabenProzent.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -271,6 +272,13 @@ void Bewerte(TAufgabe& aufgabe, const TErwarteteLoesung& erwartet, std::string_v
                                + (einheit.empty() ? std::string("\\text{ohne Einheit}}\\text{ verlangt.}")
                                                   : "\\text{in " + einheit + "}}\\text{ verlangt.}");
     }
+}
+
+void TAufgabeProzent::Bewerte(std::string_view EingabeText)
+{
+    quotaro::Bewerte(*this,
+                     TErwarteteLoesung{LoesungZahl, LoesungEinheit, LoesungTexString, FLoesungEinheitVorgeschrieben},
+                     EingabeText);
 }
 
 } // namespace quotaro
