@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QScrollArea>
+
+#include <functional>
+
+namespace quotaro {
+
+// The scroll box a formula is drawn into: it gives the base font size (in
+// points), the text colour and the background, and shows the picture.
+class TTexScrollBox : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TTexScrollBox(QWidget* parent = nullptr);
+
+    int FontPointSize = 16;
+    QColor FontColor = Qt::white;
+    QColor Color = QColor(105, 105, 105);
+
+    // Called for a mouse press on the box or the formula picture on it.
+    std::function<void(QMouseEvent*)> OnMouseDown;
+
+    QLabel* picture() const { return FImage; }
+    // Puts a finished buffer on screen in one step.
+    void setPicture(const QImage& image);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* FImage;
+};
+
+} // namespace quotaro
