@@ -71,14 +71,14 @@ TEST(FaceRegistry, DrawsEachFaceFromItsOwnFile)
 
 TEST(FaceRegistry, KnowsInstalledFacesWhateverTheCase)
 {
-    ASSERT_GE(QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), 0);
+    ASSERT_GE(QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf"), 0);
     const TFaceRegistry& registry = TFaceRegistry::instance();
     EXPECT_TRUE(registry.isInstalled("aRiAl"));
     EXPECT_TRUE(registry.isInstalled("SYMBOL"));
-    EXPECT_TRUE(registry.isInstalled("dejavu sans"));
+    EXPECT_TRUE(registry.isInstalled("liberation MONO"));
     EXPECT_FALSE(registry.isInstalled("Comic Sans MS"));
     EXPECT_FALSE(registry.isInstalled("Arial Narrow Keine"));
-    EXPECT_TRUE(registry.faceFile("DejaVu Sans").isEmpty());
+    EXPECT_TRUE(registry.faceFile("Liberation Mono").isEmpty());
 }
 
 TEST(FaceRegistry, PointsAt96Dpi)
@@ -134,5 +134,6 @@ TEST(MeasuredFont, CharactersAboveTheTableAreMeasuredFromTheFace)
         EXPECT_LE(euro, font.getExactAscent('C', 100) + 2) << face;
         EXPECT_NEAR(font.getExactDescent(U'€', 100), font.getExactDescent('C', 100), 2) << face;
         EXPECT_GT(font.getExactWidth(U'€', 16), 5) << face;
+        EXPECT_NO_THROW(font.getExactAscent(0x110000, 16)) << face; // no such code point
     }
 }

@@ -43,7 +43,7 @@ void writeArray(std::ostream& out, const char* field, const std::vector<int>& va
 {
     out << "    ." << field << " = {\n";
     for (std::size_t i = 0; i < values.size(); i += 16) {
-        char label[16];
+        char label[32];
         std::snprintf(label, sizeof label, "/* %3zu */", i);
         out << "        " << label;
         for (std::size_t j = i; j < std::min(values.size(), i + 16); ++j)
