@@ -1,0 +1,134 @@
+#include "FaceRegistry.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <algorithm>
+#include <cctype>
+
+namespace quotaro {
+namespace {
+
+struct TFaceFiles {
+    const char* regular;
+    std::array<const char*, 3> styles; // bold, italic, bold italic
+};
+
+// Debian packages fonts-crosextra-carlito, fonts-liberation2, fonts-urw-base35.
+// Standard Symbols PS is taken as OpenType: its Unicode map puts the raw
+// 8-bit Symbol codes at U+0000..U+00FF.
+const std::array<TFaceFiles, 4> faceFiles = {{
+    {"/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf",
+     {"/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf",
+      "/usr/share/fonts/truetype/crosextra/Carlito-Italic.ttf",
+      "/usr/share/fonts/truetype/crosextra/Carlito-BoldItalic.ttf"}},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+     {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf"}},
+    {"/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
+     {"/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf"}},
+    {"/usr/share/fonts/opentype/urw-base35/StandardSymbolsPS.otf", {}},
+}};
+
+struct TNamedFace {
+    std::string_view name;
+    int face;
+};
+
+const std::array<TNamedFace, 11> namedFaces = {{
+    {"calibri", 0},
+    {"callibri", 0},
+    {"calibri light", 0},
+    {"callibri light", 0},
+    {"arial", 1},
+    {"ms sans serif", 1},
+    {"times new roman", 2},
+    {"symbol", 3},
+    {"comic sans ms", -1},
+    {"mathhandnew", -1},
+    {"cmex10", -1},
+}};
+
+std::string lowerCase(std::string_view s)
+{
+    std::string r(s);
+    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return r;
+}
+
+} // namespace
+
+const TFaceRegistry& TFaceRegistry::instance()
+{
+    static const TFaceRegistry registry;
+    return registry;
+}
+
+TFaceRegistry::TFaceRegistry()
+{
+    for (std::size_t i = 0; i < faceFiles.size(); ++i) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(faceFiles[i].regular));
+        if (id < 0)
+            continue;
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (families.isEmpty())
+            continue;
+        FFaces[i] = {families.first(), QString::fromUtf8(faceFiles[i].regular)};
+        for (const char* style : faceFiles[i].styles)
+            if (style)
+                QFontDatabase::addApplicationFont(QString::fromUtf8(style));
+    }
+}
+
+int TFaceRegistry::faceIndex(const std::string& lowerName)
+{
+    for (const auto& n : namedFaces)
+        if (n.name == lowerName)
+            return n.face;
+    return -2;
+}
+
+bool TFaceRegistry::isInstalled(std::string_view name) const
+{
+    const int face = faceIndex(lowerCase(name));
+    if (face >= 0)
+        return !FFaces[face].family.isEmpty();
+    if (face == -1)
+        return false;
+    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.begin(), families.end(),
+                       [&](const QString& f) { return f.compare(wanted, Qt::CaseInsensitive) == 0; });
+}
+
+QString TFaceRegistry::faceFile(std::string_view name) const
+{
+    const int face = faceIndex(lowerCase(name));
+    return face >= 0 ? FFaces[face].file : QString();
+}
+
+QFont TFaceRegistry::font(std::string_view name, bool bold, bool italic, int sizePt, bool antialias) const
+{
+    const int face = faceIndex(lowerCase(name));
+    QFont f(face >= 0 && !FFaces[face].family.isEmpty()
+                ? FFaces[face].family
+                : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    f.setPixelSize(pixelSize(sizePt));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setStyleStrategy(QFont::StyleStrategy((antialias ? QFont::PreferAntialias : QFont::NoAntialias)
+                                            | QFont::NoFontMerging));
+    return f;
+}
+
+int TFaceRegistry::pixelSize(int sizePt)
+{
+    // Windows' MulDiv(size, 96, 72): rounded, halves away from zero.
+    return std::max(1, (std::clamp(sizePt, 0, 100000) * Dpi + 36) / 72);
+}
+
+} // namespace quotaro

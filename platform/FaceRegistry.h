@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace quotaro {
+
+// The faces the typesetter draws. Formula fonts are named by their Windows
+// faces; each is drawn here by a metric-compatible face loaded once from its
+// own file (never through fontconfig's aliases), so that the glyph tables
+// describe exactly the pixels that are drawn.
+class TFaceRegistry {
+public:
+    static constexpr int Dpi = 96;
+
+    // Loads the face files on first use; a QGuiApplication must exist.
+    static const TFaceRegistry& instance();
+
+    // Whether a face of this name can be drawn (case-insensitive). The Windows
+    // names of the formula fonts count only when their face file loaded;
+    // Comic Sans MS, MathHandNew and cmex10 have no face here at all. Any
+    // other name is looked up among the installed families.
+    bool isInstalled(std::string_view name) const;
+
+    // The file of the face drawn for a name (regular style); empty when the
+    // name is none of the formula fonts or its file did not load.
+    QString faceFile(std::string_view name) const;
+
+    // The font for a face, style and size in points. The size is set as a
+    // pixel size, so measuring and drawing use the same pixels on any device.
+    // Hinting is fixed and no other face fills in missing glyphs, so what is
+    // drawn does not depend on the desktop's font settings.
+    QFont font(std::string_view name, bool bold, bool italic, int sizePt, bool antialias = false) const;
+
+    // Points at 96 dpi, rounded like the Windows font mapper; at least 1.
+    static int pixelSize(int sizePt);
+
+private:
+    TFaceRegistry();
+
+    struct TLoadedFace {
+        QString family; // empty when the regular file did not load
+        QString file;
+    };
+    // The face index drawn for a lower-case name: -1 for a name of a formula
+    // font without a face, -2 for any other name.
+    static int faceIndex(const std::string& lowerName);
+
+    std::array<TLoadedFace, 4> FFaces;
+};
+
+} // namespace quotaro
