@@ -1,0 +1,54 @@
+#include "ParserTestSupport.h"
+
+#include "Utf8.h"
+
+namespace quotaro::test {
+
+void PrintTo(const ParseErrorCase& c, std::ostream* os)
+{
+    *os << c.input;
+}
+
+std::string parseErrorOf(const std::string& input)
+{
+    TTexParser f;
+    try {
+        f.parse(input);
+    } catch (const EParseTexString& e) {
+        return std::string(e.what()) + " @" + std::to_string(e.pos()) + "+" + std::to_string(e.showFromPos());
+    }
+    return "no error";
+}
+
+std::string expectedErrorOf(const ParseErrorCase& c)
+{
+    return "Error in TTexFormel.parseString: " + c.message + " @" + std::to_string(c.pos) + "+" + std::to_string(c.len);
+}
+
+void tokenize(TTexParser& f, const std::string& s)
+{
+    f.TexString = s;
+    ASSERT_TRUE(DecodeUtf8(s, f.TexChars));
+    f.reset();
+    f.SplitTexStringIntoAtoms();
+}
+
+std::string rowOf(const TTexAtom& a)
+{
+    std::string row(TexAtomTypName(a.FTyp));
+    if (const auto* t = dynamic_cast<const TTexText*>(&a))
+        row += " \"" + t->FText + "\"";
+    else
+        row += " " + a.FStr;
+    return row + " " + std::to_string(a.FPosInString) + " " + std::to_string(a.FLink);
+}
+
+std::vector<std::string> rowsOf(const TTexParser& f)
+{
+    std::vector<std::string> rows;
+    for (int i = 0; i <= f.high(); ++i)
+        rows.push_back(rowOf(f.atom(i)));
+    return rows;
+}
+
+} // namespace quotaro::test

@@ -1,0 +1,342 @@
+#include "TexParser.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace quotaro {
+
+namespace {
+
+// Delimiters in the order of the bracket kinds tbPar .. tbInvisible.
+constexpr std::array<std::string_view, 9> leftDelimiters = {
+    "(", "[", "|", "\\|", "\\{", "\\langle", "\\lceil", "\\lfloor", ".",
+};
+constexpr std::array<std::string_view, 9> rightDelimiters = {
+    ")", "]", "|", "\\|", "\\}", "\\rangle", "\\rceil", "\\rfloor", ".",
+};
+
+struct NamedColor {
+    std::string_view name;
+    std::int32_t r, g, b;
+};
+
+constexpr std::array<NamedColor, 9> namedColors = {{
+    {"white", 255, 255, 255},
+    {"black", 0, 0, 0},
+    {"red", 255, 0, 0},
+    {"green", 0, 255, 0},
+    {"blue", 0, 0, 255},
+    {"cyan", 0, 255, 255},
+    {"magenta", 255, 0, 255},
+    {"yellow", 255, 255, 0},
+    {"lime", 167, 222, 0},
+}};
+
+// A whole-number line distance is read up to this value, so that its
+// thousandths (plus up to 999) stay within 32 bits.
+constexpr std::int32_t maxLineDistanceEm = 2147482;
+
+} // namespace
+
+std::int32_t TTexParser::ReadIntInRange(int index, std::int32_t lo, std::int32_t hi) const
+{
+    const std::string& s = atom(index).FStr;
+    std::int32_t v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi)
+        throw EParseTexString("Value must be within " + std::to_string(lo) + ".." + std::to_string(hi), *this, index);
+    return v;
+}
+
+void TTexParser::CheckSuccessorAtoms()
+{
+    int i = 0;
+    while (i <= high()) {
+        switch (atom(i).FTyp) {
+        case ttLeft:
+        case ttRight:
+            i = readDelimiter(i);
+            break;
+        case ttHoch:
+        case ttTief:
+            i = wrapScript(i);
+            break;
+        case ttFontsize:
+            i = readFontSize(i);
+            break;
+        case ttNewLine:
+            i = readLineDistance(i);
+            break;
+        case ttColor:
+            i = readColor(i);
+            break;
+        default:
+            ++i;
+        }
+    }
+}
+
+// Folds the delimiter after the bracket at b into its kind; returns the
+// index of the atom that followed the delimiter.
+int TTexParser::readDelimiter(int b)
+{
+    const std::string& q = atom(b).FStr;
+    const int i = b + 1;
+    if (i >= high())
+        throw EParseTexString("Delimiter expected after '" + q + "'", *this, i);
+    const bool left = atom(b).FTyp == ttLeft;
+    const auto& delimiters = left ? leftDelimiters : rightDelimiters;
+    const std::string& d = atom(i).FStr;
+    int kind = 0;
+    while (kind < static_cast<int>(delimiters.size()) && delimiters[static_cast<std::size_t>(kind)] != d)
+        ++kind;
+    if (kind == static_cast<int>(delimiters.size()))
+        throw EParseTexString("Invalid delimiter '" + d + "' after '" + q + "'", *this, i);
+    TBracketData& data = left ? *static_cast<TTexLeftBracket&>(atom(b)).FBracketData
+                              : *static_cast<TTexRightBracket&>(atom(b)).FBracketData;
+    data.FBracketTyp = static_cast<TTexBracketTyp>(kind);
+    Delete(i);
+    return i;
+}
+
+// Makes the argument of the script at s a group; returns the group's index.
+int TTexParser::wrapScript(int s)
+{
+    const std::string message = "{...} or number or letter expected after '" + atom(s).FStr + "'";
+    const int i = s + 1;
+    if (i > high())
+        throw EParseTexString(message, *this, i - 1);
+    TTexAtom& a = atom(i);
+    switch (a.FTyp) {
+    case ttNumber:
+    case ttLetter:
+        if (a.FStr.size() > 1) {
+            // The run's first character is the script; the rest follows it.
+            std::size_t first = 1;
+            while (first < a.FStr.size() && (static_cast<unsigned char>(a.FStr[first]) & 0xC0) == 0x80)
+                ++first;
+            if (first < a.FStr.size()) {
+                insertUnchecked(i + 1, std::make_unique<TTexAtom>(a.FStr.substr(first), a.FTyp, a.FPosInString + 1));
+                a.FStr.resize(first);
+            }
+        }
+        [[fallthrough]];
+    case ttGreek:
+    case ttSymbol:
+    case ttChar: {
+        const std::int32_t p = a.FPosInString;
+        insertUnchecked(i, std::make_unique<TTexBegin>("{", ttBegin, p));
+        insertUnchecked(i + 2, std::make_unique<TTexAtom>("}", ttEnd, p));
+        break;
+    }
+    case ttBegin:
+        break;
+    default:
+        throw EParseTexString(message, *this, i);
+    }
+    return i;
+}
+
+// \fontsize{a}{b} at f; returns the index after it.
+int TTexParser::readFontSize(int f)
+{
+    if (!isStringAtIndex("{", f + 1))
+        throw EParseTexString("{...}{...} expected", *this, f + 1);
+    if (!isTypAtIndex(ttNumber, f + 2))
+        throw EParseTexString("Number expected (font size)", *this, f + 2);
+    const std::int32_t size = ReadIntInRange(f + 2, 0, 150);
+    if (!isStringAtIndex("}", f + 3))
+        throw EParseTexString("'}' expected", *this, f + 3);
+    if (!isStringAtIndex("{", f + 4))
+        throw EParseTexString("'{' expected", *this, f + 4);
+    if (!isTypAtIndex(ttNumber, f + 5))
+        throw EParseTexString("Number expected (baseline skip)", *this, f + 5);
+    const std::int32_t skip = ReadIntInRange(f + 5, 0, 180);
+    if (!isStringAtIndex("}", f + 6))
+        throw EParseTexString("'}' expected", *this, f + 6);
+    auto& a = static_cast<TTexFontSize&>(atom(f));
+    a.FSize = size;
+    a.FBaseLineSkip = skip;
+    Delete(f + 1, f + 6);
+    return f + 1;
+}
+
+// The optional [n em] or [n.d em] after the line break at n; returns the
+// index after the line break and its option.
+int TTexParser::readLineDistance(int n)
+{
+    const int i = n + 1;
+    if (!isStringAtIndex("[", i))
+        return i;
+    if (!isTypAtIndex(ttNumber, i + 1))
+        throw EParseTexString("Number expected", *this, i + 1);
+    std::int32_t distance;
+    if (isStringAtIndex(".", i + 2)) {
+        if (!isTypAtIndex(ttNumber, i + 3))
+            throw EParseTexString("Number expected", *this, i + 3);
+        if (!isStringAtIndex("em", i + 4))
+            throw EParseTexString("'em' expected", *this, i + 4);
+        if (!isStringAtIndex("]", i + 5))
+            throw EParseTexString("']' expected", *this, i + 5);
+        // Up to three decimals make whole thousandths, so nothing is rounded.
+        std::string decimals = atom(i + 3).FStr.substr(0, 3);
+        decimals.resize(3, '0');
+        distance = ReadIntInRange(i + 1, 0, maxLineDistanceEm) * 1000 + std::stoi(decimals);
+        Delete(i, i + 5);
+    } else {
+        if (!isStringAtIndex("em", i + 2))
+            throw EParseTexString("'em' or '.' expected", *this, i + 2);
+        if (!isStringAtIndex("]", i + 3))
+            throw EParseTexString("']' expected", *this, i + 3);
+        distance = ReadIntInRange(i + 1, 0, maxLineDistanceEm) * 1000;
+        Delete(i, i + 3);
+    }
+    static_cast<TTexBegin&>(atom(n)).setGrundlinienabstandDavor(distance);
+    return i;
+}
+
+// \color[RGB]{r,g,b} or \color{name} at c; returns the index after it.
+int TTexParser::readColor(int c)
+{
+    auto& color = static_cast<TTexColor&>(atom(c));
+    const int i = c + 1;
+    if (isStringAtIndex("[", i)) {
+        if (!isStringAtIndex("RGB", i + 1))
+            throw EParseTexString("'RGB' expected", *this, i + 1);
+        if (!isStringAtIndex("]", i + 2))
+            throw EParseTexString("] expected", *this, i + 2);
+        if (!isTypAtIndex(ttBegin, i + 3))
+            throw EParseTexString("'{' expected", *this, i + 3);
+        std::array<std::int32_t, 3> rgb{};
+        for (int k = 0; k < 3; ++k) {
+            const int index = i + 4 + 2 * k;
+            if (!isTypAtIndex(ttNumber, index))
+                throw EParseTexString("Number expected", *this, index);
+            rgb[static_cast<std::size_t>(k)] = ReadIntInRange(index, 0, 255);
+        }
+        for (const int comma : {i + 5, i + 7})
+            if (!isStringAtIndex(",", comma))
+                throw EParseTexString("',' expected", *this, comma);
+        if (!isStringAtIndex("}", i + 9))
+            throw EParseTexString("'}' expected", *this, i + 9);
+        color.setRGB(rgb[0], rgb[1], rgb[2]);
+        Delete(i, i + 9);
+        return i;
+    }
+    if (!isTypAtIndex(ttBegin, i))
+        throw EParseTexString("'[RGB]' or '{' expected after '\\color'", *this, i);
+    if (!isTypAtIndex(ttLetter, i + 1))
+        throw EParseTexString("Color name expected after '\\color{'", *this, i + 1);
+    const std::string& name = atom(i + 1).FStr;
+    if (name == "none") {
+        color.setVisible(false);
+    } else if (name == "nowidth") {
+        color.setNoWidth(true);
+    } else {
+        const NamedColor* found = nullptr;
+        for (const auto& nc : namedColors)
+            if (nc.name == name)
+                found = &nc;
+        if (!found)
+            throw EParseTexString("Unknown color name '" + name + "' after '\\color'", *this, i + 1);
+        color.setRGB(found->r, found->g, found->b);
+    }
+    if (!isStringAtIndex("}", i + 2))
+        throw EParseTexString("'}' expected", *this, i + 2);
+    color.Fname = name;
+    Delete(i, i + 2);
+    return i;
+}
+
+void TTexParser::CheckAndLinkBeginEndBrackets()
+{
+    // Each brace closes the innermost open one, so one pass with a stack of
+    // open braces pairs them all.
+    std::vector<int> open;
+    for (int i = 1; i <= high() - 1; ++i) {
+        TTexAtom& a = atom(i);
+        if (a.FTyp == ttBegin) {
+            open.push_back(i);
+        } else if (a.FTyp == ttEnd) {
+            if (open.empty())
+                throw EParseTexString("Unexpected '}'", a.FPosInString, 1);
+            a.FLink = open.back();
+            atom(open.back()).FLink = i;
+            open.pop_back();
+        }
+    }
+    if (!open.empty())
+        throw EParseTexString("'}' expected", TexStringLength() + 1, 0);
+}
+
+void TTexParser::CheckSuccessorBrackets()
+{
+    int i = 0;
+    while (i <= high()) {
+        TTexAtom& a = atom(i);
+        switch (a.FTyp) {
+        case ttFett:
+        case ttKursiv:
+        case ttRoman:
+        case ttMathbb:
+        case ttOverline:
+        case ttUnderline:
+        case ttDoubleUnderline:
+        case ttBoldUnderline:
+        case ttCrossout:
+            if (!isTypAtIndex(ttBegin, i + 1))
+                throw EParseTexString("{...} expected after '" + a.FStr + "'", *this, i + 1);
+            ++i;
+            break;
+        case ttFrac:
+        case ttTFrac:
+        case ttBinom: {
+            if (!isTypAtIndex(ttBegin, i + 1))
+                throw EParseTexString("{...}{...} expected after '" + a.FStr + "'", *this, i + 1);
+            const int j = atom(i + 1).FLink + 1;
+            if (!isTypAtIndex(ttBegin, j))
+                throw EParseTexString("Second {...} expected after '" + a.FStr + "{...}'", *this, j);
+            a.FLink = j;
+            ++i;
+            break;
+        }
+        case ttSqrt: {
+            const int k = i + 1;
+            const std::string expected = "[...]{...} or {...} expected after '\\sqrt'";
+            if (k > high())
+                throw EParseTexString(expected, *this, k);
+            if (isStringAtIndex("[", k)) {
+                // A root index; brackets inside its groups do not end it.
+                int m = k + 1;
+                while (m <= high() && atom(m).FTyp != ttEnd && atom(m).FStr != "]") {
+                    if (atom(m).FTyp == ttBegin)
+                        m = atom(m).FLink;
+                    ++m;
+                }
+                if (m >= high() || atom(m).FTyp == ttEnd)
+                    throw EParseTexString("']' expected", *this, m);
+                const std::int32_t p = atom(k).FPosInString;
+                replace(k, std::make_unique<TTexBegin>("[", ttBegin, p));
+                atom(m).FTyp = ttEnd;
+                atom(k).FLink = m;
+                atom(m).FLink = k;
+                if (!isStringAtIndex("{", m + 1))
+                    throw EParseTexString("{...} expected after '\\sqrt[...]'", *this, m + 1);
+                a.FLink = m + 1;
+            } else if (isStringAtIndex("{", k)) {
+                a.FLink = k;
+            } else {
+                throw EParseTexString(expected, *this, k);
+            }
+            i += 2;
+            break;
+        }
+        default:
+            ++i;
+        }
+    }
+}
+
+} // namespace quotaro

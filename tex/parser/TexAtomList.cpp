@@ -1,0 +1,113 @@
+#include "TexAtomList.h"
+
+#include "Errors.h"
+
+#include <string>
+
+namespace quotaro {
+
+namespace {
+
+// After the range L..R of n atoms is removed: a link into it is lost, a link
+// beyond it moves down.
+void fixLinkAfterDelete(std::int32_t& link, int L, int R, int n)
+{
+    if (link == -1 || link < L)
+        return;
+    link = link <= R ? -1 : link - n;
+}
+
+} // namespace
+
+TTexAtomList& TTexAtomList::reset()
+{
+    List.clear();
+    auto begin = std::make_unique<TTexBegin>("", ttBegin, 0);
+    auto end = std::make_unique<TTexAtom>("", ttEnd, 0);
+    begin->FLink = 1;
+    begin->FLinkNextLineInCurrentBlockElseEnd = 1;
+    end->FLink = 0;
+    List.push_back(std::move(begin));
+    List.push_back(std::move(end));
+    FCursor.reset();
+    return *this;
+}
+
+void TTexAtomList::add(std::unique_ptr<TTexAtom> a)
+{
+    if (isEmpty())
+        throw Exception("Error in TTexFormel.add: Tried to add an element, but ttBegin- and ttEnd-Delimiters are missing");
+    if (List.back()->FTyp != ttEnd)
+        throw Exception("Error in TTexFormel.add: Tried to add an element, but ttEnd-Delimiter is missing");
+    insertUnchecked(high(), std::move(a));
+}
+
+void TTexAtomList::insertUnchecked(int i, std::unique_ptr<TTexAtom> a)
+{
+    if (i < 0 || i > getLength())
+        throw Exception("Error in TTexFormel.insert: Index " + std::to_string(i) + " is out of bounds");
+    for (const auto& x : List) {
+        if (x->FLink >= i)
+            ++x->FLink;
+        if (x->FTyp == ttBegin) {
+            auto& next = static_cast<TTexBegin&>(*x).FLinkNextLineInCurrentBlockElseEnd;
+            if (next >= i)
+                ++next;
+        }
+    }
+    List.insert(List.begin() + i, std::move(a));
+}
+
+void TTexAtomList::Delete(int L, int R)
+{
+    if (isEmpty())
+        throw Exception("Error in TTexFormel.delete: Formula is empty");
+    if (L < 0)
+        throw Exception("Error in TTexFormel.delete: Left index " + std::to_string(L) + " is out of bounds");
+    if (R >= getLength())
+        throw Exception("Error in TTexFormel.delete: Right index " + std::to_string(R) + " is out of bounds");
+    if (R < L)
+        throw Exception("Error in TTexFormel.delete: Left index " + std::to_string(L) + " is greater than right index " +
+                        std::to_string(R));
+    const int n = R - L + 1;
+    List.erase(List.begin() + L, List.begin() + R + 1);
+    for (const auto& x : List) {
+        fixLinkAfterDelete(x->FLink, L, R, n);
+        if (x->FTyp == ttBegin)
+            fixLinkAfterDelete(static_cast<TTexBegin&>(*x).FLinkNextLineInCurrentBlockElseEnd, L, R, n);
+    }
+}
+
+void TTexAtomList::replace(int i, std::unique_ptr<TTexAtom> a)
+{
+    if (i < 0 || i >= getLength())
+        throw Exception("Error in TTexFormel.replace: Index " + std::to_string(i) + " is out of bounds");
+    List[static_cast<std::size_t>(i)] = std::move(a);
+}
+
+TTexAtom& TTexAtomList::atom(int i) const
+{
+    if (isEmpty())
+        throw Exception("Error in TTexFormel.get: Formula is empty");
+    if (i < 0 || i >= getLength())
+        throw Exception("Error in TTexFormel.get: Index " + std::to_string(i) + " is out of bounds");
+    return *List[static_cast<std::size_t>(i)];
+}
+
+bool TTexAtomList::isStringAtIndex(std::string_view s, int i) const
+{
+    return i >= 0 && i < getLength() && List[static_cast<std::size_t>(i)]->FStr == s;
+}
+
+bool TTexAtomList::isTypAtIndex(TTexAtomTyp t, int i) const
+{
+    return i >= 0 && i < getLength() && List[static_cast<std::size_t>(i)]->FTyp == t;
+}
+
+bool TTexAtomList::isLetter(char32_t c)
+{
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'Ä' || c == U'Ö' || c == U'Ü' || c == U'ß' ||
+           c == U'ä' || c == U'ö' || c == U'ü';
+}
+
+} // namespace quotaro

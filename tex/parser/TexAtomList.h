@@ -1,0 +1,51 @@
+#pragma once
+
+#include "TexAtoms.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace quotaro {
+
+// The atom list of a formula, with the operations the parser and the layout
+// use. After reset, index 0 is the root begin and the last index the root
+// end; the list owns every atom. Indices are 0-based. Misuse raises
+// quotaro::Exception with a fixed message.
+class TTexAtomList {
+public:
+    std::vector<std::unique_ptr<TTexAtom>> List;
+    TTexCursor FCursor{this};
+
+    TTexAtomList() { List.reserve(5); }
+    TTexAtomList(const TTexAtomList&) = delete;
+    TTexAtomList& operator=(const TTexAtomList&) = delete;
+    virtual ~TTexAtomList() = default;
+
+    // Frees all atoms and leaves only the linked root pair.
+    TTexAtomList& reset();
+    // Inserts a just before the root end.
+    void add(std::unique_ptr<TTexAtom> a);
+    // Inserts a at i (0 <= i <= count) and moves every link that points at i or beyond.
+    void insertUnchecked(int i, std::unique_ptr<TTexAtom> a);
+    // Frees L..R; links into the range become -1, links beyond it move down.
+    void Delete(int L, int R);
+    void Delete(int i) { Delete(i, i); }
+    // Frees the atom at i and puts a in its place; no link is touched.
+    void replace(int i, std::unique_ptr<TTexAtom> a);
+
+    TTexAtom& atom(int i) const;
+    int high() const { return getLength() - 1; }
+    int getLength() const { return static_cast<int>(List.size()); }
+    bool isEmpty() const { return List.empty(); }
+
+    // False outside the list, never an error.
+    bool isStringAtIndex(std::string_view s, int i) const;
+    bool isTypAtIndex(TTexAtomTyp t, int i) const;
+
+    static bool between(int i, int L, int R) { return L <= i && i <= R; }
+    static bool isLetter(char32_t c);
+    static bool isNumber(char32_t c) { return c >= U'0' && c <= U'9'; }
+};
+
+} // namespace quotaro

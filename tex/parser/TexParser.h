@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ParseError.h"
+#include "TexAtomList.h"
+
+#include <string>
+#include <string_view>
+
+namespace quotaro {
+
+// Turns a formula string into the linked atom list: tokenizer, structure
+// checks, block completion and linking. Needs neither a window nor a font;
+// the formula object adds fonts, layout and view on top of it.
+class TTexParser : public TTexAtomList {
+public:
+    std::string TexString;   // the trimmed formula of the last parse, UTF-8
+    std::u32string TexChars; // the same as characters; positions index into it 1-based
+
+    // Raises EParseTexString for a malformed string (also for invalid UTF-8);
+    // the list then holds what was built up to the error.
+    TTexParser& parse(std::string_view s);
+
+    int TexStringLength() const { return static_cast<int>(TexChars.size()); }
+
+    // Tokenizer: one atom per token, between the root pair.
+    void SplitTexStringIntoAtoms();
+
+    // Structure checks: fold arguments into the atoms, pair braces, link
+    // commands to their groups.
+    void CheckSuccessorAtoms();
+    void CheckAndLinkBeginEndBrackets();
+    void CheckSuccessorBrackets();
+    std::int32_t ReadIntInRange(int index, std::int32_t lo, std::int32_t hi) const;
+
+    // Block completion and linking; these never reject a formula.
+    void SplitNumbersAndLettersIntoSingleAtoms();
+    void AddTempBrackets();
+    int AddTempBracketsInBlock(int L, int E);
+    int FindMatchingTTRight(int j) const;
+    std::int32_t atomPosInStringOtherwisePosAfterString(int i) const;
+    void LinkNewLineAtoms(int L, int R);
+    void LinkEachAtomToBeginOfItsBlock(int L, int R);
+    void InsertCursorStops(int L, int R);
+    void PassThroughEditStates();
+
+private:
+    int readCommand(int b);
+    int readGroupedText(int b, int i);
+    int readDelimiter(int i);
+    int wrapScript(int i);
+    int readFontSize(int f);
+    int readLineDistance(int n);
+    int readColor(int c);
+    bool isCursorStopEnd(int i) const;
+};
+
+} // namespace quotaro

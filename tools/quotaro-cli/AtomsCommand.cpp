@@ -1,0 +1,84 @@
+#include "Commands.h"
+#include "Json.h"
+#include "TexParser.h"
+
+#include <iostream>
+#include <string>
+
+namespace quotaro::cli {
+namespace {
+
+int runAtoms(const Args& args);
+
+const Command atomsCommand{"atoms", "atoms FORMULA", runAtoms};
+const RegisterCommand registration(atomsCommand);
+
+std::string field(std::string_view name, const std::string& value)
+{
+    return ", " + jsonString(name) + ": " + value;
+}
+
+std::string jsonBool(bool b)
+{
+    return b ? "true" : "false";
+}
+
+std::string bracketFields(const TBracketData& d)
+{
+    return field("bracket", jsonString(TexBracketTypName(d.FBracketTyp))) + field("temp", jsonBool(d.FTemp));
+}
+
+std::string rgbArray(const TTexColor& c)
+{
+    std::string s = "[";
+    s += std::to_string(c.R()) + "," + std::to_string(c.G()) + "," + std::to_string(c.B());
+    return s + "]";
+}
+
+// One line per atom: kind, source, position, link, and what the atom's class adds.
+std::string atomLine(int i, const TTexAtom& a)
+{
+    std::string line = "{\"i\": " + std::to_string(i) + field("kind", jsonString(TexAtomTypName(a.FTyp))) +
+                       field("str", jsonString(a.FStr)) + field("pos", std::to_string(a.FPosInString)) +
+                       field("link", std::to_string(a.FLink));
+    if (const auto* t = dynamic_cast<const TTexText*>(&a))
+        line += field("text", jsonString(t->FText));
+    if (const auto* l = dynamic_cast<const TTexLeftBracket*>(&a))
+        line += bracketFields(*l->FBracketData);
+    if (const auto* r = dynamic_cast<const TTexRightBracket*>(&a))
+        line += bracketFields(*r->FBracketData);
+    if (const auto* c = dynamic_cast<const TTexColor*>(&a))
+        line += field("rgb", rgbArray(*c)) + field("name", jsonString(c->Fname));
+    if (const auto* f = dynamic_cast<const TTexFontSize*>(&a))
+        line += field("size", std::to_string(f->FSize)) + field("skip", std::to_string(f->FBaseLineSkip));
+    const auto* b = dynamic_cast<const TTexBegin*>(&a);
+    if (b) {
+        line += field("dist", b->FFlagVerwendeStandardgrundlinienabstand ? "null"
+                                                                          : std::to_string(b->FGrundlinienabstandDavor));
+        line += field("next", std::to_string(b->FLinkNextLineInCurrentBlockElseEnd));
+    }
+    line += field("cursor", jsonBool(a.FCursorAllowed));
+    if (b)
+        line += field("editable", jsonBool(b->FIstBlockEditierbar));
+    return line + "}";
+}
+
+int runAtoms(const Args& args)
+{
+    if (args.size() != 1)
+        return usageError(atomsCommand);
+    TTexParser formel;
+    try {
+        formel.parse(args[0]);
+    } catch (const EParseTexString& e) {
+        std::cout << "{\"error\": " << jsonString(e.what()) << ", \"pos\": " << e.pos()
+                  << ", \"showFromPos\": " << e.showFromPos() << "}\n";
+        return 1;
+    }
+    for (int i = 0; i <= formel.high(); ++i)
+        std::cout << atomLine(i, formel.atom(i)) << "\n";
+    return 0;
+}
+
+} // namespace
+} // namespace quotaro::cli
