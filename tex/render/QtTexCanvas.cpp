@@ -7,6 +7,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -33,7 +34,7 @@ TQtTexCanvas::TQtTexCanvas(qreal devicePixelRatio)
 
 int TQtTexCanvas::toDevice(int logical) const
 {
-    return static_cast<int>(std::lround(logical * FRatio));
+    return static_cast<int>(std::clamp<long long>(std::llround(logical * FRatio), INT_MIN, INT_MAX));
 }
 
 void TQtTexCanvas::resize(int width, int height, TTexColor background)
@@ -42,7 +43,13 @@ void TQtTexCanvas::resize(int width, int height, TTexColor background)
     height = std::max(0, height);
     QImage next;
     if (width > 0 && height > 0) {
-        next = QImage(toDevice(width), toDevice(height), QImage::Format_RGB32);
+        const long long w = toDevice(width), h = toDevice(height);
+        // QPainter's rasterizer works only within 16-bit coordinates, and the
+        // picture of a formula has no business being larger than that.
+        if (w > MaxDeviceSide || h > MaxDeviceSide || w * h > MaxDevicePixels)
+            throw Exception("Error in TQtTexCanvas.resize: a picture of " + std::to_string(width) + " x "
+                            + std::to_string(height) + " pixels is too large");
+        next = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
         if (next.isNull())
             throw Exception("Error in TQtTexCanvas.resize: no memory for a picture of " + std::to_string(width)
                             + " x " + std::to_string(height) + " pixels");
@@ -92,21 +99,43 @@ void TQtTexCanvas::drawPolyline(std::span<const TTexPoint> points, int penWidth,
 {
     if (FImage.isNull() || points.size() < 2)
         return;
-    const int w = std::max(1, penWidth);
-    QPen pen(toQColor(color));
-    pen.setWidth(w);
-    // A one-pixel pen leaves out the last point of each segment; wider pens
-    // have round ends.
-    pen.setCapStyle(w > 1 ? Qt::RoundCap : Qt::FlatCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    QPolygonF path;
-    // Through pixel centres, so that a path on row y covers row y.
-    for (const TTexPoint& p : points)
-        path << QPointF(p.x + 0.5, p.y + 0.5);
     QPainter painter(&FImage);
+    const QColor c = toQColor(color);
+    if (penWidth > 1) {
+        QPen pen(c);
+        pen.setWidth(penWidth);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        // Centred on pixel centres, so that a path along row y widens evenly
+        // around row y.
+        QPolygonF path;
+        for (const TTexPoint& p : points)
+            path << QPointF(p.x + 0.5, p.y + 0.5);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(path);
+        return;
+    }
+    QPen pen(c);
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(path);
+    // One device pixel per logical pixel: Qt's thin lines already cover the
+    // pixels right of and below the path. Denser devices need the path through
+    // the centres of the logical pixels.
+    const qreal shift = FRatio > 1.0 ? 0.5 : 0.0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const TTexPoint a = points[i - 1], b = points[i];
+        // Straight runs are exact: from the first point up to, not including,
+        // the last.
+        if (a.y == b.y) {
+            painter.fillRect(a.x < b.x ? QRect(a.x, a.y, b.x - a.x, 1) : QRect(b.x + 1, a.y, a.x - b.x, 1), c);
+        } else if (a.x == b.x) {
+            painter.fillRect(a.y < b.y ? QRect(a.x, a.y, 1, b.y - a.y) : QRect(a.x, b.y + 1, 1, a.y - b.y), c);
+        } else {
+            painter.drawLine(QPointF(a.x + shift, a.y + shift), QPointF(b.x + shift, b.y + shift));
+        }
+    }
 }
 
 void TQtTexCanvas::paintText(int x, int y, const std::string& text, const QFont& font, TTexColor color,

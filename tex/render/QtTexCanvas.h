@@ -11,6 +11,10 @@ namespace quotaro {
 // formula stays sharp on a high-density screen.
 class TQtTexCanvas : public TTexCanvas {
 public:
+    // Largest picture, in device pixels per side and in all.
+    static constexpr long long MaxDeviceSide = 32767;
+    static constexpr long long MaxDevicePixels = 1LL << 26;
+
     explicit TQtTexCanvas(qreal devicePixelRatio = 1.0);
 
     const QImage& image() const { return FImage; }
@@ -18,6 +22,8 @@ public:
 
     int width() const override { return FWidth; }
     int height() const override { return FHeight; }
+    // A picture beyond the limits above raises a general error and leaves the
+    // canvas as it was.
     void resize(int width, int height, TTexColor background) override;
     void fill(TTexColor background) override;
 
