@@ -18,6 +18,18 @@ TEST_F(CanvasTest, FillRectCoversItsPixelsWhateverTheCornerOrder)
     EXPECT_TRUE(inked().empty());
 }
 
+TEST_F(CanvasTest, FarOffCoordinatesAreCutAtTheEdge)
+{
+    constexpr int far = 2000000000;
+    canvas.drawRectOutline(-far, -far, far, far, White);
+    EXPECT_TRUE(inked().empty());
+    canvas.drawLine(far, 9, -far, 9, 1, White);
+    canvas.drawLine(-far, 3, far, 3, 1, White);
+    canvas.fillRect(5, -far, 6, far, White);
+    // Two full rows and one full column, crossing twice.
+    EXPECT_EQ(inked().size(), 32u + 32u + 24u - 2u);
+}
+
 TEST_F(CanvasTest, RectOutlineRunsAlongTheInsideOfTheBox)
 {
     canvas.drawRectOutline(1, 1, 5, 4, White);

@@ -87,5 +87,14 @@ TEST_F(WuLineTest, PointAndLinesBeyondTheEdgeDrawOnlyInside)
     EXPECT_TRUE(inked().empty());
 }
 
+// Along y = -0.25 the line lies mostly in row 0, which gets 3/4 coverage
+// (half that at the end columns): 191.25 -> 191, 95.625 -> 96.
+TEST_F(WuLineTest, LineJustAboveTheTopEdgeShadesRowZero)
+{
+    DrawWuLine(canvas, 2, -0.25L, 6, -0.25L, White);
+    const TTexColor end = texRgb(96, 96, 96), inner = texRgb(191, 191, 191);
+    expectOnly({{2, 0, end}, {3, 0, inner}, {4, 0, inner}, {5, 0, inner}, {6, 0, end}});
+}
+
 } // namespace
 } // namespace quotaro::test

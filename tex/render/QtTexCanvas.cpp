@@ -15,14 +15,20 @@ namespace quotaro {
 
 namespace {
 
-// Corners given in any order, as a QRect of the covered pixels.
-QRect spanRect(int x1, int y1, int x2, int y2)
+// The part of the half-open box [x1, x2) x [y1, y2) that lies on a canvas of
+// the given size, corners in any order; computed wide, so that far-off
+// coordinates neither overflow nor reach the rasterizer.
+QRect onCanvas(long long x1, long long y1, long long x2, long long y2, int width, int height)
 {
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
-    return QRect(x1, y1, x2 - x1, y2 - y1);
+    x1 = std::clamp<long long>(x1, 0, width);
+    x2 = std::clamp<long long>(x2, 0, width);
+    y1 = std::clamp<long long>(y1, 0, height);
+    y2 = std::clamp<long long>(y2, 0, height);
+    return QRect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1));
 }
 
 } // namespace
@@ -73,26 +79,34 @@ void TQtTexCanvas::fill(TTexColor background)
         FImage.fill(toQColor(background));
 }
 
+void TQtTexCanvas::fillBox(QPainter& painter, long long x1, long long y1, long long x2, long long y2,
+                           const QColor& color) const
+{
+    const QRect r = onCanvas(x1, y1, x2, y2, FWidth, FHeight);
+    if (!r.isEmpty())
+        painter.fillRect(r, color);
+}
+
 void TQtTexCanvas::fillRect(int x1, int y1, int x2, int y2, TTexColor color)
 {
-    const QRect r = spanRect(x1, y1, x2, y2);
-    if (FImage.isNull() || r.isEmpty())
+    if (FImage.isNull())
         return;
     QPainter painter(&FImage);
-    painter.fillRect(r, toQColor(color));
+    fillBox(painter, x1, y1, x2, y2, toQColor(color));
 }
 
 void TQtTexCanvas::drawRectOutline(int x1, int y1, int x2, int y2, TTexColor color)
 {
-    const QRect r = spanRect(x1, y1, x2, y2);
-    if (FImage.isNull() || r.isEmpty())
+    if (FImage.isNull() || x1 == x2 || y1 == y2)
         return;
+    const long long left = std::min(x1, x2), right = std::max(x1, x2);
+    const long long top = std::min(y1, y2), bottom = std::max(y1, y2);
     QPainter painter(&FImage);
     const QColor c = toQColor(color);
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
-    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+    fillBox(painter, left, top, right, top + 1, c);
+    fillBox(painter, left, bottom - 1, right, bottom, c);
+    fillBox(painter, left, top, left + 1, bottom, c);
+    fillBox(painter, right - 1, top, right, bottom, c);
 }
 
 void TQtTexCanvas::drawPolyline(std::span<const TTexPoint> points, int penWidth, TTexColor color)
@@ -127,11 +141,12 @@ void TQtTexCanvas::drawPolyline(std::span<const TTexPoint> points, int penWidth,
     for (std::size_t i = 1; i < points.size(); ++i) {
         const TTexPoint a = points[i - 1], b = points[i];
         // Straight runs are exact: from the first point up to, not including,
-        // the last.
+        // the last; running backwards, the box moves one pixel along.
+        const int step = a.x < b.x || a.y < b.y ? 0 : 1;
         if (a.y == b.y) {
-            painter.fillRect(a.x < b.x ? QRect(a.x, a.y, b.x - a.x, 1) : QRect(b.x + 1, a.y, a.x - b.x, 1), c);
+            fillBox(painter, 1LL * a.x + step, a.y, 1LL * b.x + step, 1LL * a.y + 1, c);
         } else if (a.x == b.x) {
-            painter.fillRect(a.y < b.y ? QRect(a.x, a.y, 1, b.y - a.y) : QRect(a.x, b.y + 1, 1, a.y - b.y), c);
+            fillBox(painter, a.x, 1LL * a.y + step, 1LL * a.x + 1, 1LL * b.y + step, c);
         } else {
             painter.drawLine(QPointF(a.x + shift, a.y + shift), QPointF(b.x + shift, b.y + shift));
         }

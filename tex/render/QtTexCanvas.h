@@ -3,6 +3,7 @@
 #include "TexCanvas.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace quotaro {
 
@@ -44,6 +45,7 @@ private:
     void paintText(int x, int y, const std::string& text, const QFont& font, TTexColor color, bool antialias,
                    const QRect* clip);
     int toDevice(int logical) const;
+    void fillBox(QPainter& painter, long long x1, long long y1, long long x2, long long y2, const QColor& color) const;
 
     QImage FImage;
     qreal FRatio;
