@@ -1,0 +1,47 @@
+#pragma once
+
+#include "QtTexCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+
+#include <string>
+#include <vector>
+
+namespace quotaro::test {
+
+constexpr TTexColor Black = texRgb(0, 0, 0);
+constexpr TTexColor White = texRgb(255, 255, 255);
+
+// A small canvas on black, with helpers to look at its pixels.
+class CanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override { canvas.resize(32, 24, Black); }
+
+    // Every pixel whose colour differs from the background, as "x,y".
+    std::vector<std::string> inked() const
+    {
+        std::vector<std::string> r;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                if (canvas.pixel(x, y) != Black)
+                    r.push_back(std::to_string(x) + "," + std::to_string(y));
+        return r;
+    }
+
+    TQtTexCanvas canvas;
+};
+
+// Carlito at a pixel size, loaded from its file so no alias stands in.
+inline QFont carlito(int pixelSize)
+{
+    static const int id =
+        QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf");
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    QFont f(families.isEmpty() ? QString("Sans") : families.first());
+    f.setPixelSize(pixelSize);
+    return f;
+}
+
+} // namespace quotaro::test

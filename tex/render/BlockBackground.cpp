@@ -1,0 +1,12 @@
+#include "BlockBackground.h"
+
+namespace quotaro {
+
+void DrawBlockBackground(TTexCanvas& canvas, int x, int y, int blockAscent, int blockWidth, int blockDescent,
+                         std::optional<TTexColor> background)
+{
+    if (background)
+        canvas.fillRect(x, y - blockAscent, x + blockWidth, y + blockDescent, *background);
+}
+
+} // namespace quotaro

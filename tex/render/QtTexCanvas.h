@@ -1,0 +1,57 @@
+#pragma once
+
+#include "TexCanvas.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace quotaro {
+
+// The canvas on a QImage drawn with QPainter. Geometry stays in logical
+// pixels while the image holds devicePixelRatio device pixels for each, so a
+// formula stays sharp on a high-density screen.
+class TQtTexCanvas : public TTexCanvas {
+public:
+    // Largest picture, in device pixels per side and in all.
+    static constexpr long long MaxDeviceSide = 32767;
+    static constexpr long long MaxDevicePixels = 1LL << 26;
+
+    explicit TQtTexCanvas(qreal devicePixelRatio = 1.0);
+
+    const QImage& image() const { return FImage; }
+    qreal devicePixelRatio() const { return FRatio; }
+
+    int width() const override { return FWidth; }
+    int height() const override { return FHeight; }
+    // A picture beyond the limits above raises a general error and leaves the
+    // canvas as it was.
+    void resize(int width, int height, TTexColor background) override;
+    void fill(TTexColor background) override;
+
+    void fillRect(int x1, int y1, int x2, int y2, TTexColor color) override;
+    void drawRectOutline(int x1, int y1, int x2, int y2, TTexColor color) override;
+    void drawPolyline(std::span<const TTexPoint> points, int penWidth, TTexColor color) override;
+    void drawText(int x, int y, const std::string& text, const QFont& font, TTexColor color,
+                  bool antialias) override;
+    void drawTextClipped(int x, int y, const std::string& text, const QFont& font, TTexColor color,
+                         bool antialias, int rowFrom, int rowTo) override;
+
+    // A logical pixel reads as the device pixel at its top left corner and is
+    // written as the whole block of device pixels it covers.
+    TTexColor pixel(int x, int y) const override;
+    void setPixel(int x, int y, TTexColor color) override;
+
+private:
+    void paintText(int x, int y, const std::string& text, const QFont& font, TTexColor color, bool antialias,
+                   const QRect* clip);
+    int toDevice(int logical) const;
+    void fillBox(QPainter& painter, long long x1, long long y1, long long x2, long long y2, const QColor& color) const;
+
+    QImage FImage;
+    qreal FRatio;
+    int FWidth = 0;
+    int FHeight = 0;
+    TTexColor FBackground = 0;
+};
+
+} // namespace quotaro
