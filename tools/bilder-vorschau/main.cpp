@@ -1,0 +1,91 @@
+// bilder-vorschau FOLDER: writes every window picture in every look at pixel
+// ratios 1 and 2 as PNG into FOLDER, and Uebersicht.png with all of them on
+// the window's grey.
+
+#include "Bilder.h"
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using namespace quotaro;
+
+constexpr int Rand = 16;
+constexpr int NamensSpalte = 210;
+
+bool Speichere(const QImage& image, const QString& pfad)
+{
+    if (image.save(pfad, "PNG"))
+        return true;
+    std::fprintf(stderr, "bilder-vorschau: cannot write %s\n", qPrintable(pfad));
+    return false;
+}
+
+QImage Uebersicht()
+{
+    int breite = 0;
+    int hoehe = Rand;
+    for (TBild bild : AlleBilder) {
+        const QSize g = BildGroesse(bild);
+        const int n = static_cast<int>(BildAnsichten(bild).size());
+        breite = std::max(breite, NamensSpalte + n * (g.width() + Rand));
+        hoehe += g.height() + Rand;
+    }
+    const qreal dpr = 2;
+    QImage blatt(QSize(breite, hoehe) * dpr, QImage::Format_ARGB32_Premultiplied);
+    blatt.setDevicePixelRatio(dpr);
+    blatt.fill(QColor(105, 105, 105));
+
+    QPainter p(&blatt);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("Carlito"));
+    font.setPixelSize(14);
+    p.setFont(font);
+    p.setPen(QColor(225, 225, 225));
+    int y = Rand;
+    for (TBild bild : AlleBilder) {
+        const QSize g = BildGroesse(bild);
+        p.drawText(QRect(Rand, y, NamensSpalte - Rand, g.height()), Qt::AlignVCenter,
+                   QString::fromLatin1(BildName(bild)));
+        int x = NamensSpalte;
+        for (TAnsicht ansicht : BildAnsichten(bild)) {
+            p.drawImage(QPoint(x, y), Bild(bild, ansicht, dpr));
+            x += g.width() + Rand;
+        }
+        y += g.height() + Rand;
+    }
+    return blatt;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bilder-vorschau FOLDER\n");
+        return 2;
+    }
+    const QDir ordner(QString::fromLocal8Bit(argv[1]));
+    if (!ordner.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "bilder-vorschau: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    bool ok = true;
+    for (TBild bild : AlleBilder)
+        for (TAnsicht ansicht : BildAnsichten(bild))
+            for (int dpr : {1, 2})
+                ok &= Speichere(Bild(bild, ansicht, dpr),
+                                ordner.filePath(QStringLiteral("%1-%2@%3x.png")
+                                                    .arg(QString::fromLatin1(BildName(bild)),
+                                                         QString::fromLatin1(AnsichtName(ansicht)))
+                                                    .arg(dpr)));
+    ok &= Speichere(Uebersicht(), ordner.filePath(QStringLiteral("Uebersicht.png")));
+    return ok ? 0 : 1;
+}

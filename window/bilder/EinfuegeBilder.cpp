@@ -1,0 +1,88 @@
+#include "BilderStil.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPolygonF>
+
+namespace quotaro {
+
+namespace {
+
+// A key cap: grey with a light sign; under the mouse white with a dark sign.
+QColor ZeichneTaste(QPainter& p, TAnsicht ansicht)
+{
+    const bool hover = IstHover(ansicht);
+    p.setPen(QPen(hover ? stil::SymbolHover : QColor(150, 150, 150), 1.5));
+    p.setBrush(hover ? stil::ScheibeHover : QColor(122, 122, 122));
+    p.drawRoundedRect(QRectF(4, 4, 44, 44), 9, 9);
+    return hover ? stil::SchriftDunkel : QColor(236, 236, 236);
+}
+
+void ZeichneHochzahl(QPainter& p, const QString& ziffer)
+{
+    const QFont punkte = Carlito(24, false);
+    const QFont hoch = Carlito(17, true);
+    const QString ellipse(QChar(0x2026));
+    const qreal b1 = QFontMetricsF(punkte).horizontalAdvance(ellipse);
+    const qreal b2 = QFontMetricsF(hoch).horizontalAdvance(ziffer);
+    const qreal x = 26 - (b1 + b2 + 1) / 2;
+    p.setFont(punkte);
+    p.drawText(QPointF(x, 35), ellipse);
+    p.setFont(hoch);
+    p.drawText(QPointF(x + b1 + 1, 27), ziffer);
+}
+
+void ZeichneZentriert(QPainter& p, const QString& text, int groesse)
+{
+    const QFont font = PassendeSchrift(text, groesse, true, 37);
+    const QFontMetricsF fm(font);
+    const qreal dicke = std::max(1.0, font.pixelSize() / 11.0);
+    const qreal hoehe = fm.capHeight() + (text.contains(QChar(0x0305)) ? dicke * 2.1 : 0);
+    p.setFont(font);
+    ZeichnePeriodenText(p, QPointF(26 - PeriodenBreite(font, text) / 2, 26 + hoehe / 2), text);
+}
+
+void ZeichneEimer(QPainter& p, const QColor& farbe)
+{
+    p.setPen(Strich(farbe, 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(14, 16), QPointF(38, 16));
+    p.drawPolyline(QPolygonF({QPointF(22, 16), QPointF(22.5, 12.5), QPointF(29.5, 12.5),
+                              QPointF(30, 16)}));
+    p.drawPolygon(QPolygonF({QPointF(17, 19.5), QPointF(35, 19.5), QPointF(33, 39.5),
+                             QPointF(19, 39.5)}));
+    p.setPen(Strich(farbe, 2));
+    p.drawLine(QPointF(22.5, 23.5), QPointF(23, 35.5));
+    p.drawLine(QPointF(26, 23.5), QPointF(26, 35.5));
+    p.drawLine(QPointF(29.5, 23.5), QPointF(29, 35.5));
+}
+
+} // namespace
+
+void ZeichneEinfuegeBild(QPainter& p, TBild bild, TAnsicht ansicht)
+{
+    const QColor farbe = ZeichneTaste(p, ansicht);
+    p.setPen(farbe);
+    switch (bild) {
+    case TBild::Insert2:
+        ZeichneHochzahl(p, QStringLiteral("2"));
+        break;
+    case TBild::Insert3:
+        ZeichneHochzahl(p, QStringLiteral("3"));
+        break;
+    case TBild::InsertEuro:
+        ZeichneZentriert(p, QString(QChar(0x20AC)), 28);
+        break;
+    case TBild::InsertPeriod3:
+        ZeichneZentriert(p, QStringLiteral("33,3\u0305%"), 17);
+        break;
+    case TBild::InsertPeriod6:
+        ZeichneZentriert(p, QStringLiteral("66,6\u0305%"), 17);
+        break;
+    default:
+        ZeichneEimer(p, farbe);
+        break;
+    }
+}
+
+} // namespace quotaro
