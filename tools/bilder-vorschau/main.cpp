@@ -19,6 +19,18 @@ using namespace quotaro;
 constexpr int Rand = 16;
 constexpr int NamensSpalte = 210;
 
+// Wide pictures show two looks a row, so the sheet stays about 1000 wide.
+int Spalten(TBild bild)
+{
+    return BildGroesse(bild).width() > 200 ? 2 : 4;
+}
+
+int Zeilen(TBild bild)
+{
+    const int n = static_cast<int>(BildAnsichten(bild).size());
+    return (n + Spalten(bild) - 1) / Spalten(bild);
+}
+
 bool Speichere(const QImage& image, const QString& pfad)
 {
     if (image.save(pfad, "PNG"))
@@ -33,9 +45,9 @@ QImage Uebersicht()
     int hoehe = Rand;
     for (TBild bild : AlleBilder) {
         const QSize g = BildGroesse(bild);
-        const int n = static_cast<int>(BildAnsichten(bild).size());
+        const int n = std::min<int>(BildAnsichten(bild).size(), Spalten(bild));
         breite = std::max(breite, NamensSpalte + n * (g.width() + Rand));
-        hoehe += g.height() + Rand;
+        hoehe += Zeilen(bild) * (g.height() + Rand);
     }
     const qreal dpr = 2;
     QImage blatt(QSize(breite, hoehe) * dpr, QImage::Format_ARGB32_Premultiplied);
@@ -53,12 +65,12 @@ QImage Uebersicht()
         const QSize g = BildGroesse(bild);
         p.drawText(QRect(Rand, y, NamensSpalte - Rand, g.height()), Qt::AlignVCenter,
                    QString::fromLatin1(BildName(bild)));
-        int x = NamensSpalte;
-        for (TAnsicht ansicht : BildAnsichten(bild)) {
-            p.drawImage(QPoint(x, y), Bild(bild, ansicht, dpr));
-            x += g.width() + Rand;
-        }
-        y += g.height() + Rand;
+        const std::vector<TAnsicht> ansichten = BildAnsichten(bild);
+        for (int i = 0; i < static_cast<int>(ansichten.size()); ++i)
+            p.drawImage(QPoint(NamensSpalte + i % Spalten(bild) * (g.width() + Rand),
+                               y + i / Spalten(bild) * (g.height() + Rand)),
+                        Bild(bild, ansichten[i], dpr));
+        y += Zeilen(bild) * (g.height() + Rand);
     }
     return blatt;
 }

@@ -20,26 +20,50 @@ QColor ZeichneTaste(QPainter& p, TAnsicht ansicht)
 
 void ZeichneHochzahl(QPainter& p, const QString& ziffer)
 {
-    const QFont punkte = Carlito(24, false);
-    const QFont hoch = Carlito(17, true);
+    const QFont punkte = Carlito(30, false);
+    const QFont hoch = Carlito(18, true);
     const QString ellipse(QChar(0x2026));
     const qreal b1 = QFontMetricsF(punkte).horizontalAdvance(ellipse);
     const qreal b2 = QFontMetricsF(hoch).horizontalAdvance(ziffer);
     const qreal x = 26 - (b1 + b2 + 1) / 2;
     p.setFont(punkte);
-    p.drawText(QPointF(x, 35), ellipse);
+    p.drawText(QPointF(x, 33), ellipse);
     p.setFont(hoch);
-    p.drawText(QPointF(x + b1 + 1, 27), ziffer);
+    p.drawText(QPointF(x + b1 + 1, 25), ziffer);
 }
 
-void ZeichneZentriert(QPainter& p, const QString& text, int groesse)
+void ZeichneEuro(QPainter& p)
 {
-    const QFont font = PassendeSchrift(text, groesse, true, 37);
+    const QFont font = Carlito(28, true);
+    const QString euro(QChar(0x20AC));
     const QFontMetricsF fm(font);
-    const qreal dicke = std::max(1.0, font.pixelSize() / 11.0);
-    const qreal hoehe = fm.capHeight() + (text.contains(QChar(0x0305)) ? dicke * 2.1 : 0);
     p.setFont(font);
-    ZeichnePeriodenText(p, QPointF(26 - PeriodenBreite(font, text) / 2, 26 + hoehe / 2), text);
+    p.drawText(QPointF(26 - fm.horizontalAdvance(euro) / 2, 26 + fm.capHeight() / 2), euro);
+}
+
+// A periodic number with a smaller percent sign, so the digits stay large
+// on the narrow key.
+void ZeichnePeriode(QPainter& p, const QString& zahl)
+{
+    const QString prozent = QStringLiteral("%");
+    int groesse = 18;
+    QFont ziffern = Carlito(groesse, true);
+    QFont zeichen = Carlito(groesse * 3 / 4, false);
+    while (groesse > 8
+           && PeriodenBreite(ziffern, zahl) + QFontMetricsF(zeichen).horizontalAdvance(prozent) > 40) {
+        --groesse;
+        ziffern = Carlito(groesse, true);
+        zeichen = Carlito(groesse * 3 / 4, false);
+    }
+    const qreal b1 = PeriodenBreite(ziffern, zahl);
+    const qreal b2 = QFontMetricsF(zeichen).horizontalAdvance(prozent);
+    const qreal dicke = std::max(1.0, groesse / 11.0);
+    const qreal grundlinie = 26 + (QFontMetricsF(ziffern).capHeight() + dicke * 2.1) / 2;
+    const qreal x = 26 - (b1 + b2) / 2;
+    p.setFont(ziffern);
+    ZeichnePeriodenText(p, QPointF(x, grundlinie), zahl);
+    p.setFont(zeichen);
+    p.drawText(QPointF(x + b1, grundlinie), prozent);
 }
 
 void ZeichneEimer(QPainter& p, const QColor& farbe)
@@ -71,13 +95,13 @@ void ZeichneEinfuegeBild(QPainter& p, TBild bild, TAnsicht ansicht)
         ZeichneHochzahl(p, QStringLiteral("3"));
         break;
     case TBild::InsertEuro:
-        ZeichneZentriert(p, QString(QChar(0x20AC)), 28);
+        ZeichneEuro(p);
         break;
     case TBild::InsertPeriod3:
-        ZeichneZentriert(p, QStringLiteral("33,3\u0305%"), 17);
+        ZeichnePeriode(p, QStringLiteral("33,3\u0305"));
         break;
     case TBild::InsertPeriod6:
-        ZeichneZentriert(p, QStringLiteral("66,6\u0305%"), 17);
+        ZeichnePeriode(p, QStringLiteral("66,6\u0305"));
         break;
     default:
         ZeichneEimer(p, farbe);

@@ -147,9 +147,12 @@ void ZeichneTipp(QPainter& p, TAnsicht ansicht)
 
     p.setPen(Strich(an ? QColor(200, 120, 0) : rand, 1.8));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({QPointF(22, 40), QPointF(22, 30), QPointF(24, 26),
-                              QPointF(26, 30), QPointF(28, 26), QPointF(30, 30),
-                              QPointF(30, 40)}));
+    QPainterPath faden;
+    faden.moveTo(22.5, 41);
+    faden.lineTo(22.5, 31);
+    faden.cubicTo(22.5, 25.5, 29.5, 25.5, 29.5, 31);
+    faden.lineTo(29.5, 41);
+    p.drawPath(faden);
 
     p.setPen(Qt::NoPen);
     p.setBrush(sockel);
