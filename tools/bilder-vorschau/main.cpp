@@ -1,6 +1,6 @@
 // bilder-vorschau FOLDER: writes every window picture in every look at pixel
-// ratios 1 and 2 as PNG into FOLDER, and Uebersicht.png with all of them on
-// the window's grey.
+// ratios 1 and 2 as PNG into FOLDER, and Uebersicht.png with the header put
+// together and all of them on the window's grey.
 
 #include "Bilder.h"
 
@@ -39,10 +39,28 @@ bool Speichere(const QImage& image, const QString& pfad)
     return false;
 }
 
+// The header as the window puts it together, to judge the pictures in place.
+constexpr int KopfHoehe = 130;
+
+void ZeichneKopf(QPainter& p, qreal dpr)
+{
+    p.drawImage(QPoint(39, 39), Bild(TBild::UeberschriftStreifen, TAnsicht::Plain, dpr));
+    p.drawImage(QPoint(39, 39), Bild(TBild::Logo, TAnsicht::Plain, dpr));
+    p.drawImage(QPoint(448, 26), Bild(TBild::Start, TAnsicht::Out, dpr));
+    p.drawImage(QPoint(754, 39), Bild(TBild::Share, TAnsicht::Out, dpr));
+    p.drawImage(QPoint(819, 39), Bild(TBild::Zeit, TAnsicht::On, dpr));
+    p.drawImage(QPoint(884, 39), Bild(TBild::Exit, TAnsicht::In, dpr));
+    QFont titel(QStringLiteral("Carlito"));
+    titel.setPixelSize(36);
+    p.setFont(titel);
+    p.setPen(Qt::white);
+    p.drawText(QRect(130, 44, 225, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quotaro"));
+}
+
 QImage Uebersicht()
 {
-    int breite = 0;
-    int hoehe = Rand;
+    int breite = 975;
+    int hoehe = KopfHoehe + Rand;
     for (TBild bild : AlleBilder) {
         const QSize g = BildGroesse(bild);
         const int n = std::min<int>(BildAnsichten(bild).size(), Spalten(bild));
@@ -56,11 +74,12 @@ QImage Uebersicht()
 
     QPainter p(&blatt);
     p.setRenderHint(QPainter::Antialiasing);
+    ZeichneKopf(p, dpr);
     QFont font(QStringLiteral("Carlito"));
     font.setPixelSize(14);
     p.setFont(font);
     p.setPen(QColor(225, 225, 225));
-    int y = Rand;
+    int y = KopfHoehe + Rand;
     for (TBild bild : AlleBilder) {
         const QSize g = BildGroesse(bild);
         p.drawText(QRect(Rand, y, NamensSpalte - Rand, g.height()), Qt::AlignVCenter,

@@ -22,7 +22,7 @@ void ZeichneLogo(QPainter& p)
     verlauf.setColorAt(1, stil::Orange);
     p.setPen(Qt::NoPen);
     p.setBrush(verlauf);
-    p.drawRoundedRect(QRectF(1, 1, 50, 50), 12, 12);
+    p.drawRoundedRect(QRectF(0, 0, 52, 52), 12, 12);
 
     p.setPen(Strich(Qt::white, 4.5));
     p.setBrush(Qt::NoBrush);
