@@ -130,7 +130,7 @@ TEST(Bilder, StartDiscLeavesTheCornersClear)
 TEST(Bilder, TextsAreSetInCarlito)
 {
     for (bool bold : {false, true}) {
-        const QFontInfo info(Carlito(20, bold));
+        const QFontInfo info(bilder::Carlito(20, bold));
         EXPECT_EQ(info.family(), QStringLiteral("Carlito"));
         EXPECT_EQ(info.bold(), bold);
         EXPECT_EQ(info.pixelSize(), 20);

@@ -3,11 +3,14 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 namespace quotaro {
+
+using namespace bilder;
 
 namespace {
 

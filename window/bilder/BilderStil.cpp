@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace quotaro {
+namespace quotaro::bilder {
 
 namespace {
 
@@ -73,4 +73,4 @@ QFont PassendeSchrift(const QString& text, int groesse, bool bold, qreal breite)
     return font;
 }
 
-} // namespace quotaro
+} // namespace quotaro::bilder

@@ -8,7 +8,7 @@
 #include <QPen>
 #include <QString>
 
-namespace quotaro {
+namespace quotaro::bilder {
 
 // Colours shared by all pictures: light symbols on the window's grey, one
 // warm accent for chosen options, blue for the running clock.
@@ -56,4 +56,4 @@ void ZeichneErgebnisBild(QPainter& p, TBild bild);
 void ZeichneEinfuegeBild(QPainter& p, TBild bild, TAnsicht ansicht);
 void ZeichneOptionsBild(QPainter& p, TBild bild, TAnsicht ansicht);
 
-} // namespace quotaro
+} // namespace quotaro::bilder

@@ -2,20 +2,19 @@
 
 #include <QFontDatabase>
 
-namespace quotaro {
+namespace quotaro::bilder {
 
 QFont Carlito(int pixelSize, bool bold)
 {
     // The face files are registered once per process; without them Qt falls
     // back to a similar sans face, so the pictures still show their texts.
-    static const bool geladen = [] {
+    [[maybe_unused]] static const bool geladen = [] {
         QFontDatabase::addApplicationFont(
             QStringLiteral("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf"));
         QFontDatabase::addApplicationFont(
             QStringLiteral("/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf"));
         return true;
     }();
-    (void)geladen;
     QFont font(QStringLiteral("Carlito"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -24,4 +23,4 @@ QFont Carlito(int pixelSize, bool bold)
     return font;
 }
 
-} // namespace quotaro
+} // namespace quotaro::bilder

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-namespace quotaro {
+namespace quotaro::bilder {
 
 namespace {
 
@@ -109,4 +109,4 @@ void ZeichneEinfuegeBild(QPainter& p, TBild bild, TAnsicht ansicht)
     }
 }
 
-} // namespace quotaro
+} // namespace quotaro::bilder

@@ -2,7 +2,7 @@
 
 #include <QPainterPath>
 
-namespace quotaro {
+namespace quotaro::bilder {
 
 namespace {
 
@@ -87,4 +87,4 @@ void ZeichneErgebnisBild(QPainter& p, TBild bild)
     }
 }
 
-} // namespace quotaro
+} // namespace quotaro::bilder

@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
-namespace quotaro {
+namespace quotaro::bilder {
 
 namespace {
 
@@ -71,4 +71,4 @@ void ZeichneKopfBild(QPainter& p, TBild bild, TAnsicht ansicht)
     }
 }
 
-} // namespace quotaro
+} // namespace quotaro::bilder

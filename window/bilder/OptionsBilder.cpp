@@ -3,7 +3,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-namespace quotaro {
+namespace quotaro::bilder {
 
 namespace {
 
@@ -114,4 +114,4 @@ void ZeichneOptionsBild(QPainter& p, TBild bild, TAnsicht ansicht)
     ZeichnePeriodenText(p, QPointF(TextLinks, 53), text.beispiel);
 }
 
-} // namespace quotaro
+} // namespace quotaro::bilder

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace quotaro {
+namespace quotaro::bilder {
 
 namespace {
 
@@ -219,4 +219,4 @@ void ZeichneSymbol(QPainter& p, TBild bild, TAnsicht ansicht)
     }
 }
 
-} // namespace quotaro
+} // namespace quotaro::bilder
