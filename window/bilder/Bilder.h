@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <array>
+#include <vector>
+
+namespace quotaro {
+
+// Every picture of the window, named after the control that shows it.
+enum class TBild {
+    UeberschriftStreifen,
+    Logo,
+    Start,
+    Back,
+    Share,
+    Zeit,
+    Exit,
+    Exam,
+    SmileyPositiv,
+    SmileyNegativ,
+    ZeitAbgelaufen,
+    Tipp,
+    Check,
+    Next,
+    Insert2,
+    Insert3,
+    InsertEuro,
+    InsertPeriod3,
+    InsertPeriod6,
+    Trash,
+    ToggleW,
+    ToggleG,
+    ToggleP,
+    ToggleDown,
+    ToggleUp,
+    ToggleUm,
+};
+
+inline constexpr std::array<TBild, 26> AlleBilder{
+    TBild::UeberschriftStreifen, TBild::Logo, TBild::Start, TBild::Back, TBild::Share,
+    TBild::Zeit, TBild::Exit, TBild::Exam, TBild::SmileyPositiv, TBild::SmileyNegativ,
+    TBild::ZeitAbgelaufen, TBild::Tipp, TBild::Check, TBild::Next, TBild::Insert2,
+    TBild::Insert3, TBild::InsertEuro, TBild::InsertPeriod3, TBild::InsertPeriod6,
+    TBild::Trash, TBild::ToggleW, TBild::ToggleG, TBild::ToggleP, TBild::ToggleDown,
+    TBild::ToggleUp, TBild::ToggleUm,
+};
+
+// The looks a picture comes in: Plain for a picture that never changes;
+// Out and In for a pass-over picture (mouse outside, mouse over; the start
+// disc uses them for ImageStart and ImageStartHover); Off, OffOver, On and
+// OnOver for a toggle picture.
+enum class TAnsicht { Plain, Out, In, Off, OffOver, On, OnOver };
+
+// Logical size in pixels, the size of the control that shows the picture.
+QSize BildGroesse(TBild bild);
+
+// The looks this picture has, in the order above.
+std::vector<TAnsicht> BildAnsichten(TBild bild);
+
+// The control's name ("ImageLogo", "ToggleW", ...), for file names and tests.
+const char* BildName(TBild bild);
+const char* AnsichtName(TAnsicht ansicht);
+
+// The picture drawn for a device pixel ratio: an ARGB image of
+// BildGroesse × dpr pixels whose devicePixelRatio is dpr, so it shows at
+// its logical size. Outside the drawn shapes it is transparent. Throws
+// std::invalid_argument for a look the picture does not have or a ratio
+// outside (0, 16].
+QImage Bild(TBild bild, TAnsicht ansicht, qreal dpr);
+
+} // namespace quotaro
