@@ -7,6 +7,7 @@
 #include "Satzbausteine.h"
 #include "Zahlhilfen.h"
 
+#include <array>
 #include <cmath>
 
 namespace quotaro {
@@ -29,19 +30,15 @@ std::string ZieheEinheit()
     return pools.Einheitenringe[static_cast<std::size_t>(q)].get();
 }
 
+// The plain kinds of a family and its four to and by kinds draw their
+// templates from two separate rings.
 TRandomRingInt& Vorlagenring(TAufgabenartProzent a)
 {
     auto& pools = ProzentPools();
-    const bool schlicht = IstSchlicht(a);
-    switch (Familie(a)) {
-    case fmW:
-        return schlicht ? pools.VorlagenringW : pools.VorlagenringWau;
-    case fmG:
-        return schlicht ? pools.VorlagenringG : pools.VorlagenringGau;
-    case fmP:
-        break;
-    }
-    return schlicht ? pools.VorlagenringP : pools.VorlagenringPau;
+    const std::array<TRandomRingInt*, 3> schlicht = {&pools.VorlagenringW, &pools.VorlagenringG, &pools.VorlagenringP};
+    const std::array<TRandomRingInt*, 3> geaendert = {&pools.VorlagenringWau, &pools.VorlagenringGau,
+                                                      &pools.VorlagenringPau};
+    return *(IstSchlicht(a) ? schlicht : geaendert)[Familie(a)];
 }
 
 int AnzahlVorlagen(TAufgabenartProzent a)
