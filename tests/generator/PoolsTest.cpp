@@ -187,6 +187,22 @@ TEST(Zahlhilfen, ZufallsZahlGivesDigitsTimesAPowerOfTen)
     EXPECT_FALSE(gesehen.count(1.0));
 }
 
+TEST(Zahlhilfen, ZufallsZahlWithDecimalPlacesAndWithoutMultiplesOfTen)
+{
+    rnd::seed(3);
+    for (int i = 0; i < 2000; ++i) {
+        // One or two decimal places, no multiple of ten drawn, always negative.
+        const auto z = ZufallsZahl(100, 1, 99, false, 0, 0, 1, 2);
+        ASSERT_NE(z.Ziffern % 10, 0) << z.Zahl;
+        ASSERT_TRUE(z.Nachkommastellen == 1 || z.Nachkommastellen == 2) << z.Zahl;
+        ASSERT_NEAR(z.Zahl, -z.Ziffern * Zehnerpotenz(-z.Nachkommastellen), 1e-12);
+    }
+    const auto ganz = ZufallsZahl(0, 40, 40, true, 2, 2, 0, 0);
+    EXPECT_EQ(ganz.Zahl, 40);
+    EXPECT_EQ(ganz.Nachkommastellen, 0);
+    EXPECT_EQ(ganz.Ziffern, 40);
+}
+
 TEST(Zahlhilfen, SmallHelpers)
 {
     EXPECT_EQ(ggT(12, 40), 4);
