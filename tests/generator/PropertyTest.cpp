@@ -26,9 +26,10 @@ bool klammernAusgeglichen(const std::string& s)
     return tiefe == 0;
 }
 
-const std::set<std::string> Einheiten = {"mm", "cm",  "dm", "m",  "km", "mm²", "cm²", "dm²", "m²", "a", "ha", "km²",
-                                         "mm³", "cm³", "ml", "dm³", "l", "m³", "mg",  "g",  "kg",  "t", "ms", "s",
-                                         "min", "h",   "d",  "€"};
+const std::set<std::string> Einheiten = {
+    "mm", "cm", "dm", "m", "km", "mm²", "cm²", "dm²", "m²", "a", "ha", "km²", "mm³", "cm³",
+    "ml", "dm³", "l", "m³", "mg", "g", "kg", "t", "ms", "s", "min", "h", "d", "€",
+};
 
 using Eigenschaften = ProzentTest;
 
