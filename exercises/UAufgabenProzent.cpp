@@ -94,8 +94,11 @@ TAufgabeProzent::TAufgabeProzent(TAufgabenartProzent _SubTyp, std::int32_t _Leve
 TAufgabeProzent::TAufgabeProzent(const TProzentVorgabe& Vorgabe)
     : TAufgabeTexInput(1, 1), FAufgabenart(Vorgabe.Aufgabenart)
 {
-    if (!IstKonkret(Vorgabe.Aufgabenart) || Vorgabe.Nenner <= 0 || Vorgabe.Zaehler <= 0 || Vorgabe.Vorlage < 1 ||
-        Vorgabe.Vorlage > AnzahlVorlagen(Vorgabe.Aufgabenart))
+    const TAufgabenartProzent a = Vorgabe.Aufgabenart;
+    const bool passend = IstKonkret(a) && Vorgabe.Nenner > 0 && Vorgabe.Zaehler > 0 && Vorgabe.Faktor > 0 &&
+                         (IstUnter100(a) ? Vorgabe.Zaehler < Vorgabe.Nenner : Vorgabe.Zaehler > Vorgabe.Nenner) &&
+                         Vorgabe.Vorlage >= 1 && Vorgabe.Vorlage <= AnzahlVorlagen(a);
+    if (!passend)
         throw Exception("Error in TAufgabeProzent: invalid numbers given");
     Baue(Vorgabe);
 }

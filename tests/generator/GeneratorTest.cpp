@@ -132,6 +132,9 @@ TEST_F(Generator, GivenNumbersAreChecked)
     EXPECT_THROW(TAufgabeProzent({aaFindeW0, 1, 0, 4, "m", 1}), Exception);
     EXPECT_THROW(TAufgabeProzent({aaFindeW0, 1, 2, 4, "m", 13}), Exception);
     EXPECT_THROW(TAufgabeProzent({aaFindeP0u, 1, 2, 4, "m", 8}), Exception);
+    EXPECT_THROW(TAufgabeProzent({aaFindeW0u, 3, 2, 4, "m", 1}), Exception);
+    EXPECT_THROW(TAufgabeProzent({aaFindeG1, 1, 2, 4, "m", 1}), Exception);
+    EXPECT_THROW(TAufgabeProzent({aaFindeG1, 3, 2, 0, "m", 1}), Exception);
     EXPECT_THROW(TAufgabeProzent(static_cast<TAufgabenartProzent>(36), 1, 1), Exception);
 }
 
