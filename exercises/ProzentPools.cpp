@@ -27,7 +27,17 @@ std::string wort(TRandomRingInt& ring, const std::array<const char*, N>& woerter
     return woerter[static_cast<std::size_t>(ring.get())];
 }
 
+// Word lists of the pickers, indexed by the value their word ring draws.
 constexpr std::array<const char*, 4> RechenverbWoerter = {"Berechne", "Bestimme", "Ermittle", "Bilde"};
+constexpr std::array<const char*, 4> ImperativeVerringern = {"Verringere", "Verkleinere", "Reduziere", "Vermindere"};
+constexpr std::array<const char*, 4> InfinitiveVerringern = {"verringern", "verkleinern", "reduzieren", "vermindern"};
+constexpr std::array<const char*, 4> PartizipienVerringert = {"verringert", "verkleinert", "reduziert", "vermindert"};
+constexpr std::array<const char*, 3> ImperativeErhoehen = {"Erhöhe", "Vergrößere", "Vermehre"};
+constexpr std::array<const char*, 3> InfinitiveErhoehen = {"erhöhen", "vergrößern", "vermehren"};
+constexpr std::array<const char*, 3> PartizipienErhoeht = {"erhöht", "vergrößert", "vermehrt"};
+constexpr std::array<const char*, 2> DanachWoerter = {"danach", "anschließend"};
+constexpr std::array<const char*, 3> ZuvorWoerter = {"zuvor", "vorher", "anfangs"};
+constexpr std::array<const char*, 2> DamitWoerter = {"damit", "so dass"};
 
 } // namespace
 
@@ -94,38 +104,14 @@ std::string RechenverbOhneBilde()
     return "";
 }
 
-std::string ImperativVerringern()
-{
-    return wort(ProzentPools().WortringVerringern,
-                std::array<const char*, 4>{"Verringere", "Verkleinere", "Reduziere", "Vermindere"});
-}
-std::string InfinitivVerringern()
-{
-    return wort(ProzentPools().WortringVerringern,
-                std::array<const char*, 4>{"verringern", "verkleinern", "reduzieren", "vermindern"});
-}
-std::string PartizipVerringert()
-{
-    return wort(ProzentPools().WortringVerringern,
-                std::array<const char*, 4>{"verringert", "verkleinert", "reduziert", "vermindert"});
-}
-std::string ImperativErhoehen()
-{
-    return wort(ProzentPools().WortringErhoehen, std::array<const char*, 3>{"Erhöhe", "Vergrößere", "Vermehre"});
-}
-std::string InfinitivErhoehen()
-{
-    return wort(ProzentPools().WortringErhoehen, std::array<const char*, 3>{"erhöhen", "vergrößern", "vermehren"});
-}
-std::string PartizipErhoeht()
-{
-    return wort(ProzentPools().WortringErhoehen, std::array<const char*, 3>{"erhöht", "vergrößert", "vermehrt"});
-}
-std::string WortDanach() { return wort(ProzentPools().WortringDanach, std::array<const char*, 2>{"danach", "anschließend"}); }
-std::string WortZuvor()
-{
-    return wort(ProzentPools().WortringZuvor, std::array<const char*, 3>{"zuvor", "vorher", "anfangs"});
-}
-std::string WortDamit() { return wort(ProzentPools().WortringDamit, std::array<const char*, 2>{"damit", "so dass"}); }
+std::string ImperativVerringern() { return wort(ProzentPools().WortringVerringern, ImperativeVerringern); }
+std::string InfinitivVerringern() { return wort(ProzentPools().WortringVerringern, InfinitiveVerringern); }
+std::string PartizipVerringert() { return wort(ProzentPools().WortringVerringern, PartizipienVerringert); }
+std::string ImperativErhoehen() { return wort(ProzentPools().WortringErhoehen, ImperativeErhoehen); }
+std::string InfinitivErhoehen() { return wort(ProzentPools().WortringErhoehen, InfinitiveErhoehen); }
+std::string PartizipErhoeht() { return wort(ProzentPools().WortringErhoehen, PartizipienErhoeht); }
+std::string WortDanach() { return wort(ProzentPools().WortringDanach, DanachWoerter); }
+std::string WortZuvor() { return wort(ProzentPools().WortringZuvor, ZuvorWoerter); }
+std::string WortDamit() { return wort(ProzentPools().WortringDamit, DamitWoerter); }
 
 } // namespace quotaro

@@ -7,6 +7,7 @@
 #include "Satzbausteine.h"
 #include "Zahlhilfen.h"
 
+#include <array>
 #include <cmath>
 
 namespace quotaro {
@@ -29,19 +30,15 @@ std::string ZieheEinheit()
     return pools.Einheitenringe[static_cast<std::size_t>(q)].get();
 }
 
+// The plain kinds of a family and its four to and by kinds draw their
+// templates from two separate rings.
 TRandomRingInt& Vorlagenring(TAufgabenartProzent a)
 {
     auto& pools = ProzentPools();
-    const bool schlicht = IstSchlicht(a);
-    switch (Familie(a)) {
-    case fmW:
-        return schlicht ? pools.VorlagenringW : pools.VorlagenringWau;
-    case fmG:
-        return schlicht ? pools.VorlagenringG : pools.VorlagenringGau;
-    case fmP:
-        break;
-    }
-    return schlicht ? pools.VorlagenringP : pools.VorlagenringPau;
+    const std::array<TRandomRingInt*, 3> schlicht = {&pools.VorlagenringW, &pools.VorlagenringG, &pools.VorlagenringP};
+    const std::array<TRandomRingInt*, 3> geaendert = {&pools.VorlagenringWau, &pools.VorlagenringGau,
+                                                      &pools.VorlagenringPau};
+    return *(IstSchlicht(a) ? schlicht : geaendert)[Familie(a)];
 }
 
 int AnzahlVorlagen(TAufgabenartProzent a)
@@ -97,8 +94,11 @@ TAufgabeProzent::TAufgabeProzent(TAufgabenartProzent _SubTyp, std::int32_t _Leve
 TAufgabeProzent::TAufgabeProzent(const TProzentVorgabe& Vorgabe)
     : TAufgabeTexInput(1, 1), FAufgabenart(Vorgabe.Aufgabenart)
 {
-    if (!IstKonkret(Vorgabe.Aufgabenart) || Vorgabe.Nenner <= 0 || Vorgabe.Zaehler <= 0 || Vorgabe.Vorlage < 1 ||
-        Vorgabe.Vorlage > AnzahlVorlagen(Vorgabe.Aufgabenart))
+    const TAufgabenartProzent a = Vorgabe.Aufgabenart;
+    const bool passend = IstKonkret(a) && Vorgabe.Nenner > 0 && Vorgabe.Zaehler > 0 && Vorgabe.Faktor > 0 &&
+                         (IstUnter100(a) ? Vorgabe.Zaehler < Vorgabe.Nenner : Vorgabe.Zaehler > Vorgabe.Nenner) &&
+                         Vorgabe.Vorlage >= 1 && Vorgabe.Vorlage <= AnzahlVorlagen(a);
+    if (!passend)
         throw Exception("Error in TAufgabeProzent: invalid numbers given");
     Baue(Vorgabe);
 }

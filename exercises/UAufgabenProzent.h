@@ -63,10 +63,11 @@ public:
     int FVersuche = 0;
     bool FZahlenAbgelehnt = false;
 
-    // create(kind, level, maxLevel): the generator.
+    // create(kind, level, maxLevel): the generator. Throws only for a value
+    // outside the 36 kinds.
     TAufgabeProzent(TAufgabenartProzent _SubTyp, std::int32_t _Level, std::int32_t _MaxLevel);
     // Builds the exercise from given numbers instead of drawn ones; synonym
-    // pickers still draw.
+    // pickers still draw. Throws when the numbers do not fit the kind.
     explicit TAufgabeProzent(const TProzentVorgabe& Vorgabe);
 
     TAufgabenartProzent Aufgabenart() const { return FAufgabenart; }

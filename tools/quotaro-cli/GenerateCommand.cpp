@@ -14,8 +14,9 @@ namespace {
 
 int runGenerate(const Args& args);
 
-const Command generateCommand{"generate", "generate --kind KIND [--count N] [--seed S]  (KIND: aaFindeW0 .. aaFindeP01dau or 0..35)",
-                              runGenerate};
+const Command generateCommand{
+    "generate", "generate --kind KIND [--count N] [--seed S]  (KIND: aaFindeW0 .. aaFindeP01dau or 0..35)",
+    runGenerate};
 const RegisterCommand registration(generateCommand);
 
 template <typename T>
