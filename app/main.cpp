@@ -1,4 +1,4 @@
-#include "Groessen.h"
+#include "ProzentPools.h"
 #include "Random.h"
 #include "Unit1.h"
 
@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
     // The trainer takes no arguments of its own; Qt's are handled by QApplication.
     QApplication app(argc, argv);
     quotaro::rnd::seedFromClock();
-    quotaro::ErzeugeEinheitentabelle();
+    quotaro::InitialisiereProzentaufgaben();
     quotaro::TForm1 form;
     form.show();
     return app.exec();

@@ -41,7 +41,7 @@ TEST_F(Eigenschaften, EveryKindGivesWholeSmallNumbersAndWellFormedTexts)
     for (int code = 0; code < AnzahlAufgabenarten; ++code) {
         const auto art = static_cast<TAufgabenartProzent>(code);
         for (int i = 0; i < ProArt; ++i, ++gesamt) {
-            const TAufgabeProzent a(art, 1, 1);
+            TAufgabeProzent a(art, 1, 1);
             const std::string wo = std::string(AufgabenartName(a.Aufgabenart())) + " from " +
                                    std::string(AufgabenartName(art)) + ": " + a.FAufgabenstellung;
             ASSERT_TRUE(IstKonkret(a.Aufgabenart())) << wo;
@@ -88,7 +88,9 @@ TEST_F(Eigenschaften, EveryKindGivesWholeSmallNumbersAndWellFormedTexts)
                 ASSERT_TRUE(a.FLoesungEinheitVorgeschrieben && a.FLoesungBruchZulaessig);
                 break;
             }
-            ASSERT_EQ(SchuelerAntwort(a).empty(), false);
+            // The answer as a pupil writes it is judged right.
+            a.Bewerte(SchuelerAntwort(a));
+            ASSERT_EQ(a.FBewertung, LsgRichtig) << wo << " answer '" << SchuelerAntwort(a) << "'";
         }
     }
     // All eleven attempts failing is rare: it needs the one bad multiplier of
