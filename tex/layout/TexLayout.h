@@ -1,0 +1,82 @@
+#pragma once
+
+#include "TexFormel.h"
+
+#include <string>
+
+namespace quotaro {
+
+// The state of one line while it is laid out; nothing of it outlives the line.
+struct TTexLine {
+    int x0 = 0;  // left edge
+    int y = 0;   // baseline
+    int s = 0;   // current font size in points
+    int u = 0;   // running x offset from x0
+    int A = 0, D = 0, XA = 0, XD = 0; // line maxima: ascent, descent, exact ascent, exact descent
+    int xh = 0, xt = 0;               // where a superscript and a subscript start
+    bool visible = true;
+    bool noWidth = false;
+
+    // The line maxima take a box's four vertical values.
+    void take(int ascent, int descent, int exactAscent, int exactDescent);
+    void take(const TTexBox& b) { take(b.ascent, b.descent, b.exactAscent, b.exactDescent); }
+    void take(const TTexAtom& a) { take(a.FAscent, a.FDescent, a.FExactAscent, a.FExactDescent); }
+    // After a text atom, group or construct both scripts start at u.
+    void scriptsStartHere() { xh = xt = u; }
+};
+
+// One pass over a formula's atoms: measuring (no canvas) or drawing. Both
+// modes run the same routines, so what is drawn is exactly what was measured.
+class TTexLayout {
+public:
+    TTexFormel& F;
+    TTexCanvas* canvas; // null while measuring
+    TTexColor color;    // the text colour; carries across atoms and lines
+
+    TTexLayout(TTexFormel& formel, TTexCanvas* drawingCanvas, TTexColor textColor)
+        : F(formel), canvas(drawingCanvas), color(textColor)
+    {
+    }
+
+    bool drawing() const { return canvas != nullptr; }
+
+    // Lays out the block from its begin atom L to its end atom R (ttEnd or
+    // ttRight) with left edge x and first baseline y.
+    TTexBox CalcOrShowBlock(int L, int R, int x, bool visible, int s, int y);
+    // Lays out the atoms after the line atom L up to and including R.
+    TTexBox CalcOrShowLine(int L, int R, int x, bool visible, int s, int y);
+
+    // The cell height of fontVariable at size s: the unit of most distances.
+    int H(int s) const { return F.fontVariable.getHeight(s); }
+    // Ceiling and round-half-to-even of a product formed in extended precision.
+    static int C(long double v);
+    static int R(long double v);
+    static long double X(long double n, double factor) { return n * static_cast<long double>(factor); }
+
+    // A text atom: string t in font f with optional operator spacing. The
+    // terminating atom of a line has no width and is never drawn.
+    void textAtom(TTexLine& line, TTexAtom& atom, TMeasuredFont& f, const std::string& t, bool operatorSpacing,
+                  bool terminating = false);
+    // The advance width of "¾" in fontText at size s: the unit of spacing.
+    int dreiViertel(int s);
+
+    void drawAtomOverlays(int x1, int x2, int y, const TTexAtom& atom);
+    void drawLineOverlays(int x0, int y, const TTexAtom& line);
+    void drawBlockOverlays(int x, int y, const TTexBegin& block);
+
+private:
+    // Lays out atom i of the line; returns the index of the last atom it consumed.
+    int layoutAtom(TTexLine& line, int i);
+    void sign(TTexLine& line, TTexAtom& atom, int i, int lineBegin);
+    int group(TTexLine& line, int i);
+};
+
+// The constructs; each lays out the construct that starts at atom i and
+// returns the index of its last atom.
+int LayoutRoot(TTexLayout& L, TTexLine& line, int i);
+int LayoutBrackets(TTexLayout& L, TTexLine& line, int i);
+int LayoutFraction(TTexLayout& L, TTexLine& line, int i);
+int LayoutScript(TTexLayout& L, TTexLine& line, int i);
+int LayoutLined(TTexLayout& L, TTexLine& line, int i);
+
+} // namespace quotaro
