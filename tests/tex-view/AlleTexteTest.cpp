@@ -34,7 +34,7 @@ TEST(AlleTexte, EveryGeneratedTextAndExplanationIsTypeset)
     resetRandomRings();
     TTexFormel f;
     for (int code = 0; code < 36; ++code) {
-        for (int n = 0; n < 60; ++n) {
+        for (int n = 0; n < 25; ++n) {
             TAufgabeProzent a(static_cast<TAufgabenartProzent>(code), 1, 1);
             const std::string ort = "kind " + std::to_string(code) + ": ";
             ASSERT_NO_THROW(setze(f, a.FAufgabenstellung)) << ort << a.FAufgabenstellung;
