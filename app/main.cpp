@@ -1,5 +1,6 @@
 #include "ProzentPools.h"
 #include "Random.h"
+#include "TexFormelAnsicht.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     quotaro::rnd::seedFromClock();
     quotaro::InitialisiereProzentaufgaben();
-    quotaro::TForm1 form;
+    quotaro::TForm1 form(quotaro::TexFormelAnsichten());
     form.show();
     return app.exec();
 }
