@@ -43,7 +43,9 @@ void TForm1::ImageExitContextPopup()
     ImageLogo->show();
     ToggleImageZeit->setEnabled(false);
     const bool laeuft = Zustand == Abfragezustand || Zustand == Auswertungszustand;
+    // A used tip stays lit; no tip is offered any more.
     ToggleTipp->setVisible(laeuft && AktuelleAufgabe && AktuelleAufgabe->FTippWurdeBenutzt);
+    ToggleTipp->setEnabled(false);
     Zentrieren();
     TabOptions->setEnabled(false);
     FokusAufEingabe();
