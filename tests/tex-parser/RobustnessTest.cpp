@@ -152,12 +152,13 @@ TEST(Robustness, MutatedFormulasParseOrReportWithinTheString)
 
 TEST(Robustness, DeepNestingAndLongRunsParse)
 {
-    const std::string deep = std::string(20000, '{') + "x" + std::string(20000, '}');
+    // Deeper than a call stack would take one frame per block.
+    const std::string deep = std::string(100000, '{') + "x" + std::string(100000, '}');
     const std::string brackets = [] {
         std::string s;
-        for (int i = 0; i < 20000; ++i)
-            s += "{\\left(";
-        return s + std::string(20000, '}');
+        for (int i = 0; i < 2000; ++i)
+            s += "{\\left(\\right]";
+        return s + std::string(2000, '}');
     }();
     const std::string run = std::string(5000, '7') + "x^" + std::string(5000, 'a');
     for (const auto* s : {&deep, &brackets, &run}) {

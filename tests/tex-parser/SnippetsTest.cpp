@@ -9,12 +9,18 @@ TEST(Snippets, ExercisePiecesParse)
         std::string(TexZeilenStrut), std::string(TexBruchStrut), std::string(TexGleich), std::string(TexMal),
         std::string(TexGeteilt),     std::string(TexPlus),       std::string(TexMinus),
     };
+    const auto group = [](std::string_view colour, std::string_view content) {
+        std::string s = "{";
+        s += colour;
+        s += content;
+        return s + "}";
+    };
     for (const auto colour : Farbpalette)
-        snippets.push_back("{" + std::string(colour) + "\\text{Grundwert}}");
+        snippets.push_back(group(colour, "\\text{Grundwert}"));
     for (int i = -1; i <= 9; ++i)
-        snippets.push_back("{" + TAufgabe::c(i) + "17\\:\\text{€}}");
-    snippets.push_back("{" + std::string(FarbeLob) + "\\text{Richtig!}}" + std::string(TexZeilenStrut));
-    snippets.push_back("{" + std::string(FarbeGrau) + "\\frac{3}{4}" + std::string(TexGleich) + "75\\,\\%}" +
+        snippets.push_back(group(TAufgabe::c(i), "17\\:\\text{€}"));
+    snippets.push_back(group(FarbeLob, "\\text{Richtig!}") + std::string(TexZeilenStrut));
+    snippets.push_back(group(FarbeGrau, "\\frac{3}{4}" + std::string(TexGleich) + "75\\,\\%") +
                        std::string(TexBruchStrut));
     for (const auto& s : snippets) {
         TTexParser f;

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseErrorCase{"\\color[RGB]1,2,3", "'{' expected", 12, 1},
                       ParseErrorCase{"\\color[RGB]{a,2,3}", "Number expected", 13, 1},
                       ParseErrorCase{"\\color[RGB]{1,2}", "Number expected", 17, 0},
-                      ParseErrorCase{"\\color[RGB]{1;2,300}", "Value must be within 0..255", 16, 3},
+                      ParseErrorCase{"\\color[RGB]{1;2,300}", "Value must be within 0..255", 17, 3},
                       ParseErrorCase{"\\color[RGB]{1;2,3}", "',' expected", 14, 1},
                       ParseErrorCase{"\\color[RGB]{1,2,3,}", "'}' expected", 18, 1},
                       ParseErrorCase{"\\color[RGB]{256,0,0}", "Value must be within 0..255", 13, 3},

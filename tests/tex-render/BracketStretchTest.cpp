@@ -5,8 +5,8 @@
 namespace quotaro::test {
 namespace {
 
-constexpr TTexColor Ink = texRgb(200, 10, 10);
-constexpr TTexColor Edge = texRgb(90, 90, 90);
+constexpr TTexRGB Ink = texRgb(200, 10, 10);
+constexpr TTexRGB Edge = texRgb(90, 90, 90);
 
 class BracketStretchTest : public CanvasTest {
 protected:

@@ -11,8 +11,8 @@
 
 namespace quotaro::test {
 
-constexpr TTexColor Black = texRgb(0, 0, 0);
-constexpr TTexColor White = texRgb(255, 255, 255);
+constexpr TTexRGB Black = texRgb(0, 0, 0);
+constexpr TTexRGB White = texRgb(255, 255, 255);
 
 // A small canvas on black, with helpers to look at its pixels.
 class CanvasTest : public ::testing::Test {

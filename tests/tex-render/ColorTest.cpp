@@ -6,9 +6,9 @@ namespace quotaro {
 namespace {
 
 struct Aufhellung {
-    TTexColor farbe;
+    TTexRGB farbe;
     int prozent;
-    TTexColor expected;
+    TTexRGB expected;
 };
 
 TEST(FarbeAufhellen, LightensEachChannelTowardsWhite)
@@ -21,7 +21,7 @@ TEST(FarbeAufhellen, LightensEachChannelTowardsWhite)
         {texRgb(100, 10, 30), 80, texRgb(224, 206, 210)},
         // The byte above blue carries no colour.
         {0x7F000000 | texRgb(0, 0, 0), 80, texRgb(204, 204, 204)},
-        {static_cast<TTexColor>(0xFF0000FFu), 0, texRgb(255, 0, 0)},
+        {static_cast<TTexRGB>(0xFF0000FFu), 0, texRgb(255, 0, 0)},
         // Above 100 the channels saturate at white.
         {texRgb(0, 128, 255), 255, texRgb(255, 255, 255)},
         // A negative setting neither darkens nor spills into another channel.
@@ -33,14 +33,14 @@ TEST(FarbeAufhellen, LightensEachChannelTowardsWhite)
 
 TEST(TexColor, RedIsTheLowestByteAndQColorRoundTrips)
 {
-    const TTexColor c = texRgb(1, 2, 3);
+    const TTexRGB c = texRgb(1, 2, 3);
     EXPECT_EQ(c, 0x030201);
     EXPECT_EQ(texRed(c), 1);
     EXPECT_EQ(texGreen(c), 2);
     EXPECT_EQ(texBlue(c), 3);
     EXPECT_EQ(toQColor(c), QColor(1, 2, 3));
     EXPECT_EQ(fromQColor(QColor(250, 128, 7)), texRgb(250, 128, 7));
-    EXPECT_EQ(toQColor(static_cast<TTexColor>(0x1FFFFFFF)), QColor(255, 255, 255));
+    EXPECT_EQ(toQColor(static_cast<TTexRGB>(0x1FFFFFFF)), QColor(255, 255, 255));
 }
 
 } // namespace

@@ -179,7 +179,7 @@ TEST_F(CanvasTest, AntialiasingIsAddedOnlyWhenAsked)
         canvas.resize(60, 30, Black);
         canvas.fill(Black);
         canvas.drawText(2, 22, "Ag/", font, White, antialias);
-        std::set<TTexColor> seen;
+        std::set<TTexRGB> seen;
         for (int y = 0; y < canvas.height(); ++y)
             for (int x = 0; x < canvas.width(); ++x)
                 seen.insert(canvas.pixel(x, y));

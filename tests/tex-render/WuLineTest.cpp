@@ -8,7 +8,7 @@ namespace {
 struct Shade {
     int x;
     int y;
-    TTexColor expected;
+    TTexRGB expected;
 };
 
 class WuLineTest : public CanvasTest {
@@ -18,7 +18,7 @@ protected:
     {
         for (int y = 0; y < canvas.height(); ++y)
             for (int x = 0; x < canvas.width(); ++x) {
-                TTexColor expected = Black;
+                TTexRGB expected = Black;
                 for (const Shade& s : shades)
                     if (s.x == x && s.y == y)
                         expected = s.expected;
@@ -29,8 +29,8 @@ protected:
 
 // Colour channels 255, 101 and 5 blended at half coverage into black give
 // 127.5, 50.5 and 2.5: halves go to the even neighbour.
-constexpr TTexColor Line = texRgb(255, 101, 5);
-constexpr TTexColor Half = texRgb(128, 50, 2);
+constexpr TTexRGB Line = texRgb(255, 101, 5);
+constexpr TTexRGB Half = texRgb(128, 50, 2);
 
 // From (1, 1) to (5, 3): gradient 0.5, end columns at half coverage, the
 // middle columns split between two rows.
@@ -45,7 +45,7 @@ TEST_F(WuLineTest, ShallowSegmentCoverage)
 TEST_F(WuLineTest, SteepSegmentCoverage)
 {
     DrawWuLine(canvas, 3, 5, 2, 1, White);
-    const TTexColor q3 = texRgb(191, 191, 191), q1 = texRgb(64, 64, 64), h = texRgb(128, 128, 128);
+    const TTexRGB q3 = texRgb(191, 191, 191), q1 = texRgb(64, 64, 64), h = texRgb(128, 128, 128);
     expectOnly({{2, 1, h}, {2, 2, q3}, {3, 2, q1}, {2, 3, h}, {3, 3, h}, {2, 4, q1}, {3, 4, q3}, {3, 5, h}});
 }
 
@@ -64,7 +64,7 @@ TEST_F(WuLineTest, BlendsIntoWhatIsThere)
 TEST_F(WuLineTest, FractionalEndsWeighTheirColumns)
 {
     DrawWuLine(canvas, 1.25L, 2, 4.75L, 2, White);
-    const TTexColor quarter = texRgb(64, 64, 64);
+    const TTexRGB quarter = texRgb(64, 64, 64);
     expectOnly({{1, 2, quarter}, {2, 2, White}, {3, 2, White}, {4, 2, White}, {5, 2, quarter}});
 }
 
@@ -92,7 +92,7 @@ TEST_F(WuLineTest, PointAndLinesBeyondTheEdgeDrawOnlyInside)
 TEST_F(WuLineTest, LineJustAboveTheTopEdgeShadesRowZero)
 {
     DrawWuLine(canvas, 2, -0.25L, 6, -0.25L, White);
-    const TTexColor end = texRgb(96, 96, 96), inner = texRgb(191, 191, 191);
+    const TTexRGB end = texRgb(96, 96, 96), inner = texRgb(191, 191, 191);
     expectOnly({{2, 0, end}, {3, 0, inner}, {4, 0, inner}, {5, 0, inner}, {6, 0, end}});
 }
 

@@ -31,9 +31,9 @@ class TTexLayout {
 public:
     TTexFormel& F;
     TTexCanvas* canvas; // null while measuring
-    TTexColor color;    // the text colour; carries across atoms and lines
+    TTexRGB color;    // the text colour; carries across atoms and lines
 
-    TTexLayout(TTexFormel& formel, TTexCanvas* drawingCanvas, TTexColor textColor)
+    TTexLayout(TTexFormel& formel, TTexCanvas* drawingCanvas, TTexRGB textColor)
         : F(formel), canvas(drawingCanvas), color(textColor)
     {
     }

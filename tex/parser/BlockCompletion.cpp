@@ -43,9 +43,10 @@ void TTexParser::SplitNumbersAndLettersIntoSingleAtoms()
             split.push_back(std::move(List[c]));
             if (chars.size() > 1) {
                 // Text characters count from the one after "\text{".
-                for (std::size_t k = 1; k < chars.size(); ++k)
-                    split.push_back(
-                        std::make_unique<TTexText>("\\text", ttText, t.FPosInString + static_cast<int>(k) + 6, chars[k]));
+                for (std::size_t k = 1; k < chars.size(); ++k) {
+                    const int pos = t.FPosInString + static_cast<int>(k) + 6;
+                    split.push_back(std::make_unique<TTexText>("\\text", ttText, pos, chars[k]));
+                }
                 t.FText = chars[0];
                 t.FPosInString += 6;
             }
@@ -82,66 +83,90 @@ void TTexParser::AddTempBrackets()
 
 int TTexParser::AddTempBracketsInBlock(int L, int E)
 {
-    int total = 0;
-    int open = 0;
-    int unmatched = 0;
-    for (int j = L; j <= E; ++j) {
-        const TTexAtomTyp t = atom(j).FTyp;
-        if (t == ttBegin) {
-            const int inserted = AddTempBracketsInBlock(j + 1, atom(j).FLink);
-            E += inserted;
-            total += inserted;
-            j = atom(j).FLink;
-        } else if (t == ttLeft) {
-            ++open;
-        } else if (t == ttRight) {
-            if (open > 0)
-                --open;
-            else
-                ++unmatched;
+    // Nested blocks are completed first; they are walked with a stack of
+    // their own, so that no nesting depth can exhaust the call stack.
+    struct Block {
+        int L, E;
+        int j;            // the atom looked at next
+        int open = 0;     // \left still waiting for its \right
+        int unmatched = 0; // \right without a \left before it
+        int inserted = 0; // atoms inserted into nested blocks
+    };
+    std::vector<Block> blocks{{L, E, L}};
+    while (true) {
+        Block& b = blocks.back();
+        if (b.j <= b.E) {
+            const TTexAtom& a = atom(b.j);
+            if (a.FTyp == ttBegin) {
+                const int first = b.j + 1;
+                blocks.push_back({first, a.FLink, first});
+                continue;
+            }
+            if (a.FTyp == ttLeft)
+                ++b.open;
+            else if (a.FTyp == ttRight && b.open > 0)
+                --b.open;
+            else if (a.FTyp == ttRight)
+                ++b.unmatched;
+            ++b.j;
+            continue;
         }
+        const int total = b.inserted + completeBlock(b.L, b.E, b.open, b.unmatched);
+        blocks.pop_back();
+        if (blocks.empty())
+            return total;
+        Block& parent = blocks.back();
+        parent.E += total;
+        parent.inserted += total;
+        parent.j = atom(parent.j).FLink + 1;
     }
-    const std::int32_t endPos = atomPosInStringOtherwisePosAfterString(E);
-    for (int k = 0; k < open; ++k)
-        insertUnchecked(E, std::make_unique<TTexRightBracket>("\\right", ttRight, endPos, tbUninitialized, true));
-    const std::int32_t beginPos = atomPosInStringOtherwisePosAfterString(L);
-    for (int k = 0; k < unmatched; ++k)
-        insertUnchecked(L, std::make_unique<TTexLeftBracket>("\\left", ttLeft, beginPos, tbUninitialized, true));
+}
+
+// Inserts the missing partners of the block L..E as temporary brackets and
+// pairs its brackets; returns the number of atoms inserted.
+int TTexParser::completeBlock(int L, int E, int open, int unmatched)
+{
+    if (open > 0) {
+        const std::int32_t pos = atomPosInStringOtherwisePosAfterString(E);
+        TTexAtoms rights;
+        for (int k = 0; k < open; ++k)
+            rights.push_back(std::make_unique<TTexRightBracket>("\\right", ttRight, pos, tbUninitialized, true));
+        insertUnchecked(E, std::move(rights));
+    }
+    if (unmatched > 0) {
+        const std::int32_t pos = atomPosInStringOtherwisePosAfterString(L);
+        TTexAtoms lefts;
+        for (int k = 0; k < unmatched; ++k)
+            lefts.push_back(std::make_unique<TTexLeftBracket>("\\left", ttLeft, pos, tbUninitialized, true));
+        insertUnchecked(L, std::move(lefts));
+    }
     E += open + unmatched;
 
+    // Now balanced: each \right closes the innermost \left open before it.
+    std::vector<int> waiting;
     for (int j = L; j <= E; ++j) {
         TTexAtom& a = atom(j);
         if (a.FTyp == ttBegin) {
             j = a.FLink;
         } else if (a.FTyp == ttLeft) {
-            const int r = FindMatchingTTRight(j);
-            a.FLink = r;
-            atom(r).FLink = j;
-            TBracketData& left = *static_cast<TTexLeftBracket&>(a).FBracketData;
-            TBracketData& right = *static_cast<TTexRightBracket&>(atom(r)).FBracketData;
+            waiting.push_back(j);
+        } else if (a.FTyp == ttRight) {
+            if (waiting.empty())
+                throw Exception("Error in TTexFormel.AddTempBrackets: '\\right' at index " + std::to_string(j) +
+                                " has no '\\left'");
+            const int l = waiting.back();
+            waiting.pop_back();
+            atom(l).FLink = j;
+            a.FLink = l;
+            TBracketData& left = *static_cast<TTexLeftBracket&>(atom(l)).FBracketData;
+            TBracketData& right = *static_cast<TTexRightBracket&>(a).FBracketData;
             if (left.FBracketTyp == tbUninitialized)
                 left.FBracketTyp = right.FBracketTyp;
             else if (right.FBracketTyp == tbUninitialized)
                 right.FBracketTyp = left.FBracketTyp;
         }
     }
-    return total + open + unmatched;
-}
-
-int TTexParser::FindMatchingTTRight(int j) const
-{
-    int depth = 1;
-    for (int k = j + 1;; ++k) {
-        if (k >= getLength())
-            throw Exception("Error in TTexFormel.FindMatchingTTRight: Index " + std::to_string(k) + " is out of bounds");
-        const TTexAtom& a = atom(k);
-        if (a.FTyp == ttBegin)
-            k = a.FLink;
-        else if (a.FTyp == ttLeft)
-            ++depth;
-        else if (a.FTyp == ttRight && --depth == 0)
-            return k;
-    }
+    return open + unmatched;
 }
 
 } // namespace quotaro

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 
+#include <iterator>
 #include <string>
 
 namespace quotaro {
@@ -35,27 +36,43 @@ TTexAtomList& TTexAtomList::reset()
 
 void TTexAtomList::add(std::unique_ptr<TTexAtom> a)
 {
+    TTexAtoms atoms;
+    atoms.push_back(std::move(a));
+    add(std::move(atoms));
+}
+
+void TTexAtomList::add(TTexAtoms atoms)
+{
     if (isEmpty())
-        throw Exception("Error in TTexFormel.add: Tried to add an element, but ttBegin- and ttEnd-Delimiters are missing");
+        throw Exception(
+            "Error in TTexFormel.add: Tried to add an element, but ttBegin- and ttEnd-Delimiters are missing");
     if (List.back()->FTyp != ttEnd)
         throw Exception("Error in TTexFormel.add: Tried to add an element, but ttEnd-Delimiter is missing");
-    insertUnchecked(high(), std::move(a));
+    insertUnchecked(high(), std::move(atoms));
 }
 
 void TTexAtomList::insertUnchecked(int i, std::unique_ptr<TTexAtom> a)
 {
+    TTexAtoms atoms;
+    atoms.push_back(std::move(a));
+    insertUnchecked(i, std::move(atoms));
+}
+
+void TTexAtomList::insertUnchecked(int i, TTexAtoms atoms)
+{
     if (i < 0 || i > getLength())
         throw Exception("Error in TTexFormel.insert: Index " + std::to_string(i) + " is out of bounds");
+    const auto n = static_cast<std::int32_t>(atoms.size());
     for (const auto& x : List) {
         if (x->FLink >= i)
-            ++x->FLink;
+            x->FLink += n;
         if (x->FTyp == ttBegin) {
             auto& next = static_cast<TTexBegin&>(*x).FLinkNextLineInCurrentBlockElseEnd;
             if (next >= i)
-                ++next;
+                next += n;
         }
     }
-    List.insert(List.begin() + i, std::move(a));
+    List.insert(List.begin() + i, std::make_move_iterator(atoms.begin()), std::make_move_iterator(atoms.end()));
 }
 
 void TTexAtomList::Delete(int L, int R)
@@ -67,8 +84,8 @@ void TTexAtomList::Delete(int L, int R)
     if (R >= getLength())
         throw Exception("Error in TTexFormel.delete: Right index " + std::to_string(R) + " is out of bounds");
     if (R < L)
-        throw Exception("Error in TTexFormel.delete: Left index " + std::to_string(L) + " is greater than right index " +
-                        std::to_string(R));
+        throw Exception("Error in TTexFormel.delete: Left index " + std::to_string(L) +
+                        " is greater than right index " + std::to_string(R));
     const int n = R - L + 1;
     List.erase(List.begin() + L, List.begin() + R + 1);
     for (const auto& x : List) {
@@ -106,8 +123,9 @@ bool TTexAtomList::isTypAtIndex(TTexAtomTyp t, int i) const
 
 bool TTexAtomList::isLetter(char32_t c)
 {
-    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'Ä' || c == U'Ö' || c == U'Ü' || c == U'ß' ||
-           c == U'ä' || c == U'ö' || c == U'ü';
+    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'))
+        return true;
+    return std::u32string_view(U"ÄÖÜßäöü").find(c) != std::u32string_view::npos;
 }
 
 } // namespace quotaro

@@ -8,13 +8,15 @@
 
 namespace quotaro {
 
+using TTexAtoms = std::vector<std::unique_ptr<TTexAtom>>;
+
 // The atom list of a formula, with the operations the parser and the layout
 // use. After reset, index 0 is the root begin and the last index the root
 // end; the list owns every atom. Indices are 0-based. Misuse raises
 // quotaro::Exception with a fixed message.
 class TTexAtomList {
 public:
-    std::vector<std::unique_ptr<TTexAtom>> List;
+    TTexAtoms List;
     TTexCursor FCursor{this};
 
     TTexAtomList() { List.reserve(5); }
@@ -24,10 +26,13 @@ public:
 
     // Frees all atoms and leaves only the linked root pair.
     TTexAtomList& reset();
-    // Inserts a just before the root end.
+    // Inserts a (or all of atoms, in order) just before the root end.
     void add(std::unique_ptr<TTexAtom> a);
-    // Inserts a at i (0 <= i <= count) and moves every link that points at i or beyond.
+    void add(TTexAtoms atoms);
+    // Inserts a (or all of atoms, in order) at i (0 <= i <= count) and moves
+    // every link that points at i or beyond.
     void insertUnchecked(int i, std::unique_ptr<TTexAtom> a);
+    void insertUnchecked(int i, TTexAtoms atoms);
     // Frees L..R; links into the range become -1, links beyond it move down.
     void Delete(int L, int R);
     void Delete(int i) { Delete(i, i); }

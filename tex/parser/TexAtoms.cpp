@@ -7,12 +7,11 @@ namespace quotaro {
 std::string_view TexAtomTypName(TTexAtomTyp t)
 {
     static constexpr std::array<std::string_view, 31> names = {
-        "ttBegin",       "ttEnd",         "ttNewLine",        "ttNumber",        "ttLetter",
-        "ttGreek",       "ttSymbol",      "ttChar",           "ttFunction",      "ttSpace",
-        "ttLeft",        "ttRight",       "ttColor",          "ttFett",          "ttKursiv",
-        "ttRoman",       "ttMathbb",      "ttText",           "ttOverline",      "ttUnderline",
-        "ttDoubleUnderline", "ttBoldUnderline", "ttWideUnderline", "ttCrossout", "ttHoch",
-        "ttTief",        "ttFrac",        "ttTFrac",          "ttSqrt",          "ttBinom",
+        "ttBegin",    "ttEnd",        "ttNewLine",       "ttNumber",          "ttLetter",        "ttGreek",
+        "ttSymbol",   "ttChar",       "ttFunction",      "ttSpace",           "ttLeft",          "ttRight",
+        "ttColor",    "ttFett",       "ttKursiv",        "ttRoman",           "ttMathbb",        "ttText",
+        "ttOverline", "ttUnderline",  "ttDoubleUnderline", "ttBoldUnderline", "ttWideUnderline", "ttCrossout",
+        "ttHoch",     "ttTief",       "ttFrac",          "ttTFrac",           "ttSqrt",          "ttBinom",
         "ttFontsize",
     };
     const auto i = static_cast<std::size_t>(t);

@@ -36,7 +36,6 @@ public:
     void SplitNumbersAndLettersIntoSingleAtoms();
     void AddTempBrackets();
     int AddTempBracketsInBlock(int L, int E);
-    int FindMatchingTTRight(int j) const;
     std::int32_t atomPosInStringOtherwisePosAfterString(int i) const;
     void LinkNewLineAtoms(int L, int R);
     void LinkEachAtomToBeginOfItsBlock(int L, int R);
@@ -44,8 +43,10 @@ public:
     void PassThroughEditStates();
 
 private:
-    int readCommand(int b);
-    int readGroupedText(int b, int i);
+    void readTokens(TTexAtoms& out);
+    int readCommand(int b, TTexAtoms& out);
+    int readGroupedText(int b, int i, TTexAtoms& out);
+    int completeBlock(int L, int E, int open, int unmatched);
     int readDelimiter(int i);
     int wrapScript(int i);
     int readFontSize(int f);

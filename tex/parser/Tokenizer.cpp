@@ -15,21 +15,19 @@ struct GreekLetter {
 };
 
 constexpr std::array<GreekLetter, 24> greekLetters = {{
-    {U"alpha", 97},  {U"beta", 98},    {U"gamma", 103},   {U"delta", 100},    {U"varepsilon", 101},
-    {U"zeta", 122},  {U"eta", 104},    {U"vartheta", 74}, {U"iota", 105},     {U"kappa", 107},
-    {U"lambda", 108}, {U"mu", 109},    {U"nu", 110},      {U"xi", 120},       {U"omicron", 111},
-    {U"pi", 112},    {U"rho", 114},    {U"sigma", 115},   {U"tau", 116},      {U"upsilon", 117},
-    {U"varphi", 106}, {U"chi", 99},    {U"psi", 121},     {U"omega", 119},
+    {U"alpha", 97},   {U"beta", 98},     {U"gamma", 103},  {U"delta", 100},   {U"varepsilon", 101}, {U"zeta", 122},
+    {U"eta", 104},    {U"vartheta", 74}, {U"iota", 105},   {U"kappa", 107},   {U"lambda", 108},     {U"mu", 109},
+    {U"nu", 110},     {U"xi", 120},      {U"omicron", 111}, {U"pi", 112},     {U"rho", 114},        {U"sigma", 115},
+    {U"tau", 116},    {U"upsilon", 117}, {U"varphi", 106}, {U"chi", 99},      {U"psi", 121},        {U"omega", 119},
 }};
 
 // Only the names made of letters can arrive here; the one-character
 // escapes are read before a name is.
 constexpr std::array<std::u32string_view, 28> symbolNames = {
-    U"le",         U"ge",         U"neq",            U"sim",       U"cong",       U"approx",
-    U"perp",       U"times",      U"langle",         U"rangle",    U"lceil",      U"rceil",
-    U"lfloor",     U"rfloor",     U"cdot",           U"dots",      U"leftarrow",  U"rightarrow",
-    U"leftrightarrow", U"Leftarrow", U"Rightarrow", U"Leftrightarrow", U"infty", U"in",
-    U"notin",      U"euro",       U"backslash",      U"angle",
+    U"le",        U"ge",         U"neq",            U"sim",       U"cong",       U"approx",         U"perp",
+    U"times",     U"langle",     U"rangle",         U"lceil",     U"rceil",      U"lfloor",         U"rfloor",
+    U"cdot",      U"dots",       U"leftarrow",      U"rightarrow", U"leftrightarrow", U"Leftarrow", U"Rightarrow",
+    U"Leftrightarrow", U"infty", U"in",             U"notin",     U"euro",       U"backslash",      U"angle",
 };
 
 constexpr std::array<std::pair<std::u32string_view, TTexAtomTyp>, 5> linedCommands = {{
@@ -61,6 +59,20 @@ bool contains(const List& list, std::u32string_view name)
 
 void TTexParser::SplitTexStringIntoAtoms()
 {
+    // The tokens are added at once; after an error the list still holds
+    // those before it.
+    TTexAtoms tokens;
+    try {
+        readTokens(tokens);
+    } catch (const EParseTexString&) {
+        add(std::move(tokens));
+        throw;
+    }
+    add(std::move(tokens));
+}
+
+void TTexParser::readTokens(TTexAtoms& out)
+{
     const int n = TexStringLength();
     const auto at = [this](int i) { return TexChars[static_cast<std::size_t>(i - 1)]; };
     const auto run = [&](int i, bool (*inRun)(char32_t)) {
@@ -73,11 +85,12 @@ void TTexParser::SplitTexStringIntoAtoms()
     while (i <= n) {
         const char32_t c = at(i);
         if (c == U'\\') {
-            i = readCommand(i);
+            i = readCommand(i, out);
         } else if (isNumber(c) || isLetter(c)) {
-            const int j = run(i, isNumber(c) ? &TTexAtomList::isNumber : &TTexAtomList::isLetter);
-            add(std::make_unique<TTexAtom>(EncodeUtf8(std::u32string_view(TexChars).substr(i - 1, j - i)),
-                                           isNumber(c) ? ttNumber : ttLetter, i));
+            const bool number = isNumber(c);
+            const int j = run(i, number ? &TTexAtomList::isNumber : &TTexAtomList::isLetter);
+            const std::string text = EncodeUtf8(std::u32string_view(TexChars).substr(i - 1, j - i));
+            out.push_back(std::make_unique<TTexAtom>(text, number ? ttNumber : ttLetter, i));
             i = j;
         } else if (c == U' ') {
             ++i;
@@ -85,16 +98,18 @@ void TTexParser::SplitTexStringIntoAtoms()
             std::string s;
             AppendUtf8(s, c);
             if (c == U'{')
-                add(std::make_unique<TTexBegin>(s, ttBegin, i));
+                out.push_back(std::make_unique<TTexBegin>(s, ttBegin, i));
+            else if (c == U'}')
+                out.push_back(std::make_unique<TTexAtom>(s, ttEnd, i));
             else
-                add(std::make_unique<TTexAtom>(s, c == U'^' ? ttHoch : c == U'_' ? ttTief : c == U'}' ? ttEnd : ttChar, i));
+                out.push_back(std::make_unique<TTexAtom>(s, c == U'^' ? ttHoch : c == U'_' ? ttTief : ttChar, i));
             ++i;
         }
     }
 }
 
 // The command whose backslash is at b; returns the position after it.
-int TTexParser::readCommand(int b)
+int TTexParser::readCommand(int b, TTexAtoms& out)
 {
     const int n = TexStringLength();
     if (b + 1 > n)
@@ -103,15 +118,15 @@ int TTexParser::readCommand(int b)
     std::string s = "\\";
     AppendUtf8(s, c);
     if (std::u32string_view(U" !,:;").find(c) != std::u32string_view::npos) {
-        add(std::make_unique<TTexAtom>(s, ttSpace, b));
+        out.push_back(std::make_unique<TTexAtom>(s, ttSpace, b));
         return b + 2;
     }
     if (std::u32string_view(U"$%&^_{|}").find(c) != std::u32string_view::npos) {
-        add(std::make_unique<TTexSymbol>(s, ttSymbol, b));
+        out.push_back(std::make_unique<TTexSymbol>(s, ttSymbol, b));
         return b + 2;
     }
     if (c == U'\\') {
-        add(std::make_unique<TTexBegin>(s, ttNewLine, b));
+        out.push_back(std::make_unique<TTexBegin>(s, ttNewLine, b));
         return b + 2;
     }
     if (!isLetter(c))
@@ -133,45 +148,45 @@ int TTexParser::readCommand(int b)
         if (TexChars[static_cast<std::size_t>(i - 1)] != U'{')
             throw EParseTexString(expected, i, 1);
         if (name == U"text")
-            return readGroupedText(b, i + 1);
+            return readGroupedText(b, i + 1, out);
         auto begin = std::make_unique<TTexBegin>("{", ttBegin, i);
         begin->SetEditierbar(true);
-        add(std::move(begin));
+        out.push_back(std::move(begin));
         return i + 1;
     }
 
     if (name == U"color") {
-        add(std::make_unique<TTexColor>(cmd, ttColor, b));
+        out.push_back(std::make_unique<TTexColor>(cmd, ttColor, b));
     } else if (name == U"fontsize") {
-        add(std::make_unique<TTexFontSize>(cmd, ttFontsize, b));
+        out.push_back(std::make_unique<TTexFontSize>(cmd, ttFontsize, b));
     } else if (name == U"left" || name == U"lefttemp") {
-        add(std::make_unique<TTexLeftBracket>("\\left", ttLeft, b, tbUninitialized, name == U"lefttemp"));
+        out.push_back(std::make_unique<TTexLeftBracket>("\\left", ttLeft, b, tbUninitialized, name == U"lefttemp"));
     } else if (name == U"right" || name == U"righttemp") {
-        add(std::make_unique<TTexRightBracket>("\\right", ttRight, b, tbUninitialized, name == U"righttemp"));
+        out.push_back(std::make_unique<TTexRightBracket>("\\right", ttRight, b, tbUninitialized, name == U"righttemp"));
     } else if (name == U"frac" || name == U"tfrac") {
-        add(std::make_unique<TTexFrac>(cmd, name == U"frac" ? ttFrac : ttTFrac, b));
+        out.push_back(std::make_unique<TTexFrac>(cmd, name == U"frac" ? ttFrac : ttTFrac, b));
     } else if (name == U"sqrt") {
-        add(std::make_unique<TTexSqrt>(cmd, ttSqrt, b));
+        out.push_back(std::make_unique<TTexSqrt>(cmd, ttSqrt, b));
     } else if (const auto l = std::find_if(linedCommands.begin(), linedCommands.end(),
                                            [&](const auto& e) { return e.first == name; });
                l != linedCommands.end()) {
-        add(std::make_unique<TTexLined>(cmd, l->second, b));
+        out.push_back(std::make_unique<TTexLined>(cmd, l->second, b));
     } else if (const auto g = std::find_if(greekLetters.begin(), greekLetters.end(),
                                            [&](const auto& e) { return e.name == name; });
                g != greekLetters.end()) {
-        add(std::make_unique<TTexSymbol>(cmd, ttGreek, b, g->code));
+        out.push_back(std::make_unique<TTexSymbol>(cmd, ttGreek, b, g->code));
     } else if (name == U"pm") {
-        add(std::make_unique<TTexSymbol>(cmd, ttSymbol, b, 177));
+        out.push_back(std::make_unique<TTexSymbol>(cmd, ttSymbol, b, 177));
     } else if (contains(symbolNames, name)) {
-        add(std::make_unique<TTexSymbol>(cmd, ttSymbol, b));
+        out.push_back(std::make_unique<TTexSymbol>(cmd, ttSymbol, b));
     } else if (const auto st = std::find_if(styleCommands.begin(), styleCommands.end(),
                                             [&](const auto& e) { return e.first == name; });
                st != styleCommands.end()) {
-        add(std::make_unique<TTexAtom>(cmd, st->second, b));
+        out.push_back(std::make_unique<TTexAtom>(cmd, st->second, b));
     } else if (name == U"quad" || name == U"qquad") {
-        add(std::make_unique<TTexAtom>(cmd, ttSpace, b));
+        out.push_back(std::make_unique<TTexAtom>(cmd, ttSpace, b));
     } else if (contains(functionNames, name)) {
-        add(std::make_unique<TTexAtom>(cmd, ttFunction, b));
+        out.push_back(std::make_unique<TTexAtom>(cmd, ttFunction, b));
     } else {
         throw EParseTexString("Unknown command '" + EncodeUtf8(name) + "' after '\\'", b + 1,
                               static_cast<std::int32_t>(name.size()));
@@ -181,7 +196,7 @@ int TTexParser::readCommand(int b)
 
 // The raw argument of \text (backslash at b) from position i, just after its
 // brace; returns the position after the closing brace.
-int TTexParser::readGroupedText(int b, int i)
+int TTexParser::readGroupedText(int b, int i, TTexAtoms& out)
 {
     const int n = TexStringLength();
     std::string text;
@@ -189,7 +204,7 @@ int TTexParser::readGroupedText(int b, int i)
     while (i <= n) {
         const char32_t c = TexChars[static_cast<std::size_t>(i - 1)];
         if (c == U'}') {
-            add(std::make_unique<TTexText>("\\text", ttText, b, std::move(text)));
+            out.push_back(std::make_unique<TTexText>("\\text", ttText, b, std::move(text)));
             return i + 1;
         }
         if (c == U'\\' && i + 1 <= n) {

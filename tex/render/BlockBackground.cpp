@@ -3,7 +3,7 @@
 namespace quotaro {
 
 void DrawBlockBackground(TTexCanvas& canvas, int x, int y, int blockAscent, int blockWidth, int blockDescent,
-                         std::optional<TTexColor> background)
+                         std::optional<TTexRGB> background)
 {
     if (background)
         canvas.fillRect(x, y - blockAscent, x + blockWidth, y + blockDescent, *background);

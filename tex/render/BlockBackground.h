@@ -10,6 +10,6 @@ namespace quotaro {
 // (x, y - ascent) to (x + width, y + descent), y being its first baseline.
 // A block without a colour of its own leaves what lies beneath.
 void DrawBlockBackground(TTexCanvas& canvas, int x, int y, int blockAscent, int blockWidth, int blockDescent,
-                         std::optional<TTexColor> background);
+                         std::optional<TTexRGB> background);
 
 } // namespace quotaro

@@ -2,7 +2,7 @@
 
 namespace quotaro {
 
-TTexColor DebugOverlayColor(TDebugOverlay overlay)
+TTexRGB DebugOverlayColor(TDebugOverlay overlay)
 {
     switch (overlay) {
     case olBlockBaselines:

@@ -15,7 +15,7 @@ enum TDebugOverlay {
     olExactAtomRectangles,
 };
 
-TTexColor DebugOverlayColor(TDebugOverlay overlay);
+TTexRGB DebugOverlayColor(TDebugOverlay overlay);
 
 // A one-pixel outline of the box from (x1, y1) to (x2, y2), in the overlay's
 // colour.

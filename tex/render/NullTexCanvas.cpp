@@ -4,7 +4,7 @@
 
 namespace quotaro {
 
-void TNullTexCanvas::resize(int width, int height, TTexColor background)
+void TNullTexCanvas::resize(int width, int height, TTexRGB background)
 {
     FWidth = std::max(0, width);
     FHeight = std::max(0, height);

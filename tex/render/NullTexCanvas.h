@@ -10,22 +10,22 @@ class TNullTexCanvas : public TTexCanvas {
 public:
     int width() const override { return FWidth; }
     int height() const override { return FHeight; }
-    void resize(int width, int height, TTexColor background) override;
-    void fill(TTexColor background) override { FBackground = background; }
+    void resize(int width, int height, TTexRGB background) override;
+    void fill(TTexRGB background) override { FBackground = background; }
 
-    void fillRect(int, int, int, int, TTexColor) override {}
-    void drawRectOutline(int, int, int, int, TTexColor) override {}
-    void drawPolyline(std::span<const TTexPoint>, int, TTexColor) override {}
-    void drawText(int, int, const std::string&, const QFont&, TTexColor, bool) override {}
-    void drawTextClipped(int, int, const std::string&, const QFont&, TTexColor, bool, int, int) override {}
+    void fillRect(int, int, int, int, TTexRGB) override {}
+    void drawRectOutline(int, int, int, int, TTexRGB) override {}
+    void drawPolyline(std::span<const TTexPoint>, int, TTexRGB) override {}
+    void drawText(int, int, const std::string&, const QFont&, TTexRGB, bool) override {}
+    void drawTextClipped(int, int, const std::string&, const QFont&, TTexRGB, bool, int, int) override {}
 
-    TTexColor pixel(int, int) const override { return FBackground; }
-    void setPixel(int, int, TTexColor) override {}
+    TTexRGB pixel(int, int) const override { return FBackground; }
+    void setPixel(int, int, TTexRGB) override {}
 
 private:
     int FWidth = 0;
     int FHeight = 0;
-    TTexColor FBackground = 0;
+    TTexRGB FBackground = 0;
 };
 
 } // namespace quotaro

@@ -43,7 +43,7 @@ int TQtTexCanvas::toDevice(int logical) const
     return static_cast<int>(std::clamp<long long>(std::llround(logical * FRatio), INT_MIN, INT_MAX));
 }
 
-void TQtTexCanvas::resize(int width, int height, TTexColor background)
+void TQtTexCanvas::resize(int width, int height, TTexRGB background)
 {
     width = std::max(0, width);
     height = std::max(0, height);
@@ -72,7 +72,7 @@ void TQtTexCanvas::resize(int width, int height, TTexColor background)
     FBackground = background;
 }
 
-void TQtTexCanvas::fill(TTexColor background)
+void TQtTexCanvas::fill(TTexRGB background)
 {
     FBackground = background;
     if (!FImage.isNull())
@@ -87,7 +87,7 @@ void TQtTexCanvas::fillBox(QPainter& painter, long long x1, long long y1, long l
         painter.fillRect(r, color);
 }
 
-void TQtTexCanvas::fillRect(int x1, int y1, int x2, int y2, TTexColor color)
+void TQtTexCanvas::fillRect(int x1, int y1, int x2, int y2, TTexRGB color)
 {
     if (FImage.isNull())
         return;
@@ -95,7 +95,7 @@ void TQtTexCanvas::fillRect(int x1, int y1, int x2, int y2, TTexColor color)
     fillBox(painter, x1, y1, x2, y2, toQColor(color));
 }
 
-void TQtTexCanvas::drawRectOutline(int x1, int y1, int x2, int y2, TTexColor color)
+void TQtTexCanvas::drawRectOutline(int x1, int y1, int x2, int y2, TTexRGB color)
 {
     if (FImage.isNull() || x1 == x2 || y1 == y2)
         return;
@@ -109,7 +109,7 @@ void TQtTexCanvas::drawRectOutline(int x1, int y1, int x2, int y2, TTexColor col
     fillBox(painter, right - 1, top, right, bottom, c);
 }
 
-void TQtTexCanvas::drawPolyline(std::span<const TTexPoint> points, int penWidth, TTexColor color)
+void TQtTexCanvas::drawPolyline(std::span<const TTexPoint> points, int penWidth, TTexRGB color)
 {
     if (FImage.isNull() || points.size() < 2)
         return;
@@ -153,7 +153,7 @@ void TQtTexCanvas::drawPolyline(std::span<const TTexPoint> points, int penWidth,
     }
 }
 
-void TQtTexCanvas::paintText(int x, int y, const std::string& text, const QFont& font, TTexColor color,
+void TQtTexCanvas::paintText(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
                              bool antialias, const QRect* clip)
 {
     if (FImage.isNull() || text.empty())
@@ -171,13 +171,13 @@ void TQtTexCanvas::paintText(int x, int y, const std::string& text, const QFont&
     painter.drawText(QPoint(x, y), QString::fromUtf8(text));
 }
 
-void TQtTexCanvas::drawText(int x, int y, const std::string& text, const QFont& font, TTexColor color,
+void TQtTexCanvas::drawText(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
                             bool antialias)
 {
     paintText(x, y, text, font, color, antialias, nullptr);
 }
 
-void TQtTexCanvas::drawTextClipped(int x, int y, const std::string& text, const QFont& font, TTexColor color,
+void TQtTexCanvas::drawTextClipped(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
                                    bool antialias, int rowFrom, int rowTo)
 {
     if (rowTo <= rowFrom)
@@ -186,14 +186,14 @@ void TQtTexCanvas::drawTextClipped(int x, int y, const std::string& text, const 
     paintText(x, y, text, font, color, antialias, &clip);
 }
 
-TTexColor TQtTexCanvas::pixel(int x, int y) const
+TTexRGB TQtTexCanvas::pixel(int x, int y) const
 {
     if (!contains(x, y))
         return FBackground;
     return fromQColor(QColor(FImage.pixel(toDevice(x), toDevice(y))));
 }
 
-void TQtTexCanvas::setPixel(int x, int y, TTexColor color)
+void TQtTexCanvas::setPixel(int x, int y, TTexRGB color)
 {
     if (!contains(x, y))
         return;

@@ -25,24 +25,24 @@ public:
     int height() const override { return FHeight; }
     // A picture beyond the limits above raises a general error and leaves the
     // canvas as it was.
-    void resize(int width, int height, TTexColor background) override;
-    void fill(TTexColor background) override;
+    void resize(int width, int height, TTexRGB background) override;
+    void fill(TTexRGB background) override;
 
-    void fillRect(int x1, int y1, int x2, int y2, TTexColor color) override;
-    void drawRectOutline(int x1, int y1, int x2, int y2, TTexColor color) override;
-    void drawPolyline(std::span<const TTexPoint> points, int penWidth, TTexColor color) override;
-    void drawText(int x, int y, const std::string& text, const QFont& font, TTexColor color,
+    void fillRect(int x1, int y1, int x2, int y2, TTexRGB color) override;
+    void drawRectOutline(int x1, int y1, int x2, int y2, TTexRGB color) override;
+    void drawPolyline(std::span<const TTexPoint> points, int penWidth, TTexRGB color) override;
+    void drawText(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
                   bool antialias) override;
-    void drawTextClipped(int x, int y, const std::string& text, const QFont& font, TTexColor color,
+    void drawTextClipped(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
                          bool antialias, int rowFrom, int rowTo) override;
 
     // A logical pixel reads as the device pixel at its top left corner and is
     // written as the whole block of device pixels it covers.
-    TTexColor pixel(int x, int y) const override;
-    void setPixel(int x, int y, TTexColor color) override;
+    TTexRGB pixel(int x, int y) const override;
+    void setPixel(int x, int y, TTexRGB color) override;
 
 private:
-    void paintText(int x, int y, const std::string& text, const QFont& font, TTexColor color, bool antialias,
+    void paintText(int x, int y, const std::string& text, const QFont& font, TTexRGB color, bool antialias,
                    const QRect* clip);
     int toDevice(int logical) const;
     void fillBox(QPainter& painter, long long x1, long long y1, long long x2, long long y2, const QColor& color) const;
@@ -51,7 +51,7 @@ private:
     qreal FRatio;
     int FWidth = 0;
     int FHeight = 0;
-    TTexColor FBackground = 0;
+    TTexRGB FBackground = 0;
 };
 
 } // namespace quotaro

@@ -27,37 +27,37 @@ public:
 
     // New size; what lay inside the old size stays, new area gets
     // `background`, which also becomes the colour read outside the buffer.
-    virtual void resize(int width, int height, TTexColor background) = 0;
+    virtual void resize(int width, int height, TTexRGB background) = 0;
     // The whole buffer in one colour, which becomes the background.
-    virtual void fill(TTexColor background) = 0;
+    virtual void fill(TTexRGB background) = 0;
 
     // Solid rectangle without outline, columns x1..x2-1 and rows y1..y2-1.
-    virtual void fillRect(int x1, int y1, int x2, int y2, TTexColor color) = 0;
+    virtual void fillRect(int x1, int y1, int x2, int y2, TTexRGB color) = 0;
     // One-pixel outline along the edge of the same rectangle, inside it.
-    virtual void drawRectOutline(int x1, int y1, int x2, int y2, TTexColor color) = 0;
+    virtual void drawRectOutline(int x1, int y1, int x2, int y2, TTexRGB color) = 0;
 
     // Solid pen of the given width through the points, each segment joined to
     // the next. Wider pens are centred on the path with round ends and joins;
     // width 1 covers each segment from its first point up to, not including,
     // its last.
-    virtual void drawPolyline(std::span<const TTexPoint> points, int penWidth, TTexColor color) = 0;
+    virtual void drawPolyline(std::span<const TTexPoint> points, int penWidth, TTexRGB color) = 0;
 
     // UTF-8 text with the left end of its baseline at (x, y), transparent
     // background. Anti-aliased (grey-scale) when asked, otherwise in the
     // quality the font itself asks for.
-    virtual void drawText(int x, int y, const std::string& text, const QFont& font, TTexColor color,
+    virtual void drawText(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
                           bool antialias) = 0;
     // The same, changing only rows rowFrom..rowTo-1 (across the whole width).
-    virtual void drawTextClipped(int x, int y, const std::string& text, const QFont& font, TTexColor color,
+    virtual void drawTextClipped(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
                                  bool antialias, int rowFrom, int rowTo) = 0;
 
     // Outside the buffer: the background, and writing changes nothing.
-    virtual TTexColor pixel(int x, int y) const = 0;
-    virtual void setPixel(int x, int y, TTexColor color) = 0;
+    virtual TTexRGB pixel(int x, int y) const = 0;
+    virtual void setPixel(int x, int y, TTexRGB color) = 0;
 
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width() && y < height(); }
 
-    void drawLine(int x1, int y1, int x2, int y2, int penWidth, TTexColor color)
+    void drawLine(int x1, int y1, int x2, int y2, int penWidth, TTexRGB color)
     {
         const TTexPoint points[] = {{x1, y1}, {x2, y2}};
         drawPolyline(points, penWidth, color);

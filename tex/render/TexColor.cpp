@@ -4,7 +4,7 @@
 
 namespace quotaro {
 
-TTexColor FarbeAufhellen(TTexColor farbe, int prozent)
+TTexRGB FarbeAufhellen(TTexRGB farbe, int prozent)
 {
     // A negative percentage would darken a channel below 0 and spill into its
     // neighbour; more than 255 is beyond the setting's range.

@@ -23,7 +23,7 @@ long double fpart(long double v) { return v - std::floor(v); }
 
 class TWuPlotter {
 public:
-    TWuPlotter(TTexCanvas& canvas, bool steep, TTexColor color) : FCanvas(canvas), FSteep(steep), FColor(color) {}
+    TWuPlotter(TTexCanvas& canvas, bool steep, TTexRGB color) : FCanvas(canvas), FSteep(steep), FColor(color) {}
 
     // Column extent along the major axis: columns past it can hold no pixel.
     long long majorExtent() const { return FSteep ? FCanvas.height() : FCanvas.width(); }
@@ -47,7 +47,7 @@ private:
         const int y = FSteep ? major : minor;
         if (!FCanvas.contains(x, y))
             return;
-        const TTexColor old = FCanvas.pixel(x, y);
+        const TTexRGB old = FCanvas.pixel(x, y);
         const auto blend = [a](int v, int c) {
             return std::clamp(static_cast<int>(roundHalfEven(v * (1.0L - a) + a * c)), 0, 255);
         };
@@ -57,12 +57,12 @@ private:
 
     TTexCanvas& FCanvas;
     bool FSteep;
-    TTexColor FColor;
+    TTexRGB FColor;
 };
 
 } // namespace
 
-void DrawWuLine(TTexCanvas& canvas, long double x1, long double y1, long double x2, long double y2, TTexColor color)
+void DrawWuLine(TTexCanvas& canvas, long double x1, long double y1, long double x2, long double y2, TTexRGB color)
 {
     // Layout coordinates are ints; anything else is no line on this canvas.
     constexpr long double limit = 2147483647.0L;

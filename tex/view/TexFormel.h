@@ -110,7 +110,7 @@ public:
     // block at a font size; draw it into any canvas with its first baseline
     // at (x, y) in a text colour.
     TTexBox measure(int fontSize);
-    void draw(TTexCanvas& canvas, int x, int y, int fontSize, TTexColor textColor);
+    void draw(TTexCanvas& canvas, int x, int y, int fontSize, TTexRGB textColor);
 
     // The buffer of the last show; null before the first.
     const TQtTexCanvas* buffer() const { return FImageBuffer.get(); }
@@ -119,7 +119,7 @@ public:
     int getStandardGrundlinienabstand() const { return STANDARD_GRUNDLINIENABSTAND; }
     bool isScrollboxInitialized() const { return FScrollBox != nullptr; }
     int getCursorPos() const { return FCursor.FPos; }
-    static TTexColor FarbeAufhellen(TTexColor farbe, int prozent);
+    static TTexRGB FarbeAufhellen(TTexRGB farbe, int prozent);
 
 private:
     std::unique_ptr<TQtTexCanvas> FImageBuffer;

@@ -18,6 +18,8 @@ public:
     int FontPointSize = 16;
     QColor FontColor = Qt::white;
     QColor Color = QColor(105, 105, 105);
+    // A box that never scrolls keeps both scroll bars off whatever it shows.
+    bool NoScrolling = false;
 
     // Called for a mouse press on the box or the formula picture on it.
     std::function<void(QMouseEvent*)> OnMouseDown;

@@ -53,8 +53,8 @@ std::string atomLine(int i, const TTexAtom& a)
         line += field("size", std::to_string(f->FSize)) + field("skip", std::to_string(f->FBaseLineSkip));
     const auto* b = dynamic_cast<const TTexBegin*>(&a);
     if (b) {
-        line += field("dist", b->FFlagVerwendeStandardgrundlinienabstand ? "null"
-                                                                          : std::to_string(b->FGrundlinienabstandDavor));
+        const bool standard = b->FFlagVerwendeStandardgrundlinienabstand;
+        line += field("dist", standard ? "null" : std::to_string(b->FGrundlinienabstandDavor));
         line += field("next", std::to_string(b->FLinkNextLineInCurrentBlockElseEnd));
     }
     line += field("cursor", jsonBool(a.FCursorAllowed));

@@ -1,0 +1,106 @@
+#include "TexFormel.h"
+
+#include "Errors.h"
+#include "FontChains.h"
+#include "QtTexCanvas.h"
+#include "TexLayout.h"
+#include "TexScrollBox.h"
+
+#include <algorithm>
+
+namespace quotaro {
+
+TTexFormel::TTexFormel(TTexScrollBox* _scrollBox) : FScrollBox(_scrollBox)
+{
+    SetFontFromChain(fontText, FontChain(frText));
+    SetFontFromChain(fontFunction, FontChain(frFunction));
+    SetFontFromChain(fontVariable, FontChain(frVariable));
+    SetFontFromChain(fontGreek, FontChain(frGreek));
+    SetFontFromChain(fontSymbol, FontChain(frSymbol));
+    SetFontFromChain(fontBracket, FontChain(frBracket));
+    SetFontFromChain(fontNumber, FontChain(frNumber));
+    FImageBuffer = std::make_unique<TQtTexCanvas>(FScrollBox ? FScrollBox->devicePixelRatioF() : 1.0);
+}
+
+TTexFormel::TTexFormel(std::string_view s, TTexScrollBox* _scrollBox) : TTexFormel(_scrollBox) { parse(s); }
+
+TTexFormel::~TTexFormel() = default;
+
+TTexFormel& TTexFormel::reset()
+{
+    TTexParser::reset();
+    return *this;
+}
+
+TTexFormel& TTexFormel::parse(std::string_view s)
+{
+    TTexParser::parse(s);
+    return *this;
+}
+
+TTexBox TTexFormel::measure(int fontSize)
+{
+    if (isEmpty())
+        return {};
+    // Widths depend on the quality the text is drawn in.
+    for (TMeasuredFont* f : {&fontText, &fontFunction, &fontVariable, &fontGreek, &fontSymbol, &fontNumber})
+        f->FAntialias = RENDER_ANTIALIAS;
+    return TTexLayout(*this, nullptr, 0).CalcOrShowBlock(0, high(), 0, true, fontSize, 0);
+}
+
+void TTexFormel::draw(TTexCanvas& canvas, int x, int y, int fontSize, TTexRGB textColor)
+{
+    if (isEmpty())
+        return;
+    TTexLayout(*this, &canvas, textColor).CalcOrShowBlock(0, high(), x, true, fontSize, y);
+}
+
+void TTexFormel::show()
+{
+    if (!FScrollBox || !FImageBuffer)
+        throw Exception("Error in TTexFormel.show: no scroll box");
+    const TTexRGB hintergrund = fromQColor(FScrollBox->Color);
+    const qreal ratio = FScrollBox->devicePixelRatioF();
+    if (FImageBuffer->devicePixelRatio() != ratio)
+        FImageBuffer = std::make_unique<TQtTexCanvas>(ratio);
+    FImageBuffer->fill(hintergrund);
+    const int boxW = FScrollBox->width();
+    const int boxH = FScrollBox->height();
+    if (!isEmpty()) {
+        const int s = FScrollBox->FontPointSize;
+        const TTexBox b = measure(s);
+        const int breite = FLeftBorder + b.width + FRightBorder;
+        const int exakteHoehe = b.exactAscent + b.exactDescent;
+        FImageBuffer->resize(std::max(boxW, breite), std::max(boxH, FUpperBorder + exakteHoehe + FLowerBorder),
+                             hintergrund);
+
+        if (!FScrollBox->NoScrolling) {
+            FScrollBox->setHorizontalScrollBarPolicy(boxW < breite ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            FScrollBox->setVerticalScrollBarPolicy(boxH < FUpperBorder + b.ascent + b.exactDescent + 20
+                                                       ? Qt::ScrollBarAlwaysOn
+                                                       : Qt::ScrollBarAlwaysOff);
+        }
+
+        int x = FLeftBorder;
+        if (FAlignment != taLeftJustify && boxW >= breite)
+            x = FAlignment == taCenter ? (boxW - breite) / 2 + FLeftBorder : boxW - b.width - FRightBorder;
+        int t = FUpperBorder;
+        if (FVerticalAlignment != taAlignTop && boxH >= exakteHoehe + FUpperBorder + FLowerBorder)
+            t = FVerticalAlignment == taVerticalCenter ? (boxH - exakteHoehe - FUpperBorder - FLowerBorder) / 2 + FUpperBorder
+                                                       : boxH - exakteHoehe - FLowerBorder;
+        draw(*FImageBuffer, x, t + b.exactAscent, s, fromQColor(FScrollBox->FontColor));
+    } else {
+        FImageBuffer->resize(boxW, boxH, hintergrund);
+    }
+    FScrollBox->setPicture(FImageBuffer->image());
+}
+
+void TTexFormel::show(std::string_view s)
+{
+    parse(s);
+    show();
+}
+
+TTexRGB TTexFormel::FarbeAufhellen(TTexRGB farbe, int prozent) { return quotaro::FarbeAufhellen(farbe, prozent); }
+
+} // namespace quotaro
