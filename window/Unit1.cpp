@@ -48,7 +48,7 @@ TForm1::~TForm1() { FormDestroy(); }
 void TForm1::FormCreate(TFormelAnsichtFabrik Ansichten)
 {
     VERSION = QStringLiteral("2.1");
-    LabelAbout->setText(QStringLiteral("Prozentrechnen üben mit Quotaro  ·  Version ") + VERSION);
+    LabelAbout->setText(QStringLiteral("Quotaro-Team  ·  Version ") + VERSION);
     Pruefungsmodus = false;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     SekundenProAufgabe = 30;

@@ -222,6 +222,7 @@ void TForm1::ErzeugeAufgabenseite()
     ZeitbalkenHinten = Flaeche(TabExercise, {13, 521, 895, 2}, QColor(137, 137, 137));
     ZeitbalkenVorn = Flaeche(TabExercise, {13, 521, 0, 2}, QColor(192, 192, 192));
     ScrollBoxStatistikLinks = Formelfeld(TabExercise, {13, 537, 897, 36}, 12);
+    ScrollBoxStatistikLinks->NoScrolling = true;
     ScrollBoxStatistikLinks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBoxStatistikLinks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
