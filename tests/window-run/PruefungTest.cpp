@@ -5,6 +5,7 @@
 #include "ErgebnisText.h"
 
 #include <QCloseEvent>
+#include <QProcess>
 
 using namespace quotaro;
 using namespace quotaro::test;
@@ -24,6 +25,18 @@ bool schliessenAngenommen(QWidget* w)
     QCloseEvent e;
     QApplication::sendEvent(w, &e);
     return e.isAccepted();
+}
+
+// The exit status of quotaro-cli verify for a text on its standard input.
+int verify(const QString& text)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(QUOTARO_CLI), {QStringLiteral("verify")});
+    cli.write(text.toUtf8());
+    cli.closeWriteChannel();
+    if (!cli.waitForFinished(30000))
+        return -1;
+    return cli.exitCode();
 }
 
 QStringList zeilen(const QString& text) { return text.split(QStringLiteral("\r\n")); }
@@ -175,6 +188,8 @@ TEST_F(PruefungTest, SharedResultWithWAndDownAtFiveOfEight)
     QString geaendert = ablage.Texte[0];
     geaendert.replace(QStringLiteral("$correct=5"), QStringLiteral("$correct=6"));
     EXPECT_EQ(PruefeErgebnisTexte(geaendert)[0].urteil, TGeprueftesErgebnis::Veraendert);
+    EXPECT_EQ(verify(ablage.Texte[0]), 0);
+    EXPECT_EQ(verify(geaendert), 1);
 }
 
 TEST_F(PruefungTest, EndTimeAcrossMidnightCarriesItsDate)
