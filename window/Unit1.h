@@ -145,7 +145,8 @@ public:
     // --- keyboard and mouse (Unit1Eingabe.cpp)
     void StarteUebungPerTaste();
     void EingabetasteGedrueckt();
-    void FensterVerschieben();
+    // Hands the window to the platform's interactive move.
+    virtual void FensterVerschieben();
     void ImageStartMouseMove(QPoint Pos);
     void ImageStartHoverMouseMove(QPoint Pos);
     void ImageStartHoverMouseLeave();

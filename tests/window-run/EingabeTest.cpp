@@ -219,3 +219,54 @@ TEST_F(EingabeTest, JudgedAnswerUnderTheLimitKeepsTheBarWhereItStood)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the window moves instead of asking the platform for them.
+class TZaehlendesFenster : public TForm1 {
+public:
+    using TForm1::TForm1;
+    int Verschiebungen = 0;
+    void FensterVerschieben() override { ++Verschiebungen; }
+};
+
+TEST_F(EingabeTest, BackgroundMovesTheWindowButtonsAndTheAnswerLineDoNot)
+{
+    auto* z = new TZaehlendesFenster([](TTexScrollBox*, TFormelRolle) -> std::unique_ptr<TFormelAnsicht> {
+        static TAufzeichnung leer;
+        return std::make_unique<TAufzeichnendeAnsicht>(leer);
+    });
+    f.reset(z);
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    auto druecke = [&](QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+        const int vorher = z->Verschiebungen;
+        QTest::mousePress(w, b, Qt::NoModifier, p);
+        QTest::mouseRelease(w, b, Qt::NoModifier, p);
+        return z->Verschiebungen - vorher;
+    };
+    EXPECT_EQ(druecke(f.get(), QPoint(20, 300)), 1);
+    EXPECT_EQ(druecke(f->ImageUeberschriftStreifen, QPoint(400, 10)), 1);
+    EXPECT_EQ(druecke(f->LabelUeberschrift, QPoint(5, 5), Qt::RightButton), 1);
+    EXPECT_EQ(druecke(f->ImageLogo, QPoint(5, 5)), 1);
+    EXPECT_EQ(druecke(f->TabOptions, QPoint(5, 5)), 1);
+    EXPECT_EQ(druecke(f->LabelAbout, QPoint(100, 5)), 1);
+    EXPECT_EQ(druecke(f->ToggleG, QPoint(5, 5)), 0);
+    strgEnter();
+    tippe(QStringLiteral("1"));
+    EXPECT_EQ(druecke(f->ScrollBoxAufgabenstellung, QPoint(800, 30)), 1);
+    EXPECT_EQ(druecke(f->ScrollBoxStatistikLinks, QPoint(5, 5)), 1);
+    EXPECT_EQ(druecke(f->ZeitbalkenHinten, QPoint(5, 1)), 1);
+    EXPECT_EQ(druecke(f->TabExercise, QPoint(450, 20 + 120)), 1);
+    EXPECT_EQ(druecke(f->Edit1, QPoint(5, 5)), 0);
+    EXPECT_EQ(druecke(f->ImageInsert2, QPoint(5, 5)), 0);
+    EXPECT_EQ(druecke(f->ImageCheck, QPoint(5, 5)), 0);
+    ASSERT_EQ(f->Zustand, Auswertungszustand);
+    EXPECT_EQ(druecke(f->RahmenOben, QPoint(300, 5)), 1);
+    ASSERT_TRUE(f->ImageSmileyNegativ->isVisible());
+    EXPECT_EQ(druecke(f->ImageSmileyNegativ, QPoint(5, 5)), 1);
+    EXPECT_EQ(druecke(f->ScrollBoxLoesungsweg, QPoint(5, 5)), 1);
+    EXPECT_EQ(druecke(f->ImageNext, QPoint(5, 5)), 0);
+}
+
+} // namespace
