@@ -7,6 +7,7 @@
 #include "UToggleImage.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -98,6 +99,7 @@ TTexScrollBox* Formelfeld(QWidget* parent, QRect r, int Punkte)
 void TForm1::ErzeugeSteuerelemente()
 {
     setWindowTitle(QStringLiteral("Quotaro"));
+    setWindowIcon(QIcon(Pix(TBild::Logo, TAnsicht::Plain)));
     setFixedSize(ClientWidth, ClientHeight);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Hintergrund);
