@@ -1,3 +1,4 @@
+#include "AtomListRebuild.h"
 #include "Errors.h"
 #include "TexParser.h"
 #include "Utf8.h"
@@ -23,47 +24,34 @@ std::vector<std::string> charactersOf(const std::string& s)
 
 void TTexParser::SplitNumbersAndLettersIntoSingleAtoms()
 {
-    // The list is rebuilt in one pass, and every link is then moved to the
-    // new index of the atom it pointed at (the first part of a split atom).
-    std::vector<std::unique_ptr<TTexAtom>> split;
-    std::vector<int> newIndex(List.size());
-    for (std::size_t c = 0; c < List.size(); ++c) {
-        newIndex[c] = static_cast<int>(split.size());
-        TTexAtom& a = *List[c];
+    TAtomListRebuild out(List);
+    for (int c = 0; c <= high(); ++c) {
+        TTexAtom& a = atom(c);
         if (a.FTyp == ttNumber || a.FTyp == ttLetter) {
             const std::vector<std::string> chars = charactersOf(a.FStr);
-            split.push_back(std::move(List[c]));
-            for (std::size_t k = 1; k < chars.size(); ++k)
-                split.push_back(std::make_unique<TTexAtom>(chars[k], a.FTyp, a.FPosInString + static_cast<int>(k)));
             if (chars.size() > 1)
                 a.FStr = chars[0];
+            out.keep(c);
+            for (std::size_t k = 1; k < chars.size(); ++k)
+                out.add(std::make_unique<TTexAtom>(chars[k], a.FTyp, a.FPosInString + static_cast<int>(k)));
         } else if (a.FTyp == ttText) {
             auto& t = static_cast<TTexText&>(a);
             const std::vector<std::string> chars = charactersOf(t.FText);
-            split.push_back(std::move(List[c]));
+            out.keep(c);
             if (chars.size() > 1) {
                 // Text characters count from the one after "\text{".
                 for (std::size_t k = 1; k < chars.size(); ++k) {
                     const int pos = t.FPosInString + static_cast<int>(k) + 6;
-                    split.push_back(std::make_unique<TTexText>("\\text", ttText, pos, chars[k]));
+                    out.add(std::make_unique<TTexText>("\\text", ttText, pos, chars[k]));
                 }
                 t.FText = chars[0];
                 t.FPosInString += 6;
             }
         } else {
-            split.push_back(std::move(List[c]));
+            out.keep(c);
         }
     }
-    const auto remap = [&](std::int32_t& link) {
-        if (link >= 0 && link < static_cast<int>(newIndex.size()))
-            link = newIndex[static_cast<std::size_t>(link)];
-    };
-    for (const auto& a : split) {
-        remap(a->FLink);
-        if (a->FTyp == ttBegin)
-            remap(static_cast<TTexBegin&>(*a).FLinkNextLineInCurrentBlockElseEnd);
-    }
-    List = std::move(split);
+    out.finish();
 }
 
 std::int32_t TTexParser::atomPosInStringOtherwisePosAfterString(int i) const
@@ -83,75 +71,86 @@ void TTexParser::AddTempBrackets()
 
 int TTexParser::AddTempBracketsInBlock(int L, int E)
 {
-    // Nested blocks are completed first; they are walked with a stack of
-    // their own, so that no nesting depth can exhaust the call stack.
+    // First every block of L..E is counted, nested ones included: how many
+    // \left wait for a \right at its end and how many \right lack a \left at
+    // its start. The blocks are walked with a stack of their own, so that no
+    // nesting depth can exhaust the call stack.
     struct Block {
         int L, E;
-        int j;            // the atom looked at next
-        int open = 0;     // \left still waiting for its \right
+        int open = 0;      // \left still waiting for its \right
         int unmatched = 0; // \right without a \left before it
-        int inserted = 0; // atoms inserted into nested blocks
     };
-    std::vector<Block> blocks{{L, E, L}};
-    while (true) {
+    struct Missing {
+        int lefts = 0;  // temporary \left to insert before this atom
+        int rights = 0; // temporary \right to insert before this atom
+    };
+    std::vector<Missing> missing(List.size());
+    int total = 0;
+    std::vector<Block> blocks{{L, E}};
+    int j = L;
+    while (!blocks.empty()) {
         Block& b = blocks.back();
-        if (b.j <= b.E) {
-            const TTexAtom& a = atom(b.j);
-            if (a.FTyp == ttBegin) {
-                const int first = b.j + 1;
-                blocks.push_back({first, a.FLink, first});
-                continue;
-            }
-            if (a.FTyp == ttLeft)
-                ++b.open;
-            else if (a.FTyp == ttRight && b.open > 0)
-                --b.open;
-            else if (a.FTyp == ttRight)
-                ++b.unmatched;
-            ++b.j;
+        if (j > b.E) {
+            // A block's start and its end are never those of another block.
+            missing[static_cast<std::size_t>(b.L)].lefts = b.unmatched;
+            missing[static_cast<std::size_t>(b.E)].rights = b.open;
+            total += b.open + b.unmatched;
+            j = b.E + 1;
+            blocks.pop_back();
             continue;
         }
-        const int total = b.inserted + completeBlock(b.L, b.E, b.open, b.unmatched);
-        blocks.pop_back();
-        if (blocks.empty())
-            return total;
-        Block& parent = blocks.back();
-        parent.E += total;
-        parent.inserted += total;
-        parent.j = atom(parent.j).FLink + 1;
+        const TTexAtom& a = atom(j);
+        if (a.FTyp == ttBegin) {
+            blocks.push_back({j + 1, a.FLink});
+            ++j;
+            continue;
+        }
+        if (a.FTyp == ttLeft)
+            ++b.open;
+        else if (a.FTyp == ttRight && b.open > 0)
+            --b.open;
+        else if (a.FTyp == ttRight)
+            ++b.unmatched;
+        ++j;
     }
+
+    // Then the list is rebuilt once with the missing brackets in place; each
+    // takes the position of the atom it is inserted before.
+    if (total > 0) {
+        TAtomListRebuild out(List);
+        for (int k = 0; k <= high(); ++k) {
+            const Missing& m = missing[static_cast<std::size_t>(k)];
+            const std::int32_t pos = atomPosInStringOtherwisePosAfterString(k);
+            for (int n = 0; n < m.rights; ++n)
+                out.add(std::make_unique<TTexRightBracket>("\\right", ttRight, pos, tbUninitialized, true));
+            for (int n = 0; n < m.lefts; ++n)
+                out.add(std::make_unique<TTexLeftBracket>("\\left", ttLeft, pos, tbUninitialized, true));
+            out.keep(k);
+        }
+        out.finish();
+    }
+    pairBrackets(L, E + total);
+    return total;
 }
 
-// Inserts the missing partners of the block L..E as temporary brackets and
-// pairs its brackets; returns the number of atoms inserted.
-int TTexParser::completeBlock(int L, int E, int open, int unmatched)
+// Each block of L..E is balanced now: each \right closes the innermost \left
+// open before it in the same block. One walk pairs them all; a group's
+// brackets wait above those of the blocks around it.
+void TTexParser::pairBrackets(int L, int E)
 {
-    if (open > 0) {
-        const std::int32_t pos = atomPosInStringOtherwisePosAfterString(E);
-        TTexAtoms rights;
-        for (int k = 0; k < open; ++k)
-            rights.push_back(std::make_unique<TTexRightBracket>("\\right", ttRight, pos, tbUninitialized, true));
-        insertUnchecked(E, std::move(rights));
-    }
-    if (unmatched > 0) {
-        const std::int32_t pos = atomPosInStringOtherwisePosAfterString(L);
-        TTexAtoms lefts;
-        for (int k = 0; k < unmatched; ++k)
-            lefts.push_back(std::make_unique<TTexLeftBracket>("\\left", ttLeft, pos, tbUninitialized, true));
-        insertUnchecked(L, std::move(lefts));
-    }
-    E += open + unmatched;
-
-    // Now balanced: each \right closes the innermost \left open before it.
     std::vector<int> waiting;
+    std::vector<std::size_t> groupStart;
     for (int j = L; j <= E; ++j) {
         TTexAtom& a = atom(j);
         if (a.FTyp == ttBegin) {
-            j = a.FLink;
+            groupStart.push_back(waiting.size());
+        } else if (a.FTyp == ttEnd && !groupStart.empty()) {
+            waiting.resize(groupStart.back());
+            groupStart.pop_back();
         } else if (a.FTyp == ttLeft) {
             waiting.push_back(j);
         } else if (a.FTyp == ttRight) {
-            if (waiting.empty())
+            if (waiting.size() == (groupStart.empty() ? 0 : groupStart.back()))
                 throw Exception("Error in TTexFormel.AddTempBrackets: '\\right' at index " + std::to_string(j) +
                                 " has no '\\left'");
             const int l = waiting.back();
@@ -166,7 +165,6 @@ int TTexParser::completeBlock(int L, int E, int open, int unmatched)
                 right.FBracketTyp = left.FBracketTyp;
         }
     }
-    return open + unmatched;
 }
 
 } // namespace quotaro

@@ -1,5 +1,7 @@
 #include "TexParser.h"
 
+#include "AtomListRebuild.h"
+
 #include <array>
 #include <charconv>
 #include <string>
@@ -52,35 +54,47 @@ std::int32_t TTexParser::ReadIntInRange(int index, std::int32_t lo, std::int32_t
 
 void TTexParser::CheckSuccessorAtoms()
 {
+    // The checked list is built beside the old one, whose atoms after i are
+    // still in place for the checks to look ahead.
+    TAtomListRebuild out(List);
     int i = 0;
-    while (i <= high()) {
-        switch (atom(i).FTyp) {
-        case ttLeft:
-        case ttRight:
-            i = readDelimiter(i);
-            break;
-        case ttHoch:
-        case ttTief:
-            i = wrapScript(i);
-            break;
-        case ttFontsize:
-            i = readFontSize(i);
-            break;
-        case ttNewLine:
-            i = readLineDistance(i);
-            break;
-        case ttColor:
-            i = readColor(i);
-            break;
-        default:
-            ++i;
+    try {
+        while (i <= high()) {
+            switch (atom(i).FTyp) {
+            case ttLeft:
+            case ttRight:
+                i = readDelimiter(i, out);
+                break;
+            case ttHoch:
+            case ttTief:
+                i = wrapScript(i, out);
+                break;
+            case ttFontsize:
+                i = readFontSize(i, out);
+                break;
+            case ttNewLine:
+                i = readLineDistance(i, out);
+                break;
+            case ttColor:
+                i = readColor(i, out);
+                break;
+            default:
+                out.keep(i);
+                ++i;
+            }
         }
+    } catch (const EParseTexString&) {
+        // The list holds what was checked, then the rest unchanged.
+        out.keepFrom(i);
+        out.finish();
+        throw;
     }
+    out.finish();
 }
 
-// Folds the delimiter after the bracket at b into its kind; returns the
-// index of the atom that followed the delimiter.
-int TTexParser::readDelimiter(int b)
+// Folds the delimiter after the bracket at b into its kind and drops it;
+// returns the index of the atom that followed the delimiter.
+int TTexParser::readDelimiter(int b, TAtomListRebuild& out)
 {
     const std::string& q = atom(b).FStr;
     const int i = b + 1;
@@ -97,18 +111,20 @@ int TTexParser::readDelimiter(int b)
     TBracketData& data = left ? *static_cast<TTexLeftBracket&>(atom(b)).FBracketData
                               : *static_cast<TTexRightBracket&>(atom(b)).FBracketData;
     data.FBracketTyp = static_cast<TTexBracketTyp>(kind);
-    Delete(i);
-    return i;
+    out.keep(b);
+    return i + 1;
 }
 
-// Makes the argument of the script at s a group; returns the group's index.
-int TTexParser::wrapScript(int s)
+// Makes the argument of the script at s a group; returns the index of the
+// atom looked at next (the group's begin when the argument already is one).
+int TTexParser::wrapScript(int s, TAtomListRebuild& out)
 {
     const std::string message = "{...} or number or letter expected after '" + atom(s).FStr + "'";
     const int i = s + 1;
     if (i > high())
         throw EParseTexString(message, *this, i - 1);
     TTexAtom& a = atom(i);
+    std::unique_ptr<TTexAtom> rest;
     switch (a.FTyp) {
     case ttNumber:
     case ttLetter:
@@ -118,7 +134,7 @@ int TTexParser::wrapScript(int s)
             while (first < a.FStr.size() && (static_cast<unsigned char>(a.FStr[first]) & 0xC0) == 0x80)
                 ++first;
             if (first < a.FStr.size()) {
-                insertUnchecked(i + 1, std::make_unique<TTexAtom>(a.FStr.substr(first), a.FTyp, a.FPosInString + 1));
+                rest = std::make_unique<TTexAtom>(a.FStr.substr(first), a.FTyp, a.FPosInString + 1);
                 a.FStr.resize(first);
             }
         }
@@ -127,20 +143,24 @@ int TTexParser::wrapScript(int s)
     case ttSymbol:
     case ttChar: {
         const std::int32_t p = a.FPosInString;
-        insertUnchecked(i, std::make_unique<TTexBegin>("{", ttBegin, p));
-        insertUnchecked(i + 2, std::make_unique<TTexAtom>("}", ttEnd, p));
-        break;
+        out.keep(s);
+        out.add(std::make_unique<TTexBegin>("{", ttBegin, p));
+        out.keep(i);
+        out.add(std::make_unique<TTexAtom>("}", ttEnd, p));
+        if (rest)
+            out.add(std::move(rest));
+        return i + 1;
     }
     case ttBegin:
-        break;
+        out.keep(s);
+        return i;
     default:
         throw EParseTexString(message, *this, i);
     }
-    return i;
 }
 
 // \fontsize{a}{b} at f; returns the index after it.
-int TTexParser::readFontSize(int f)
+int TTexParser::readFontSize(int f, TAtomListRebuild& out)
 {
     if (!isStringAtIndex("{", f + 1))
         throw EParseTexString("{...}{...} expected", *this, f + 1);
@@ -159,20 +179,23 @@ int TTexParser::readFontSize(int f)
     auto& a = static_cast<TTexFontSize&>(atom(f));
     a.FSize = size;
     a.FBaseLineSkip = skip;
-    Delete(f + 1, f + 6);
-    return f + 1;
+    out.keep(f);
+    return f + 7;
 }
 
 // The optional [n em] or [n.d em] after the line break at n; returns the
 // index after the line break and its option.
-int TTexParser::readLineDistance(int n)
+int TTexParser::readLineDistance(int n, TAtomListRebuild& out)
 {
     const int i = n + 1;
-    if (!isStringAtIndex("[", i))
+    if (!isStringAtIndex("[", i)) {
+        out.keep(n);
         return i;
+    }
     if (!isTypAtIndex(ttNumber, i + 1))
         throw EParseTexString("Number expected", *this, i + 1);
     std::int32_t distance;
+    int after;
     if (isStringAtIndex(".", i + 2)) {
         if (!isTypAtIndex(ttNumber, i + 3))
             throw EParseTexString("Number expected", *this, i + 3);
@@ -184,21 +207,22 @@ int TTexParser::readLineDistance(int n)
         std::string decimals = atom(i + 3).FStr.substr(0, 3);
         decimals.resize(3, '0');
         distance = ReadIntInRange(i + 1, 0, maxLineDistanceEm) * 1000 + std::stoi(decimals);
-        Delete(i, i + 5);
+        after = i + 6;
     } else {
         if (!isStringAtIndex("em", i + 2))
             throw EParseTexString("'em' or '.' expected", *this, i + 2);
         if (!isStringAtIndex("]", i + 3))
             throw EParseTexString("']' expected", *this, i + 3);
         distance = ReadIntInRange(i + 1, 0, maxLineDistanceEm) * 1000;
-        Delete(i, i + 3);
+        after = i + 4;
     }
     static_cast<TTexBegin&>(atom(n)).setGrundlinienabstandDavor(distance);
-    return i;
+    out.keep(n);
+    return after;
 }
 
 // \color[RGB]{r,g,b} or \color{name} at c; returns the index after it.
-int TTexParser::readColor(int c)
+int TTexParser::readColor(int c, TAtomListRebuild& out)
 {
     auto& color = static_cast<TTexColor&>(atom(c));
     const int i = c + 1;
@@ -222,8 +246,8 @@ int TTexParser::readColor(int c)
         if (!isStringAtIndex("}", i + 9))
             throw EParseTexString("'}' expected", *this, i + 9);
         color.setRGB(rgb[0], rgb[1], rgb[2]);
-        Delete(i, i + 9);
-        return i;
+        out.keep(c);
+        return i + 10;
     }
     if (!isTypAtIndex(ttBegin, i))
         throw EParseTexString("'[RGB]' or '{' expected after '\\color'", *this, i);
@@ -246,8 +270,8 @@ int TTexParser::readColor(int c)
     if (!isStringAtIndex("}", i + 2))
         throw EParseTexString("'}' expected", *this, i + 2);
     color.Fname = name;
-    Delete(i, i + 2);
-    return i;
+    out.keep(c);
+    return i + 3;
 }
 
 void TTexParser::CheckAndLinkBeginEndBrackets()

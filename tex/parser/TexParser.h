@@ -8,6 +8,8 @@
 
 namespace quotaro {
 
+class TAtomListRebuild;
+
 // Turns a formula string into the linked atom list: tokenizer, structure
 // checks, block completion and linking. Needs neither a window nor a font;
 // the formula object adds fonts, layout and view on top of it.
@@ -46,12 +48,12 @@ private:
     void readTokens(TTexAtoms& out);
     int readCommand(int b, TTexAtoms& out);
     int readGroupedText(int b, int i, TTexAtoms& out);
-    int completeBlock(int L, int E, int open, int unmatched);
-    int readDelimiter(int i);
-    int wrapScript(int i);
-    int readFontSize(int f);
-    int readLineDistance(int n);
-    int readColor(int c);
+    void pairBrackets(int L, int E);
+    int readDelimiter(int i, TAtomListRebuild& out);
+    int wrapScript(int i, TAtomListRebuild& out);
+    int readFontSize(int f, TAtomListRebuild& out);
+    int readLineDistance(int n, TAtomListRebuild& out);
+    int readColor(int c, TAtomListRebuild& out);
     bool isCursorStopEnd(int i) const;
 };
 
