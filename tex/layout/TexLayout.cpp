@@ -195,11 +195,7 @@ int TTexLayout::layoutAtom(TTexLine& line, int i)
 {
     TTexAtom& a = F.atom(i);
     if (a.FStr == "+" || a.FStr == "-" || a.FStr == "\\pm") {
-        int lineBegin = i - 1;
-        while (lineBegin > 0 && !F.isTypAtIndex(ttBegin, lineBegin) && !F.isTypAtIndex(ttNewLine, lineBegin)
-               && !F.isTypAtIndex(ttLeft, lineBegin))
-            --lineBegin;
-        sign(line, a, i, lineBegin);
+        sign(line, a, i);
         return i;
     }
     switch (a.FTyp) {
@@ -293,12 +289,16 @@ int TTexLayout::layoutAtom(TTexLine& line, int i)
     }
 }
 
-void TTexLayout::sign(TTexLine& line, TTexAtom& atom, int i, int lineBegin)
+void TTexLayout::sign(TTexLine& line, TTexAtom& atom, int i)
 {
+    // Only group ends and spacing are skipped, so the walk stops at the
+    // latest at the line's begin atom (or a begin inside the line), which
+    // is no operand: each sign looks back only over the ends and spaces
+    // right before it, and a long line costs no more than its length.
     int j = i - 1;
-    while (j > lineBegin && (F.isTypAtIndex(ttEnd, j) || F.isTypAtIndex(ttSpace, j)))
+    while (j > 0 && (F.isTypAtIndex(ttEnd, j) || F.isTypAtIndex(ttSpace, j)))
         --j;
-    const bool binaer = j > lineBegin && stehtNachOperand(F.atom(j));
+    const bool binaer = stehtNachOperand(F.atom(j));
     const std::string t = atom.FStr == "\\pm" ? zeichen(static_cast<char32_t>(static_cast<TTexSymbol&>(atom).Ascii()))
                                               : atom.FStr;
     textAtom(line, atom, F.fontSymbol, t, binaer);

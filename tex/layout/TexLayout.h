@@ -67,7 +67,7 @@ public:
 private:
     // Lays out atom i of the line; returns the index of the last atom it consumed.
     int layoutAtom(TTexLine& line, int i);
-    void sign(TTexLine& line, TTexAtom& atom, int i, int lineBegin);
+    void sign(TTexLine& line, TTexAtom& atom, int i);
     int group(TTexLine& line, int i);
 };
 
