@@ -1,0 +1,32 @@
+// The benchmarks register per corpus string at start, so they need the
+// application (fonts, widgets) before Google Benchmark reads its flags.
+#include "ProzentPools.h"
+#include "Random.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace quotaro::bench {
+void RegisterTexBenchmarks();
+void RegisterWindowBenchmarks();
+} // namespace quotaro::bench
+
+int main(int argc, char* argv[])
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    quotaro::rnd::seed(20261215);
+    quotaro::InitialisiereProzentaufgaben();
+    quotaro::bench::RegisterTexBenchmarks();
+    quotaro::bench::RegisterWindowBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

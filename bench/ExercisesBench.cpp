@@ -1,0 +1,44 @@
+// The generator per family and the evaluation of an answer.
+#include "AufgabenartenProzent.h"
+#include "SchuelerAntwort.h"
+#include "UAufgabenProzent.h"
+
+#include <benchmark/benchmark.h>
+
+namespace quotaro::bench {
+namespace {
+
+// Each family's meta kind of all variants, made concrete per exercise as the
+// window's ring of kinds would do.
+void Erzeuge(benchmark::State& state, TAufgabenartProzent meta)
+{
+    for (auto _ : state) {
+        TAufgabenartProzent art = meta;
+        TAufgabeProzent::KonkretisiereMetaAufgabenart(art);
+        TAufgabeProzent a(art, 1, 1);
+        benchmark::DoNotOptimize(a.FLoesungsweg.data());
+    }
+}
+
+void Bewerte(benchmark::State& state, TAufgabenartProzent art, bool richtig)
+{
+    TAufgabeProzent a(art, 1, 1);
+    const std::string antwort = richtig ? test::SchuelerAntwort(a) : "0,0001";
+    for (auto _ : state) {
+        a.Bewerte(antwort);
+        benchmark::DoNotOptimize(a.FBewertung);
+    }
+}
+
+BENCHMARK_CAPTURE(Erzeuge, W, aaFindeW01dau)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Erzeuge, G, aaFindeG01dau)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Erzeuge, P, aaFindeP01dau)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Bewerte, W_richtig, aaFindeW1u, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Bewerte, W_falsch, aaFindeW1u, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Bewerte, G_richtig, aaFindeG1u, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Bewerte, G_falsch, aaFindeG1u, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Bewerte, P_richtig, aaFindeP1u, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Bewerte, P_falsch, aaFindeP1u, false)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace quotaro::bench

@@ -1,0 +1,79 @@
+// Parse, measure, draw and the whole show(s) of every corpus string.
+#include "Corpus.h"
+#include "NullTexCanvas.h"
+#include "QtTexCanvas.h"
+#include "TexFormel.h"
+#include "TexScrollBox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace quotaro::bench {
+namespace {
+
+constexpr int Punktgroesse = 16;
+const TTexRGB Weiss = texRgb(255, 255, 255);
+const TTexRGB Grau = texRgb(105, 105, 105);
+
+void Parse(benchmark::State& state, const std::string& s)
+{
+    TTexParser p;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(p.parse(s).high());
+}
+
+void Measure(benchmark::State& state, const std::string& s)
+{
+    TTexFormel f(s, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.measure(Punktgroesse).width);
+}
+
+void DrawNull(benchmark::State& state, const std::string& s)
+{
+    TTexFormel f(s, nullptr);
+    const TTexBox b = f.measure(Punktgroesse);
+    TNullTexCanvas c;
+    c.resize(b.width + 40, b.exactAscent + b.exactDescent + 40, Grau);
+    for (auto _ : state)
+        f.draw(c, 20, 20 + b.exactAscent, Punktgroesse, Weiss);
+}
+
+void DrawImage(benchmark::State& state, const std::string& s)
+{
+    TTexFormel f(s, nullptr);
+    const TTexBox b = f.measure(Punktgroesse);
+    TQtTexCanvas c(1.0);
+    c.resize(b.width + 40, b.exactAscent + b.exactDescent + 40, Grau);
+    for (auto _ : state)
+        f.draw(c, 20, 20 + b.exactAscent, Punktgroesse, Weiss);
+}
+
+// As the window's views do it: parse, measure, size the picture, draw it and
+// put it on the scroll box.
+void Show(benchmark::State& state, const std::string& s)
+{
+    TTexScrollBox box;
+    box.resize(935, 400);
+    TTexFormel f(&box);
+    for (auto _ : state)
+        f.show(s);
+}
+
+} // namespace
+
+void RegisterTexBenchmarks()
+{
+    for (const auto& e : Korpus()) {
+        benchmark::RegisterBenchmark(("Parse/" + e.name).c_str(), Parse, e.formel)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Measure/" + e.name).c_str(), Measure, e.formel)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("DrawNull/" + e.name).c_str(), DrawNull, e.formel)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("DrawImage/" + e.name).c_str(), DrawImage, e.formel)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Show/" + e.name).c_str(), Show, e.formel)->Unit(benchmark::kMicrosecond);
+    }
+}
+
+} // namespace quotaro::bench

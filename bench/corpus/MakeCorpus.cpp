@@ -1,0 +1,97 @@
+// Writes the benchmark corpus: real formula strings of the trainer, one per
+// line as "name<TAB>formula". Run once; the file is kept with the sources so
+// that every measurement uses the same strings.
+#include "AufgabenartenProzent.h"
+#include "Lob.h"
+#include "ProzentPools.h"
+#include "Random.h"
+#include "Statistik.h"
+#include "UAufgabenProzent.h"
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <utility>
+
+using namespace quotaro;
+
+namespace {
+
+const char* familie(TAufgabenartProzent art)
+{
+    const std::string name(AufgabenartName(art));
+    return name.size() > 7 && name[7] == 'W' ? "W" : name[7] == 'G' ? "G" : "P";
+}
+
+const char* methode(TLoesungsmethode m)
+{
+    switch (m) {
+    case lmEinSchritt:
+        return "EinSchritt";
+    case lmBruch:
+        return "Bruch";
+    default:
+        return "Dezimal";
+    }
+}
+
+void behalteLaengsten(std::map<std::string, std::string>& korpus, const std::string& name, const std::string& s)
+{
+    std::string& bisher = korpus[name];
+    if (s.size() > bisher.size())
+        bisher = s;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::cerr << "usage: quotaro-bench-corpus FILE\n";
+        return 2;
+    }
+    rnd::seed(20261215);
+    InitialisiereProzentaufgaben();
+    TAufgabeProzent::resetRandomRings();
+
+    // The longest problem, tip and solution path of each family (the letter
+    // after "aaFinde") and method,
+    // over many exercises of every concrete kind.
+    std::map<std::string, std::string> korpus;
+    std::string erklaerung;
+    for (int art = aaFindeW0; art <= aaFindeP1u; ++art)
+        for (int n = 0; n < 400; ++n) {
+            TAufgabeProzent a(static_cast<TAufgabenartProzent>(art), 1, 1);
+            const std::string gruppe = std::string(familie(a.FAufgabenart)) + "-" + methode(a.Loesungsmethode());
+            behalteLaengsten(korpus, gruppe + "-Aufgabe", a.FAufgabenstellung);
+            behalteLaengsten(korpus, gruppe + "-Tipp", a.FTipp);
+            behalteLaengsten(korpus, gruppe + "-Loesungsweg", a.FLoesungsweg);
+            // Wrong answers of several sorts; those that are explained
+            // replace the solution path with the explanation.
+            const std::string vorher = a.FLoesungsweg;
+            for (const char* antwort : {"3 kWh", "3", "3 m", "1/0", "3,5 %", "2 1/"}) {
+                a.FLoesungsweg = vorher;
+                a.Bewerte(antwort);
+                if (a.FLoesungsweg != vorher && a.FLoesungsweg.size() > erklaerung.size())
+                    erklaerung = a.FLoesungsweg;
+            }
+        }
+    korpus["Bewertung-Erklaerung"] = erklaerung;
+    korpus["Statistikzeile"] = Statistik({17, 20, 3, 5, 9}, false).Text;
+    TRandomRingInt lob = ErzeugeLobspruchRing();
+    for (int n = 0; n < 241; ++n)
+        behalteLaengsten(korpus, "Lobspruch", NaechsterLobString(lob, 16));
+
+    std::ofstream out(argv[1]);
+    for (const auto& [name, formel] : korpus) {
+        if (formel.empty())
+            continue;
+        if (formel.find_first_of("\t\n") != std::string::npos) {
+            std::cerr << "quotaro-bench-corpus: " << name << " holds a tab or a line break\n";
+            return 1;
+        }
+        out << name << '\t' << formel << '\n';
+    }
+    return out.good() ? 0 : 1;
+}
