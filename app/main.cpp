@@ -1,3 +1,4 @@
+#include "ErsterFrame.h"
 #include "ProzentPools.h"
 #include "Random.h"
 #include "TexFormelAnsicht.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     quotaro::rnd::seedFromClock();
     quotaro::InitialisiereProzentaufgaben();
     quotaro::TForm1 form(quotaro::TexFormelAnsichten());
+    quotaro::MeldeErstenFrame(&form);
     form.show();
     return app.exec();
 }

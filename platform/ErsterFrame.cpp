@@ -1,0 +1,62 @@
+#include "ErsterFrame.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace quotaro {
+namespace {
+
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    while (std::getline(status, zeile))
+        if (zeile.rfind("VmRSS:", 0) == 0)
+            return std::atol(zeile.c_str() + 6);
+    return -1;
+}
+
+// The paint event comes before the frame is on screen; the report waits for
+// the event loop to come round once more, after the frame was flushed.
+class TErsterFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !FGemeldet) {
+            FGemeldet = true;
+            QTimer::singleShot(0, this, [] {
+                const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count();
+                std::fprintf(stderr, "first-paint %lld %ld\n", static_cast<long long>(ns), residentKiB());
+                QApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool FGemeldet = false;
+};
+
+} // namespace
+
+void MeldeErstenFrame(QWidget* fenster)
+{
+    if (!std::getenv("QUOTARO_FIRST_PAINT_REPORT"))
+        return;
+    fenster->installEventFilter(new TErsterFrame(fenster));
+}
+
+} // namespace quotaro
