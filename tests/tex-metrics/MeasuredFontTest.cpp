@@ -2,6 +2,8 @@
 
 #include "Errors.h"
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 using namespace quotaro;
@@ -126,4 +128,25 @@ TEST(MeasuredFont, WithoutAFaceTheMetricsAreAnError)
     const TMeasuredFont font;
     EXPECT_THROW(font.getHeight(16), Exception);
     EXPECT_THROW(font.getExactAscent('A', 16), Exception);
+}
+
+// Advances of short texts are remembered per font; asked again, in another
+// order, at other sizes and with anti-aliasing switched, every answer is
+// still the platform's own measurement.
+TEST(MeasuredFont, RememberedWidthsAreThoseOfThePlatform)
+{
+    TMeasuredFont font;
+    font.setFont("Arial", false, false);
+    const std::string texte[] = {"a", "W", "¾", " ", "ä", "12", "sin", "Prozentwert", "x", "a"};
+    for (int runde = 0; runde < 2; ++runde)
+        for (const bool glatt : {false, true})
+            for (const int s : {9, 16, 26}) {
+                font.FAntialias = glatt;
+                for (const std::string& t : texte)
+                    EXPECT_EQ(font.getWidth(t, s),
+                              QFontMetrics(font.qfont(s)).horizontalAdvance(QString::fromStdString(t)))
+                        << t << " at " << s << (glatt ? " anti-aliased" : "");
+            }
+    font.setFont("Arial", true, false);
+    EXPECT_EQ(font.getWidth("W", 16), QFontMetrics(font.qfont(16)).horizontalAdvance(QStringLiteral("W")));
 }

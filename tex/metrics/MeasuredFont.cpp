@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace quotaro {
@@ -50,7 +51,9 @@ QFont TMeasuredFont::qfont(int size) const
 int TMeasuredFont::getWidth(const std::string& text, int parameterSize) const
 {
     // Making a QFont and its metrics costs far more than the measurement, and
-    // a formula measures many texts in few fonts.
+    // a formula measures many texts in few fonts. Nearly all of them are
+    // single characters, whose advances are remembered per font; longer
+    // texts are measured each time, so the memory stays small.
     struct TSchluessel {
         std::string name;
         bool bold, italic, antialias;
@@ -60,12 +63,25 @@ int TMeasuredFont::getWidth(const std::string& text, int parameterSize) const
             return std::tie(name, bold, italic, antialias, size) < std::tie(o.name, o.bold, o.italic, o.antialias, o.size);
         }
     };
-    static std::map<TSchluessel, QFontMetrics> cache;
+    struct TMetriken {
+        QFontMetrics metrics;
+        std::unordered_map<std::string, int> kurzeTexte;
+    };
+    constexpr std::size_t kurz = 8;
+    static std::map<TSchluessel, TMetriken> cache;
     const TSchluessel key{FName, FBold, FItalic, FAntialias, parameterSize};
     auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.emplace(key, QFontMetrics(qfont(parameterSize))).first;
-    return it->second.horizontalAdvance(QString::fromStdString(text));
+        it = cache.emplace(key, TMetriken{QFontMetrics(qfont(parameterSize)), {}}).first;
+    TMetriken& m = it->second;
+    if (text.size() > kurz)
+        return m.metrics.horizontalAdvance(QString::fromStdString(text));
+    const auto bekannt = m.kurzeTexte.find(text);
+    if (bekannt != m.kurzeTexte.end())
+        return bekannt->second;
+    const int w = m.metrics.horizontalAdvance(QString::fromStdString(text));
+    m.kurzeTexte.emplace(text, w);
+    return w;
 }
 
 const TCachedFontMetrics& TMeasuredFont::table() const
