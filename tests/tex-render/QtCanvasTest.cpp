@@ -99,6 +99,22 @@ TEST_F(CanvasTest, ResizeKeepsTheDrawingAndFillsNewArea)
     EXPECT_EQ(canvas.pixel(5, 27), texRgb(1, 2, 3));
 }
 
+// The same size again keeps the very picture: the drawing stays, the new
+// background is what is read outside it, and nothing was reallocated.
+TEST_F(CanvasTest, ResizeToTheSameSizeKeepsThePicture)
+{
+    canvas.setPixel(3, 3, White);
+    const qint64 picture = canvas.image().cacheKey();
+    canvas.resize(32, 24, texRgb(1, 2, 3));
+    EXPECT_EQ(canvas.image().cacheKey(), picture);
+    EXPECT_EQ(canvas.pixel(3, 3), White);
+    EXPECT_EQ(canvas.pixel(2, 2), Black);
+    EXPECT_EQ(canvas.pixel(40, 5), texRgb(1, 2, 3));
+    canvas.resize(33, 24, White);
+    EXPECT_EQ(canvas.pixel(3, 3), White);
+    EXPECT_EQ(canvas.pixel(32, 5), White);
+}
+
 TEST_F(CanvasTest, OversizedPictureIsRefusedAndTheOldOneStays)
 {
     canvas.setPixel(3, 3, White);

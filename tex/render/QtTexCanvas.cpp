@@ -47,6 +47,12 @@ void TQtTexCanvas::resize(int width, int height, TTexRGB background)
 {
     width = std::max(0, width);
     height = std::max(0, height);
+    // Each show sizes its picture again, mostly to the size it has; a
+    // picture of the same size has no new area and is kept, not copied.
+    if (width == FWidth && height == FHeight) {
+        FBackground = background;
+        return;
+    }
     QImage next;
     if (width > 0 && height > 0) {
         const long long w = toDevice(width), h = toDevice(height);
