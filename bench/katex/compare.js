@@ -90,7 +90,8 @@ function toKatex(s) {
 
 function ourShowMicros(formula) {
   const out = execFileSync(cli, ['render', '--repeat', String(repeat), '-o', path.join(os.tmpdir(), 'quotaro-katex.png'), '--', formula],
-                           { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8' });
+                           { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8',
+                             stdio: ['ignore', 'pipe', 'pipe'] });
   const json = JSON.parse(out.trim().split('\n').pop());
   if (json.error) throw new Error(json.error);
   return json.showMicros;
