@@ -29,8 +29,8 @@ void measureRoot(TTexLayout& L, TTexLine& line, TTexSqrt& root, int begin, int e
     const int underBottom = std::max(2, TTexLayout::C(TTexLayout::X(h, F.VERT_UNTERER_WURZEL_UEBERHANG)));
     root.FdyWurzelTop = -std::max(F.fontVariable.getMaxLetterExactAscent(line.s), r.exactAscent) - overTop;
     root.FdyWurzelBottom = std::max(r.exactDescent, 0) + underBottom;
-    root.FdyWurzelExpLine =
-        root.FdyWurzelTop + TTexLayout::R(TTexLayout::X(root.FdyWurzelBottom - root.FdyWurzelTop, F.VERT_WURZELEXP_LINE));
+    const int signHeight = root.FdyWurzelBottom - root.FdyWurzelTop;
+    root.FdyWurzelExpLine = root.FdyWurzelTop + TTexLayout::R(TTexLayout::X(signHeight, F.VERT_WURZELEXP_LINE));
 
     // The sign keeps a drawable shape however small the font.
     root.FSqrtSignWidth = TTexLayout::C(TTexLayout::X(h, F.BREITE_WURZELZEICHEN));

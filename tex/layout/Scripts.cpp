@@ -11,7 +11,8 @@ void superscript(TTexLayout& L, TTexLine& line, int begin, int end, int n, int g
 {
     TTexAtom& b = L.F.atom(begin);
     line.xh += gap;
-    const int r = std::max(4, TTexLayout::C(TTexLayout::X(L.H(line.s), L.F.VERT_ABSTAND_GRUNDLINIE_ZU_HOCHSTELLUNGSBOTTOMLINIE)));
+    const double raise = L.F.VERT_ABSTAND_GRUNDLINIE_ZU_HOCHSTELLUNGSBOTTOMLINIE;
+    const int r = std::max(4, TTexLayout::C(TTexLayout::X(L.H(line.s), raise)));
     const TTexBox box = L.CalcOrShowBlock(begin, end, line.x0 + line.xh, line.visible, n, line.y - r - b.FDescent);
     if (!L.drawing()) {
         StoreBox(b, box);
@@ -50,7 +51,8 @@ int LayoutScript(TTexLayout& L, TTexLine& line, int i)
     const int begin = i + 1;
     const int end = BlockEnd(L, begin);
     const int gap = TTexLayout::R(TTexLayout::X(L.dreiViertel(line.s), F.HORIZ_ABSTAND_BASIS_ZU_HOCHTIEFSTELLUNG));
-    const int n = std::max(F.MIN_FONTSIZE_HOCHTIEFSTELLUNG, TTexLayout::R(TTexLayout::X(line.s, F.PERC_FONTSIZE_HOCHTIEFSTELLUNG)));
+    const int scaled = TTexLayout::R(TTexLayout::X(line.s, F.PERC_FONTSIZE_HOCHTIEFSTELLUNG));
+    const int n = std::max(F.MIN_FONTSIZE_HOCHTIEFSTELLUNG, scaled);
     const TTexRGB color = L.color;
     if (F.atom(i).FTyp == ttHoch)
         superscript(L, line, begin, end, n, gap);
