@@ -1,5 +1,6 @@
 #include "LayoutFixture.h"
 
+#include "Errors.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -115,6 +116,14 @@ TEST_F(BracketsTest, InvisibleSide)
     EXPECT_GE(left().FDescent, f.fontSymbol.getDescent(10));
 }
 
+// A pair whose link does not lead to a \right is refused with an error.
+TEST_F(BracketsTest, BrokenPairRaises)
+{
+    f.parse("\\left(x\\right)");
+    left().FLink = indexOf(ttLetter);
+    EXPECT_THROW(f.measure(16), Exception);
+}
+
 class BracketPixelsTest : public BracketsTest {
 protected:
     // The colours, other than the background, in the columns of a bracket's
@@ -154,6 +163,20 @@ TEST_F(BracketPixelsTest, StretchedBarHasNoGap)
     for (int row = 60 + l().FdyUpperBracketTop; row < 60 + l().FdyLowerBracketBottom; ++row)
         emptyRows += inkedInRow(row, 13, 13 + l().FBracketExactWidth) == 0;
     EXPECT_EQ(emptyRows, 0);
+}
+
+// The pair's box as a line box, each bracket's ink columns as an ink box,
+// drawn over the pieces.
+TEST_F(BracketPixelsTest, PairOverlays)
+{
+    f.SHOW_LINERECTANGLES = true;
+    f.SHOW_EXACTATOMRECTANGLES = true;
+    draw("a\\left(x\\right)", 10, 60);
+    const int pairX = 10 + f.fontVariable.getWidth("a", 16);
+    EXPECT_EQ(canvas.pixel(pairX, 60), texRgb(166, 202, 240));
+    EXPECT_EQ(canvas.pixel(pairX + left().FWidth - 1, 60), texRgb(166, 202, 240));
+    EXPECT_EQ(canvas.pixel(pairX + 3, 60 - left().FExactAscent), texRgb(46, 186, 34));
+    EXPECT_EQ(canvas.pixel(pairX + 3, 60), texRgb(46, 186, 34));
 }
 
 } // namespace

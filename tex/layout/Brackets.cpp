@@ -3,6 +3,7 @@
 
 #include "BracketStretch.h"
 #include "DebugOverlay.h"
+#include "Errors.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -290,6 +291,9 @@ int LayoutBrackets(TTexLayout& L, TTexLine& line, int i)
 {
     auto& lb = static_cast<TTexLeftBracket&>(L.F.atom(i));
     const int right = lb.FLink;
+    if (!L.F.isTypAtIndex(ttRight, right))
+        throw Exception("Error in TTexFormel.LayoutBrackets: '\\left' at index " + std::to_string(i)
+                        + " has no '\\right'");
     TBracketData& r = *static_cast<TTexRightBracket&>(L.F.atom(right)).FBracketData;
     if (L.drawing())
         drawPair(L, line, lb, r, i, right);
