@@ -12,6 +12,7 @@
 #include <cctype>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <utility>
 
 namespace quotaro {
@@ -48,7 +49,23 @@ QFont TMeasuredFont::qfont(int size) const
 
 int TMeasuredFont::getWidth(const std::string& text, int parameterSize) const
 {
-    return QFontMetrics(qfont(parameterSize)).horizontalAdvance(QString::fromStdString(text));
+    // Making a QFont and its metrics costs far more than the measurement, and
+    // a formula measures many texts in few fonts.
+    struct TSchluessel {
+        std::string name;
+        bool bold, italic, antialias;
+        int size;
+        bool operator<(const TSchluessel& o) const
+        {
+            return std::tie(name, bold, italic, antialias, size) < std::tie(o.name, o.bold, o.italic, o.antialias, o.size);
+        }
+    };
+    static std::map<TSchluessel, QFontMetrics> cache;
+    const TSchluessel key{FName, FBold, FItalic, FAntialias, parameterSize};
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, QFontMetrics(qfont(parameterSize))).first;
+    return it->second.horizontalAdvance(QString::fromStdString(text));
 }
 
 const TCachedFontMetrics& TMeasuredFont::table() const

@@ -1,0 +1,109 @@
+#include "QtTexCanvas.h"
+#include "TexFormel.h"
+#include "TexScrollBox.h"
+
+#include <gtest/gtest.h>
+
+using namespace quotaro;
+
+namespace {
+
+// The first and last row and column of the buffer that differ from the background.
+struct Tinte {
+    int top = -1, bottom = -1, left = -1, right = -1;
+};
+
+Tinte tinte(const TTexFormel& f)
+{
+    const TQtTexCanvas& c = *f.buffer();
+    const TTexRGB bg = texRgb(105, 105, 105);
+    Tinte t;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.pixel(x, y) != bg) {
+                if (t.top < 0)
+                    t.top = y;
+                t.bottom = y;
+                t.left = t.left < 0 ? x : std::min(t.left, x);
+                t.right = std::max(t.right, x);
+            }
+    return t;
+}
+
+struct Ansicht : ::testing::Test {
+    TTexScrollBox box;
+    TTexFormel f{&box};
+};
+
+} // namespace
+
+TEST_F(Ansicht, VerticalCentreMeasuresFromTheInkTop)
+{
+    box.resize(400, 66);
+    f.FUpperBorder = f.FLowerBorder = 5;
+    f.FVerticalAlignment = taVerticalCenter;
+    f.show("H");
+    const auto& root = static_cast<const TTexBegin&>(f.atom(0));
+    const int hoehe = root.FExactAscent + root.FBlockExactDescent;
+    // The ink metrics are scaled from 100 pt, so the hinted glyph may start a row lower.
+    EXPECT_NEAR(tinte(f).top, (66 - hoehe - 10) / 2 + 5, 1);
+    EXPECT_EQ(f.buffer()->width(), 400);
+    EXPECT_EQ(f.buffer()->height(), 66);
+}
+
+TEST_F(Ansicht, HorizontalAlignmentAndScrollBars)
+{
+    box.resize(300, 100);
+    f.FAlignment = taCenter;
+    f.show("W");
+    const int w = static_cast<const TTexBegin&>(f.atom(0)).FBlockWidth;
+    EXPECT_EQ(tinte(f).left, (300 - (20 + w + 20)) / 2 + 20 + f.fontVariable.getLeftFree(U'W', 16));
+    EXPECT_EQ(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // Wider than the box: placed at the left border, and the box scrolls.
+    f.show("\\text{Ein Satz, der viel breiter ist als der Kasten, in dem er steht}");
+    EXPECT_GT(f.buffer()->width(), 300);
+    EXPECT_EQ(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    f.FAlignment = taRightJustify;
+    f.show("W");
+    EXPECT_EQ(tinte(f).right, 300 - 20 - 1 - f.fontVariable.getRightFree(U'W', 16));
+}
+
+TEST_F(Ansicht, ShowResetClearsTheView)
+{
+    box.resize(300, 200);
+    f.show("a\\\\b\\\\c\\\\d\\\\e\\\\f\\\\g\\\\h\\\\i");
+    EXPECT_GT(f.buffer()->height(), 200);
+    EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    f.reset().show();
+    EXPECT_EQ(f.buffer()->width(), 300);
+    EXPECT_EQ(f.buffer()->height(), 200);
+    EXPECT_EQ(tinte(f).top, -1);
+    EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(Ansicht, ParseErrorKeepsThePicture)
+{
+    box.resize(200, 60);
+    f.show("a");
+    const QImage vorher = box.picture()->pixmap().toImage();
+    EXPECT_THROW(f.show("\\frac{1}"), EParseTexString);
+    EXPECT_EQ(f.TexString, "\\frac{1}");
+    EXPECT_EQ(box.picture()->pixmap().toImage(), vorher);
+}
+
+TEST(AnsichtOhneKasten, ShowRaises)
+{
+    TTexFormel f;
+    f.parse("a");
+    EXPECT_THROW(f.show(), Exception);
+}
+
+TEST(AnsichtKonstanten, ArePerObject)
+{
+    TTexFormel a, b;
+    a.PERC_FONTSIZE_TFRAC = 0.8;
+    EXPECT_EQ(b.PERC_FONTSIZE_TFRAC, 0.7);
+}

@@ -1,0 +1,202 @@
+#include "Commands.h"
+#include "Json.h"
+#include "ParseError.h"
+#include "QtTexCanvas.h"
+#include "TexFormel.h"
+#include "TexScrollBox.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace quotaro::cli {
+namespace {
+
+int runRender(const Args& args);
+
+const Command renderCommand{
+    "render",
+    "render [--size PT] [--box WxH] [--align left|center|right] [--valign top|center|bottom] "
+    "[--borders U,D,L,R] [--bg R,G,B] [--fg R,G,B] [--overlays] [--repeat N] [-o FILE] FORMULA",
+    runRender};
+const RegisterCommand registration(renderCommand);
+
+// Whole numbers separated by sep, each within lo..hi.
+std::optional<std::vector<int>> zahlen(const std::string& s, char sep, std::size_t anzahl, int lo, int hi)
+{
+    std::vector<int> out;
+    std::stringstream in(s);
+    std::string teil;
+    while (std::getline(in, teil, sep)) {
+        if (teil.empty() || teil.size() > 9 || teil.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        const int v = std::atoi(teil.c_str());
+        if (v < lo || v > hi)
+            return std::nullopt;
+        out.push_back(v);
+    }
+    if (out.size() != anzahl || (!s.empty() && s.back() == sep))
+        return std::nullopt;
+    return out;
+}
+
+struct Optionen {
+    int size = 16;
+    std::optional<std::vector<int>> box;
+    TAlignment align = taLeftJustify;
+    TVerticalAlignment valign = taAlignTop;
+    std::vector<int> borders{20, 20, 20, 20};
+    std::vector<int> bg{105, 105, 105};
+    std::vector<int> fg{255, 255, 255};
+    bool overlays = false;
+    int repeat = 0;
+    std::string datei = "formula.png";
+    std::optional<std::string> formel;
+};
+
+std::optional<Optionen> lies(const Args& args)
+{
+    Optionen o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool wert = i + 1 < args.size();
+        if (a == "--size" && wert) {
+            const auto v = zahlen(args[++i], ',', 1, 1, 150);
+            if (!v)
+                return std::nullopt;
+            o.size = (*v)[0];
+        } else if (a == "--box" && wert) {
+            o.box = zahlen(args[++i], 'x', 2, 1, 10000);
+            if (!o.box)
+                return std::nullopt;
+        } else if (a == "--align" && wert) {
+            const std::string v = args[++i];
+            if (v == "left")
+                o.align = taLeftJustify;
+            else if (v == "center")
+                o.align = taCenter;
+            else if (v == "right")
+                o.align = taRightJustify;
+            else
+                return std::nullopt;
+        } else if (a == "--valign" && wert) {
+            const std::string v = args[++i];
+            if (v == "top")
+                o.valign = taAlignTop;
+            else if (v == "center")
+                o.valign = taVerticalCenter;
+            else if (v == "bottom")
+                o.valign = taAlignBottom;
+            else
+                return std::nullopt;
+        } else if (a == "--borders" && wert) {
+            const auto v = zahlen(args[++i], ',', 4, 0, 10000);
+            if (!v)
+                return std::nullopt;
+            o.borders = *v;
+        } else if ((a == "--bg" || a == "--fg") && wert) {
+            const auto v = zahlen(args[++i], ',', 3, 0, 255);
+            if (!v)
+                return std::nullopt;
+            (a == "--bg" ? o.bg : o.fg) = *v;
+        } else if (a == "--overlays") {
+            o.overlays = true;
+        } else if (a == "--repeat" && wert) {
+            const auto v = zahlen(args[++i], ',', 1, 1, 1000000);
+            if (!v)
+                return std::nullopt;
+            o.repeat = (*v)[0];
+        } else if (a == "-o" && wert) {
+            o.datei = args[++i];
+        } else if (a == "--" && i + 2 == args.size() && !o.formel) {
+            o.formel = args[++i];
+        } else if (a.starts_with("-") || o.formel) {
+            return std::nullopt;
+        } else {
+            o.formel = a;
+        }
+    }
+    if (!o.formel)
+        return std::nullopt;
+    return o;
+}
+
+int runRender(const Args& args)
+{
+    const auto o = lies(args);
+    if (!o)
+        return usageError(renderCommand);
+    // The formula view is a widget; without a display it is drawn offscreen.
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int argc = 1;
+    char name[] = "quotaro-cli";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+
+    TTexScrollBox box;
+    box.FontPointSize = o->size;
+    box.Color = QColor(o->bg[0], o->bg[1], o->bg[2]);
+    box.FontColor = QColor(o->fg[0], o->fg[1], o->fg[2]);
+    TTexFormel formel(&box);
+    formel.FUpperBorder = o->borders[0];
+    formel.FLowerBorder = o->borders[1];
+    formel.FLeftBorder = o->borders[2];
+    formel.FRightBorder = o->borders[3];
+    formel.FAlignment = o->align;
+    formel.FVerticalAlignment = o->valign;
+    if (o->overlays) {
+        formel.SHOW_BLOCKBASELINES = formel.SHOW_ATOMRECTANGLES = formel.SHOW_EXACTATOMRECTANGLES = true;
+        formel.SHOW_LINERECTANGLES = formel.SHOW_EXACTLINERECTANGLES = true;
+        formel.SHOW_BLOCKRECTANGLES = formel.SHOW_EXACTBLOCKRECTANGLES = true;
+    }
+    try {
+        formel.parse(*o->formel);
+        const TTexBox b = formel.measure(o->size);
+        if (o->box)
+            box.resize((*o->box)[0], (*o->box)[1]);
+        else
+            box.resize(std::max(1, formel.FLeftBorder + b.width + formel.FRightBorder),
+                       std::max(1, formel.FUpperBorder + b.exactAscent + b.exactDescent + formel.FLowerBorder));
+
+        std::vector<long long> zeiten;
+        for (int n = 0; n < std::max(1, o->repeat); ++n) {
+            const auto start = std::chrono::steady_clock::now();
+            formel.show(*o->formel);
+            zeiten.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
+                                 std::chrono::steady_clock::now() - start).count());
+        }
+        const QImage& bild = formel.buffer()->image();
+        if (!bild.save(QString::fromStdString(o->datei), "PNG")) {
+            std::cerr << "quotaro-cli render: Das Bild kann nicht geschrieben werden: " << o->datei << "\n";
+            return 1;
+        }
+        const auto& root = static_cast<const TTexBegin&>(formel.atom(0));
+        std::cout << "{\"width\":" << root.FBlockWidth << ",\"ascent\":" << root.FAscent
+                  << ",\"descent\":" << root.FBlockDescent << ",\"exactAscent\":" << root.FExactAscent
+                  << ",\"exactDescent\":" << root.FBlockExactDescent << ",\"imageWidth\":" << formel.buffer()->width()
+                  << ",\"imageHeight\":" << formel.buffer()->height();
+        if (o->repeat > 0) {
+            std::nth_element(zeiten.begin(), zeiten.begin() + zeiten.size() / 2, zeiten.end());
+            std::cout << ",\"showMicros\":" << zeiten[zeiten.size() / 2];
+        }
+        std::cout << "}\n";
+        return 0;
+    } catch (const EParseTexString& e) {
+        std::cout << "{\"error\": " << jsonString(e.what()) << ", \"pos\": " << e.pos()
+                  << ", \"showFromPos\": " << e.showFromPos() << "}\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cout << "{\"error\": " << jsonString(e.what()) << "}\n";
+        return 1;
+    }
+}
+
+} // namespace
+} // namespace quotaro::cli
