@@ -32,7 +32,7 @@ TEST_F(LinedTest, LineOffsetsByKind)
         {"\\underline{x}", ttUnderline, d + 3, 0, a, d + 3},
         {"\\uuline{x}", ttDoubleUnderline, d + 3, 3, a, d + 6},
         {"\\buline{x}", ttBoldUnderline, d + 3, 3, a, d + 6},
-        {"\\cross{x}", ttCrossout, d + 3, -a - 3, a + 3, d + 3},
+        {"\\cross{x}", ttCrossout, d + 3, -a - 3 - (d + 3), a + 3, d + 3},
     };
     for (const Case& c : cases) {
         const TTexBox root = measure(c.formula);
@@ -85,6 +85,23 @@ TEST_F(LinedTest, NothingDrawnWithoutContentOrVisibility)
     }
     draw("\\cross{x}", 10, 60);
     EXPECT_GT(inkedInRow(60 + xd() + 3, 0, 200), 0);
+}
+
+// The strike-out runs from d below the ink at the left to d above it at the
+// right, also over content that reaches below the baseline.
+TEST_F(LinedTest, StrikeOutReachesAboveTheInk)
+{
+    const TTexBox root = measure("\\cross{gq}");
+    const auto& lined = atomOf<TTexLined>(ttCrossout);
+    const TTexAtom& content = f.atom(indexOf(ttCrossout) + 1);
+    ASSERT_GT(content.FExactDescent, 0);
+    EXPECT_EQ(lined.FdyLineToNormalBase + lined.FdySecondLineToLine, -root.exactAscent);
+
+    draw("\\cross{gq}", 10, 60);
+    const int w = content.FWidth;
+    const auto inked = [&](int x, int y) { return canvas.pixel(x, y) != White; };
+    EXPECT_TRUE(inked(10, 60 + lined.FdyLineToNormalBase));
+    EXPECT_TRUE(inked(10 + w - 1, 60 - root.exactAscent) || inked(10 + w - 1, 60 - root.exactAscent + 1));
 }
 
 } // namespace

@@ -40,12 +40,16 @@ void measureLined(TTexLayout& L, TTexLine& line, TTexLined& lined, int begin, in
         c.exactDescent = lined.FdyLineToNormalBase + d + k / 2;
         c.descent = std::max(c.descent, c.exactDescent);
         break;
-    default: // strike-out, from below the ink to above it
+    default:
+        // Strike-out: from d below the ink at the left to d above it at the
+        // right; the end is counted from the start like a second line, so
+        // content reaching below the baseline still gets struck through to
+        // its top.
         lined.FdyLineToNormalBase = c.exactDescent + d;
-        lined.FdySecondLineToLine = -c.exactAscent - d;
+        lined.FdySecondLineToLine = -c.exactAscent - d - lined.FdyLineToNormalBase;
         dx = 0;
         c.exactDescent = lined.FdyLineToNormalBase;
-        c.exactAscent = -lined.FdySecondLineToLine;
+        c.exactAscent = -(lined.FdyLineToNormalBase + lined.FdySecondLineToLine);
         c.ascent = std::max(c.ascent, c.exactAscent);
         c.descent = std::max(c.descent, c.exactDescent);
         break;
