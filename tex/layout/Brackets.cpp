@@ -137,17 +137,17 @@ void measurePair(TTexLayout& L, TTexLine& line, TTexLeftBracket& lb, TBracketDat
     line.take(lb);
 }
 
-// Draws one bracket with its pieces' origin at o and baseline y.
+// Draws one bracket in the current text colour on the line's baseline y.
 class TBracketPainter {
 public:
-    TBracketPainter(TTexLayout& L, const TPieceFont& pf, const TPairGaps& g, int y)
-        : canvas(*L.canvas), color(L.color), antialias(L.F.RENDER_BRACKET_ANTIALIAS), pf(pf), g(g), y(y),
-          qfont(pf.font.qfont(pf.N))
+    TBracketPainter(TTexLayout& L, const TPieceFont& pieceFont, const TPairGaps& gaps, int baseline)
+        : canvas(*L.canvas), color(L.color), antialias(L.F.RENDER_BRACKET_ANTIALIAS), pf(pieceFont), g(gaps),
+          y(baseline), qfont(pieceFont.font.qfont(pieceFont.N))
     {
     }
 
-    // An angle bracket: two strokes meeting at the middle, from x (the open
-    // side) to tip.
+    // An angle bracket: two strokes meeting at the middle, from the open
+    // side to the tip.
     void angle(const TBracketData& d, int open, int tip)
     {
         const TTexPoint points[] = {{open, y + d.FdyUpperBracketTop},
