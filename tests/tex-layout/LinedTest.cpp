@@ -91,13 +91,13 @@ TEST_F(LinedTest, NothingDrawnWithoutContentOrVisibility)
 // right, also over content that reaches below the baseline.
 TEST_F(LinedTest, StrikeOutReachesAboveTheInk)
 {
-    const TTexBox root = measure("\\cross{gq}");
+    draw("\\cross{gq}", 10, 60);
+    const TTexBox root = f.measure(16);
     const auto& lined = atomOf<TTexLined>(ttCrossout);
     const TTexAtom& content = f.atom(indexOf(ttCrossout) + 1);
     ASSERT_GT(content.FExactDescent, 0);
     EXPECT_EQ(lined.FdyLineToNormalBase + lined.FdySecondLineToLine, -root.exactAscent);
 
-    draw("\\cross{gq}", 10, 60);
     const int w = content.FWidth;
     const auto inked = [&](int x, int y) { return canvas.pixel(x, y) != White; };
     EXPECT_TRUE(inked(10, 60 + lined.FdyLineToNormalBase));
