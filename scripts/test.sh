@@ -7,4 +7,4 @@ quotaro_build
 cd "$QUOTARO_BUILD"
 # Most tests use Qt's offscreen platform; the few that need a real window get
 # the X server that xvfb-run provides.
-QT_QPA_PLATFORM=offscreen xvfb-run -a ctest --output-on-failure -j"$(nproc)"
+QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,124 @@
+#include "LayoutFixture.h"
+
+#include <algorithm>
+
+namespace quotaro::test {
+namespace {
+
+using FractionTest = LayoutTest;
+
+// At size 16 (H = 26): bar 6 above the baseline, numerator bottom line 8,
+// denominator top line 4, overhang 2, parts at size 14.
+TEST_F(FractionTest, FracGeometryAtSize16)
+{
+    const TTexBox root = measure("\\frac{1}{22}");
+    const TTexFrac& fr = atomOf<TTexFrac>(ttFrac);
+    const TTexAtom& num = f.atom(indexOf(ttFrac) + 1);
+    const TTexAtom& den = f.atom(fr.FLink);
+    EXPECT_EQ(num.FWidth, f.fontNumber.getWidth("1", 14));
+    EXPECT_EQ(den.FWidth, f.fontNumber.getWidth("22", 14));
+    EXPECT_EQ(num.FAscent, f.fontVariable.getAscent(14));
+
+    const int letterDescent = f.fontVariable.getMaxLetterExactDescent(14);
+    EXPECT_EQ(fr.FdyZaehlerBaseToNormalBase, 8 + std::max(num.FExactDescent, letterDescent));
+    EXPECT_EQ(fr.FdyNormalBaseToNennerBase,
+              std::max(den.FExactAscent, f.fontVariable.getExactAscent(U'A', 14) + letterDescent) - 4);
+    EXPECT_EQ(fr.FWidth, 2 * 2 + den.FWidth);
+    EXPECT_EQ(fr.FAscent, num.FAscent + fr.FdyZaehlerBaseToNormalBase);
+    EXPECT_EQ(fr.FDescent, den.FDescent + fr.FdyNormalBaseToNennerBase);
+    EXPECT_EQ(fr.FExactAscent, num.FExactAscent + fr.FdyZaehlerBaseToNormalBase);
+    EXPECT_EQ(fr.FExactDescent, den.FExactDescent + fr.FdyNormalBaseToNennerBase);
+    // A fraction at the very end keeps its space after it.
+    EXPECT_EQ(root.width, 3 + fr.FWidth + 3);
+    EXPECT_EQ(root.ascent, fr.FAscent);
+}
+
+TEST_F(FractionTest, TFracPlacesPartsOnTheirInkOnly)
+{
+    measure("\\tfrac{x}{y}");
+    const TTexFrac& fr = atomOf<TTexFrac>(ttTFrac);
+    const TTexAtom& num = f.atom(indexOf(ttTFrac) + 1);
+    const TTexAtom& den = f.atom(fr.FLink);
+    EXPECT_EQ(fr.FdyZaehlerBaseToNormalBase, 8 + num.FExactDescent);
+    EXPECT_EQ(fr.FdyNormalBaseToNennerBase, std::max(den.FExactAscent, f.fontVariable.getExactAscent(U'A', 11)) - 4);
+}
+
+// The size of the parts: R(s x factor), never below 9.
+TEST_F(FractionTest, PartSizes)
+{
+    struct Case {
+        const char* formula;
+        int size;
+        double tfracFactor;
+        int partSize;
+    };
+    const Case cases[] = {
+        {"\\frac{x}{x}", 16, 0.7, 14},  {"\\tfrac{x}{x}", 16, 0.7, 11}, {"\\tfrac{x}{x}", 16, 0.8, 13},
+        {"\\tfrac{x}{x}", 10, 0.7, 9},  {"\\frac{x}{x}", 9, 0.7, 9},
+    };
+    for (const Case& c : cases) {
+        f.PERC_FONTSIZE_TFRAC = c.tfracFactor;
+        measure(c.formula, c.size);
+        // The root begin, the fraction atom, then the numerator.
+        const TTexAtom& num = f.atom(2);
+        EXPECT_EQ(num.FWidth, f.fontVariable.getWidth("x", c.partSize)) << c.formula << " " << c.tfracFactor;
+        EXPECT_EQ(num.FAscent, f.fontVariable.getAscent(c.partSize)) << c.formula << " " << c.tfracFactor;
+    }
+}
+
+// Space of R(2.6) = 3 on each side, except next to the brackets of a pair.
+TEST_F(FractionTest, SpaceBeforeAndAfter)
+{
+    const int a = f.fontVariable.getWidth("a", 16);
+    const int b = f.fontVariable.getWidth("b", 16);
+
+    const int width = measure("a\\frac{1}{2}b").width;
+    EXPECT_EQ(width, a + 3 + atomOf(ttFrac).FWidth + 3 + b);
+
+    measure("\\left(\\frac{1}{2}\\right)");
+    EXPECT_EQ(atomOf<TTexLeftBracket>(ttLeft).FContentWidth, atomOf(ttFrac).FWidth);
+
+    measure("\\left(a\\frac{1}{2}\\right)");
+    EXPECT_EQ(atomOf<TTexLeftBracket>(ttLeft).FContentWidth, a + 3 + atomOf(ttFrac).FWidth);
+}
+
+// The bar: one pixel thick, 6 rows above the baseline, overhanging both parts.
+TEST_F(FractionTest, BarIsDrawnAtItsRow)
+{
+    draw("\\frac{1}{22}", 10, 60);
+    const int w = atomOf(ttFrac).FWidth;
+    const int row = 60 - 6;
+    EXPECT_EQ(inkedInRow(row, 0, 200), w);
+    EXPECT_EQ(inkedInRow(row, 13, 13 + w), w);
+    EXPECT_LT(inkedInRow(row - 1, 13, 13 + w), w);
+    EXPECT_LT(inkedInRow(row + 1, 13, 13 + w), w);
+    EXPECT_EQ(canvas.pixel(13, row), Black);
+}
+
+// A colour set before the fraction reaches its bar; one set in the
+// numerator of \frac ends there, in \tfrac it reaches the denominator.
+TEST_F(FractionTest, ColourOfBarAndParts)
+{
+    const TTexRGB red = texRgb(255, 0, 0);
+    const auto redBelow = [&](int row) {
+        int n = 0;
+        for (int y = row; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                n += canvas.pixel(x, y) == red;
+        return n;
+    };
+
+    draw("\\color{red}\\frac{1}{2}", 10, 60);
+    EXPECT_EQ(canvas.pixel(13, 54), red);
+
+    draw("\\frac{\\color{red}1}{2}", 10, 60);
+    EXPECT_EQ(canvas.pixel(13, 54), Black);
+    EXPECT_EQ(redBelow(55), 0);
+
+    draw("\\tfrac{\\color{red}1}{2}", 10, 60);
+    EXPECT_EQ(canvas.pixel(13, 54), Black);
+    EXPECT_GT(redBelow(55), 0);
+}
+
+} // namespace
+} // namespace quotaro::test
