@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Runs the linear-cost benchmarks and prints, per pass, the time of each
 length and the ratio to the length ten times shorter (linear: about 10).
+Times are medians of three repetitions in CPU time, which other work on the
+machine disturbs less than wall time.
 
     python3 bench/linear_ratios.py build/bench/quotaro-bench
 """
@@ -12,15 +14,16 @@ import sys
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: linear_ratios.py QUOTARO_BENCH")
-    out = subprocess.run([sys.argv[1], "--benchmark_filter=^Linear", "--benchmark_format=json"],
+    out = subprocess.run([sys.argv[1], "--benchmark_filter=^Linear", "--benchmark_format=json",
+                          "--benchmark_repetitions=3", "--benchmark_report_aggregates_only=true"],
                          capture_output=True, text=True, check=True).stdout
     times = {}
     for b in json.loads(out)["benchmarks"]:
-        if b.get("run_type") != "iteration":
+        if b.get("aggregate_name") != "median":
             continue
-        name, n = b["name"].split("/")
-        times.setdefault(name, []).append((int(n), b["real_time"]))
-    print("pass\tchars\tmicroseconds\tratio to 10x shorter")
+        name, n = b["run_name"].split("/")
+        times.setdefault(name, []).append((int(n), b["cpu_time"]))
+    print("pass\tchars\tCPU microseconds\tratio to 10x shorter")
     for name, rows in times.items():
         previous = None
         for n, t in sorted(rows):
