@@ -12,6 +12,7 @@
 namespace quotaro::bench {
 void RegisterTexBenchmarks();
 void RegisterWindowBenchmarks();
+void ReleaseWindowBenchmarks();
 } // namespace quotaro::bench
 
 int main(int argc, char* argv[])
@@ -28,5 +29,6 @@ int main(int argc, char* argv[])
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    quotaro::bench::ReleaseWindowBenchmarks();
     return 0;
 }

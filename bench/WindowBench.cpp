@@ -15,18 +15,21 @@
 namespace quotaro::bench {
 namespace {
 
+// Made on first use and freed by ReleaseWindowBenchmarks, while the
+// application still exists.
+std::unique_ptr<TForm1> FFenster;
+
 TForm1& Fenster()
 {
-    static const std::unique_ptr<TForm1> f = [] {
-        auto form = std::make_unique<TForm1>(TexFormelAnsichten());
-        form->show();
-        for (TToggleImage* t : {form->ToggleW, form->ToggleG, form->ToggleP, form->ToggleDown, form->ToggleUp,
-                                form->ToggleUm})
+    if (!FFenster) {
+        FFenster = std::make_unique<TForm1>(TexFormelAnsichten());
+        FFenster->show();
+        for (TToggleImage* t : {FFenster->ToggleW, FFenster->ToggleG, FFenster->ToggleP, FFenster->ToggleDown,
+                                FFenster->ToggleUp, FFenster->ToggleUm})
             t->SetOn(true);
-        form->StarteUebung();
-        return form;
-    }();
-    return *f;
+        FFenster->StarteUebung();
+    }
+    return *FFenster;
 }
 
 void Auswerten(benchmark::State& state, bool richtig)
@@ -48,5 +51,7 @@ void RegisterWindowBenchmarks()
     benchmark::RegisterBenchmark("Auswerten/richtig", Auswerten, true)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Auswerten/falsch", Auswerten, false)->Unit(benchmark::kMicrosecond);
 }
+
+void ReleaseWindowBenchmarks() { FFenster.reset(); }
 
 } // namespace quotaro::bench
