@@ -1,17 +1,188 @@
 #pragma once
 
+#include "AufgabenartenProzent.h"
+#include "FormelAnsicht.h"
+#include "Aufgabenartwahl.h"
+#include "Statistik.h"
+#include "UAufgaben.h"
+
+#include <QDateTime>
 #include <QWidget>
+
+#include <memory>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
 
 namespace quotaro {
 
-// The trainer's one window: borderless, fixed size, centred on the screen.
+class TAufgabeProzent;
+class TCountdown;
+class TImage;
+class TPassOverImage;
+class TTexScrollBox;
+class TToggleImage;
+
+enum TZustand { Optionenzustand, Vorbereitungszustand, Abfragezustand, Auswertungszustand };
+
+// The trainer's one window and the controller of a training run. The
+// set-up and the states live in Unit1.cpp, the controls and their places in
+// Unit1Layout.cpp, keyboard and mouse in Unit1Eingabe.cpp, the time limit in
+// Unit1Zeit.cpp, exam mode and sharing in Unit1Pruefung.cpp.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 975;
     static constexpr int ClientHeight = 715;
 
-    explicit TForm1(QWidget* parent = nullptr);
+    // The formula views come from the factory; the program passes
+    // TexFormelAnsichten().
+    explicit TForm1(TFormelAnsichtFabrik Ansichten, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- controls (places and looks in Unit1Layout.cpp)
+    TImage* ImageUeberschriftStreifen = nullptr;
+    QWidget* RahmenOben = nullptr;
+    QWidget* RahmenRechts = nullptr;
+    QWidget* RahmenLinks = nullptr;
+    QWidget* RahmenUnten = nullptr;
+    QLabel* LabelUeberschrift = nullptr;
+    TImage* ImageStart = nullptr;
+    TImage* ImageStartHover = nullptr;
+    TPassOverImage* ImageLogo = nullptr;
+    TPassOverImage* ImageBack = nullptr;
+    TPassOverImage* ImageShare = nullptr;
+    TToggleImage* ToggleImageZeit = nullptr;
+    TPassOverImage* ImageExit = nullptr;
+    TImage* ImageExam = nullptr;
+    QStackedWidget* PageControl1 = nullptr;
+    QWidget* TabOptions = nullptr;
+    QWidget* TabExercise = nullptr;
+    TToggleImage* ToggleW = nullptr;
+    TToggleImage* ToggleG = nullptr;
+    TToggleImage* ToggleP = nullptr;
+    TToggleImage* ToggleDown = nullptr;
+    TToggleImage* ToggleUp = nullptr;
+    TToggleImage* ToggleUm = nullptr;
+    QLabel* LabelAbout = nullptr;
+    TTexScrollBox* ScrollBoxAufgabenstellung = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    TImage* ImageSmileyPositiv = nullptr;
+    TImage* ImageSmileyNegativ = nullptr;
+    TImage* ImageZeitAbgelaufen = nullptr;
+    TToggleImage* ToggleTipp = nullptr;
+    TPassOverImage* ImageNext = nullptr;
+    TPassOverImage* ImageCheck = nullptr;
+    QWidget* PanelInputHelper = nullptr;
+    TPassOverImage* ImageInsert2 = nullptr;
+    TPassOverImage* ImageInsert3 = nullptr;
+    TPassOverImage* ImageInsertEuro = nullptr;
+    TPassOverImage* ImageInsertPeriod3 = nullptr;
+    TPassOverImage* ImageInsertPeriod6 = nullptr;
+    TPassOverImage* ImageTrash = nullptr;
+    TTexScrollBox* ScrollBoxLoesungsweg = nullptr;
+    QWidget* ZeitbalkenHinten = nullptr;
+    QWidget* ZeitbalkenVorn = nullptr;
+    TTexScrollBox* ScrollBoxStatistikLinks = nullptr;
+
+    // --- fields of the run
+    std::unique_ptr<TAufgaben> AlleAufgaben;
+    TAufgabeProzent* AktuelleAufgabe = nullptr; // an element of AlleAufgaben
+    QString VERSION;
+    TZustand Zustand = Optionenzustand;
+    QDateTime StartZeit;
+    QDateTime EndZeit;
+    std::unique_ptr<TFormelAnsicht> TexAufgabenstellung;
+    std::unique_ptr<TFormelAnsicht> TexLoesungsweg;
+    std::unique_ptr<TFormelAnsicht> TexStatistikLinks;
+    bool CountdownAktiviert = false;
+    std::unique_ptr<TRandomRingInt> ZufallsLobspruch;
+    std::unique_ptr<TRandomRing<TAufgabenartProzent>> Zufallsaufgabenart;
+    int LastChangeTime = 0;
+    int SekundenProAufgabe = 30;
+    TCountdown* Countdown = nullptr;
+    TCountdown* NeueAufgabeCountdown = nullptr;
+    bool Pruefungsmodus = false;
+    int AufgabenGesamt = 0;
+    int AufgabenRichtig = 0;
+    std::string AufgabenGesamtHash;
+    std::string AufgabenRichtigHash;
+    int AktuelleSerie = 0;
+    int BesteSerie = 0;
+    int AnzahlTippsBenutzt = 0;
+
+    // --- run controller (Unit1.cpp)
+    bool UebungsartGewaehlt() const;
+    TOptionen Optionen() const;
+    void ZeigeRahmen(bool Value);
+    void FaerbeRahmen(TRGB Value);
+    void ZeigeOptionen();
+    void StarteUebung();
+    TAufgabeProzent* ErzeugeAufgabe();
+    void NaechsteAufgabe();
+    void ZeigeAufgabe();
+    void NaechsteAufgabeAnfordern(QObject* Sender);
+    void Auswerten();
+    void ZeigeTipp();
+    void FokusAufEingabe();
+    void AktualisiereOptionen();
+    void ZeigeStatistik();
+    bool FormCloseQuery() const { return !Pruefungsmodus; }
+    void ImageExitClick();
+    void ImageBackClick();
+    void ImageCheckClick();
+    void ImageNextClick();
+    void ToggleTippClick();
+
+    // --- time limit (Unit1Zeit.cpp)
+    void StarteCountdown();
+    void StoppeCountdown();
+    void AktualisiereZeitbalken();
+    void ToggleImageZeitClick();
+
+    // --- keyboard and mouse (Unit1Eingabe.cpp)
+    void StarteUebungPerTaste();
+    void EingabetasteGedrueckt();
+    // Hands the window to the platform's interactive move.
+    virtual void FensterVerschieben();
+    void ImageStartMouseMove(QPoint Pos);
+    void ImageStartHoverMouseMove(QPoint Pos);
+    void ImageStartHoverMouseLeave();
+    void ImageStartHoverMouseUp(Qt::MouseButton Button, QPoint Pos);
+    void FuegeEin(const QString& Text);
+    void ImageTrashClick();
+
+    // --- exam mode and sharing (Unit1Pruefung.cpp)
+    void ImageExitContextPopup();
+    void ImageShareClick();
+
+    // The hint of ImageCheck and ImageNext is switched off after its first use
+    // in a run; a screen reader still names the button.
+    static void SchalteHinweis(TImage* Bild, const QString& Hinweis, bool An);
+    void Zentrieren();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void FormCreate(TFormelAnsichtFabrik Ansichten);
+    void FormDestroy();
+    // Layout (Unit1Layout.cpp).
+    void ErzeugeSteuerelemente();
+    void ErzeugeKopf();
+    void ErzeugeOptionsseite();
+    void ErzeugeAufgabenseite();
+    void VerbindeEreignisse();
+    void Layoutschritte();
+    // Counter guard: false (and back to the options page) when it trips.
+    bool ZaehlerGeprueft();
+    void SetzeZaehler(int Gesamt, int Richtig);
+    bool FormKeyDown(QKeyEvent* e);
+    bool FormKeyPress(QKeyEvent* e);
 };
 
 } // namespace quotaro

@@ -1,25 +1,18 @@
 #include "BilderStil.h"
 
-#include <QFontDatabase>
+#include "FaceRegistry.h"
 
 namespace quotaro::bilder {
 
 QFont Carlito(int pixelSize, bool bold)
 {
-    // The face files are registered once per process; without them Qt falls
-    // back to a similar sans face, so the pictures still show their texts.
-    [[maybe_unused]] static const bool geladen = [] {
-        QFontDatabase::addApplicationFont(
-            QStringLiteral("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf"));
-        QFontDatabase::addApplicationFont(
-            QStringLiteral("/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf"));
-        return true;
-    }();
-    QFont font(QStringLiteral("Carlito"));
+    // The pictures' texts are set in Calibri, which the face registry draws
+    // with its metric twin from the face file itself.
+    QFont font = TFaceRegistry::instance().font("Calibri", bold, false, 12, true);
     font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    // Unhinted outlines keep the text the same width at every pixel ratio.
+    // Unhinted, smooth outlines keep the text the same width at every pixel ratio.
     font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 

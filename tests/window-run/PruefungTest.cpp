@@ -1,0 +1,273 @@
+#include "FensterFixture.h"
+
+#include "Benutzer.h"
+#include "ErgebnisPruefung.h"
+#include "ErgebnisText.h"
+
+#include <QCloseEvent>
+#include <QProcess>
+
+using namespace quotaro;
+using namespace quotaro::test;
+
+namespace {
+
+using PruefungTest = FensterFixture;
+
+const QString FrageText = QStringLiteral(
+    "Im Prüfungsmodus werden deine aktuellen Einstellungen\reingefroren und das Schließen des Programms "
+    "verhindert.\rDas Beenden ist nur noch über den Task Manager möglich.\r\rSoll wirklich der Prüfungsmodus "
+    "gestartet werden?");
+
+// A close request as a window manager or Alt+F4 sends it.
+bool schliessenAngenommen(QWidget* w)
+{
+    QCloseEvent e;
+    QApplication::sendEvent(w, &e);
+    return e.isAccepted();
+}
+
+// The exit status of quotaro-cli verify for a text on its standard input.
+int verify(const QString& text)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(QUOTARO_CLI), {QStringLiteral("verify")});
+    cli.write(text.toUtf8());
+    cli.closeWriteChannel();
+    if (!cli.waitForFinished(30000))
+        return -1;
+    return cli.exitCode();
+}
+
+QStringList zeilen(const QString& text) { return text.split(QStringLiteral("\r\n")); }
+
+TEST_F(PruefungTest, ExamModeFreezesTheSettingsAndRefusesToClose)
+{
+    strgEnter();
+    rechtsklickMenue(f->ImageExit);
+    ASSERT_EQ(box.Boxen.size(), 1u);
+    EXPECT_EQ(box.Boxen[0].Text, FrageText);
+    EXPECT_EQ(box.Boxen[0].Titel, QStringLiteral("Prüfungsmodus"));
+    EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Warnung);
+    EXPECT_EQ(box.Boxen[0].Knoepfe, TBoxKnoepfe::JaNein);
+    ASSERT_TRUE(f->Pruefungsmodus);
+    EXPECT_FALSE(f->ImageExit->isVisible() || f->ImageBack->isVisible());
+    EXPECT_TRUE(f->ImageExam->isVisible() && f->ImageLogo->isVisible());
+    EXPECT_FALSE(f->ImageExam->isEnabled());
+    EXPECT_TRUE(f->ImageExam->toolTip().startsWith(QStringLiteral("Der Prüfungsmodus läuft.")));
+    EXPECT_FALSE(f->ToggleImageZeit->isEnabled());
+    EXPECT_FALSE(f->TabOptions->isEnabled());
+    EXPECT_TRUE(f->Edit1->hasFocus());
+
+    EXPECT_FALSE(schliessenAngenommen(f.get()));
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(f->isVisible());
+    klick(f->ToggleImageZeit);
+    EXPECT_FALSE(f->CountdownAktiviert);
+
+    // No way back, no tips; a new run from the frozen options still starts.
+    f->ImageBackClick();
+    EXPECT_EQ(f->Zustand, Abfragezustand);
+    richtigeAntwort();
+    enter();
+    EXPECT_FALSE(f->ToggleTipp->isVisible());
+    EXPECT_FALSE(f->ToggleTipp->isEnabled());
+    rechtsklickMenue(f->ImageExit);
+    rechtsklickMenue(f->ImageExam);
+    EXPECT_EQ(box.Boxen.size(), 1u);
+}
+
+TEST_F(PruefungTest, AnswerNoLeavesExamModeOff)
+{
+    box.Antwort = TBoxAntwort::Nein;
+    rechtsklickMenue(f->ImageExit);
+    EXPECT_EQ(box.Boxen.size(), 1u);
+    EXPECT_FALSE(f->Pruefungsmodus);
+    EXPECT_TRUE(f->ImageExit->isVisible());
+    EXPECT_TRUE(schliessenAngenommen(f.get()));
+}
+
+TEST_F(PruefungTest, ExamModeNeedsAQuantity)
+{
+    waehle(false, false, false);
+    rechtsklickMenue(f->ImageExit);
+    ASSERT_EQ(box.Boxen.size(), 1u);
+    EXPECT_EQ(box.Boxen[0].Text,
+              QStringLiteral("Bitte wähle zunächst eine Übungsart,\rbevor du den Prüfungsmodus startest!"));
+    EXPECT_EQ(box.Boxen[0].Knoepfe, TBoxKnoepfe::Ok);
+    EXPECT_FALSE(f->Pruefungsmodus);
+}
+
+TEST_F(PruefungTest, ExamModeOnTheOptionsPageKeepsItDisabledOnReturn)
+{
+    rechtsklickMenue(f->ImageExit);
+    ASSERT_TRUE(f->Pruefungsmodus);
+    EXPECT_FALSE(f->TabOptions->isEnabled());
+    strgEnter();
+    EXPECT_EQ(f->Zustand, Abfragezustand);
+    EXPECT_FALSE(f->ImageBack->isVisible());
+    EXPECT_TRUE(f->ImageLogo->isVisible());
+}
+
+TEST_F(PruefungTest, UsedTipStaysLitAcrossEnteringExamMode)
+{
+    for (bool benutzt : {true, false}) {
+        auto fenster = std::make_unique<TForm1>([](TTexScrollBox*, TFormelRolle) -> std::unique_ptr<TFormelAnsicht> {
+            static TAufzeichnung leer;
+            return std::make_unique<TAufzeichnendeAnsicht>(leer);
+        });
+        std::swap(fenster, f);
+        f->show();
+        strgEnter();
+        while (f->AktuelleAufgabe->FTipp.empty()) {
+            richtigeAntwort();
+            enter();
+        }
+        if (benutzt)
+            klick(f->ToggleTipp);
+        rechtsklickMenue(f->ImageExit);
+        ASSERT_TRUE(f->Pruefungsmodus);
+        EXPECT_EQ(f->ToggleTipp->isVisible(), benutzt);
+        EXPECT_FALSE(f->ToggleTipp->isEnabled());
+        f.reset();
+        std::swap(fenster, f);
+    }
+}
+
+TEST_F(PruefungTest, SharedResultWithWAndDownAtFiveOfEight)
+{
+    waehle(true, false, false, true);
+    uhr.wall = QDateTime(QDate(2026, 3, 7), QTime(9, 5, 2));
+    strgEnter();
+    for (int i = 0; i < 8; ++i) {
+        if (i < 5)
+            richtigeAntwort();
+        else
+            falscheAntwort();
+        uhr.advance(10000);
+        sperreAbwarten();
+        enter();
+    }
+    klick(f->ImageBack);
+    EXPECT_FALSE(f->ImageShare->isVisible());
+    strgEnter();
+    // The last judged answer of the run sets the end time.
+    for (int i = 0; i < 8; ++i) {
+        uhr.advance(1000);
+        if (i < 5)
+            richtigeAntwort();
+        else
+            falscheAntwort();
+        if (i < 7) {
+            sperreAbwarten();
+            enter();
+        }
+    }
+    const QDateTime ende = f->EndZeit;
+    uhr.advance(60000);
+    klick(f->ImageShare);
+    ASSERT_EQ(ablage.Texte.size(), 1u);
+    const QStringList z = zeilen(ablage.Texte[0]);
+    ASSERT_EQ(z.size(), 6);
+    EXPECT_EQ(z[0], QStringLiteral("$app=Quotaro2.1"));
+    EXPECT_EQ(z[1], QStringLiteral("$user=") + BenutzernameBereinigen(LoginName().value_or(QString())));
+    EXPECT_EQ(z[2], QStringLiteral("$options=WL$timelimit=no"));
+    EXPECT_EQ(z[3], QStringLiteral("$start=") + f->StartZeit.toString(QStringLiteral("yyyy-MM-dd@HH:mm:ss"))
+                        + QStringLiteral("$end=") + ende.toString(QStringLiteral("HH:mm:ss")));
+    EXPECT_EQ(z[4], QStringLiteral("$correct=5$total=8$perc=63%"));
+    EXPECT_TRUE(z[5].startsWith(QStringLiteral("$checksum=")));
+    EXPECT_EQ(z[5].size(), 10 + 32);
+    ASSERT_EQ(box.Boxen.size(), 1u);
+    EXPECT_EQ(box.Boxen[0].Titel, QStringLiteral("Prüfungsergebnis teilen"));
+    EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Information);
+
+    // The teacher's check takes it as genuine, and not after a count was changed.
+    const auto echt = PruefeErgebnisTexte(ablage.Texte[0]);
+    ASSERT_EQ(echt.size(), 1u);
+    EXPECT_EQ(echt[0].urteil, TGeprueftesErgebnis::Echt);
+    QString geaendert = ablage.Texte[0];
+    geaendert.replace(QStringLiteral("$correct=5"), QStringLiteral("$correct=6"));
+    EXPECT_EQ(PruefeErgebnisTexte(geaendert)[0].urteil, TGeprueftesErgebnis::Veraendert);
+    EXPECT_EQ(verify(ablage.Texte[0]), 0);
+    EXPECT_EQ(verify(geaendert), 1);
+}
+
+TEST_F(PruefungTest, EndTimeAcrossMidnightCarriesItsDate)
+{
+    uhr.wall = QDateTime(QDate(2026, 5, 4), QTime(23, 50, 0));
+    strgEnter();
+    uhr.advance(20 * 60 * 1000);
+    richtigeAntwort();
+    klick(f->ImageShare);
+    ASSERT_EQ(ablage.Texte.size(), 1u);
+    EXPECT_EQ(zeilen(ablage.Texte[0])[3], QStringLiteral("$start=2026-05-04@23:50:00$end=2026-05-05@00:10:00"));
+    EXPECT_EQ(zeilen(ablage.Texte[0])[4], QStringLiteral("$correct=1$total=1$perc=100%"));
+}
+
+TEST_F(PruefungTest, TimeLimitOnBeforeTheRunIsShared)
+{
+    klick(f->ToggleImageZeit);
+    strgEnter();
+    richtigeAntwort();
+    klick(f->ImageShare);
+    ASSERT_EQ(ablage.Texte.size(), 1u);
+    EXPECT_EQ(zeilen(ablage.Texte[0])[2], QStringLiteral("$options=W$timelimit=30s"));
+}
+
+TEST_F(PruefungTest, ChangeOfTheTimeLimitDuringTheRunIsRefused)
+{
+    strgEnter();
+    richtigeAntwort();
+    klick(f->ToggleImageZeit);
+    enter();
+    klick(f->ToggleImageZeit);
+    richtigeAntwort();
+    klick(f->ImageShare);
+    EXPECT_TRUE(ablage.Texte.empty());
+    ASSERT_EQ(box.Boxen.size(), 1u);
+    EXPECT_EQ(box.Boxen[0].Text,
+              QStringLiteral("Du hast die Einstellungen der Stoppuhr verändert.\rDie Ergebnisse können deshalb "
+                             "nicht als Prüfung\rübermittelt werden. Bitte starte die Übung erneut."));
+    EXPECT_EQ(box.Boxen[0].Titel, QStringLiteral("Ungültige Prüfung"));
+    EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Fehler);
+    // A new run shares again.
+    klick(f->ImageBack);
+    strgEnter();
+    richtigeAntwort();
+    klick(f->ImageShare);
+    EXPECT_EQ(ablage.Texte.size(), 1u);
+}
+
+TEST_F(PruefungTest, TipAnywhereInTheRunIsRefused)
+{
+    strgEnter();
+    while (f->AktuelleAufgabe->FTipp.empty()) {
+        richtigeAntwort();
+        enter();
+    }
+    klick(f->ToggleTipp);
+    richtigeAntwort();
+    for (int i = 0; i < 3; ++i) {
+        enter();
+        richtigeAntwort();
+    }
+    klick(f->ImageShare);
+    EXPECT_TRUE(ablage.Texte.empty());
+    ASSERT_EQ(box.Boxen.size(), 1u);
+    EXPECT_EQ(box.Boxen[0].Text,
+              QStringLiteral("Du hast während deiner Übung Tipps verwendet.\rDie Ergebnisse können deshalb nicht "
+                             "als Prüfung\rübermittelt werden. Bitte starte die Übung erneut."));
+    EXPECT_EQ(f->Zustand, Auswertungszustand);
+}
+
+TEST_F(PruefungTest, ChangedCounterIsNotShared)
+{
+    strgEnter();
+    falscheAntwort();
+    f->AufgabenRichtig = 1;
+    klick(f->ImageShare);
+    EXPECT_TRUE(ablage.Texte.empty());
+    EXPECT_EQ(f->Zustand, Optionenzustand);
+}
+
+} // namespace

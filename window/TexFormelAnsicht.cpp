@@ -1,0 +1,63 @@
+#include "TexFormelAnsicht.h"
+
+#include "TexFormel.h"
+
+#include "TexScrollBox.h"
+
+namespace quotaro {
+namespace {
+
+class TTexFormelAnsicht : public TFormelAnsicht {
+public:
+    TTexFormelAnsicht(TTexScrollBox* box, TFormelRolle rolle) : FFormel(box)
+    {
+        FFormel.FUpperBorder = 5;
+        FFormel.FLowerBorder = 5;
+        FFormel.FLeftBorder = 0;
+        FFormel.FRightBorder = 5;
+        FFormel.FVerticalAlignment = taVerticalCenter;
+        FFormel.FAlignment = taLeftJustify;
+        switch (rolle) {
+        case TFormelRolle::Aufgabenstellung:
+            break;
+        case TFormelRolle::Loesungsweg:
+            // Small fractions and tight fraction bars keep solution paths compact.
+            FFormel.PERC_FONTSIZE_TFRAC = 0.8;
+            FFormel.VERT_ABSTAND_BRUCHSTRICH_ZU_ZAEHLERBOTTOMLINIE = 0.1;
+            FFormel.VERT_ABSTAND_BRUCHSTRICH_ZU_NENNERTOPLINIE = 0.1;
+            break;
+        case TFormelRolle::StatistikLinks:
+            FFormel.FVerticalAlignment = taAlignTop;
+            FFormel.FUpperBorder = 1;
+            FFormel.FLowerBorder = 1;
+            FFormel.FLeftBorder = 5;
+            FFormel.FRightBorder = 1;
+            break;
+        }
+    }
+
+    void SetAlignment(TFormelAusrichtung a) override
+    {
+        FFormel.FAlignment = a == TFormelAusrichtung::Mitte ? taCenter : taLeftJustify;
+    }
+    void show(std::string_view s) override { FFormel.show(s); }
+    void resetAndShow() override
+    {
+        FFormel.reset();
+        FFormel.show();
+    }
+
+private:
+    TTexFormel FFormel;
+};
+
+} // namespace
+
+TFormelAnsichtFabrik TexFormelAnsichten()
+{
+    return [](TTexScrollBox* box, TFormelRolle rolle) -> std::unique_ptr<TFormelAnsicht> {
+        return std::make_unique<TTexFormelAnsicht>(box, rolle);
+    };
+}
+
+} // namespace quotaro

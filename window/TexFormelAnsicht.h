@@ -1,0 +1,10 @@
+#pragma once
+
+#include "FormelAnsicht.h"
+
+namespace quotaro {
+
+// Typeset formula views, set up for their role (alignment, borders, fraction spacing).
+TFormelAnsichtFabrik TexFormelAnsichten();
+
+} // namespace quotaro

@@ -1,0 +1,185 @@
+#include "Unit1.h"
+
+#include "PassOverImage.h"
+#include "TexScrollBox.h"
+#include "UToggleImage.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWindow>
+
+namespace quotaro {
+
+void TForm1::VerbindeEreignisse()
+{
+    // Keyboard preview: the window sees every key before the focused control.
+    qApp->installEventFilter(this);
+
+    // Presses on pictures of the background move the window; every other
+    // background control leaves the press to the window behind it.
+    for (TImage* i : {ImageUeberschriftStreifen, static_cast<TImage*>(ImageLogo), ImageSmileyPositiv,
+                      ImageSmileyNegativ, ImageZeitAbgelaufen})
+        i->OnMouseDown = [this](Qt::MouseButton, QPoint) { FensterVerschieben(); };
+
+    ImageStart->OnMouseMove = [this](QPoint p) { ImageStartMouseMove(p); };
+    ImageStartHover->OnMouseMove = [this](QPoint p) { ImageStartHoverMouseMove(p); };
+    ImageStartHover->OnMouseLeave = [this] { ImageStartHoverMouseLeave(); };
+    ImageStartHover->OnMouseUp = [this](Qt::MouseButton b, QPoint p) { ImageStartHoverMouseUp(b, p); };
+
+    ImageExit->OnClick = [this] { ImageExitClick(); };
+    ImageExit->OnContextPopup = [this] { ImageExitContextPopup(); };
+    ImageBack->OnClick = [this] { ImageBackClick(); };
+    ImageShare->OnClick = [this] { ImageShareClick(); };
+    ImageCheck->OnClick = [this] { ImageCheckClick(); };
+    ImageNext->OnClick = [this] { ImageNextClick(); };
+    ToggleTipp->OnClick = [this] { ToggleTippClick(); };
+    ToggleImageZeit->OnClick = [this] { ToggleImageZeitClick(); };
+    for (TToggleImage* t : {ToggleW, ToggleG, ToggleP, ToggleDown, ToggleUp, ToggleUm})
+        t->OnMouseUp = [this](Qt::MouseButton, QPoint) { AktualisiereOptionen(); };
+
+    ImageInsert2->OnClick = [this] { FuegeEin(QStringLiteral("²")); };
+    ImageInsert3->OnClick = [this] { FuegeEin(QStringLiteral("³")); };
+    ImageInsertEuro->OnClick = [this] { FuegeEin(QStringLiteral("€")); };
+    ImageInsertPeriod3->OnClick = [this] { FuegeEin(QStringLiteral("33 1/3 %")); };
+    ImageInsertPeriod6->OnClick = [this] { FuegeEin(QStringLiteral("66 2/3 %")); };
+    ImageTrash->OnClick = [this] { ImageTrashClick(); };
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (FormKeyDown(k) || FormKeyPress(k))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::FormKeyDown(QKeyEvent* e)
+{
+    // AltGr counts as Ctrl and Alt together, so it never makes a Ctrl binding.
+    const Qt::KeyboardModifiers m = e->modifiers();
+    const bool altGr = m.testFlag(Qt::GroupSwitchModifier);
+    const bool ctrl = m.testFlag(Qt::ControlModifier) || altGr;
+    const bool alt = m.testFlag(Qt::AltModifier) || altGr;
+    // A pending accent followed by a key it does not combine with.
+    if (e->text().size() > 1)
+        return false;
+    const bool hauptreihe = !m.testFlag(Qt::KeypadModifier);
+    switch (e->key()) {
+    case Qt::Key_Backspace:
+        if (!alt)
+            return false;
+        ImageTrashClick();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (ctrl)
+            StarteUebungPerTaste();
+        else
+            EingabetasteGedrueckt();
+        return true;
+    case Qt::Key_3:
+        if (!ctrl || alt || !hauptreihe)
+            return false;
+        FuegeEin(QStringLiteral("33 1/3 %"));
+        return true;
+    case Qt::Key_6:
+        if (!ctrl || alt || !hauptreihe)
+            return false;
+        FuegeEin(QStringLiteral("66 2/3 %"));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TForm1::FormKeyPress(QKeyEvent* e)
+{
+    // Tab, carriage return and DEL (Ctrl+Backspace) never reach the answer line.
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+        return true;
+    if (e->key() == Qt::Key_Backspace && e->modifiers().testFlag(Qt::ControlModifier))
+        return true;
+    const QString t = e->text();
+    return t == QStringLiteral("\t") || t == QStringLiteral("\r") || t == QStringLiteral("\x7f");
+}
+
+void TForm1::StarteUebungPerTaste()
+{
+    if (Zustand == Optionenzustand && UebungsartGewaehlt())
+        StarteUebung();
+}
+
+void TForm1::EingabetasteGedrueckt()
+{
+    if (Zustand == Abfragezustand)
+        ImageCheckClick();
+    else if (Zustand == Auswertungszustand)
+        NaechsteAufgabeAnfordern(this);
+}
+
+void TForm1::mousePressEvent(QMouseEvent*) { FensterVerschieben(); }
+
+void TForm1::FensterVerschieben()
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    if (QWindow* w = windowHandle())
+        w->startSystemMove();
+}
+
+namespace {
+
+// The squared distance of a point from the disc's centre.
+int Abstand2(const TImage* Scheibe, QPoint p)
+{
+    const int r = Scheibe->width() / 2, c = Scheibe->height() / 2;
+    return (p.x() - r) * (p.x() - r) + (p.y() - c) * (p.y() - c);
+}
+
+int Radius2(const TImage* Scheibe) { return (Scheibe->width() / 2) * (Scheibe->width() / 2); }
+
+} // namespace
+
+void TForm1::ImageStartMouseMove(QPoint Pos)
+{
+    if (Abstand2(ImageStartHover, Pos) <= Radius2(ImageStartHover)) {
+        ImageStartHover->show();
+        ImageStartHover->raise();
+    }
+}
+
+void TForm1::ImageStartHoverMouseMove(QPoint Pos)
+{
+    if (Abstand2(ImageStartHover, Pos) > Radius2(ImageStartHover) + 2)
+        ImageStartHoverMouseLeave();
+}
+
+void TForm1::ImageStartHoverMouseLeave() { ImageStartHover->hide(); }
+
+void TForm1::ImageStartHoverMouseUp(Qt::MouseButton Button, QPoint Pos)
+{
+    if (Button == Qt::LeftButton && Abstand2(ImageStartHover, Pos) <= Radius2(ImageStartHover) + 2)
+        StarteUebung();
+}
+
+void TForm1::FuegeEin(const QString& Text)
+{
+    if (Zustand != Abfragezustand)
+        return;
+    Edit1->setText(Edit1->text() + Text);
+    Edit1->end(false);
+}
+
+void TForm1::ImageTrashClick()
+{
+    if (Zustand == Abfragezustand)
+        Edit1->clear();
+}
+
+} // namespace quotaro
