@@ -236,11 +236,11 @@ void Bewerte(TAufgabe& aufgabe, const TErwarteteLoesung& erwartet, std::string_v
     }
     if (std::fabs(erwartet.LoesungZahl - v) < 1e-12) {
         aufgabe.FBewertung = u.empty() ? LsgEinheitFehlt : LsgFalscheEinheit;
+        // A mixed number in thirds is repeated as the pupil wrote it, whole part included.
         std::string n;
-        if (teile.Nenner == 3 && teile.Zaehler == 1)
-            n = "\\text{33 1/3}";
-        else if (teile.Nenner == 3 && teile.Zaehler < 3)
-            n = "\\text{66 2/3}";
+        if (teile.Nenner == 3 && (teile.Zaehler == 1 || teile.Zaehler == 2))
+            n = "\\text{" + (teile.Ganzzahl != 0 ? Allgemein(teile.Ganzzahl) + " " : std::string())
+                + Allgemein(teile.Zaehler) + "/3}";
         else
             n = Allgemein(erwartet.LoesungZahl);
         if (einheit.empty())

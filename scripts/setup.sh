@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing on a Debian 12 machine and builds Quotaro in Release.
+# Installs what is missing on a Debian 12 machine and builds Quotaro in Release;
+# the sanitizer and fuzz builds are for test.sh and fuzz.sh.
 # Sourced by run.sh and test.sh.
 set -euo pipefail
 
 QUOTARO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUOTARO_BUILD=${QUOTARO_BUILD:-$QUOTARO_ROOT/build}
+QUOTARO_ASAN_BUILD=${QUOTARO_ASAN_BUILD:-$QUOTARO_ROOT/build-asan}
+QUOTARO_FUZZ_BUILD=${QUOTARO_FUZZ_BUILD:-$QUOTARO_ROOT/build-fuzz}
 
 quotaro_packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35
   xvfb xauth
 )

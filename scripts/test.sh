@@ -1,10 +1,25 @@
 #!/usr/bin/env bash
-# Set up, build and run the whole test suite headless.
+# Set up, build and run the whole test suite headless: in Release, then under
+# AddressSanitizer and UndefinedBehaviorSanitizer with leak checking, then
+# each fuzz target briefly over its seed corpus.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 quotaro_install_missing
 quotaro_build
-cd "$QUOTARO_BUILD"
 # Most tests use Qt's offscreen platform; the few that need a real window get
 # the X server that xvfb-run provides.
-QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)"
+(cd "$QUOTARO_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")
+
+# Any sanitizer report fails the test that caused it. Leaks that Qt and
+# fontconfig keep on purpose are listed in tests/lsan.supp.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$QUOTARO_ROOT/tests/lsan.supp:print_suppressions=0
+cmake -S "$QUOTARO_ROOT" -B "$QUOTARO_ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOTARO_SANITIZE=ON
+cmake --build "$QUOTARO_ASAN_BUILD" -j"$(nproc)"
+(cd "$QUOTARO_ASAN_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")
+
+cmake -S "$QUOTARO_ROOT" -B "$QUOTARO_FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUOTARO_FUZZ=ON -DQUOTARO_BUILD_TESTS=OFF
+cmake --build "$QUOTARO_FUZZ_BUILD" -j"$(nproc)" --target fuzzers
+(cd "$QUOTARO_FUZZ_BUILD" && ctest --output-on-failure -j"$(nproc)")

@@ -84,6 +84,11 @@ TEST(Bewertung, ThirdsOfAPercent)
                {"66 2/3", LsgEinheitFehlt, hinweis("\\text{66 2/3}")},
                {"200/3", LsgEinheitFehlt, hinweis("66,6666666667")},
            });
+    // Rates above 100 % and below 1 %: the hint shows the number typed, not 33 1/3 or 66 2/3.
+    const std::pair<double, const char*> gemischt[] = {
+        {500.0 / 3, "166 2/3"}, {400.0 / 3, "133 1/3"}, {1.0 / 3, "1/3"}, {2.0 / 3, "2/3"}, {700.0 / 3, "233 1/3"}};
+    for (const auto& [zahl, text] : gemischt)
+        pruefe(zahl, "%", true, {{text, LsgEinheitFehlt, hinweis("\\text{" + std::string(text) + "}")}});
 }
 
 TEST(Bewertung, MassNotPrescribed)

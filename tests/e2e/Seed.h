@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace quotaro::test {
+
+// The seed of a long seeded run: QUOTARO_SEED when set (to replay a failure
+// or to try another one), else the fixed default. Printed so that any run
+// can be repeated.
+inline std::uint64_t LaufSeed(std::uint64_t standard)
+{
+    const char* s = std::getenv("QUOTARO_SEED");
+    const std::uint64_t seed = s && *s ? std::strtoull(s, nullptr, 10) : standard;
+    std::cout << "Seed " << seed << " (replay with QUOTARO_SEED=" << seed << ")" << std::endl;
+    return seed;
+}
+
+// A count that the environment variable may override; the sanitizer build
+// compiles in smaller defaults.
+inline int Anzahl(const char* variable, int standard)
+{
+    const char* s = std::getenv(variable);
+    return s && *s ? std::atoi(s) : standard;
+}
+
+} // namespace quotaro::test

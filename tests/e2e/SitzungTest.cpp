@@ -1,0 +1,242 @@
+#include "FensterFixture.h"
+#include "Seed.h"
+
+#include "Statistik.h"
+#include "TexFormelAnsicht.h"
+#include "TexParser.h"
+
+#include <cmath>
+
+using namespace quotaro;
+using namespace quotaro::test;
+
+namespace {
+
+// A real typeset view that also records what it is told. A formula that does
+// not parse is recorded as broken and not handed on.
+class TEchteAufzeichnendeAnsicht : public TFormelAnsicht {
+public:
+    TEchteAufzeichnendeAnsicht(TAufzeichnung& a, std::vector<std::string>& kaputt, std::unique_ptr<TFormelAnsicht> echt)
+        : FA(a), FKaputt(kaputt), FEcht(std::move(echt))
+    {
+    }
+    void SetAlignment(TFormelAusrichtung a) override
+    {
+        FA.Ausrichtung = a;
+        FEcht->SetAlignment(a);
+    }
+    void show(std::string_view s) override
+    {
+        FA.Gezeigt.assign(1, std::string(s));
+        try {
+            TTexParser().parse(s);
+        } catch (const EParseTexString& e) {
+            FKaputt.push_back(std::string(s) + ": " + e.what());
+            return;
+        }
+        FEcht->show(s);
+    }
+    void resetAndShow() override
+    {
+        FA.Gezeigt.assign(1, std::string());
+        FEcht->resetAndShow();
+    }
+
+private:
+    TAufzeichnung& FA;
+    std::vector<std::string>& FKaputt;
+    std::unique_ptr<TFormelAnsicht> FEcht;
+};
+
+// What the session played, counted independently of the window.
+struct TGespielt {
+    int gesamt = 0, richtig = 0, tipps = 0, serie = 0, beste = 0;
+
+    void urteil(bool r)
+    {
+        ++gesamt;
+        if (r) {
+            ++richtig;
+            beste = std::max(beste, ++serie);
+        } else {
+            serie = 0;
+        }
+    }
+};
+
+// The whole-number percentage with halves rounded up, in exact integers.
+int Quote(int richtig, int gesamt) { return (200 * richtig + gesamt) / (2 * gesamt); }
+
+class SitzungTest : public FensterFixture {
+protected:
+    std::vector<std::string> kaputt;
+
+    void SetUp() override
+    {
+        TClock::install(&uhr);
+        TMessageBox::install(&box);
+        TClipboard::install(&ablage);
+        const TFormelAnsichtFabrik echt = TexFormelAnsichten();
+        f = std::make_unique<TForm1>([this, echt](TTexScrollBox* sb, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
+            return std::make_unique<TEchteAufzeichnendeAnsicht>(ansichten[r], kaputt, echt(sb, r));
+        });
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+
+    // The counters, the statistics line and the frame agree with what was played.
+    void pruefeAnzeige(const TGespielt& g, const std::string& wo)
+    {
+        ASSERT_EQ(f->AufgabenGesamt, g.gesamt) << wo;
+        ASSERT_EQ(f->AufgabenRichtig, g.richtig) << wo;
+        ASSERT_EQ(f->AnzahlTippsBenutzt, g.tipps) << wo;
+        ASSERT_EQ(f->AktuelleSerie, g.serie) << wo;
+        ASSERT_EQ(f->BesteSerie, g.beste) << wo;
+        const std::string s = statistik().Letztes();
+        const std::string grau = "{\\color[RGB]{180,180,180}";
+        const auto teil = [&](const std::string& label, int wert) {
+            return grau + "\\text{" + label + "}}\\quad" + std::to_string(wert);
+        };
+        ASSERT_EQ(s.rfind(grau + "\\text{Punkte:}}\\quad" + std::to_string(g.richtig) + grau + "\\;\\text{von}\\;}"
+                              + std::to_string(g.gesamt) + "\\qquad",
+                          0),
+                  0u)
+            << wo << s;
+        ASSERT_NE(s.find(teil("Quote:", Quote(g.richtig, g.gesamt)) + "\\;%"), std::string::npos) << wo << s;
+        ASSERT_EQ(s.find(teil("Tipps:", g.tipps)) != std::string::npos, g.tipps > 0) << wo << s;
+        ASSERT_EQ(s.find("Tipps:") != std::string::npos, g.tipps > 0) << wo << s;
+        ASSERT_EQ(s.find(teil("Aktuelle Serie:", g.serie)) != std::string::npos, g.serie > 0) << wo << s;
+        ASSERT_EQ(s.find("Aktuelle Serie:") != std::string::npos, g.serie > 0) << wo << s;
+        ASSERT_EQ(s.find(teil("Längste Serie:", g.beste)) != std::string::npos, g.beste > g.serie) << wo << s;
+        ASSERT_EQ(s.find("Längste Serie:") != std::string::npos, g.beste > g.serie) << wo << s;
+        ASSERT_TRUE(f->RahmenOben->isVisible()) << wo;
+        ASSERT_EQ(rahmenfarbe(), QuotenFarbe(static_cast<double>(g.richtig) / g.gesamt)) << wo;
+        if (g.richtig == g.gesamt) {
+            ASSERT_EQ(rahmenfarbe(), (TRGB{0, 255, 0})) << wo;
+        }
+        if (4 * g.richtig <= g.gesamt) {
+            ASSERT_EQ(rahmenfarbe(), (TRGB{255, 0, 0})) << wo;
+        }
+    }
+
+    // Some answer that no exercise accepts.
+    std::string falsch(int wahl)
+    {
+        const TAufgabeProzent& a = *f->AktuelleAufgabe;
+        const std::string einheit = a.LoesungEinheit.empty() ? "" : " " + a.LoesungEinheit;
+        switch (wahl) {
+        case 0:
+            return Allgemein(a.LoesungZahl + 1) + einheit;
+        case 1:
+            return "3/0";
+        case 2:
+            return "zwölf";
+        case 3:
+            return Allgemein(a.LoesungZahl * 10) + einheit;
+        default:
+            return "0,0001";
+        }
+    }
+
+    // Back to the options page; sometimes another choice of kinds; a new run.
+    void neuerLauf(TGespielt& g)
+    {
+        klick(f->ImageBack);
+        ASSERT_EQ(f->Zustand, Optionenzustand);
+        ASSERT_FALSE(f->RahmenOben->isVisible());
+        ASSERT_EQ(f->AufgabenGesamt, g.gesamt);
+        // Choosing takes the pupil a few seconds; the lock after a wrong answer runs out meanwhile.
+        uhr.advance(3000);
+        if (f->NeueAufgabeCountdown->IsRunning())
+            f->NeueAufgabeCountdown->tick();
+        if (rnd::Random(2) == 0) {
+            const int m = 1 + rnd::Random(7);
+            waehle(m & 1, m & 2, m & 4, rnd::Random(2), rnd::Random(2), rnd::Random(2));
+        }
+        strgEnter();
+        ASSERT_EQ(f->Zustand, Abfragezustand);
+        ASSERT_EQ(f->AufgabenGesamt, 0);
+        ASSERT_EQ(statistik().Letztes(), "");
+        g = TGespielt();
+    }
+};
+
+enum TZug { Richtig, Falsch, Leer, ZeitAus, ZeitAusMitAntwort };
+
+// A long session in the real window: right, wrong, empty and timed-out answers
+// in a seeded mix, with tips and returns to the options page.
+TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
+{
+    const std::uint64_t seed = LaufSeed(4242);
+    const int aufgaben = Anzahl("QUOTARO_E2E_SITZUNG", QUOTARO_E2E_SITZUNG);
+    rnd::seed(seed);
+    waehle(true, true, true, true, true, true);
+    klick(f->ToggleImageZeit);
+    ASSERT_TRUE(f->CountdownAktiviert);
+    strgEnter();
+    ASSERT_EQ(f->Zustand, Abfragezustand);
+
+    TGespielt g;
+    int zuege[5] = {};
+    int laeufe = 1;
+    for (int n = 0; n < aufgaben; ++n) {
+        const std::string wo = "seed " + std::to_string(seed) + ", exercise " + std::to_string(n) + " ("
+                               + std::string(AufgabenartName(f->AktuelleAufgabe->Aufgabenart())) + "): ";
+        ASSERT_EQ(f->Zustand, Abfragezustand) << wo;
+        if (!f->AktuelleAufgabe->FTipp.empty() && rnd::Random(5) == 0) {
+            ASSERT_TRUE(f->ToggleTipp->isVisible()) << wo;
+            klick(f->ToggleTipp);
+            ++g.tipps;
+            ASSERT_EQ(loesungsweg().Letztes(), f->AktuelleAufgabe->FTipp) << wo;
+        }
+        int w = rnd::Random(20);
+        const TZug zug = w < 9 ? Richtig : w < 14 ? Falsch : w < 16 ? Leer : w < 19 ? ZeitAus : ZeitAusMitAntwort;
+        ++zuege[zug];
+        if (zug == Leer) {
+            // A blank line is not judged; the exercise waits for a real answer.
+            antworte(std::string(rnd::Random(3), ' '));
+            ASSERT_EQ(f->Zustand, Abfragezustand) << wo;
+            ASSERT_EQ(f->AufgabenGesamt, g.gesamt) << wo;
+            w = rnd::Random(2);
+        }
+        const bool recht = zug == Richtig || zug == ZeitAusMitAntwort || (zug == Leer && w == 0);
+        if (zug == ZeitAus || zug == ZeitAusMitAntwort) {
+            if (zug == ZeitAusMitAntwort)
+                tippe(QString::fromStdString(richtig()));
+            uhr.advance(30000);
+            f->Countdown->tick();
+        } else {
+            antworte(recht ? richtig() : falsch(rnd::Random(5)));
+        }
+        ASSERT_EQ(f->Zustand, Auswertungszustand) << wo;
+        const TLoesungsbewertung urteil = f->AktuelleAufgabe->FBewertung;
+        ASSERT_EQ(urteil == LsgRichtig, recht) << wo << LoesungsbewertungName(urteil);
+        if (zug == ZeitAus) {
+            ASSERT_EQ(urteil, LsgZeitAbgelaufen) << wo;
+            ASSERT_TRUE(f->ImageZeitAbgelaufen->isVisible()) << wo;
+        }
+        ASSERT_EQ(f->ImageSmileyPositiv->isVisible(), recht) << wo;
+        if (!recht) {
+            ASSERT_EQ(loesungsweg().Letztes(), f->AktuelleAufgabe->FLoesungsweg) << wo;
+        }
+        g.urteil(recht);
+        pruefeAnzeige(g, wo);
+        ASSERT_TRUE(kaputt.empty()) << wo << kaputt.front();
+
+        if (rnd::Random(100) == 0) {
+            neuerLauf(g);
+            ++laeufe;
+            continue;
+        }
+        if (!recht)
+            sperreAbwarten();
+        enter();
+    }
+    std::cout << "Played " << aufgaben << " exercises in " << laeufe << " runs: " << zuege[Richtig] << " right, "
+              << zuege[Falsch] << " wrong, " << zuege[Leer] << " empty first, " << zuege[ZeitAus] << " timed out, "
+              << zuege[ZeitAusMitAntwort] << " timed out with an answer typed" << std::endl;
+    EXPECT_TRUE(box.Boxen.empty());
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+#include "ProzentPools.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+// The window and the formula views need an application object; the exercise
+// pools are built once, as the trainer does at start-up.
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    quotaro::InitialisiereProzentaufgaben();
+    return RUN_ALL_TESTS();
+}
