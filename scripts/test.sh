@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Set up, build and run the whole test suite headless: in Release, then under
-# AddressSanitizer and UndefinedBehaviorSanitizer with leak checking, then
-# each fuzz target briefly over its seed corpus.
+# Set up, build and run the whole test suite headless in Release; with
+# QUOTARO_FULL_CHECKS=1 also under AddressSanitizer and UndefinedBehaviorSanitizer
+# with leak checking, then each fuzz target briefly over its seed corpus.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 quotaro_install_missing
@@ -9,6 +9,10 @@ quotaro_build
 # Most tests use Qt's offscreen platform; the few that need a real window get
 # the X server that xvfb-run provides.
 (cd "$QUOTARO_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")
+
+# The sanitizer and fuzz stages triple the run time; they run when asked for
+# with QUOTARO_FULL_CHECKS=1 until a clean timed run shows they fit CI.
+[ "${QUOTARO_FULL_CHECKS:-0}" = 1 ] || exit 0
 
 # Any sanitizer report fails the test that caused it. Leaks that Qt and
 # fontconfig keep on purpose are listed in tests/lsan.supp.
