@@ -2,75 +2,15 @@
 
 #include "Groessen.h"
 #include "UAufgabenProzent.h"
+#include "Utf8.h"
 
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 namespace quotaro {
 namespace {
 
-// Decodes UTF-8 into code points; nullopt for a malformed text.
-std::optional<std::u32string> decodeUtf8(std::string_view s)
-{
-    std::u32string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t n;
-        char32_t cp, min;
-        if (b < 0x80) {
-            n = 1, cp = b, min = 0;
-        } else if ((b & 0xE0) == 0xC0) {
-            n = 2, cp = b & 0x1F, min = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            n = 3, cp = b & 0x0F, min = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            n = 4, cp = b & 0x07, min = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (i + n > s.size())
-            return std::nullopt;
-        for (std::size_t k = 1; k < n; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80)
-                return std::nullopt;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return std::nullopt;
-        out += cp;
-        i += n;
-    }
-    return out;
-}
-
-std::string encodeUtf8(std::u32string_view s)
-{
-    std::string out;
-    for (char32_t cp : s) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
-
-// A unit may start with % or €, but they never continue one.
 constexpr std::u32string_view EinheitStart1 = U"abcdefghijklmnopqrstuvwxyzµABCDEFGHIJKLMNOPQRSTUVWXYZ%€²³";
 constexpr std::u32string_view EinheitStart2 = U"äöüabcdefghijklmnopqrstuvwxyzµßÄÖÜABCDEFGHIJKLMNOPQRSTUVWXYZ%€²³";
 constexpr std::u32string_view EinheitWeiter = U"äöüabcdefghijklmnopqrstuvwxyzµßÄÖÜABCDEFGHIJKLMNOPQRSTUVWXYZ²³";
@@ -105,7 +45,7 @@ public:
         if (text[start] != U'%' && text[start] != U'€')
             while (istIn(EinheitWeiter))
                 ++i;
-        return encodeUtf8(std::u32string_view(text).substr(start, i - start));
+        return EncodeUtf8(std::u32string_view(text).substr(start, i - start));
     }
 
 private:
@@ -120,11 +60,11 @@ double alsZahl(const std::string& ziffern) { return std::strtod(ziffern.c_str(),
 TEingabeTeile ZerlegeEingabe(std::string_view Text)
 {
     TEingabeTeile t;
-    const auto decoded = decodeUtf8(Text);
-    if (!decoded || (!decoded->empty() && (decoded->front() == U'+' || decoded->front() == U'-')))
+    std::u32string decoded;
+    if (!DecodeUtf8(Text, decoded) || (!decoded.empty() && (decoded.front() == U'+' || decoded.front() == U'-')))
         return t; // unreadable: no sign is accepted, nor malformed text
 
-    Leser l(*decoded);
+    Leser l(std::move(decoded));
     bool ganz = false, komma = false, dezimal = false, zaehler = false, nenner = false, strich = false;
     bool hatEinheit = false;
     enum class Weiter { Bruchstrich, EinheitLeerzeichen, Einheit };
