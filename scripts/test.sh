@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Set up, build and run the whole test suite headless in Release; with
-# QUOTARO_FULL_CHECKS=1 also under AddressSanitizer and UndefinedBehaviorSanitizer
-# with leak checking, then each fuzz target briefly over its seed corpus.
+# Set up, build and run the whole test suite headless in Release, then again
+# under AddressSanitizer and UndefinedBehaviorSanitizer with leak checking,
+# then each fuzz target briefly over its seed corpus.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 quotaro_install_missing
@@ -10,13 +10,11 @@ quotaro_build
 # the X server that xvfb-run provides.
 (cd "$QUOTARO_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")
 
-# The sanitizer and fuzz stages triple the run time; they run when asked for
-# with QUOTARO_FULL_CHECKS=1 until a clean timed run shows they fit CI.
-[ "${QUOTARO_FULL_CHECKS:-0}" = 1 ] || exit 0
-
-# Any sanitizer report fails the test that caused it. Leaks that Qt and
-# fontconfig keep on purpose are listed in tests/lsan.supp.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+# Any sanitizer report fails the test that caused it. Leaks that libraries
+# below Qt keep on purpose are listed in tests/lsan.supp. No strict string
+# checks: libxkbcommon rightly strndup()s unterminated buffers, which the
+# strict interceptor reports as an overflow.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$QUOTARO_ROOT/tests/lsan.supp:print_suppressions=0
 cmake -S "$QUOTARO_ROOT" -B "$QUOTARO_ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOTARO_SANITIZE=ON
