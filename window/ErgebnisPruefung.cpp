@@ -10,22 +10,28 @@ namespace {
 const QString AppMarke = QStringLiteral("$app=");
 const QString SummenMarke = QStringLiteral("$checksum=");
 
-// The markers in their order, with the form of their values.
+// The markers in their order, with the form of their values (compiled once,
+// a teacher may paste a whole class's results).
 struct Feld {
-    const char* marke;
-    const char* muster;
+    QString marke;
+    QRegularExpression muster;
     QString TGeprueftesErgebnis::*ziel;
 };
+Feld feld(const char* marke, const char* muster, QString TGeprueftesErgebnis::*ziel)
+{
+    return {QString::fromUtf8(marke), QRegularExpression(QStringLiteral("^(?:%1)$").arg(QString::fromUtf8(muster))),
+            ziel};
+}
 const Feld Felder[] = {
-    {"$app=Quotaro", "[^$]*", &TGeprueftesErgebnis::version},
-    {"$user=", "[^$]*", &TGeprueftesErgebnis::benutzer},
-    {"$options=", "W?G?P?L?H?U?", &TGeprueftesErgebnis::optionen},
-    {"$timelimit=", "[0-9]+s|no", &TGeprueftesErgebnis::zeitlimit},
-    {"$start=", "[0-9]{4}-[0-9]{2}-[0-9]{2}@[0-9]{2}:[0-9]{2}:[0-9]{2}", &TGeprueftesErgebnis::start},
-    {"$end=", "(?:[0-9]{4}-[0-9]{2}-[0-9]{2}@)?[0-9]{2}:[0-9]{2}:[0-9]{2}", &TGeprueftesErgebnis::ende},
-    {"$correct=", "[0-9]+", &TGeprueftesErgebnis::richtig},
-    {"$total=", "[0-9]+", &TGeprueftesErgebnis::gesamt},
-    {"$perc=", "[0-9]+%", &TGeprueftesErgebnis::prozent},
+    feld("$app=Quotaro", "[^$]*", &TGeprueftesErgebnis::version),
+    feld("$user=", "[^$]*", &TGeprueftesErgebnis::benutzer),
+    feld("$options=", "W?G?P?L?H?U?", &TGeprueftesErgebnis::optionen),
+    feld("$timelimit=", "[0-9]+s|no", &TGeprueftesErgebnis::zeitlimit),
+    feld("$start=", "[0-9]{4}-[0-9]{2}-[0-9]{2}@[0-9]{2}:[0-9]{2}:[0-9]{2}", &TGeprueftesErgebnis::start),
+    feld("$end=", "(?:[0-9]{4}-[0-9]{2}-[0-9]{2}@)?[0-9]{2}:[0-9]{2}:[0-9]{2}", &TGeprueftesErgebnis::ende),
+    feld("$correct=", "[0-9]+", &TGeprueftesErgebnis::richtig),
+    feld("$total=", "[0-9]+", &TGeprueftesErgebnis::gesamt),
+    feld("$perc=", "[0-9]+%", &TGeprueftesErgebnis::prozent),
 };
 
 // Reads the fields of lines 1 to 5 (line ends and blanks before markers
@@ -34,16 +40,15 @@ QString leseFelder(const QString& zeilen, TGeprueftesErgebnis& e)
 {
     qsizetype pos = 0;
     for (const Feld& f : Felder) {
-        const QString marke = QString::fromUtf8(f.marke);
-        if (!zeilen.mid(pos).startsWith(marke))
+        const QString& marke = f.marke;
+        if (!QStringView(zeilen).mid(pos).startsWith(marke))
             return QStringLiteral("Das Feld %1 fehlt oder steht nicht an seinem Platz.").arg(marke);
         pos += marke.size();
         qsizetype ende = zeilen.indexOf(QLatin1Char('$'), pos);
         if (ende < 0)
             ende = zeilen.size();
         const QString wert = zeilen.mid(pos, ende - pos);
-        const QRegularExpression muster(QStringLiteral("^(?:%1)$").arg(QString::fromUtf8(f.muster)));
-        if (!muster.match(wert).hasMatch())
+        if (!f.muster.match(wert).hasMatch())
             return QStringLiteral("Der Wert von %1 ist nicht lesbar: \"%2\".").arg(marke, wert.left(40));
         e.*f.ziel = wert;
         pos = ende;
