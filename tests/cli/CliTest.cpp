@@ -1,23 +1,8 @@
+#include "CliLauf.h"
+
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
-namespace {
-
-struct Result {
-    int status;
-    QString out, err;
-};
-
-Result cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(QUOTARO_CLI), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-} // namespace
+using quotaro::test::RunCli;
 
 TEST(CliFormat, PrintsTheNumberWithItsUnit)
 {
@@ -27,7 +12,7 @@ TEST(CliFormat, PrintsTheNumberWithItsUnit)
         {{"format", "-7.25"}, "-7,25\n"},
     };
     for (const auto& [args, expected] : cases) {
-        const auto r = cli(args);
+        const auto r = RunCli(args);
         EXPECT_EQ(r.status, 0) << args.join(' ').toStdString();
         EXPECT_EQ(r.out, expected);
     }
@@ -38,7 +23,7 @@ TEST(CliFormat, BadArgumentsGiveUsageAndStatusTwo)
     const QStringList cases[] = {{"format"}, {"format", "1,5"}, {"format", "1/0"}, {"format", "abc"},
                                  {"format", "1", "kg", "x"}, {"nosuch"}, {}};
     for (const auto& args : cases) {
-        const auto r = cli(args);
+        const auto r = RunCli(args);
         EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_TRUE(r.err.startsWith("usage: quotaro-cli"));
@@ -48,7 +33,7 @@ TEST(CliFormat, BadArgumentsGiveUsageAndStatusTwo)
 
 TEST(CliJudge, OneAnswerGivesVerdictAndSolution)
 {
-    const auto r = cli({"judge", "--expect", "25", "--unit", "%", "--prescribed", "25"});
+    const auto r = RunCli({"judge", "--expect", "25", "--unit", "%", "--prescribed", "25"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "LsgEinheitFehlt\n\\text{Hinter der }25\\text{ muss das }{\\color[RGB]{90,255,0}\\text{Zeichen %}}"
                      "\\text{ stehen.}\n");
@@ -73,7 +58,7 @@ TEST(CliJudge, BadArguments)
     const QStringList cases[] = {{"judge"}, {"judge", "--unit", "kg"}, {"judge", "--expect", "x"},
                                  {"judge", "--expect", "1", "a", "b"}, {"judge", "--expect", "1", "--bogus"}};
     for (const auto& args : cases) {
-        const auto r = cli(args);
+        const auto r = RunCli(args);
         EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.err.startsWith("usage: quotaro-cli judge"));
     }

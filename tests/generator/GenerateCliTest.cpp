@@ -1,28 +1,18 @@
+#include "CliLauf.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
+
+using quotaro::test::RunCli;
 
 namespace {
-
-struct Result {
-    int status;
-    QString out, err;
-};
-
-Result cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(QUOTARO_CLI), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
 
 TEST(CliGenerate, PrintsOneJsonObjectPerExercise)
 {
     const QStringList args = {"generate", "--kind", "aaFindeP01dau", "--count", "3", "--seed", "1"};
-    const auto r = cli(args);
+    const auto r = RunCli(args);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const auto zeilen = r.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 3);
@@ -45,12 +35,12 @@ TEST(CliGenerate, PrintsOneJsonObjectPerExercise)
         EXPECT_TRUE(antwort["tex"].toString().endsWith("\\:\\text{%}"));
         EXPECT_TRUE(antwort["number"].isDouble());
     }
-    EXPECT_EQ(cli(args).out, r.out);
+    EXPECT_EQ(RunCli(args).out, r.out);
 }
 
 TEST(CliGenerate, KindByCodeAndDefaultCount)
 {
-    const auto r = cli({"generate", "--seed", "5", "--kind", "7"});
+    const auto r = RunCli({"generate", "--seed", "5", "--kind", "7"});
     ASSERT_EQ(r.status, 0);
     const auto zeilen = r.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 1);
@@ -77,7 +67,7 @@ TEST(CliGenerate, BadArgumentsGiveUsageAndStatusTwo)
         {"generate", "--count", "3"},
     };
     for (const auto& args : faelle) {
-        const auto r = cli(args);
+        const auto r = RunCli(args);
         EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << args.join(' ').toStdString();
         EXPECT_TRUE(r.err.startsWith("usage: quotaro-cli generate")) << r.err.toStdString();

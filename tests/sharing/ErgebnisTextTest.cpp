@@ -1,9 +1,9 @@
+#include "CliLauf.h"
 #include "ErgebnisPruefung.h"
 #include "ErgebnisText.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 
 using namespace quotaro;
@@ -135,20 +135,7 @@ TEST(Ergebnis, VerifyExplainsWhatIsNotAResult)
 
 namespace {
 
-struct Lauf {
-    int status;
-    QString out;
-};
-
-Lauf verify(const QByteArray& eingabe)
-{
-    QProcess p;
-    p.start(QStringLiteral(QUOTARO_CLI), {"verify"});
-    p.write(eingabe);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
-}
+quotaro::test::CliLauf verify(const QByteArray& eingabe) { return quotaro::test::RunCli({"verify"}, eingabe); }
 
 } // namespace
 

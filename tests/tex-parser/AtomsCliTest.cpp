@@ -1,8 +1,9 @@
+#include "CliLauf.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace {
 
@@ -14,13 +15,10 @@ struct Result {
 
 Result atoms(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(QUOTARO_CLI), QStringList{"atoms"} + args);
-    p.waitForFinished(60000);
-    QString out = QString::fromUtf8(p.readAllStandardOutput());
-    if (out.endsWith('\n'))
-        out.chop(1);
-    return {p.exitCode(), out.isEmpty() ? QStringList() : out.split('\n'), QString::fromUtf8(p.readAllStandardError())};
+    auto r = quotaro::test::RunCli(QStringList{"atoms"} + args);
+    if (r.out.endsWith('\n'))
+        r.out.chop(1);
+    return {r.status, r.out.isEmpty() ? QStringList() : r.out.split('\n'), r.err};
 }
 
 } // namespace

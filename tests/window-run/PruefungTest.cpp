@@ -1,11 +1,11 @@
 #include "FensterFixture.h"
 
 #include "Benutzer.h"
+#include "CliLauf.h"
 #include "ErgebnisPruefung.h"
 #include "ErgebnisText.h"
 
 #include <QCloseEvent>
-#include <QProcess>
 
 using namespace quotaro;
 using namespace quotaro::test;
@@ -28,16 +28,7 @@ bool schliessenAngenommen(QWidget* w)
 }
 
 // The exit status of quotaro-cli verify for a text on its standard input.
-int verify(const QString& text)
-{
-    QProcess cli;
-    cli.start(QStringLiteral(QUOTARO_CLI), {QStringLiteral("verify")});
-    cli.write(text.toUtf8());
-    cli.closeWriteChannel();
-    if (!cli.waitForFinished(30000))
-        return -1;
-    return cli.exitCode();
-}
+int verify(const QString& text) { return quotaro::test::RunCli({QStringLiteral("verify")}, text.toUtf8()).status; }
 
 QStringList zeilen(const QString& text) { return text.split(QStringLiteral("\r\n")); }
 
