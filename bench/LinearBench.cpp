@@ -67,7 +67,7 @@ void LinearDrawImage(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-#define QUOTARO_LINEAR(fn)                                                                                              \
+#define QUOTARO_LINEAR(fn)                                                                                             \
     BENCHMARK(fn)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN)
 
 QUOTARO_LINEAR(LinearParse);

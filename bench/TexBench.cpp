@@ -68,8 +68,7 @@ void RegisterTexBenchmarks()
     for (const auto& e : Korpus()) {
         benchmark::RegisterBenchmark(("Parse/" + e.name).c_str(), Parse, e.formel)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Measure/" + e.name).c_str(), Measure, e.formel)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("DrawNull/" + e.name).c_str(), DrawNull, e.formel)
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("DrawNull/" + e.name).c_str(), DrawNull, e.formel)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("DrawImage/" + e.name).c_str(), DrawImage, e.formel)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Show/" + e.name).c_str(), Show, e.formel)->Unit(benchmark::kMicrosecond);

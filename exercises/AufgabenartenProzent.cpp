@@ -9,12 +9,12 @@ namespace quotaro {
 namespace {
 
 constexpr std::array<std::string_view, AnzahlAufgabenarten> Namen = {
-    "aaFindeW0",    "aaFindeW1",    "aaFindeW0a",    "aaFindeW0u",    "aaFindeW1a",    "aaFindeW1u",
-    "aaFindeG0",    "aaFindeG1",    "aaFindeG0a",    "aaFindeG0u",    "aaFindeG1a",    "aaFindeG1u",
-    "aaFindeP0",    "aaFindeP1",    "aaFindeP0a",    "aaFindeP0u",    "aaFindeP1a",    "aaFindeP1u",
-    "aaFindeW01",   "aaFindeW0au",  "aaFindeW1au",   "aaFindeG01",    "aaFindeG0au",   "aaFindeG1au",
-    "aaFindeP01",   "aaFindeP0au",  "aaFindeP1au",   "aaFindeW0dau",  "aaFindeW1dau",  "aaFindeG0dau",
-    "aaFindeG1dau", "aaFindeP0dau", "aaFindeP1dau",  "aaFindeW01dau", "aaFindeG01dau", "aaFindeP01dau",
+    "aaFindeW0",    "aaFindeW1",    "aaFindeW0a",   "aaFindeW0u",    "aaFindeW1a",    "aaFindeW1u",
+    "aaFindeG0",    "aaFindeG1",    "aaFindeG0a",   "aaFindeG0u",    "aaFindeG1a",    "aaFindeG1u",
+    "aaFindeP0",    "aaFindeP1",    "aaFindeP0a",   "aaFindeP0u",    "aaFindeP1a",    "aaFindeP1u",
+    "aaFindeW01",   "aaFindeW0au",  "aaFindeW1au",  "aaFindeG01",    "aaFindeG0au",   "aaFindeG1au",
+    "aaFindeP01",   "aaFindeP0au",  "aaFindeP1au",  "aaFindeW0dau",  "aaFindeW1dau",  "aaFindeG0dau",
+    "aaFindeG1dau", "aaFindeP0dau", "aaFindeP1dau", "aaFindeW01dau", "aaFindeG01dau", "aaFindeP01dau",
 };
 
 TAufgabenartProzent art(int code) { return static_cast<TAufgabenartProzent>(code); }
@@ -26,10 +26,7 @@ TAufgabenartring& ringFuer(TAufgabenartProzent meta)
 
 } // namespace
 
-std::string_view AufgabenartName(TAufgabenartProzent a)
-{
-    return a < Namen.size() ? Namen[a] : std::string_view("?");
-}
+std::string_view AufgabenartName(TAufgabenartProzent a) { return a < Namen.size() ? Namen[a] : std::string_view("?"); }
 
 std::optional<TAufgabenartProzent> AufgabenartVonText(std::string_view s)
 {

@@ -19,7 +19,10 @@ bool in(std::u32string_view set, char32_t c) { return set.find(c) != std::u32str
 
 class Leser {
 public:
-    explicit Leser(std::u32string t) : text(std::move(t)) {}
+    explicit Leser(std::u32string t)
+        : text(std::move(t))
+    {
+    }
 
     bool amEnde() const { return i >= text.size(); }
     bool ist(char32_t c) const { return !amEnde() && text[i] == c; }
@@ -201,8 +204,8 @@ void Bewerte(TAufgabe& aufgabe, const TErwarteteLoesung& erwartet, std::string_v
     if (!erwartet.FLoesungEinheitVorgeschrieben) {
         const double k = Umrechnungsfaktor(einheit, u);
         if (std::fabs(k) >= 0.0005 && std::fabs(k) <= 2000)
-            aufgabe.FLoesungsweg += "\\qquad{ " + std::string(FarbeGrau) + "(="
-                                    + ZahlMitEinheitToTex(u, erwartet.LoesungZahl * k) + ")}";
+            aufgabe.FLoesungsweg +=
+                "\\qquad{ " + std::string(FarbeGrau) + "(=" + ZahlMitEinheitToTex(u, erwartet.LoesungZahl * k) + ")}";
     }
     if (r) {
         aufgabe.FBewertung = LsgUmrechnungFehlt;

@@ -8,7 +8,8 @@
 namespace quotaro {
 
 TEinheit::TEinheit(std::string_view Namen_, double Faktor_, bool InAufgabenErlaubt_)
-    : Faktor(Faktor_), InAufgabenErlaubt(InAufgabenErlaubt_)
+    : Faktor(Faktor_),
+      InAufgabenErlaubt(InAufgabenErlaubt_)
 {
     std::size_t start = 0;
     while (true) {
@@ -128,8 +129,7 @@ double Umrechnungsfaktor(std::string_view a, std::string_view b)
     return paar ? paar->first->Faktor / paar->second->Faktor : 0;
 }
 
-bool WerteGleich(std::string_view ErwarteteEinheit, std::string_view Einheit, double ErwarteterWert,
-                 double Wert)
+bool WerteGleich(std::string_view ErwarteteEinheit, std::string_view Einheit, double ErwarteterWert, double Wert)
 {
     const auto paar = findePaar(ErwarteteEinheit, Einheit);
     if (!paar)

@@ -34,8 +34,7 @@ bool IstSynonym(std::string_view a, std::string_view b);
 double Umrechnungsfaktor(std::string_view a, std::string_view b);
 // Whether ErwarteterWert ErwarteteEinheit and Wert Einheit are the same quantity,
 // to about twelve significant digits.
-bool WerteGleich(std::string_view ErwarteteEinheit, std::string_view Einheit, double ErwarteterWert,
-                 double Wert);
+bool WerteGleich(std::string_view ErwarteteEinheit, std::string_view Einheit, double ErwarteterWert, double Wert);
 
 // The general number format: rounded to 12 significant digits, fixed notation,
 // decimal comma, no trailing zeros, "-" for negatives, never an exponent.

@@ -21,8 +21,7 @@ std::unique_ptr<TProzentPools>& poolPlatz()
     return pools;
 }
 
-template <std::size_t N>
-std::string wort(TRandomRingInt& ring, const std::array<const char*, N>& woerter)
+template <std::size_t N> std::string wort(TRandomRingInt& ring, const std::array<const char*, N>& woerter)
 {
     return woerter[static_cast<std::size_t>(ring.get())];
 }

@@ -16,23 +16,20 @@ std::string Schlicht(TAufgabeProzent& a)
     a.DavonSatz = a.Vorlage >= 10;
     switch (a.Vorlage) {
     case 1:
-        return Verkette({R"(\text{Wie viel Prozent sind })", a.ProzentwertTex, R"(\text{ von })", a.GrundwertTex,
-                         R"(\text{?})"});
+        return Verkette(
+            {R"(\text{Wie viel Prozent sind })", a.ProzentwertTex, R"(\text{ von })", a.GrundwertTex, R"(\text{?})"});
     case 2:
-        return Verkette({R"(\text{Wie viel Prozent von })", a.GrundwertTex, R"(\text{ sind })", a.ProzentwertTex,
-                         R"(\text{?})"});
+        return Verkette(
+            {R"(\text{Wie viel Prozent von })", a.GrundwertTex, R"(\text{ sind })", a.ProzentwertTex, R"(\text{?})"});
     case 3:
-        return Verkette(
-            {a.ProzentwertTex, R"(\text{ von })", a.GrundwertTex, R"(\text{ sind wie viel Prozent?})"});
+        return Verkette({a.ProzentwertTex, R"(\text{ von })", a.GrundwertTex, R"(\text{ sind wie viel Prozent?})"});
     case 4:
-        return Verkette(
-            {a.ProzentwertTex, R"(\text{ sind von })", a.GrundwertTex, R"(\text{ wie viel Prozent?})"});
+        return Verkette({a.ProzentwertTex, R"(\text{ sind von })", a.GrundwertTex, R"(\text{ wie viel Prozent?})"});
     case 5:
-        return Verkette(
-            {a.ProzentwertTex, R"(\text{ sind wie viel Prozent von })", a.GrundwertTex, R"(\text{?})"});
+        return Verkette({a.ProzentwertTex, R"(\text{ sind wie viel Prozent von })", a.GrundwertTex, R"(\text{?})"});
     case 6:
-        return Verkette({R"(\text{Von })", a.GrundwertTex, R"(\text{ sind })", a.ProzentwertTex,
-                         R"(\text{ wie viel Prozent?})"});
+        return Verkette(
+            {R"(\text{Von })", a.GrundwertTex, R"(\text{ sind })", a.ProzentwertTex, R"(\text{ wie viel Prozent?})"});
     case 7:
         return Verkette({R"(\text{)", RechenverbOhneBilde(), R"(, wie viel Prozent })", a.ProzentwertTex,
                          R"(\text{ von })", a.GrundwertTex, R"(\text{ sind.})"});
@@ -52,17 +49,14 @@ std::string Schlicht(TAufgabeProzent& a)
         return Verkette({R"(\text{)", GrossAnfang(a.EinNominativ()), R"( beträgt })", a.GrundwertTex,
                          R"(\text{. Wie viel Prozent davon sind })", a.ProzentwertTex, R"(\text{?})"});
     case 13:
-        return Verkette({R"(\text{Gegeben )", a.IstSindG, R"( })", a.GrundwertTex, R"(\text{. )",
-                         RechenverbOhneBilde(), R"(, wie viel Prozent davon })", a.ProzentwertTex,
-                         R"(\text{ sind!})"});
+        return Verkette({R"(\text{Gegeben )", a.IstSindG, R"( })", a.GrundwertTex, R"(\text{. )", RechenverbOhneBilde(),
+                         R"(, wie viel Prozent davon })", a.ProzentwertTex, R"(\text{ sind!})"});
     case 14:
         return Verkette({R"(\text{Gegeben ist )", a.DerNominativ(), R"( })", a.GrundwertTex, R"(\text{. )",
-                         RechenverbOhneBilde(), R"(, wie viel Prozent davon })", a.ProzentwertTex,
-                         R"(\text{ sind!})"});
+                         RechenverbOhneBilde(), R"(, wie viel Prozent davon })", a.ProzentwertTex, R"(\text{ sind!})"});
     case 15:
-        return Verkette({R"(\text{)", GrossAnfang(a.EinNominativ()), R"( beträgt })", a.GrundwertTex,
-                         R"(\text{. )", RechenverbOhneBilde(), R"(, wie viel Prozent davon })", a.ProzentwertTex,
-                         R"(\text{ sind!})"});
+        return Verkette({R"(\text{)", GrossAnfang(a.EinNominativ()), R"( beträgt })", a.GrundwertTex, R"(\text{. )",
+                         RechenverbOhneBilde(), R"(, wie viel Prozent davon })", a.ProzentwertTex, R"(\text{ sind!})"});
     }
     throw Exception("Error in ProzentsatzAufgabenstellung: no template " + std::to_string(a.Vorlage));
 }
@@ -83,8 +77,8 @@ std::string Geaendert(TAufgabeProzent& a)
                          R"( wie viel Prozent man })", a.GrundwertTex, R"(\text{ )", infinitiv(), R"( muss, )",
                          WortDamit(), R"( man })", a.ProzentwertTex, R"(\text{ erhält.})"});
     case 3:
-        return Verkette({a.GrundwertTex, R"(\text{ muss man )", a.AufUm, R"( wie viel Prozent )", infinitiv(),
-                         R"(, )", WortDamit(), R"( man })", a.ProzentwertTex, R"(\text{ erhält?})"});
+        return Verkette({a.GrundwertTex, R"(\text{ muss man )", a.AufUm, R"( wie viel Prozent )", infinitiv(), R"(, )",
+                         WortDamit(), R"( man })", a.ProzentwertTex, R"(\text{ erhält?})"});
     case 4:
         return Verkette({R"(\text{Damit man })", a.ProzentwertTex, R"(\text{ erhält, muss man })", a.GrundwertTex,
                          R"(\text{ )", a.AufUm, R"( wie viel Prozent )", infinitiv(), R"(?})"});
@@ -110,15 +104,15 @@ std::string Start(const TAufgabeProzent& a)
                       R"(\text{Grundwert}}\text{ an.}\\[2.1em])"});
     else if (a.DavonSatz)
         s = Verkette({R"(\text{Das Wort )", Anfuehrungszeichen, R"(}{)", a.c(1), R"(\text{davon}}\text{)",
-                      Anfuehrungszeichen, R"( bezieht sich auf den}\\[1.1em])", R"(\text{Satz vorher: Der }{)",
-                      a.c(1), R"(\text{Grundwert}}\text{ lautet }{)", a.c(1), a.GrundwertTex,
-                      R"(}\text{.}\\[2.1em])"});
+                      Anfuehrungszeichen, R"( bezieht sich auf den}\\[1.1em])", R"(\text{Satz vorher: Der }{)", a.c(1),
+                      R"(\text{Grundwert}}\text{ lautet }{)", a.c(1), a.GrundwertTex, R"(}\text{.}\\[2.1em])"});
     else
         s = Verkette({R"(\text{Den }{)", a.c(1), R"(\text{Grundwert}}\text{ erkennst du an )", Anfuehrungszeichen,
                       R"(}{)", a.c(1), R"(\text{von })", a.GrundwertTex, R"(}\text{)", Anfuehrungszeichen,
                       R"(.}\\[2.1em])"});
-    return s + Verkette({R"(\text{Teile den }{)", a.c(2), R"(\text{Prozentwert}}\text{ durch den }{)", a.c(1),
-                         R"(\text{Grundwert}}\text{.}\\[1.1em])"});
+    return s
+           + Verkette({R"(\text{Teile den }{)", a.c(2), R"(\text{Prozentwert}}\text{ durch den }{)", a.c(1),
+                       R"(\text{Grundwert}}\text{.}\\[1.1em])"});
 }
 
 } // namespace
@@ -133,34 +127,56 @@ void ProzentsatzTippUndLoesungsweg(TAufgabeProzent& a)
     const std::string s = Start(a);
     const TKuerzungsplan& k = a.Kuerzung;
     if (k.Kuerzfaktor == 1) {
-        a.FTipp = s + Verkette({R"(\text{Streiche die }{)", a.c(3), R"(\text{Einheiten weg}}\text{:}\\[2em])",
-                                TexBruchStrut, R"(\qquad\qquad\frac{)", a.c(2), a.ProzentwertTex, R"(}{)", a.c(1),
-                                a.GrundwertTex, R"(})", TexGleich, R"({)", a.c(3), R"(\frac{)", Allgemein(a.W),
-                                R"(}{)", Allgemein(a.G), R"(}})"});
-        a.FLoesungsweg =
-            s + Verkette({R"(\text{Streiche die }{)", a.c(3), R"(\text{Einheiten weg}}\text{ und wandle um:}\\[2em])",
-                          TexBruchStrut, R"(\qquad\qquad\frac{)", a.c(2), a.ProzentwertTex, R"(}{)", a.c(1),
-                          a.GrundwertTex, R"(})", TexGleich, R"({)", a.c(3), R"(\frac{)", Allgemein(a.W), R"(}{)",
-                          Allgemein(a.G), R"(}})", TexGleich, a.DezimalTex});
+        a.FTipp =
+            s
+            + Verkette({R"(\text{Streiche die }{)", a.c(3), R"(\text{Einheiten weg}}\text{:}\\[2em])", TexBruchStrut,
+                        R"(\qquad\qquad\frac{)", a.c(2), a.ProzentwertTex, R"(}{)", a.c(1), a.GrundwertTex, R"(})",
+                        TexGleich, R"({)", a.c(3), R"(\frac{)", Allgemein(a.W), R"(}{)", Allgemein(a.G), R"(}})"});
+        a.FLoesungsweg = s
+                         + Verkette({R"(\text{Streiche die }{)",
+                                     a.c(3),
+                                     R"(\text{Einheiten weg}}\text{ und wandle um:}\\[2em])",
+                                     TexBruchStrut,
+                                     R"(\qquad\qquad\frac{)",
+                                     a.c(2),
+                                     a.ProzentwertTex,
+                                     R"(}{)",
+                                     a.c(1),
+                                     a.GrundwertTex,
+                                     R"(})",
+                                     TexGleich,
+                                     R"({)",
+                                     a.c(3),
+                                     R"(\frac{)",
+                                     Allgemein(a.W),
+                                     R"(}{)",
+                                     Allgemein(a.G),
+                                     R"(}})",
+                                     TexGleich,
+                                     a.DezimalTex});
     } else if (k.Zehnerfaktor > 1) {
-        const std::string t =
-            s + Verkette({R"(\text{Streiche die Einheiten, }{)", a.c(3), R"(\text{kürze mit }}{)", a.c(3),
-                          Zahl(k.Zehnerfaktor), R"(}{)", a.c(4), R"(\text{ und })", Zahl(k.Kuerzfaktor),
-                          R"(}\text{:}\\[2em])", R"(\qquad\frac{)", a.c(2), a.ProzentwertTex, R"(}{)", a.c(1),
-                          a.GrundwertTex, R"(})"});
-        a.FTipp = t + Verkette({TexGleich, R"({)", a.c(3), R"(\frac{\quad?\quad}{\quad?\quad}})", TexGleich, R"({)",
-                                a.c(4), R"(\frac{\quad?\quad}{\quad?\quad}})"});
-        a.FLoesungsweg = t + Verkette({TexGleich, R"({)", a.c(3), R"(\frac{)", Zahl(k.W1), R"(}{)", Zahl(k.G1),
-                                       R"(}})", TexGleich, R"({)", a.c(4), R"(\frac{)", Zahl(k.W1 / k.Kuerzfaktor),
-                                       R"(}{)", Zahl(k.G1 / k.Kuerzfaktor), R"(}})", TexGleich, a.DezimalTex});
+        const std::string t = s
+                              + Verkette({R"(\text{Streiche die Einheiten, }{)", a.c(3), R"(\text{kürze mit }}{)",
+                                          a.c(3), Zahl(k.Zehnerfaktor), R"(}{)", a.c(4), R"(\text{ und })",
+                                          Zahl(k.Kuerzfaktor), R"(}\text{:}\\[2em])", R"(\qquad\frac{)", a.c(2),
+                                          a.ProzentwertTex, R"(}{)", a.c(1), a.GrundwertTex, R"(})"});
+        a.FTipp = t
+                  + Verkette({TexGleich, R"({)", a.c(3), R"(\frac{\quad?\quad}{\quad?\quad}})", TexGleich, R"({)",
+                              a.c(4), R"(\frac{\quad?\quad}{\quad?\quad}})"});
+        a.FLoesungsweg = t
+                         + Verkette({TexGleich, R"({)", a.c(3), R"(\frac{)", Zahl(k.W1), R"(}{)", Zahl(k.G1), R"(}})",
+                                     TexGleich, R"({)", a.c(4), R"(\frac{)", Zahl(k.W1 / k.Kuerzfaktor), R"(}{)",
+                                     Zahl(k.G1 / k.Kuerzfaktor), R"(}})", TexGleich, a.DezimalTex});
     } else {
         const std::string t =
-            s + Verkette({R"(\text{Streiche die Einheiten weg und }{)", a.c(3), R"(\text{kürze mit }}{)", a.c(3),
-                          Zahl(k.Kuerzfaktor), R"(}\text{:}\\[2em])", R"(\qquad\qquad\frac{)", a.c(2),
-                          a.ProzentwertTex, R"(}{)", a.c(1), a.GrundwertTex, R"(})"});
+            s
+            + Verkette({R"(\text{Streiche die Einheiten weg und }{)", a.c(3), R"(\text{kürze mit }}{)", a.c(3),
+                        Zahl(k.Kuerzfaktor), R"(}\text{:}\\[2em])", R"(\qquad\qquad\frac{)", a.c(2), a.ProzentwertTex,
+                        R"(}{)", a.c(1), a.GrundwertTex, R"(})"});
         a.FTipp = t + Verkette({TexGleich, R"({)", a.c(3), R"(\frac{\quad?\quad}{\quad?\quad}})"});
-        a.FLoesungsweg = t + Verkette({TexGleich, R"({)", a.c(3), R"(\frac{)", Zahl(k.WGanz / k.Kuerzfaktor),
-                                       R"(}{)", Zahl(k.GGanz / k.Kuerzfaktor), R"(}})", TexGleich, a.DezimalTex});
+        a.FLoesungsweg = t
+                         + Verkette({TexGleich, R"({)", a.c(3), R"(\frac{)", Zahl(k.WGanz / k.Kuerzfaktor), R"(}{)",
+                                     Zahl(k.GGanz / k.Kuerzfaktor), R"(}})", TexGleich, a.DezimalTex});
     }
 
     switch (a.FAufgabenart) {
@@ -168,10 +184,10 @@ void ProzentsatzTippUndLoesungsweg(TAufgabeProzent& a)
         a.FTipp += Verkette({R"(\\[2.6em]\text{Wandle diesen Bruch in einen Prozentsatz um}\\[1.1em])",
                              R"(\text{und gib an, }{)", a.c(0),
                              R"(\text{um wie viel }\%}\text{ er unter }100\:\%\text{ liegt.})"});
-        a.FLoesungsweg += Verkette({R"(\\[2.6em]\text{Der zugehörige Prozentsatz lautet })", a.ProzentsatzTex,
-                                    R"(\text{.}\\[1.1em])", R"(\text{Also liegt eine }{)", a.c(0),
-                                    R"(\text{Verringerung um })", a.AenderungTex, R"(}\text{ vor.})",
-                                    a.EingabeHinweis});
+        a.FLoesungsweg +=
+            Verkette({R"(\\[2.6em]\text{Der zugehörige Prozentsatz lautet })", a.ProzentsatzTex, R"(\text{.}\\[1.1em])",
+                      R"(\text{Also liegt eine }{)", a.c(0), R"(\text{Verringerung um })", a.AenderungTex,
+                      R"(}\text{ vor.})", a.EingabeHinweis});
         break;
     case aaFindeP1u:
         a.FTipp += Verkette({R"(\\[2.6em]\text{Wandle diesen Bruch in einen Prozentsatz um}\\[1.1em])",
@@ -179,15 +195,14 @@ void ProzentsatzTippUndLoesungsweg(TAufgabeProzent& a)
                              R"(\text{um wie viel }\%}\text{ er über }100\:\%\text{ liegt.})"});
         a.FLoesungsweg += Verkette({R"(\\[2.6em]\text{Der zugehörige Prozentsatz lautet })", a.ProzentsatzTex,
                                     R"(\text{.}\\[1.1em])", R"(\text{Es liegt also eine }{)", a.c(0),
-                                    R"(\text{Erhöhung um })", a.AenderungTex, R"(}\text{ vor.})",
-                                    a.EingabeHinweis});
+                                    R"(\text{Erhöhung um })", a.AenderungTex, R"(}\text{ vor.})", a.EingabeHinweis});
         break;
     default:
         a.FTipp += Verkette({R"(\\[2.6em]\text{Schreibe diesen Bruch nun als }{)", a.c(0),
                              R"(\text{Prozentsatz}}\text{.})", TexZeilenStrut});
-        a.FLoesungsweg += Verkette({R"(\\[2.6em]\text{Der gesuchte }{)", a.c(0),
-                                    R"(\text{Prozentsatz}}\text{ lautet also }{)", a.c(0), a.ProzentsatzTex,
-                                    R"(}\text{.})", TexZeilenStrut, a.EingabeHinweis});
+        a.FLoesungsweg +=
+            Verkette({R"(\\[2.6em]\text{Der gesuchte }{)", a.c(0), R"(\text{Prozentsatz}}\text{ lautet also }{)",
+                      a.c(0), a.ProzentsatzTex, R"(}\text{.})", TexZeilenStrut, a.EingabeHinweis});
         break;
     }
 }

@@ -55,25 +55,13 @@ std::string EinesGenitiv(const std::string& N, int g)
     return g == Femininum ? "einer " + N : "eines " + N + sEndung(N);
 }
 std::string DerNominativ(const std::string& N, int g) { return waehle(g, "der ", "die ", "das ") + N; }
-std::string DesGenitiv(const std::string& N, int g)
-{
-    return g == Femininum ? "der " + N : "des " + N + sEndung(N);
-}
+std::string DesGenitiv(const std::string& N, int g) { return g == Femininum ? "der " + N : "des " + N + sEndung(N); }
 std::string EinemDativ(const std::string& N, int g) { return waehle(g, "einem ", "einer ", "einem ") + N; }
 std::string DemDativ(const std::string& N, int g) { return waehle(g, "dem ", "der ", "dem ") + N; }
 std::string DenAkkusativ(const std::string& N, int g) { return waehle(g, "den ", "die ", "das ") + N; }
-std::string WelcherNominativ(const std::string& N, int g)
-{
-    return waehle(g, "welcher ", "welche ", "welches ") + N;
-}
-std::string WelchemDativ(const std::string& N, int g)
-{
-    return waehle(g, "welchem ", "welcher ", "welchem ") + N;
-}
-std::string WelchenAkkusativ(const std::string& N, int g)
-{
-    return waehle(g, "welchen ", "welche ", "welches ") + N;
-}
+std::string WelcherNominativ(const std::string& N, int g) { return waehle(g, "welcher ", "welche ", "welches ") + N; }
+std::string WelchemDativ(const std::string& N, int g) { return waehle(g, "welchem ", "welcher ", "welchem ") + N; }
+std::string WelchenAkkusativ(const std::string& N, int g) { return waehle(g, "welchen ", "welche ", "welches ") + N; }
 std::string DiesenAkkusativ(int g) { return waehle(g, "diesen", "diese", "dieses"); }
 std::string ErPronomen(int g) { return waehle(g, "er", "sie", "es"); }
 std::string IhnPronomen(int g) { return waehle(g, "ihn", "sie", "es"); }

@@ -5,11 +5,24 @@ namespace quotaro {
 std::string_view LoesungsbewertungName(TLoesungsbewertung b)
 {
     static constexpr std::array<std::string_view, 18> names = {
-        "LsgNochNichtBewertet", "LsgLeereEingabe", "LsgLeererZaehler", "LsgLeererNenner",
-        "LsgUnerwartetesZeichenInZaehler", "LsgUnerwartetesZeichenInNenner", "LsgZeitAbgelaufen",
-        "LsgRichtig", "LsgDivisionDurchNull", "LsgFalsch", "LsgEinheitFehlt", "LsgFalscheEinheit",
-        "LsgLeerzeichenFehlt", "LsgLeerzeichenZuViel", "LsgUnvollstaendig", "LsgUmrechnungFehlt",
-        "LsgNichtFertigGekuerzt", "LsgRechtschreibfehler",
+        "LsgNochNichtBewertet",
+        "LsgLeereEingabe",
+        "LsgLeererZaehler",
+        "LsgLeererNenner",
+        "LsgUnerwartetesZeichenInZaehler",
+        "LsgUnerwartetesZeichenInNenner",
+        "LsgZeitAbgelaufen",
+        "LsgRichtig",
+        "LsgDivisionDurchNull",
+        "LsgFalsch",
+        "LsgEinheitFehlt",
+        "LsgFalscheEinheit",
+        "LsgLeerzeichenFehlt",
+        "LsgLeerzeichenZuViel",
+        "LsgUnvollstaendig",
+        "LsgUmrechnungFehlt",
+        "LsgNichtFertigGekuerzt",
+        "LsgRechtschreibfehler",
     };
     return b < names.size() ? names[b] : std::string_view("?");
 }

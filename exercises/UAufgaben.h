@@ -51,9 +51,8 @@ enum TZahlenbereich {
 
 // The colour commands from which all exercise texts take their colours.
 inline constexpr std::array<std::string_view, 8> Farbpalette = {
-    "\\color[RGB]{90,255,0}",   "\\color[RGB]{100,200,255}", "\\color[RGB]{255,150,255}",
-    "\\color[RGB]{255,210,0}",  "\\color[RGB]{255,150,0}",   "\\color[RGB]{170,225,0}",
-    "\\color[RGB]{170,150,255}", "\\color[RGB]{130,255,255}",
+    "\\color[RGB]{90,255,0}",  "\\color[RGB]{100,200,255}", "\\color[RGB]{255,150,255}", "\\color[RGB]{255,210,0}",
+    "\\color[RGB]{255,150,0}", "\\color[RGB]{170,225,0}",   "\\color[RGB]{170,150,255}", "\\color[RGB]{130,255,255}",
 };
 
 inline constexpr std::string_view FarbeLob = "\\color[RGB]{167,222,0}";
@@ -84,7 +83,11 @@ public:
     TLoesungsbewertung FBewertung = LsgNochNichtBewertet;
     std::int32_t FBenoetigteZeit = INT32_MAX;
 
-    TAufgabe(std::int32_t _Level, std::int32_t _MaxLevel) : FLevel(_Level), FMaxLevel(_MaxLevel) {}
+    TAufgabe(std::int32_t _Level, std::int32_t _MaxLevel)
+        : FLevel(_Level),
+          FMaxLevel(_MaxLevel)
+    {
+    }
     TAufgabe(const TAufgabe&) = delete;
     TAufgabe& operator=(const TAufgabe&) = delete;
     virtual ~TAufgabe() = default;
@@ -111,7 +114,10 @@ public:
 // The exercises of one run, in order. The ring owns them.
 class TAufgaben : public TRandomRing<TAufgabe*> {
 public:
-    TAufgaben() : TRandomRing<TAufgabe*>(EOR_STAY) {}
+    TAufgaben()
+        : TRandomRing<TAufgabe*>(EOR_STAY)
+    {
+    }
     TAufgaben(const TAufgaben&) = delete;
     TAufgaben& operator=(const TAufgaben&) = delete;
     ~TAufgaben() override { FreeAllAndClear(); }

@@ -60,17 +60,18 @@ std::string IstSind(double x) { return std::fabs(x - 1) < 1e-12 ? "ist" : "sind"
 
 bool ZahlenAnnehmbar(double G, double W, double p, double k)
 {
-    return Unterscheiden(G, 100) && Unterscheiden(k, 1) && Unterscheiden(G, p) && Unterscheiden(W, p) &&
-           Unterscheiden(k, p);
+    return Unterscheiden(G, 100) && Unterscheiden(k, 1) && Unterscheiden(G, p) && Unterscheiden(W, p)
+           && Unterscheiden(k, p);
 }
 
 TAufgabeProzent::TAufgabeProzent(TAufgabenartProzent _SubTyp, std::int32_t _Level, std::int32_t _MaxLevel)
-    : TAufgabeTexInput(_Level, _MaxLevel), FAufgabenart(_SubTyp)
+    : TAufgabeTexInput(_Level, _MaxLevel),
+      FAufgabenart(_SubTyp)
 {
     KonkretisiereMetaAufgabenart(FAufgabenart);
     if (!IstKonkret(FAufgabenart))
-        throw Exception("Error in TAufgabeProzent.create: unknown exercise kind " +
-                        std::to_string(static_cast<int>(_SubTyp)));
+        throw Exception("Error in TAufgabeProzent.create: unknown exercise kind "
+                        + std::to_string(static_cast<int>(_SubTyp)));
 
     TProzentVorgabe v{FAufgabenart, 0, 0, 0, "", 0};
     const TBruchzeile& zeile = ZieheBruchzeile(IstUnter100(FAufgabenart));
@@ -92,12 +93,13 @@ TAufgabeProzent::TAufgabeProzent(TAufgabenartProzent _SubTyp, std::int32_t _Leve
 }
 
 TAufgabeProzent::TAufgabeProzent(const TProzentVorgabe& Vorgabe)
-    : TAufgabeTexInput(1, 1), FAufgabenart(Vorgabe.Aufgabenart)
+    : TAufgabeTexInput(1, 1),
+      FAufgabenart(Vorgabe.Aufgabenart)
 {
     const TAufgabenartProzent a = Vorgabe.Aufgabenart;
-    const bool passend = IstKonkret(a) && Vorgabe.Nenner > 0 && Vorgabe.Zaehler > 0 && Vorgabe.Faktor > 0 &&
-                         (IstUnter100(a) ? Vorgabe.Zaehler < Vorgabe.Nenner : Vorgabe.Zaehler > Vorgabe.Nenner) &&
-                         Vorgabe.Vorlage >= 1 && Vorgabe.Vorlage <= AnzahlVorlagen(a);
+    const bool passend = IstKonkret(a) && Vorgabe.Nenner > 0 && Vorgabe.Zaehler > 0 && Vorgabe.Faktor > 0
+                         && (IstUnter100(a) ? Vorgabe.Zaehler < Vorgabe.Nenner : Vorgabe.Zaehler > Vorgabe.Nenner)
+                         && Vorgabe.Vorlage >= 1 && Vorgabe.Vorlage <= AnzahlVorlagen(a);
     if (!passend)
         throw Exception("Error in TAufgabeProzent: invalid numbers given");
     Baue(Vorgabe);

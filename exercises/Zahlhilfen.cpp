@@ -58,10 +58,7 @@ std::int64_t ggT(std::int64_t a, std::int64_t b)
     return b;
 }
 
-double Zehnerpotenz(int n)
-{
-    return n >= 0 ? std::pow(10.0, n) : 1.0 / std::pow(10.0, -n);
-}
+double Zehnerpotenz(int n) { return n >= 0 ? std::pow(10.0, n) : 1.0 / std::pow(10.0, -n); }
 
 std::int64_t Potenz(std::int64_t a, int n)
 {
@@ -91,9 +88,6 @@ int AnzahlStellen(std::int64_t n)
     return s;
 }
 
-bool Unterscheiden(double a, double b)
-{
-    return !(std::fabs(a - b) <= 1e-8);
-}
+bool Unterscheiden(double a, double b) { return !(std::fabs(a - b) <= 1e-8); }
 
 } // namespace quotaro

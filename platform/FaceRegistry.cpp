@@ -19,8 +19,7 @@ struct TFaceFiles {
 // 8-bit Symbol codes at U+0000..U+00FF.
 const std::array<TFaceFiles, 4> faceFiles = {{
     {"/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf",
-     {"/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf",
-      "/usr/share/fonts/truetype/crosextra/Carlito-Italic.ttf",
+     {"/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf", "/usr/share/fonts/truetype/crosextra/Carlito-Italic.ttf",
       "/usr/share/fonts/truetype/crosextra/Carlito-BoldItalic.ttf"}},
     {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
      {"/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
@@ -120,8 +119,8 @@ QFont TFaceRegistry::font(std::string_view name, bool bold, bool italic, int siz
     f.setBold(bold);
     f.setItalic(italic);
     f.setHintingPreference(QFont::PreferFullHinting);
-    f.setStyleStrategy(QFont::StyleStrategy((antialias ? QFont::PreferAntialias : QFont::NoAntialias)
-                                            | QFont::NoFontMerging));
+    f.setStyleStrategy(
+        QFont::StyleStrategy((antialias ? QFont::PreferAntialias : QFont::NoAntialias) | QFont::NoFontMerging));
     return f;
 }
 

@@ -11,9 +11,12 @@ TMessageBox* installed = nullptr;
 QMessageBox::Icon qtIcon(TBoxIcon icon)
 {
     switch (icon) {
-    case TBoxIcon::Warnung: return QMessageBox::Warning;
-    case TBoxIcon::Fehler: return QMessageBox::Critical;
-    case TBoxIcon::Information: return QMessageBox::Information;
+    case TBoxIcon::Warnung:
+        return QMessageBox::Warning;
+    case TBoxIcon::Fehler:
+        return QMessageBox::Critical;
+    case TBoxIcon::Information:
+        return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }

@@ -7,9 +7,11 @@
 
 namespace quotaro {
 
-TCountdown::TCountdown(QObject* AOwner, double TimeSpan_, int Interval_,
-                       std::function<void()> CallOnInterval_, std::function<void()> CallOnStop_)
-    : QTimer(AOwner), CallOnInterval(std::move(CallOnInterval_)), CallOnStop(std::move(CallOnStop_))
+TCountdown::TCountdown(QObject* AOwner, double TimeSpan_, int Interval_, std::function<void()> CallOnInterval_,
+                       std::function<void()> CallOnStop_)
+    : QTimer(AOwner),
+      CallOnInterval(std::move(CallOnInterval_)),
+      CallOnStop(std::move(CallOnStop_))
 {
     SetTimeSpan(TimeSpan_ > Interval_ ? TimeSpan_ : std::round(Interval_ * 0.95));
     setInterval(Interval_);

@@ -22,8 +22,8 @@ public:
 
     // A span not longer than the interval becomes 95 % of the interval, so
     // the countdown ends at its first tick.
-    TCountdown(QObject* AOwner, double TimeSpan_, int Interval_,
-               std::function<void()> CallOnInterval_ = {}, std::function<void()> CallOnStop_ = {});
+    TCountdown(QObject* AOwner, double TimeSpan_, int Interval_, std::function<void()> CallOnInterval_ = {},
+               std::function<void()> CallOnStop_ = {});
 
     QDateTime StartTime() const { return FStartTime; }
     QDateTime EndTime() const { return FEndTime; }

@@ -6,7 +6,8 @@
 
 namespace quotaro {
 
-TImage::TImage(QWidget* parent) : QWidget(parent)
+TImage::TImage(QWidget* parent)
+    : QWidget(parent)
 {
     // Moves without a button are wanted too (the round start disc tests them).
     setMouseTracking(true);

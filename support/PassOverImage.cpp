@@ -6,7 +6,10 @@
 
 namespace quotaro {
 
-TPassOverImage::TPassOverImage(QWidget* parent) : TImage(parent) {}
+TPassOverImage::TPassOverImage(QWidget* parent)
+    : TImage(parent)
+{
+}
 
 void TPassOverImage::SetByIndex(int Index, const QPixmap& Bitmap)
 {

@@ -31,8 +31,7 @@ void seed(std::uint64_t s) { engine().seed(s); }
 
 std::uint64_t seedFromClock()
 {
-    const auto s = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto s = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     seed(s);
     return s;
 }
@@ -51,9 +50,6 @@ int RandomBetween(int a, int b)
     return static_cast<int>(lo + static_cast<long long>(below(static_cast<std::uint64_t>(span))));
 }
 
-double RandomReal()
-{
-    return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
-}
+double RandomReal() { return static_cast<double>(engine()() >> 11) * 0x1.0p-53; }
 
 } // namespace quotaro::rnd

@@ -3,8 +3,7 @@
 namespace quotaro {
 namespace {
 
-template <typename T, typename Fmt>
-std::string ringToString(const TRandomRing<T>& r, Fmt fmt)
+template <typename T, typename Fmt> std::string ringToString(const TRandomRing<T>& r, Fmt fmt)
 {
     std::string s;
     for (int i = 0; i < r.FCount; ++i) {
@@ -19,8 +18,7 @@ std::string ringToString(const TRandomRing<T>& r, Fmt fmt)
     return s;
 }
 
-template <typename T>
-void moveFirstMatchToEnd(TRandomRing<T>& r, const T& e)
+template <typename T> void moveFirstMatchToEnd(TRandomRing<T>& r, const T& e)
 {
     for (int p = 0; p < r.high(); ++p)
         if (r.FList[p] == e) {

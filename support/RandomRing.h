@@ -18,8 +18,7 @@ enum TEOR { EOR_NONE, EOR_STAY, EOR_GOTO_FIRST, EOR_PERMUTE };
 // An ordered list with a read position; drawing past the end reshuffles (by
 // default). The avoiding length keeps the most recently drawn elements out of
 // the first draws of the next pass. The ring never owns what elements refer to.
-template <typename T>
-class TRandomRing {
+template <typename T> class TRandomRing {
 public:
     // FList's length is the capacity; only the first FCount places are in use.
     std::vector<T> FList;
@@ -30,8 +29,15 @@ public:
     std::function<void()> FCallOnEOR;
 
     TRandomRing() = default;
-    explicit TRandomRing(TEOR eor_) : FEor(eor_) {}
-    TRandomRing(TEOR eor_, int AvoidingLength_) : FEor(eor_), FAvoidingLength(AvoidingLength_) {}
+    explicit TRandomRing(TEOR eor_)
+        : FEor(eor_)
+    {
+    }
+    TRandomRing(TEOR eor_, int AvoidingLength_)
+        : FEor(eor_),
+          FAvoidingLength(AvoidingLength_)
+    {
+    }
     TRandomRing(const TRandomRing&) = default;
     TRandomRing& operator=(const TRandomRing&) = default;
     virtual ~TRandomRing() = default;

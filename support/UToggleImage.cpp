@@ -8,7 +8,10 @@
 
 namespace quotaro {
 
-TToggleImage::TToggleImage(QWidget* parent) : TImage(parent) {}
+TToggleImage::TToggleImage(QWidget* parent)
+    : TImage(parent)
+{
+}
 
 void TToggleImage::SetPictureByIndex(int Index, const QPixmap& Bitmap)
 {

@@ -50,8 +50,7 @@ std::vector<int> GewaehlteAufgabenarten(const TOptionen& o);
 // Rebuilds the run's ring of kinds from the options and shuffles it, so each
 // pass holds every chosen kind once in a random order. TArt is the kind
 // enumeration, whose codes the table holds.
-template <typename TArt>
-void BaueAufgabenartRing(TRandomRing<TArt>& Ring, const TOptionen& o)
+template <typename TArt> void BaueAufgabenartRing(TRandomRing<TArt>& Ring, const TOptionen& o)
 {
     Ring.reset();
     for (int code : GewaehlteAufgabenarten(o))

@@ -85,8 +85,7 @@ TGeprueftesErgebnis pruefeEines(const QString& stueck)
         e.grund = QStringLiteral("Hinter %1 stehen nicht 32 Hexadezimalziffern.").arg(SummenMarke);
         return e;
     }
-    e.urteil = Pruefsumme(roh) == m.captured(0).toLower() ? TGeprueftesErgebnis::Echt
-                                                          : TGeprueftesErgebnis::Veraendert;
+    e.urteil = Pruefsumme(roh) == m.captured(0).toLower() ? TGeprueftesErgebnis::Echt : TGeprueftesErgebnis::Veraendert;
     return e;
 }
 

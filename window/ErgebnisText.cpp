@@ -33,13 +33,11 @@ int Prozent(int richtig, int gesamt)
 QString ErgebnisZeilen(const TErgebnis& e)
 {
     const QString crlf = QStringLiteral("\r\n");
-    const QString ende = e.EndZeit.date() != e.StartZeit.date() ? zeitpunkt(e.EndZeit)
-                                                                 : e.EndZeit.toString(QStringLiteral("HH:mm:ss"));
-    return QStringLiteral("$app=Quotaro") + e.Version + crlf
-           + QStringLiteral("$user=") + e.Benutzer + crlf
+    const QString ende =
+        e.EndZeit.date() != e.StartZeit.date() ? zeitpunkt(e.EndZeit) : e.EndZeit.toString(QStringLiteral("HH:mm:ss"));
+    return QStringLiteral("$app=Quotaro") + e.Version + crlf + QStringLiteral("$user=") + e.Benutzer + crlf
            + QStringLiteral("$options=") + e.Optionen + QStringLiteral("$timelimit=")
-           + (e.ZeitlimitAktiv ? QString::number(e.SekundenProAufgabe) + QLatin1Char('s') : QStringLiteral("no"))
-           + crlf
+           + (e.ZeitlimitAktiv ? QString::number(e.SekundenProAufgabe) + QLatin1Char('s') : QStringLiteral("no")) + crlf
            + QStringLiteral("$start=") + zeitpunkt(e.StartZeit) + QStringLiteral("$end=") + ende + crlf
            + QStringLiteral("$correct=") + QString::number(e.AufgabenRichtig) + QStringLiteral("$total=")
            + QString::number(e.AufgabenGesamt) + QStringLiteral("$perc=")

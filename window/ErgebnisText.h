@@ -8,8 +8,8 @@ namespace quotaro {
 // What a shared result says about one run.
 struct TErgebnis {
     QString Version;
-    QString Benutzer;       // already cleaned with BenutzernameBereinigen
-    QString Optionen;       // the letters W G P L H U of the toggles that are on
+    QString Benutzer; // already cleaned with BenutzernameBereinigen
+    QString Optionen; // the letters W G P L H U of the toggles that are on
     bool ZeitlimitAktiv = false;
     int SekundenProAufgabe = 30;
     QDateTime StartZeit;

@@ -37,8 +37,7 @@ std::string QuotenText(int AufgabenRichtig, int AufgabenGesamt)
 
 TRGB QuotenFarbe(double q)
 {
-    constexpr TRGB rot{255, 0, 0}, orange{255, 100, 0}, gelb{255, 255, 0}, gelbgruen{150, 255, 0},
-        gruen{0, 255, 0};
+    constexpr TRGB rot{255, 0, 0}, orange{255, 100, 0}, gelb{255, 255, 0}, gelbgruen{150, 255, 0}, gruen{0, 255, 0};
     // Written so that NaN lands on red.
     if (!(q > 0.25))
         return rot;
@@ -59,8 +58,8 @@ TStatistikAnzeige Statistik(const TStatistikZaehler& z, bool Optionenzustand)
     const std::string G(FarbeGrau);
     a.Rahmenfarbe = QuotenFarbe(static_cast<double>(z.AufgabenRichtig) / z.AufgabenGesamt);
     a.ZeigeRahmen = true;
-    a.Text = "{" + G + "\\text{Punkte:}}\\quad" + std::to_string(z.AufgabenRichtig) + "{" + G +
-             "\\;\\text{von}\\;}" + std::to_string(z.AufgabenGesamt);
+    a.Text = "{" + G + "\\text{Punkte:}}\\quad" + std::to_string(z.AufgabenRichtig) + "{" + G + "\\;\\text{von}\\;}"
+             + std::to_string(z.AufgabenGesamt);
     a.Text += Teil("Quote:", QuotenText(z.AufgabenRichtig, z.AufgabenGesamt) + "\\;%");
     if (z.AnzahlTippsBenutzt > 0)
         a.Text += Teil("Tipps:", std::to_string(z.AnzahlTippsBenutzt));

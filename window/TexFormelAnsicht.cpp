@@ -9,7 +9,8 @@ namespace {
 
 class TTexFormelAnsicht : public TFormelAnsicht {
 public:
-    TTexFormelAnsicht(TTexScrollBox* box, TFormelRolle rolle) : FFormel(box)
+    TTexFormelAnsicht(TTexScrollBox* box, TFormelRolle rolle)
+        : FFormel(box)
     {
         FFormel.FUpperBorder = 5;
         FFormel.FLowerBorder = 5;

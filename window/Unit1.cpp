@@ -54,8 +54,8 @@ void TForm1::FormCreate(TFormelAnsichtFabrik Ansichten)
     SekundenProAufgabe = 30;
     CountdownAktiviert = false;
     rnd::seedFromClock();
-    Countdown = new TCountdown(this, SekundenProAufgabe * 1000.0, 50, [this] { AktualisiereZeitbalken(); },
-                               [this] { Auswerten(); });
+    Countdown = new TCountdown(
+        this, SekundenProAufgabe * 1000.0, 50, [this] { AktualisiereZeitbalken(); }, [this] { Auswerten(); });
     NeueAufgabeCountdown = new TCountdown(this, 400, 400);
     AlleAufgaben = std::make_unique<TAufgaben>();
     Zufallsaufgabenart = std::make_unique<TRandomRing<TAufgabenartProzent>>(EOR_PERMUTE, 0);
@@ -67,8 +67,8 @@ void TForm1::FormCreate(TFormelAnsichtFabrik Ansichten)
     ZeigeRahmen(false);
     ScrollBoxAufgabenstellung->hide();
     ScrollBoxLoesungsweg->hide();
-    ImageExam->setHint(QStringLiteral(
-        "Der Prüfungsmodus läuft. Das Programm kann\nnur mit dem Task Manager geschlossen werden."));
+    ImageExam->setHint(
+        QStringLiteral("Der Prüfungsmodus läuft. Das Programm kann\nnur mit dem Task Manager geschlossen werden."));
     ZeigeOptionen();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AufgabenartenProzent.h"
-#include "FormelAnsicht.h"
 #include "Aufgabenartwahl.h"
+#include "FormelAnsicht.h"
 #include "Statistik.h"
 #include "UAufgaben.h"
 

@@ -81,7 +81,7 @@ void TForm1::ImageShareClick()
     e.Version = VERSION;
     e.Benutzer = BenutzernameBereinigen(*login);
     const TOptionen o = Optionen();
-    const std::pair<bool, char> buchstaben[] = {{o.W, 'W'}, {o.G, 'G'}, {o.P, 'P'},
+    const std::pair<bool, char> buchstaben[] = {{o.W, 'W'},    {o.G, 'G'},  {o.P, 'P'},
                                                 {o.Down, 'L'}, {o.Up, 'H'}, {o.Um, 'U'}};
     for (auto [an, buchstabe] : buchstaben)
         if (an)

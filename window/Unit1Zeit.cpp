@@ -30,7 +30,7 @@ void TForm1::ToggleImageZeitClick()
 {
     // A change during the run is remembered: it blocks sharing until the
     // options page is entered again.
-    const int aenderung = Zustand == Abfragezustand ? AufgabenGesamt + 1
+    const int aenderung = Zustand == Abfragezustand       ? AufgabenGesamt + 1
                           : Zustand == Auswertungszustand ? AufgabenGesamt
                                                           : 0;
     if (ToggleImageZeit->On()) {

@@ -20,8 +20,9 @@ TEST(CliFormat, PrintsTheNumberWithItsUnit)
 
 TEST(CliFormat, BadArgumentsGiveUsageAndStatusTwo)
 {
-    const QStringList cases[] = {{"format"}, {"format", "1,5"}, {"format", "1/0"}, {"format", "abc"},
-                                 {"format", "1", "kg", "x"}, {"nosuch"}, {}};
+    const QStringList cases[] = {
+        {"format"}, {"format", "1,5"}, {"format", "1/0"}, {"format", "abc"}, {"format", "1", "kg", "x"}, {"nosuch"},
+        {}};
     for (const auto& args : cases) {
         const auto r = RunCli(args);
         EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
@@ -55,8 +56,11 @@ TEST(CliJudge, AnswersFromStandardInputAsJsonLines)
 
 TEST(CliJudge, BadArguments)
 {
-    const QStringList cases[] = {{"judge"}, {"judge", "--unit", "kg"}, {"judge", "--expect", "x"},
-                                 {"judge", "--expect", "1", "a", "b"}, {"judge", "--expect", "1", "--bogus"}};
+    const QStringList cases[] = {{"judge"},
+                                 {"judge", "--unit", "kg"},
+                                 {"judge", "--expect", "x"},
+                                 {"judge", "--expect", "1", "a", "b"},
+                                 {"judge", "--expect", "1", "--bogus"}};
     for (const auto& args : cases) {
         const auto r = RunCli(args);
         EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();

@@ -17,7 +17,9 @@ namespace {
 class TEchteAufzeichnendeAnsicht : public TFormelAnsicht {
 public:
     TEchteAufzeichnendeAnsicht(TAufzeichnung& a, std::vector<std::string>& kaputt, std::unique_ptr<TFormelAnsicht> echt)
-        : FA(a), FKaputt(kaputt), FEcht(std::move(echt))
+        : FA(a),
+          FKaputt(kaputt),
+          FEcht(std::move(echt))
     {
     }
     void SetAlignment(TFormelAusrichtung a) override
@@ -77,9 +79,10 @@ protected:
         TMessageBox::install(&box);
         TClipboard::install(&ablage);
         const TFormelAnsichtFabrik echt = TexFormelAnsichten();
-        f = std::make_unique<TForm1>([this, echt](TTexScrollBox* sb, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
-            return std::make_unique<TEchteAufzeichnendeAnsicht>(ansichten[r], kaputt, echt(sb, r));
-        });
+        f = std::make_unique<TForm1>(
+            [this, echt](TTexScrollBox* sb, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
+                return std::make_unique<TEchteAufzeichnendeAnsicht>(ansichten[r], kaputt, echt(sb, r));
+            });
         f->show();
         QApplication::setActiveWindow(f.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));

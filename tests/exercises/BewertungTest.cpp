@@ -33,9 +33,11 @@ void pruefe(double zahl, const std::string& einheit, bool vorgeschrieben, const 
 
 TEST(Bewertung, RatePrescribedPercent)
 {
-    const std::string hinweis25 = "\\text{Hinter der }25\\text{ muss das }{" + gruen + "\\text{Zeichen %}}\\text{ stehen.}";
-    const std::string umrechnung = "\\text{Die Lösung ist zwar mathematisch richtig,}\\\\\\text{es wurde aber eine Angabe }{"
-                                   + gruen + "\\text{in %}}\\text{ verlangt.}";
+    const std::string hinweis25 =
+        "\\text{Hinter der }25\\text{ muss das }{" + gruen + "\\text{Zeichen %}}\\text{ stehen.}";
+    const std::string umrechnung =
+        "\\text{Die Lösung ist zwar mathematisch richtig,}\\\\\\text{es wurde aber eine Angabe }{" + gruen
+        + "\\text{in %}}\\text{ verlangt.}";
     pruefe(25, "%", true,
            {
                {"25 %", LsgRichtig, ""},
@@ -93,7 +95,8 @@ TEST(Bewertung, ThirdsOfAPercent)
 
 TEST(Bewertung, MassNotPrescribed)
 {
-    const std::string hinweis5 = "\\text{Hinter der }5\\text{ muss die }{" + gruen + "\\text{Einheit kg}}\\text{ stehen.}";
+    const std::string hinweis5 =
+        "\\text{Hinter der }5\\text{ muss die }{" + gruen + "\\text{Einheit kg}}\\text{ stehen.}";
     pruefe(5, "kg", false,
            {
                {"5 kg", LsgRichtig, ""},
@@ -149,8 +152,13 @@ TEST(Bewertung, AnyInputSetsAVerdict)
 {
     const TErwarteteLoesung erwartet{25, "%", "25\\:\\text{%}", true};
     std::string lang(100000, '9');
-    const std::string eingaben[] = {lang, lang + "/" + lang, "0/0", std::string("\0\0", 2), "9/" + lang,
-                                    std::string(5000, '/'), "1" + std::string(400, '0') + " %"};
+    const std::string eingaben[] = {lang,
+                                    lang + "/" + lang,
+                                    "0/0",
+                                    std::string("\0\0", 2),
+                                    "9/" + lang,
+                                    std::string(5000, '/'),
+                                    "1" + std::string(400, '0') + " %"};
     for (const auto& e : eingaben) {
         TAufgabe a(1, 1);
         Bewerte(a, erwartet, e);

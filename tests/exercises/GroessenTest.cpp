@@ -23,11 +23,19 @@ TEST(Einheiten, WerteGleich)
         bool gleich;
     };
     const Case cases[] = {
-        {"kg", "g", 5, 5000, true},      {"kg", "t", 5, 5, false},     {"kg", "", 5, 5, false},
-        {"%", "", 25, 0.25, true},       {"%", "Prozent", 25, 25, true}, {"%", "", 25, 25, false},
-        {"€", "EUR", 15, 15, true},      {"€", "eur", 15, 15, false},  {"m", "km", 1500, 1.5, true},
-        {"g", "g", 0, 0, true},          {"%", "%", 100.0 / 3, 33.3333333333333, true},
-        {"%", "%", 100.0 / 3, 33.33, false}, {"ml", "l", 250, 0.25, true},
+        {"kg", "g", 5, 5000, true},
+        {"kg", "t", 5, 5, false},
+        {"kg", "", 5, 5, false},
+        {"%", "", 25, 0.25, true},
+        {"%", "Prozent", 25, 25, true},
+        {"%", "", 25, 25, false},
+        {"€", "EUR", 15, 15, true},
+        {"€", "eur", 15, 15, false},
+        {"m", "km", 1500, 1.5, true},
+        {"g", "g", 0, 0, true},
+        {"%", "%", 100.0 / 3, 33.3333333333333, true},
+        {"%", "%", 100.0 / 3, 33.33, false},
+        {"ml", "l", 250, 0.25, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WerteGleich(c.erwartet, c.einheit, c.e, c.w), c.gleich)

@@ -29,9 +29,8 @@ TEST(Records, VerdictCodesAndNames)
 TEST(Records, PaletteFolding)
 {
     const std::pair<int, const char*> cases[] = {
-        {-5, "\\color[RGB]{90,255,0}"},   {0, "\\color[RGB]{90,255,0}"},
-        {7, "\\color[RGB]{130,255,255}"}, {8, "\\color[RGB]{100,200,255}"},
-        {14, "\\color[RGB]{130,255,255}"}, {15, "\\color[RGB]{100,200,255}"},
+        {-5, "\\color[RGB]{90,255,0}"},   {0, "\\color[RGB]{90,255,0}"},     {7, "\\color[RGB]{130,255,255}"},
+        {8, "\\color[RGB]{100,200,255}"}, {14, "\\color[RGB]{130,255,255}"}, {15, "\\color[RGB]{100,200,255}"},
     };
     for (const auto& [i, expected] : cases)
         EXPECT_EQ(TAufgabe::c(i), expected) << i;
@@ -41,7 +40,11 @@ namespace {
 
 struct Counted : TAufgabe {
     static inline int alive = 0;
-    Counted() : TAufgabe(1, 1) { ++alive; }
+    Counted()
+        : TAufgabe(1, 1)
+    {
+        ++alive;
+    }
     ~Counted() override { --alive; }
 };
 

@@ -17,9 +17,8 @@ struct Groesse {
 TEST(Satzbausteine, QuantityOfAUnit)
 {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"m²", "Flächeninhalt", 0}, {"M", "Größe", 1},   {"l", "Volumen", 2},
-        {"kg", "Masse", 1},         {"€", "Preis", 0},    {"Woche", "Zeitspanne", 1},
-        {"km", "Länge", 1},         {"", "Größe", 1},
+        {"m²", "Flächeninhalt", 0}, {"M", "Größe", 1},          {"l", "Volumen", 2}, {"kg", "Masse", 1},
+        {"€", "Preis", 0},          {"Woche", "Zeitspanne", 1}, {"km", "Länge", 1},  {"", "Größe", 1},
     };
     for (const auto& [einheit, name, genus] : cases) {
         Groesse g(einheit);

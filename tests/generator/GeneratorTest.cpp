@@ -71,22 +71,16 @@ TEST_F(Generator, MethodTableInItsOrder)
         TLoesungsmethode methode;
     };
     const Fall faelle[] = {
-        {aaFindeW0, 1, 3, lmEinSchritt},  // Zaehler 1 wins over the thirds
-        {aaFindeG0, 1, 3, lmEinSchritt},
-        {aaFindeW0, 1, 8, lmEinSchritt},
+        {aaFindeW0, 1, 3, lmEinSchritt}, // Zaehler 1 wins over the thirds
+        {aaFindeG0, 1, 3, lmEinSchritt},  {aaFindeW0, 1, 8, lmEinSchritt},
         {aaFindeW0u, 1, 2, lmEinSchritt}, // 1/2 stays 1/2
-        {aaFindeW1, 2, 1, lmEinSchritt},
-        {aaFindeG1, 4, 1, lmEinSchritt},
-        {aaFindeW0, 2, 3, lmBruch},
-        {aaFindeW1, 4, 3, lmBruch},
-        {aaFindeW0u, 1, 8, lmBruch},      // becomes 7/8
-        {aaFindeG1, 9, 8, lmBruch},
-        {aaFindeW1, 7, 4, lmBruch},       // 175 %
-        {aaFindeW0, 3, 5, lmDezimal},
-        {aaFindeG0, 3, 4, lmDezimal},
-        {aaFindeW1, 5, 2, lmDezimal},
-        {aaFindeG1u, 13, 10, lmDezimal},
-        {aaFindeW0u, 3, 10, lmDezimal},   // becomes 7/10
+        {aaFindeW1, 2, 1, lmEinSchritt},  {aaFindeG1, 4, 1, lmEinSchritt},
+        {aaFindeW0, 2, 3, lmBruch},       {aaFindeW1, 4, 3, lmBruch},
+        {aaFindeW0u, 1, 8, lmBruch},                                  // becomes 7/8
+        {aaFindeG1, 9, 8, lmBruch},       {aaFindeW1, 7, 4, lmBruch}, // 175 %
+        {aaFindeW0, 3, 5, lmDezimal},     {aaFindeG0, 3, 4, lmDezimal},
+        {aaFindeW1, 5, 2, lmDezimal},     {aaFindeG1u, 13, 10, lmDezimal},
+        {aaFindeW0u, 3, 10, lmDezimal}, // becomes 7/10
     };
     for (const auto& f : faelle) {
         const TAufgabeProzent a({f.art, f.zaehler, f.nenner, 4, "m", 1});

@@ -238,16 +238,15 @@ TEST(Kuerzungsplan, ReducesByTenthsHundredthsOrTheCommonDivisor)
         std::int64_t Zehnerfaktor, Kuerzfaktor, W1, G1;
     };
     const Fall faelle[] = {
-        {50, 200, 10, 5, 5, 20},  // 5/20, then 1/4
-        {30, 40, 1, 10, 3, 4},    // one reduction by 10
-        {5, 25, 1, 5, 5, 25},     // one reduction by 5
-        {40, 60, 10, 2, 4, 6},    // 4/6, then 2/3
-        {12, 40, 1, 4, 12, 40},   // towards tenths: 3/10
-        {5, 10, 1, 1, 5, 10},     // base value 10: nothing to do
-        {7, 9, 1, 1, 7, 9},       // coprime
-        {270, 900, 10, 9, 27, 90},
-        {200, 500, 1, 100, 2, 5}, // both zeros at once
-        {6, 200, 1, 2, 6, 200},   // towards hundredths: 3/100
+        {50, 200, 10, 5, 5, 20},                             // 5/20, then 1/4
+        {30, 40, 1, 10, 3, 4},                               // one reduction by 10
+        {5, 25, 1, 5, 5, 25},                                // one reduction by 5
+        {40, 60, 10, 2, 4, 6},                               // 4/6, then 2/3
+        {12, 40, 1, 4, 12, 40},                              // towards tenths: 3/10
+        {5, 10, 1, 1, 5, 10},                                // base value 10: nothing to do
+        {7, 9, 1, 1, 7, 9},                                  // coprime
+        {270, 900, 10, 9, 27, 90}, {200, 500, 1, 100, 2, 5}, // both zeros at once
+        {6, 200, 1, 2, 6, 200},                              // towards hundredths: 3/100
     };
     for (const auto& f : faelle) {
         const auto k = BerechneKuerzungsplan(f.G, f.W);

@@ -27,8 +27,8 @@ bool klammernAusgeglichen(const std::string& s)
 }
 
 const std::set<std::string> Einheiten = {
-    "mm", "cm", "dm", "m", "km", "mm²", "cm²", "dm²", "m²", "a", "ha", "km²", "mm³", "cm³",
-    "ml", "dm³", "l", "m³", "mg", "g", "kg", "t", "ms", "s", "min", "h", "d", "€",
+    "mm", "cm",  "dm", "m",  "km", "mm²", "cm²", "dm²", "m²", "a", "ha",  "km²", "mm³", "cm³",
+    "ml", "dm³", "l",  "m³", "mg", "g",   "kg",  "t",   "ms", "s", "min", "h",   "d",   "€",
 };
 
 using Eigenschaften = ProzentTest;
@@ -42,8 +42,8 @@ TEST_F(Eigenschaften, EveryKindGivesWholeSmallNumbersAndWellFormedTexts)
         const auto art = static_cast<TAufgabenartProzent>(code);
         for (int i = 0; i < ProArt; ++i, ++gesamt) {
             TAufgabeProzent a(art, 1, 1);
-            const std::string wo = std::string(AufgabenartName(a.Aufgabenart())) + " from " +
-                                   std::string(AufgabenartName(art)) + ": " + a.FAufgabenstellung;
+            const std::string wo = std::string(AufgabenartName(a.Aufgabenart())) + " from "
+                                   + std::string(AufgabenartName(art)) + ": " + a.FAufgabenstellung;
             ASSERT_TRUE(IstKonkret(a.Aufgabenart())) << wo;
             if (IstKonkret(art)) {
                 ASSERT_EQ(a.Aufgabenart(), art);

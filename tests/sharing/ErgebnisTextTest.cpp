@@ -1,6 +1,6 @@
+#include "ErgebnisText.h"
 #include "CliLauf.h"
 #include "ErgebnisPruefung.h"
-#include "ErgebnisText.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,8 @@ TEST(Ergebnis, SixLines)
     EXPECT_EQ(zeilen[2], "$options=WL$timelimit=no");
     EXPECT_EQ(zeilen[3], "$start=2024-03-07@09:05:02$end=09:31:40");
     EXPECT_EQ(zeilen[4], "$correct=5$total=8$perc=63%");
-    EXPECT_TRUE(QRegularExpression("^\\$checksum=[0-9a-f]{32}$").match(zeilen[5]).hasMatch()) << zeilen[5].toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\$checksum=[0-9a-f]{32}$").match(zeilen[5]).hasMatch())
+        << zeilen[5].toStdString();
 }
 
 TEST(Ergebnis, TimeLimitAndMidnight)
@@ -51,7 +52,8 @@ TEST(Ergebnis, TimeLimitAndMidnight)
 
 TEST(Ergebnis, PercentageHalvesUpAndUserName)
 {
-    const std::tuple<int, int, int> faelle[] = {{5, 8, 63}, {1, 8, 13}, {1, 3, 33}, {2, 3, 67}, {0, 4, 0}, {4, 4, 100}, {1, 200, 1}, {1, 0, 0}};
+    const std::tuple<int, int, int> faelle[] = {{5, 8, 63}, {1, 8, 13},  {1, 3, 33},  {2, 3, 67},
+                                                {0, 4, 0},  {4, 4, 100}, {1, 200, 1}, {1, 0, 0}};
     for (const auto& [r, g, p] : faelle)
         EXPECT_EQ(Prozent(r, g), p) << r << "/" << g;
     EXPECT_EQ(BenutzernameBereinigen("schueler 12"), "schueler12");
@@ -74,7 +76,9 @@ TEST(Ergebnis, ChecksumIgnoresLineBreaksAndBlanksBeforeMarkers)
     EXPECT_EQ(Pruefsumme(nurLf), summe);
 
     const std::pair<QString, QString> aenderungen[] = {
-        {"$correct=5", "$correct=6"}, {"$correct=5", "$correct=15"}, {"$total=8", "$total=9"},
+        {"$correct=5", "$correct=6"},
+        {"$correct=5", "$correct=15"},
+        {"$total=8", "$total=9"},
         {"@09:05:02", "@09:05:03"},
     };
     for (const auto& [alt, neu] : aenderungen)

@@ -1,5 +1,5 @@
-#include "Clock.h"
 #include "Countdown.h"
+#include "Clock.h"
 #include "Errors.h"
 
 #include <gtest/gtest.h>
@@ -41,10 +41,13 @@ TEST_F(CountdownTest, TicksCallBackAndStopAtTheFirstTickAfterTheSpan)
     int intervals = 0, stops = 0;
     double lastPercentage = -1;
     TCountdown* self = nullptr;
-    TCountdown c(nullptr, 30000, 50, [&] {
-        ++intervals;
-        lastPercentage = self->GetPercentage();
-    }, [&] { ++stops; });
+    TCountdown c(
+        nullptr, 30000, 50,
+        [&] {
+            ++intervals;
+            lastPercentage = self->GetPercentage();
+        },
+        [&] { ++stops; });
     self = &c;
     c.Start();
     EXPECT_TRUE(c.IsRunning());

@@ -9,10 +9,7 @@ using namespace quotaro;
 
 namespace {
 
-std::vector<int> elements(const TRandomRing<int>& r)
-{
-    return {r.FList.begin(), r.FList.begin() + r.FCount};
-}
+std::vector<int> elements(const TRandomRing<int>& r) { return {r.FList.begin(), r.FList.begin() + r.FCount}; }
 
 TRandomRingInt ring(int lb, int ub, TEOR eor = EOR_PERMUTE, int avoiding = 0)
 {

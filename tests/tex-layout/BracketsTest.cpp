@@ -58,8 +58,8 @@ TEST_F(BracketsTest, ParenthesesAtSize16)
     EXPECT_EQ(left().FWidth, 3 + 2 + l().FBracketExactWidth + w + r().FBracketExactWidth + 2 + 3);
     EXPECT_EQ(left().FExactAscent, top());
     EXPECT_EQ(left().FExactDescent, std::max(contentExactDescent(), bot()));
-    EXPECT_EQ(left().FAscent, std::max(f.fontVariable.getAscent(16),
-                                       f.fontSymbol.getAscent(10) - l().FdyUpperBracketBase));
+    EXPECT_EQ(left().FAscent,
+              std::max(f.fontVariable.getAscent(16), f.fontSymbol.getAscent(10) - l().FdyUpperBracketBase));
     EXPECT_EQ(root.width, left().FWidth);
 }
 
@@ -67,8 +67,8 @@ TEST_F(BracketsTest, ParenthesesAtSize16)
 TEST_F(BracketsTest, OverlappingPiecesShareTheRows)
 {
     measure("\\left(x\\right)");
-    const int gap = (contentExactDescent() + 3 - f.fontSymbol.getExactHeight(0xE8, 10))
-                    - (l().FdyUpperBracketBase + ed(0xE6));
+    const int gap =
+        (contentExactDescent() + 3 - f.fontSymbol.getExactHeight(0xE8, 10)) - (l().FdyUpperBracketBase + ed(0xE6));
     const int half = std::max(0, -gap / 2);
     EXPECT_EQ(l().FdyUpperBracketBottom, l().FdyUpperBracketBase + ed(0xE6) - half);
     EXPECT_EQ(l().FdyLowerBracketTop,
@@ -97,8 +97,8 @@ TEST_F(BracketsTest, BracesWithMiddlePiece)
     EXPECT_EQ(l().FBracketLeftFree, std::min({lf(0xEC), lf(0xED), lf(0xEE)}));
     const int eh = f.fontSymbol.getExactHeight(0xEE, 10);
     const int gap = (contentExactDescent() + 3 - eh) - (l().FdyUpperBracketBase + ed(0xEC));
-    EXPECT_EQ(l().FdyMiddleBracketBase, contentExactDescent() + 3 - eh - gap / 2
-                                            - f.fontSymbol.getExactHeight(0xED, 10) / 2 + ea(0xED));
+    EXPECT_EQ(l().FdyMiddleBracketBase,
+              contentExactDescent() + 3 - eh - gap / 2 - f.fontSymbol.getExactHeight(0xED, 10) / 2 + ea(0xED));
 }
 
 // An invisible side has no gaps and no ink, yet counts with the default

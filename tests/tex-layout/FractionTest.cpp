@@ -53,8 +53,8 @@ TEST_F(FractionTest, PartSizes)
         int partSize;
     };
     const Case cases[] = {
-        {"\\frac{x}{x}", 16, 0.7, 14},  {"\\tfrac{x}{x}", 16, 0.7, 11}, {"\\tfrac{x}{x}", 16, 0.8, 13},
-        {"\\tfrac{x}{x}", 10, 0.7, 9},  {"\\frac{x}{x}", 9, 0.7, 9},
+        {"\\frac{x}{x}", 16, 0.7, 14}, {"\\tfrac{x}{x}", 16, 0.7, 11}, {"\\tfrac{x}{x}", 16, 0.8, 13},
+        {"\\tfrac{x}{x}", 10, 0.7, 9}, {"\\frac{x}{x}", 9, 0.7, 9},
     };
     for (const Case& c : cases) {
         f.PERC_FONTSIZE_TFRAC = c.tfracFactor;

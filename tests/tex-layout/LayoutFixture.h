@@ -23,8 +23,7 @@ protected:
     }
 
     // The nth atom of a kind, as its class.
-    template <typename T = TTexAtom>
-    T& atomOf(TTexAtomTyp typ, int nth = 0)
+    template <typename T = TTexAtom> T& atomOf(TTexAtomTyp typ, int nth = 0)
     {
         return static_cast<T&>(f.atom(indexOf(typ, nth)));
     }

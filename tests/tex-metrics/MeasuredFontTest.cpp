@@ -59,11 +59,11 @@ TEST_F(ArialRows, ScaledValuesAtSize16)
     EXPECT_EQ(font.getHeight(16), 24);
     EXPECT_EQ(font.getAscent(16), 19);
     EXPECT_EQ(font.getDescent(16), 5);
-    EXPECT_EQ(font.getExactAscent('A', 16), 15);  // 95/149*24 = 15.30
-    EXPECT_EQ(font.getExactDescent('A', 16), 0);  // the ink ends on the baseline
+    EXPECT_EQ(font.getExactAscent('A', 16), 15); // 95/149*24 = 15.30
+    EXPECT_EQ(font.getExactDescent('A', 16), 0); // the ink ends on the baseline
     EXPECT_EQ(font.getExactHeight('A', 16), 15);
-    EXPECT_EQ(font.getLeftFree('A', 16), 0);      // -0.32
-    EXPECT_EQ(font.getExactWidth('A', 16), 15);   // 14.66
+    EXPECT_EQ(font.getLeftFree('A', 16), 0);    // -0.32
+    EXPECT_EQ(font.getExactWidth('A', 16), 15); // 14.66
     EXPECT_EQ(font.getRightFree('A', 16), 0);
     EXPECT_EQ(font.getMaxExactAscent(16), 19);       // 19.17
     EXPECT_EQ(font.getMaxLetterExactAscent(16), 15); // 15.46

@@ -29,7 +29,8 @@ class SetFont : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_GE(QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf"), 0);
+        ASSERT_GE(QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf"),
+                  0);
     }
     TMeasuredFont font;
 };
@@ -46,8 +47,8 @@ TEST_F(SetFont, SelectsTheTableWhateverTheCaseAndKeepsTheName)
         const char* name;
         const TCachedFontMetrics* table;
     } cases[] = {
-        {"Calibri", &CarlitoMetrics},       {"Callibri", &CarlitoMetrics},
-        {"Calibri Light", &CarlitoMetrics}, {"callibri light", &CarlitoMetrics},
+        {"Calibri", &CarlitoMetrics},          {"Callibri", &CarlitoMetrics},
+        {"Calibri Light", &CarlitoMetrics},    {"callibri light", &CarlitoMetrics},
         {"Symbol", &StandardSymbolsPSMetrics}, {"Times New Roman", &LiberationSerifMetrics},
     };
     for (const auto& c : cases) {
@@ -104,9 +105,9 @@ TEST(FontChains, EachRoleTakesItsFirstDrawableFace)
         const char* face;
         const TCachedFontMetrics* table;
     } cases[] = {
-        {frText, "Callibri Light", &CarlitoMetrics}, {frFunction, "Callibri", &CarlitoMetrics},
-        {frVariable, "Callibri", &CarlitoMetrics},   {frNumber, "Callibri", &CarlitoMetrics},
-        {frGreek, "Symbol", &StandardSymbolsPSMetrics}, {frSymbol, "Symbol", &StandardSymbolsPSMetrics},
+        {frText, "Callibri Light", &CarlitoMetrics},      {frFunction, "Callibri", &CarlitoMetrics},
+        {frVariable, "Callibri", &CarlitoMetrics},        {frNumber, "Callibri", &CarlitoMetrics},
+        {frGreek, "Symbol", &StandardSymbolsPSMetrics},   {frSymbol, "Symbol", &StandardSymbolsPSMetrics},
         {frBracket, "Symbol", &StandardSymbolsPSMetrics},
     };
     for (const auto& c : cases) {

@@ -10,10 +10,7 @@ using namespace quotaro;
 
 namespace {
 
-std::unique_ptr<TTexAtom> charAtom(const std::string& s)
-{
-    return std::make_unique<TTexAtom>(s, ttChar, 1);
-}
+std::unique_ptr<TTexAtom> charAtom(const std::string& s) { return std::make_unique<TTexAtom>(s, ttChar, 1); }
 
 std::string errorOf(const std::function<void()>& f)
 {

@@ -48,19 +48,33 @@ TEST(CliAtoms, ShowsWhatEachAtomClassAdds)
     ASSERT_EQ(r.lines.size(), 11);
     for (const auto& line : r.lines)
         EXPECT_TRUE(QJsonDocument::fromJson(line.toUtf8()).isObject()) << line.toStdString();
-    EXPECT_EQ(r.lines[1], R"({"i": 1, "kind": "ttColor", "str": "\\color", "pos": 1, "link": -1, "rgb": [255,0,0], "name": "red", "cursor": false})");
-    EXPECT_EQ(r.lines[2], R"({"i": 2, "kind": "ttFontsize", "str": "\\fontsize", "pos": 12, "link": -1, "size": 12, "skip": 14, "cursor": false})");
-    EXPECT_EQ(r.lines[3], R"({"i": 3, "kind": "ttText", "str": "\\text", "pos": 29, "link": -1, "text": "€", "cursor": true})");
-    EXPECT_EQ(r.lines[4], R"({"i": 4, "kind": "ttNewLine", "str": "\\\\", "pos": 37, "link": -1, "dist": 1500, "next": 10, "cursor": true, "editable": false})");
-    EXPECT_EQ(r.lines[5], R"({"i": 5, "kind": "ttBegin", "str": "{", "pos": 51, "link": 9, "dist": null, "next": 9, "cursor": false, "editable": true})");
-    EXPECT_EQ(r.lines[8], R"({"i": 8, "kind": "ttRight", "str": "\\right", "pos": 59, "link": 6, "bracket": "tbPar", "temp": true, "cursor": true})");
+    EXPECT_EQ(
+        r.lines[1],
+        R"({"i": 1, "kind": "ttColor", "str": "\\color", "pos": 1, "link": -1, "rgb": [255,0,0], "name": "red", "cursor": false})");
+    EXPECT_EQ(
+        r.lines[2],
+        R"({"i": 2, "kind": "ttFontsize", "str": "\\fontsize", "pos": 12, "link": -1, "size": 12, "skip": 14, "cursor": false})");
+    EXPECT_EQ(r.lines[3],
+              R"({"i": 3, "kind": "ttText", "str": "\\text", "pos": 29, "link": -1, "text": "€", "cursor": true})");
+    EXPECT_EQ(
+        r.lines[4],
+        R"({"i": 4, "kind": "ttNewLine", "str": "\\\\", "pos": 37, "link": -1, "dist": 1500, "next": 10, "cursor": true, "editable": false})");
+    EXPECT_EQ(
+        r.lines[5],
+        R"({"i": 5, "kind": "ttBegin", "str": "{", "pos": 51, "link": 9, "dist": null, "next": 9, "cursor": false, "editable": true})");
+    EXPECT_EQ(
+        r.lines[8],
+        R"({"i": 8, "kind": "ttRight", "str": "\\right", "pos": 59, "link": 6, "bracket": "tbPar", "temp": true, "cursor": true})");
 }
 
 TEST(CliAtoms, ParseErrorIsOneLineAndStatusOne)
 {
     const auto r = atoms({"\\frac{1}"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.lines, QStringList{R"({"error": "Error in TTexFormel.parseString: Second {...} expected after '\\frac{...}'", "pos": 9, "showFromPos": 0})"});
+    EXPECT_EQ(
+        r.lines,
+        QStringList{
+            R"({"error": "Error in TTexFormel.parseString: Second {...} expected after '\\frac{...}'", "pos": 9, "showFromPos": 0})"});
     const auto json = QJsonDocument::fromJson(r.lines.value(0).toUtf8()).object();
     EXPECT_EQ(json.value("pos").toInt(), 9);
 }

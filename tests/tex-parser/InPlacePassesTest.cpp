@@ -18,10 +18,10 @@ namespace {
 
 namespace reference {
 
-constexpr std::array<std::string_view, 9> leftDelimiters = {"(", "[", "|", "\\|", "\\{", "\\langle", "\\lceil",
-                                                             "\\lfloor", "."};
-constexpr std::array<std::string_view, 9> rightDelimiters = {")", "]", "|", "\\|", "\\}", "\\rangle", "\\rceil",
-                                                              "\\rfloor", "."};
+constexpr std::array<std::string_view, 9> leftDelimiters = {"(",        "[",       "|",        "\\|", "\\{",
+                                                            "\\langle", "\\lceil", "\\lfloor", "."};
+constexpr std::array<std::string_view, 9> rightDelimiters = {")",        "]",       "|",        "\\|", "\\}",
+                                                             "\\rangle", "\\rceil", "\\rfloor", "."};
 
 int readDelimiter(TTexParser& f, int b)
 {
@@ -164,9 +164,9 @@ int readColor(TTexParser& f, int c)
         throw EParseTexString("Color name expected after '\\color{'", f, i + 1);
     const std::string name = f.atom(i + 1).FStr;
     const std::map<std::string, std::array<int, 3>> named = {
-        {"white", {255, 255, 255}}, {"black", {0, 0, 0}},       {"red", {255, 0, 0}},
-        {"green", {0, 255, 0}},     {"blue", {0, 0, 255}},      {"cyan", {0, 255, 255}},
-        {"magenta", {255, 0, 255}}, {"yellow", {255, 255, 0}},  {"lime", {167, 222, 0}}};
+        {"white", {255, 255, 255}}, {"black", {0, 0, 0}},      {"red", {255, 0, 0}},
+        {"green", {0, 255, 0}},     {"blue", {0, 0, 255}},     {"cyan", {0, 255, 255}},
+        {"magenta", {255, 0, 255}}, {"yellow", {255, 255, 0}}, {"lime", {167, 222, 0}}};
     if (name == "none") {
         color.setVisible(false);
     } else if (name == "nowidth") {
@@ -338,8 +338,8 @@ std::vector<std::string> everythingOf(const TTexParser& f)
     std::vector<std::string> rows;
     for (int i = 0; i <= f.high(); ++i) {
         const TTexAtom& a = f.atom(i);
-        std::string row = rowOf(a) + " parent " + ref(a.FParent) + " block " + ref(a.FBeginOfBlock) + " line " +
-                          ref(a.FPrevLineStartInThisBlock) + (a.FCursorAllowed ? " stop" : "");
+        std::string row = rowOf(a) + " parent " + ref(a.FParent) + " block " + ref(a.FBeginOfBlock) + " line "
+                          + ref(a.FPrevLineStartInThisBlock) + (a.FCursorAllowed ? " stop" : "");
         if (const auto* b = dynamic_cast<const TTexBegin*>(&a)) {
             row += " next ";
             row += std::to_string(b->FLinkNextLineInCurrentBlockElseEnd);
@@ -393,16 +393,72 @@ std::vector<std::string> outcome(TTexParser& f, const std::string& s, bool useRe
 // stray tokens that make some formulas fail at every kind of check.
 std::string randomFormula(int depth)
 {
-    static const std::vector<std::string> atoms = {
-        "a", "xyz", "12", "7", "ä", "+", "-", "=", "(", ")", "[", "]", ",", ".", "\\alpha", "\\pm", "\\cdot",
-        "\\,", "\\quad", "\\text{ab}", "\\text{x}", "\\text{}", "\\\\", "\\\\[1.5em]", "\\\\[2em]",
-        "\\color[RGB]{1,2,3}", "\\color{red}", "\\color{none}", "\\color{nowidth}", "\\fontsize{12}{14}",
-        "\\left(", "\\right)", "\\left[", "\\right]", "\\left.", "\\right.", "\\lefttemp(", "\\righttemp)",
-        "\\left\\{", "\\right|", "x^2", "y_{ab}", "z^12", "a^\\alpha", "\\sin", "\\euro"};
-    static const std::vector<std::string> faults = {
-        "}", "{", "^", "\\left", "\\right", "\\left)", "\\color", "\\color[rgb]{1,2,3}", "\\color{Red}",
-        "\\color[RGB]{300,0,0}", "\\fontsize{12}", "\\fontsize{200}{1}", "\\\\[em]", "\\\\[2]", "\\\\[1.5]",
-        "\\frac{1}", "\\sqrt[3]", "\\textbf x", "^}", "_"};
+    static const std::vector<std::string> atoms = {"a",
+                                                   "xyz",
+                                                   "12",
+                                                   "7",
+                                                   "ä",
+                                                   "+",
+                                                   "-",
+                                                   "=",
+                                                   "(",
+                                                   ")",
+                                                   "[",
+                                                   "]",
+                                                   ",",
+                                                   ".",
+                                                   "\\alpha",
+                                                   "\\pm",
+                                                   "\\cdot",
+                                                   "\\,",
+                                                   "\\quad",
+                                                   "\\text{ab}",
+                                                   "\\text{x}",
+                                                   "\\text{}",
+                                                   "\\\\",
+                                                   "\\\\[1.5em]",
+                                                   "\\\\[2em]",
+                                                   "\\color[RGB]{1,2,3}",
+                                                   "\\color{red}",
+                                                   "\\color{none}",
+                                                   "\\color{nowidth}",
+                                                   "\\fontsize{12}{14}",
+                                                   "\\left(",
+                                                   "\\right)",
+                                                   "\\left[",
+                                                   "\\right]",
+                                                   "\\left.",
+                                                   "\\right.",
+                                                   "\\lefttemp(",
+                                                   "\\righttemp)",
+                                                   "\\left\\{",
+                                                   "\\right|",
+                                                   "x^2",
+                                                   "y_{ab}",
+                                                   "z^12",
+                                                   "a^\\alpha",
+                                                   "\\sin",
+                                                   "\\euro"};
+    static const std::vector<std::string> faults = {"}",
+                                                    "{",
+                                                    "^",
+                                                    "\\left",
+                                                    "\\right",
+                                                    "\\left)",
+                                                    "\\color",
+                                                    "\\color[rgb]{1,2,3}",
+                                                    "\\color{Red}",
+                                                    "\\color[RGB]{300,0,0}",
+                                                    "\\fontsize{12}",
+                                                    "\\fontsize{200}{1}",
+                                                    "\\\\[em]",
+                                                    "\\\\[2]",
+                                                    "\\\\[1.5]",
+                                                    "\\frac{1}",
+                                                    "\\sqrt[3]",
+                                                    "\\textbf x",
+                                                    "^}",
+                                                    "_"};
     std::string s;
     const int n = rnd::RandomBetween(1, 6);
     for (int k = 0; k < n; ++k) {

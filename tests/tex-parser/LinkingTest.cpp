@@ -30,9 +30,9 @@ std::vector<std::string> bracketsOf(const std::string& s)
         if (a.FTyp != ttLeft && a.FTyp != ttRight)
             continue;
         const TBracketData& d = bracketOf(a);
-        brackets.push_back(std::to_string(i) + (a.FTyp == ttLeft ? "L" : "R") +
-                           std::string(TexBracketTypName(d.FBracketTyp)) + (d.FTemp ? "t" : "") + "->" +
-                           std::to_string(a.FLink));
+        brackets.push_back(std::to_string(i) + (a.FTyp == ttLeft ? "L" : "R")
+                           + std::string(TexBracketTypName(d.FBracketTyp)) + (d.FTemp ? "t" : "") + "->"
+                           + std::to_string(a.FLink));
     }
     return brackets;
 }
@@ -64,22 +64,24 @@ TEST(Linking, TextSpaceAndFractionExample)
 
 TEST(Linking, RootIndexExample)
 {
-    EXPECT_EQ(parsed("\\sqrt[3]{8}"),
-              (std::vector<std::string>{"ttBegin  0 8", "ttSqrt \\sqrt 1 5", "ttBegin [ 6 4", "ttNumber 3 7 -1",
-                                        "ttEnd ] 8 2", "ttBegin { 9 7", "ttNumber 8 10 -1", "ttEnd } 11 5",
-                                        "ttEnd  0 0"}));
+    EXPECT_EQ(parsed("\\sqrt[3]{8}"), (std::vector<std::string>{"ttBegin  0 8", "ttSqrt \\sqrt 1 5", "ttBegin [ 6 4",
+                                                                "ttNumber 3 7 -1", "ttEnd ] 8 2", "ttBegin { 9 7",
+                                                                "ttNumber 8 10 -1", "ttEnd } 11 5", "ttEnd  0 0"}));
 }
 
 TEST(Linking, RunsAndTextsBecomeSingleCharacters)
 {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
-        {"x=12", {"ttBegin  0 5", "ttLetter x 1 -1", "ttChar = 2 -1", "ttNumber 1 3 -1", "ttNumber 2 4 -1", "ttEnd  0 0"}},
-        {"Größe", {"ttBegin  0 6", "ttLetter G 1 -1", "ttLetter r 2 -1", "ttLetter ö 3 -1", "ttLetter ß 4 -1",
-                   "ttLetter e 5 -1", "ttEnd  0 0"}},
+        {"x=12",
+         {"ttBegin  0 5", "ttLetter x 1 -1", "ttChar = 2 -1", "ttNumber 1 3 -1", "ttNumber 2 4 -1", "ttEnd  0 0"}},
+        {"Größe",
+         {"ttBegin  0 6", "ttLetter G 1 -1", "ttLetter r 2 -1", "ttLetter ö 3 -1", "ttLetter ß 4 -1", "ttLetter e 5 -1",
+          "ttEnd  0 0"}},
         {"\\text{a}", {"ttBegin  0 2", "ttText \"a\" 1 -1", "ttEnd  0 0"}},
         {"\\text{}", {"ttBegin  0 2", "ttText \"\" 1 -1", "ttEnd  0 0"}},
-        {"1\\text{€ ä}", {"ttBegin  0 5", "ttNumber 1 1 -1", "ttText \"€\" 8 -1", "ttText \" \" 9 -1",
-                          "ttText \"ä\" 10 -1", "ttEnd  0 0"}},
+        {"1\\text{€ ä}",
+         {"ttBegin  0 5", "ttNumber 1 1 -1", "ttText \"€\" 8 -1", "ttText \" \" 9 -1", "ttText \"ä\" 10 -1",
+          "ttEnd  0 0"}},
     };
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(parsed(input), expected) << input;
@@ -98,8 +100,7 @@ TEST(Linking, UnpairedBracketsGetTemporaryPartnersOfTheirKind)
         {"\\right)\\right|\\left\\langle",
          {"1LtbVertt->4", "2LtbPart->3", "3RtbPar->2", "4RtbVert->1", "5LtbAngle->6", "6RtbAnglet->5"}},
         {"\\lefttemp(x", {"1LtbPart->3", "3RtbPart->1"}},
-        {"\\frac{\\left(1}{2\\right)}",
-         {"3LtbPar->5", "5RtbPart->3", "8LtbPart->10", "10RtbPar->8"}},
+        {"\\frac{\\left(1}{2\\right)}", {"3LtbPar->5", "5RtbPart->3", "8LtbPart->10", "10RtbPar->8"}},
     };
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(bracketsOf(input), expected) << input;

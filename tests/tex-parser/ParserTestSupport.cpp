@@ -4,10 +4,7 @@
 
 namespace quotaro::test {
 
-void PrintTo(const ParseErrorCase& c, std::ostream* os)
-{
-    *os << c.input;
-}
+void PrintTo(const ParseErrorCase& c, std::ostream* os) { *os << c.input; }
 
 std::string parseErrorOf(const std::string& input)
 {

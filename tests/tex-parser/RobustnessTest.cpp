@@ -12,13 +12,13 @@ namespace {
 // arguments, brackets, runs, blanks, characters of several byte lengths and
 // a few bytes that are not UTF-8.
 constexpr std::array<std::string_view, 58> pieces = {
-    "{",       "}",        "^",      "_",        "\\",       "\\\\",     "[",       "]",       "(",
-    ")",       ".",        ",",      "|",        "\\|",      "\\{",      "\\}",     " ",       "  ",
-    "1",       "23",       "x",      "ab",       "ä",        "€",        "²",       "em",      "RGB",
-    "red",     "none",     "\\left", "\\right",  "\\lefttemp", "\\frac", "\\tfrac", "\\sqrt",  "\\binom",
-    "\\text",  "\\text{a}", "\\edit", "\\color",  "\\fontsize", "\\overline", "\\textbf", "\\alpha",
-    "\\pm",    "\\le",     "\\,",    "\\quad",   "\\sin",    "\\langle", "\\rangle", "\\foo",   "\t",
-    "\xff",    "\xc3",     "\xe2\x82", "%",       "\n",
+    "{",      "}",         "^",      "_",       "\\",         "\\\\",       "[",        "]",       "(",
+    ")",      ".",         ",",      "|",       "\\|",        "\\{",        "\\}",      " ",       "  ",
+    "1",      "23",        "x",      "ab",      "ä",          "€",          "²",        "em",      "RGB",
+    "red",    "none",      "\\left", "\\right", "\\lefttemp", "\\frac",     "\\tfrac",  "\\sqrt",  "\\binom",
+    "\\text", "\\text{a}", "\\edit", "\\color", "\\fontsize", "\\overline", "\\textbf", "\\alpha", "\\pm",
+    "\\le",   "\\,",       "\\quad", "\\sin",   "\\langle",   "\\rangle",   "\\foo",    "\t",      "\xff",
+    "\xc3",   "\xe2\x82",  "%",      "\n",
 };
 
 const std::array<std::string_view, 10> validFormulas = {

@@ -20,8 +20,8 @@ TEST(Snippets, ExercisePiecesParse)
     for (int i = -1; i <= 9; ++i)
         snippets.push_back(group(TAufgabe::c(i), "17\\:\\text{€}"));
     snippets.push_back(group(FarbeLob, "\\text{Richtig!}") + std::string(TexZeilenStrut));
-    snippets.push_back(group(FarbeGrau, "\\frac{3}{4}" + std::string(TexGleich) + "75\\,\\%") +
-                       std::string(TexBruchStrut));
+    snippets.push_back(group(FarbeGrau, "\\frac{3}{4}" + std::string(TexGleich) + "75\\,\\%")
+                       + std::string(TexBruchStrut));
     for (const auto& s : snippets) {
         TTexParser f;
         EXPECT_NO_THROW(f.parse(s)) << s;

@@ -57,17 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseErrorCase{"\\fontsize{12}{181}", "Value must be within 0..180", 15, 3},
                       ParseErrorCase{"\\fontsize{12}{14", "'}' expected", 17, 0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    LineDistance, StructureError,
-    ::testing::Values(ParseErrorCase{"\\\\[em]", "Number expected", 4, 2},
-                      ParseErrorCase{"\\\\[a]", "Number expected", 4, 1},
-                      ParseErrorCase{"\\\\[1.5]", "'em' expected", 7, 1},
-                      ParseErrorCase{"\\\\[2]", "'em' or '.' expected", 5, 1},
-                      ParseErrorCase{"\\\\[1.em]", "Number expected", 6, 2},
-                      ParseErrorCase{"\\\\[2em", "']' expected", 7, 0},
-                      ParseErrorCase{"\\\\[1.5em)", "']' expected", 9, 1},
-                      ParseErrorCase{"\\\\[3000000em]", "Value must be within 0..2147482", 4, 7},
-                      ParseErrorCase{"\\\\[99999999999.5em]", "Value must be within 0..2147482", 4, 11}));
+INSTANTIATE_TEST_SUITE_P(LineDistance, StructureError,
+                         ::testing::Values(ParseErrorCase{"\\\\[em]", "Number expected", 4, 2},
+                                           ParseErrorCase{"\\\\[a]", "Number expected", 4, 1},
+                                           ParseErrorCase{"\\\\[1.5]", "'em' expected", 7, 1},
+                                           ParseErrorCase{"\\\\[2]", "'em' or '.' expected", 5, 1},
+                                           ParseErrorCase{"\\\\[1.em]", "Number expected", 6, 2},
+                                           ParseErrorCase{"\\\\[2em", "']' expected", 7, 0},
+                                           ParseErrorCase{"\\\\[1.5em)", "']' expected", 9, 1},
+                                           ParseErrorCase{"\\\\[3000000em]", "Value must be within 0..2147482", 4, 7},
+                                           ParseErrorCase{"\\\\[99999999999.5em]", "Value must be within 0..2147482", 4,
+                                                          11}));
 
 INSTANTIATE_TEST_SUITE_P(
     Colour, StructureError,
@@ -88,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseErrorCase{"\\color{orange}", "Unknown color name 'orange' after '\\color'", 8, 6},
                       ParseErrorCase{"\\color{red x}", "'}' expected", 12, 1}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Braces, StructureError,
-    ::testing::Values(ParseErrorCase{"{a}}", "Unexpected '}'", 4, 1}, ParseErrorCase{"}", "Unexpected '}'", 1, 1},
-                      ParseErrorCase{"{{a}", "'}' expected", 5, 0},
-                      ParseErrorCase{"\\edit{a", "'}' expected", 8, 0}));
+INSTANTIATE_TEST_SUITE_P(Braces, StructureError,
+                         ::testing::Values(ParseErrorCase{"{a}}", "Unexpected '}'", 4, 1},
+                                           ParseErrorCase{"}", "Unexpected '}'", 1, 1},
+                                           ParseErrorCase{"{{a}", "'}' expected", 5, 0},
+                                           ParseErrorCase{"\\edit{a", "'}' expected", 8, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     GroupsAfterCommands, StructureError,
@@ -113,9 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StructureChecks, BracketsTakeTheKindOfTheirDelimiter)
 {
     const std::pair<std::string, TTexBracketTyp> cases[] = {
-        {"(", tbPar},          {"[", tbBrack},      {"|", tbVert},          {"\\|", tbVvert},
-        {"\\{", tbBrace},      {"\\langle", tbAngle}, {"\\lceil", tbCeil},  {"\\lfloor", tbFloor},
-        {".", tbInvisible},
+        {"(", tbPar},          {"[", tbBrack},      {"|", tbVert},         {"\\|", tbVvert},   {"\\{", tbBrace},
+        {"\\langle", tbAngle}, {"\\lceil", tbCeil}, {"\\lfloor", tbFloor}, {".", tbInvisible},
     };
     const std::string rights[] = {")", "]", "|", "\\|", "\\}", "\\rangle", "\\rceil", "\\rfloor", "."};
     int k = 0;
@@ -139,8 +138,8 @@ TEST(StructureChecks, ScriptArgumentsBecomeGroups)
          {"ttBegin  0 7", "ttLetter x 1 -1", "ttTief _ 2 -1", "ttBegin { 3 5", "ttLetter a 3 -1", "ttEnd } 3 3",
           "ttLetter b 4 -1", "ttEnd  0 0"}},
         {"x^\\alpha",
-         {"ttBegin  0 6", "ttLetter x 1 -1", "ttHoch ^ 2 -1", "ttBegin { 3 5", "ttGreek \\alpha 3 -1",
-          "ttEnd } 3 3", "ttEnd  0 0"}},
+         {"ttBegin  0 6", "ttLetter x 1 -1", "ttHoch ^ 2 -1", "ttBegin { 3 5", "ttGreek \\alpha 3 -1", "ttEnd } 3 3",
+          "ttEnd  0 0"}},
         {"x^{23}",
          {"ttBegin  0 6", "ttLetter x 1 -1", "ttHoch ^ 2 -1", "ttBegin { 3 5", "ttNumber 23 4 -1", "ttEnd } 6 3",
           "ttEnd  0 0"}},
@@ -180,8 +179,8 @@ TEST(StructureChecks, ArgumentsAreFoldedIntoTheirAtoms)
 TEST(StructureChecks, NamedColoursSetTheirValues)
 {
     const std::pair<std::string, std::array<int, 3>> cases[] = {
-        {"white", {255, 255, 255}}, {"black", {0, 0, 0}},     {"red", {255, 0, 0}},
-        {"green", {0, 255, 0}},     {"blue", {0, 0, 255}},    {"cyan", {0, 255, 255}},
+        {"white", {255, 255, 255}}, {"black", {0, 0, 0}},      {"red", {255, 0, 0}},
+        {"green", {0, 255, 0}},     {"blue", {0, 0, 255}},     {"cyan", {0, 255, 255}},
         {"magenta", {255, 0, 255}}, {"yellow", {255, 255, 0}}, {"lime", {167, 222, 0}},
     };
     for (const auto& [name, rgb] : cases) {
@@ -196,7 +195,7 @@ TEST(StructureChecks, NamedColoursSetTheirValues)
 TEST(StructureChecks, LineDistanceOptionIsReadInThousandths)
 {
     const std::pair<std::string, int> cases[] = {
-        {"a\\\\[1.1em]b", 1100}, {"\\\\[2em]", 2000},     {"\\\\[1.23456em]", 1234},
+        {"a\\\\[1.1em]b", 1100},     {"\\\\[2em]", 2000},  {"\\\\[1.23456em]", 1234},
         {"\\\\ [ 1 . 1 em ]", 1100}, {"\\\\[0.05em]", 50}, {"\\\\[2147482.999em]", 2147482999},
     };
     for (const auto& [input, distance] : cases) {
@@ -221,11 +220,10 @@ TEST(StructureChecks, StructuralCommandsLinkToTheirGroups)
     EXPECT_EQ(checked("\\frac{1}{2}\\binom{a}{b}"),
               (std::vector<std::string>{"ttBegin  0 15", "ttFrac \\frac 1 5", "ttBegin { 6 4", "ttNumber 1 7 -1",
                                         "ttEnd } 8 2", "ttBegin { 9 7", "ttNumber 2 10 -1", "ttEnd } 11 5",
-                                        "ttBinom \\binom 12 12", "ttBegin { 18 11", "ttLetter a 19 -1",
-                                        "ttEnd } 20 9", "ttBegin { 21 14", "ttLetter b 22 -1", "ttEnd } 23 12",
-                                        "ttEnd  0 0"}));
+                                        "ttBinom \\binom 12 12", "ttBegin { 18 11", "ttLetter a 19 -1", "ttEnd } 20 9",
+                                        "ttBegin { 21 14", "ttLetter b 22 -1", "ttEnd } 23 12", "ttEnd  0 0"}));
     EXPECT_EQ(checked("\\sqrt{2}"), (std::vector<std::string>{"ttBegin  0 5", "ttSqrt \\sqrt 1 2", "ttBegin { 6 4",
-                                                               "ttNumber 2 7 -1", "ttEnd } 8 2", "ttEnd  0 0"}));
+                                                              "ttNumber 2 7 -1", "ttEnd } 8 2", "ttEnd  0 0"}));
     // The first "]" lies inside a group and does not end the index.
     EXPECT_EQ(checked("\\sqrt[{]}]{2}"),
               (std::vector<std::string>{"ttBegin  0 10", "ttSqrt \\sqrt 1 7", "ttBegin [ 6 6", "ttBegin { 7 5",

@@ -22,28 +22,27 @@ TEST_P(TokenizerError, RaisesItsMessageAtItsPosition)
     EXPECT_EQ(parseErrorOf(GetParam().input), expectedErrorOf(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllTexts, TokenizerError,
-    ::testing::Values(ParseErrorCase{"\\", "Missing command after '\\'", 2, 0},
-                      ParseErrorCase{"a \\", "Missing command after '\\'", 4, 0},
-                      ParseErrorCase{"\\#", "Unknown command '#' after '\\'", 2, 1},
-                      ParseErrorCase{"ä\\€", "Unknown command '€' after '\\'", 3, 1},
-                      ParseErrorCase{"\\foo", "Unknown command 'foo' after '\\'", 2, 3},
-                      ParseErrorCase{"x\\Alpha", "Unknown command 'Alpha' after '\\'", 3, 5},
-                      ParseErrorCase{"\\leftx(", "Unknown command 'leftx' after '\\'", 2, 5},
-                      ParseErrorCase{"\\edit", "'{' expected after '\\edit'", 6, 0},
-                      ParseErrorCase{"\\edit  x", "'{' expected after '\\edit'", 8, 1},
-                      ParseErrorCase{"\\text x", "'{' expected after '\\text'", 7, 1},
-                      ParseErrorCase{"\\text", "'{' expected after '\\text'", 6, 0},
-                      ParseErrorCase{"\\text{", "Text or '}' expected", 7, 0},
-                      ParseErrorCase{"\\text{ab", "'}' expected", 9, 0},
-                      ParseErrorCase{"\\text{€ä", "'}' expected", 9, 0},
-                      ParseErrorCase{"\\text{a\\}", "'}' expected", 10, 0},
-                      ParseErrorCase{"ab\xff", "Invalid UTF-8 encoding", 3, 1},
-                      ParseErrorCase{"€\xe2\x82", "Invalid UTF-8 encoding", 2, 1},
-                      ParseErrorCase{"\xc0\xaf", "Invalid UTF-8 encoding", 1, 1},
-                      ParseErrorCase{"a\xed\xa0\x80", "Invalid UTF-8 encoding", 2, 1},
-                      ParseErrorCase{"\xf4\x90\x80\x80", "Invalid UTF-8 encoding", 1, 1}));
+INSTANTIATE_TEST_SUITE_P(AllTexts, TokenizerError,
+                         ::testing::Values(ParseErrorCase{"\\", "Missing command after '\\'", 2, 0},
+                                           ParseErrorCase{"a \\", "Missing command after '\\'", 4, 0},
+                                           ParseErrorCase{"\\#", "Unknown command '#' after '\\'", 2, 1},
+                                           ParseErrorCase{"ä\\€", "Unknown command '€' after '\\'", 3, 1},
+                                           ParseErrorCase{"\\foo", "Unknown command 'foo' after '\\'", 2, 3},
+                                           ParseErrorCase{"x\\Alpha", "Unknown command 'Alpha' after '\\'", 3, 5},
+                                           ParseErrorCase{"\\leftx(", "Unknown command 'leftx' after '\\'", 2, 5},
+                                           ParseErrorCase{"\\edit", "'{' expected after '\\edit'", 6, 0},
+                                           ParseErrorCase{"\\edit  x", "'{' expected after '\\edit'", 8, 1},
+                                           ParseErrorCase{"\\text x", "'{' expected after '\\text'", 7, 1},
+                                           ParseErrorCase{"\\text", "'{' expected after '\\text'", 6, 0},
+                                           ParseErrorCase{"\\text{", "Text or '}' expected", 7, 0},
+                                           ParseErrorCase{"\\text{ab", "'}' expected", 9, 0},
+                                           ParseErrorCase{"\\text{€ä", "'}' expected", 9, 0},
+                                           ParseErrorCase{"\\text{a\\}", "'}' expected", 10, 0},
+                                           ParseErrorCase{"ab\xff", "Invalid UTF-8 encoding", 3, 1},
+                                           ParseErrorCase{"€\xe2\x82", "Invalid UTF-8 encoding", 2, 1},
+                                           ParseErrorCase{"\xc0\xaf", "Invalid UTF-8 encoding", 1, 1},
+                                           ParseErrorCase{"a\xed\xa0\x80", "Invalid UTF-8 encoding", 2, 1},
+                                           ParseErrorCase{"\xf4\x90\x80\x80", "Invalid UTF-8 encoding", 1, 1}));
 
 TEST(Tokenizer, TrimsAndSkipsBlanks)
 {
@@ -101,10 +100,10 @@ TEST(Tokenizer, ReadsRunsCharactersAndCommands)
 TEST(Tokenizer, EveryVocabularyWordIsKnown)
 {
     const std::pair<std::string, int> greek[] = {
-        {"alpha", 97},   {"beta", 98},  {"gamma", 103},   {"delta", 100}, {"varepsilon", 101}, {"zeta", 122},
-        {"eta", 104},    {"vartheta", 74}, {"iota", 105}, {"kappa", 107}, {"lambda", 108},     {"mu", 109},
-        {"nu", 110},     {"xi", 120},   {"omicron", 111}, {"pi", 112},    {"rho", 114},        {"sigma", 115},
-        {"tau", 116},    {"upsilon", 117}, {"varphi", 106}, {"chi", 99},  {"psi", 121},        {"omega", 119},
+        {"alpha", 97}, {"beta", 98},     {"gamma", 103},   {"delta", 100}, {"varepsilon", 101}, {"zeta", 122},
+        {"eta", 104},  {"vartheta", 74}, {"iota", 105},    {"kappa", 107}, {"lambda", 108},     {"mu", 109},
+        {"nu", 110},   {"xi", 120},      {"omicron", 111}, {"pi", 112},    {"rho", 114},        {"sigma", 115},
+        {"tau", 116},  {"upsilon", 117}, {"varphi", 106},  {"chi", 99},    {"psi", 121},        {"omega", 119},
     };
     for (const auto& [name, code] : greek) {
         TTexParser f;
@@ -114,11 +113,35 @@ TEST(Tokenizer, EveryVocabularyWordIsKnown)
         EXPECT_EQ(s.FAscii, code) << name;
         EXPECT_EQ(s.FStr, "\\" + name);
     }
-    const char* symbols[] = {"le",      "ge",     "neq",     "pm",        "sim",        "cong",       "approx",
-                             "perp",    "times",  "langle",  "rangle",    "lceil",      "rceil",      "lfloor",
-                             "rfloor",  "cdot",   "dots",    "leftarrow", "rightarrow", "leftrightarrow",
-                             "Leftarrow", "Rightarrow", "Leftrightarrow", "infty", "in", "notin", "euro",
-                             "backslash", "angle"};
+    const char* symbols[] = {"le",
+                             "ge",
+                             "neq",
+                             "pm",
+                             "sim",
+                             "cong",
+                             "approx",
+                             "perp",
+                             "times",
+                             "langle",
+                             "rangle",
+                             "lceil",
+                             "rceil",
+                             "lfloor",
+                             "rfloor",
+                             "cdot",
+                             "dots",
+                             "leftarrow",
+                             "rightarrow",
+                             "leftrightarrow",
+                             "Leftarrow",
+                             "Rightarrow",
+                             "Leftrightarrow",
+                             "infty",
+                             "in",
+                             "notin",
+                             "euro",
+                             "backslash",
+                             "angle"};
     for (const std::string name : symbols) {
         TTexParser f;
         tokenize(f, "\\" + name);

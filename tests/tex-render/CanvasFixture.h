@@ -36,8 +36,7 @@ protected:
 // Carlito at a pixel size, loaded from its file so no alias stands in.
 inline QFont carlito(int pixelSize)
 {
-    static const int id =
-        QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf");
+    static const int id = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf");
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     QFont f(families.isEmpty() ? QString("Sans") : families.first());
     f.setPixelSize(pixelSize);

@@ -28,7 +28,8 @@ TEST(FarbeAufhellen, LightensEachChannelTowardsWhite)
         {texRgb(10, 20, 30), -50, texRgb(10, 20, 30)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FarbeAufhellen(c.farbe, c.prozent), c.expected) << std::hex << c.farbe << " " << std::dec << c.prozent;
+        EXPECT_EQ(FarbeAufhellen(c.farbe, c.prozent), c.expected)
+            << std::hex << c.farbe << " " << std::dec << c.prozent;
 }
 
 TEST(TexColor, RedIsTheLowestByteAndQColorRoundTrips)

@@ -9,8 +9,8 @@ namespace {
 TEST(DebugOverlayColor, EachOverlayHasItsColour)
 {
     const std::pair<TDebugOverlay, TTexRGB> table[] = {
-        {olBlockBaselines, texRgb(255, 0, 0)},       {olLineRectangles, texRgb(166, 202, 240)},
-        {olExactLineRectangles, texRgb(0, 0, 255)},  {olBlockRectangles, texRgb(255, 0, 255)},
+        {olBlockBaselines, texRgb(255, 0, 0)},         {olLineRectangles, texRgb(166, 202, 240)},
+        {olExactLineRectangles, texRgb(0, 0, 255)},    {olBlockRectangles, texRgb(255, 0, 255)},
         {olExactBlockRectangles, texRgb(128, 0, 128)}, {olAtomRectangles, texRgb(167, 222, 0)},
         {olExactAtomRectangles, texRgb(46, 186, 34)},
     };

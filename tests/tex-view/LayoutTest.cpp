@@ -61,11 +61,24 @@ TEST(Layout, BinaryAndUnaryMinus)
     // R(16 x 0.3) = 5 pixels on each side of a binary operator; a sign at
     // the start, after an operator or after a \text character is unary.
     const std::pair<const char*, int> faelle[] = {
-        {"a-1", 10},       {"-1", 0},   {"a\\cdot-1", 10}, {"{a}-1", 10}, {"{-1}", 0},
-        {"\\text{a}-1", 0}, {"a=-1", 10}, {"a+b", 10},       {"\\pm1", 0}, {"a\\pm1", 10},
+        {"a-1", 10},
+        {"-1", 0},
+        {"a\\cdot-1", 10},
+        {"{a}-1", 10},
+        {"{-1}", 0},
+        {"\\text{a}-1", 0},
+        {"a=-1", 10},
+        {"a+b", 10},
+        {"\\pm1", 0},
+        {"a\\pm1", 10},
         // Group ends are looked through, down to a group's last line; an empty
         // group leaves the sign at the start of its line.
-        {"{{a}}-1", 10},   {"x^{2}-1", 10}, {"{a\\\\b}-1", 10}, {"{}-1", 0}, {"(a)-1", 10}, {"(-1", 0},
+        {"{{a}}-1", 10},
+        {"x^{2}-1", 10},
+        {"{a\\\\b}-1", 10},
+        {"{}-1", 0},
+        {"(a)-1", 10},
+        {"(-1", 0},
     };
     for (const auto& [formel, abstand] : faelle) {
         TTexFormel f;

@@ -1,5 +1,5 @@
-#include "Errors.h"
 #include "PassOverImage.h"
+#include "Errors.h"
 #include "WidgetFixture.h"
 
 #include <QContextMenuEvent>

@@ -230,13 +230,13 @@ TEST_F(ToggleImageTest, EveryClickActionFromOffAndFromOn)
         bool fromOff, fromOn;
     };
     const Case cases[] = {
-        {oiOff, false, false},         {oiOn, true, true},
-        {oiToggle, true, false},       {oiOnAndSwitchOffRestGroup, true, true},
-        {oiNext, false, true},         {oiNextCycle, false, true},
-        {oiPrev, false, true},         {oiPrevCycle, false, true},
-        {oiMax, false, true},          {oiMin, false, true},
-        {oiOnThenNext, true, true},    {oiOnThenNextCycle, true, true},
-        {oiOnThenPrev, true, true},    {oiOnThenPrevCycle, true, true},
+        {oiOff, false, false},      {oiOn, true, true},
+        {oiToggle, true, false},    {oiOnAndSwitchOffRestGroup, true, true},
+        {oiNext, false, true},      {oiNextCycle, false, true},
+        {oiPrev, false, true},      {oiPrevCycle, false, true},
+        {oiMax, false, true},       {oiMin, false, true},
+        {oiOnThenNext, true, true}, {oiOnThenNextCycle, true, true},
+        {oiOnThenPrev, true, true}, {oiOnThenPrevCycle, true, true},
         {oiIgnore, false, true},
     };
     for (const Case& c : cases) {

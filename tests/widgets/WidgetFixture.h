@@ -28,8 +28,5 @@ protected:
         p.fill(c);
         return p;
     }
-    static bool shows(const QPixmap& shown, const QPixmap& expected)
-    {
-        return shown.cacheKey() == expected.cacheKey();
-    }
+    static bool shows(const QPixmap& shown, const QPixmap& expected) { return shown.cacheKey() == expected.cacheKey(); }
 };

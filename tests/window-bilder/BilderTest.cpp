@@ -12,10 +12,7 @@
 
 namespace quotaro {
 
-void PrintTo(TBild bild, std::ostream* os)
-{
-    *os << BildName(bild);
-}
+void PrintTo(TBild bild, std::ostream* os) { *os << BildName(bild); }
 
 namespace {
 
@@ -50,8 +47,7 @@ TEST_P(JedesBild, HasItsSizeAtEveryRatioAndShowsSomething)
         for (qreal dpr : {1.0, 1.5, 2.0}) {
             SCOPED_TRACE(std::string(AnsichtName(ansicht)) + " @" + std::to_string(dpr));
             const QImage image = Bild(bild, ansicht, dpr);
-            EXPECT_EQ(image.size(), QSize(std::ceil(logisch.width() * dpr),
-                                          std::ceil(logisch.height() * dpr)));
+            EXPECT_EQ(image.size(), QSize(std::ceil(logisch.width() * dpr), std::ceil(logisch.height() * dpr)));
             EXPECT_DOUBLE_EQ(image.devicePixelRatio(), dpr);
             EXPECT_FALSE(Einfarbig(image));
             EXPECT_FALSE(Bedeckt(image).isEmpty());
@@ -86,9 +82,7 @@ TEST_P(JedesBild, EveryLookDiffersFromTheOthers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bilder, JedesBild, ::testing::ValuesIn(AlleBilder),
-                         [](const ::testing::TestParamInfo<TBild>& info) {
-                             return std::string(BildName(info.param));
-                         });
+                         [](const ::testing::TestParamInfo<TBild>& info) { return std::string(BildName(info.param)); });
 
 TEST(Bilder, SizesOfTheControls)
 {
@@ -142,8 +136,8 @@ TEST(Bilder, RefusesLooksAndRatiosItDoesNotHave)
     EXPECT_THROW(Bild(TBild::Logo, TAnsicht::In, 1), std::invalid_argument);
     EXPECT_THROW(Bild(TBild::Exit, TAnsicht::On, 1), std::invalid_argument);
     EXPECT_THROW(Bild(TBild::ToggleW, TAnsicht::Out, 1), std::invalid_argument);
-    for (qreal dpr : {0.0, -1.0, 16.5, std::numeric_limits<double>::quiet_NaN(),
-                      std::numeric_limits<double>::infinity()})
+    for (qreal dpr :
+         {0.0, -1.0, 16.5, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
         EXPECT_THROW(Bild(TBild::Check, TAnsicht::Out, dpr), std::invalid_argument) << dpr;
 }
 

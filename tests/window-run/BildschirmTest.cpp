@@ -28,7 +28,10 @@ protected:
         bild.save(QDir::current().filePath(QStringLiteral("fenster-%1.png").arg(QLatin1String(name))));
         return bild;
     }
-    static QColor farbe(const QImage& b, int x, int y) { return b.pixelColor(b.devicePixelRatio() * x, b.devicePixelRatio() * y); }
+    static QColor farbe(const QImage& b, int x, int y)
+    {
+        return b.pixelColor(b.devicePixelRatio() * x, b.devicePixelRatio() * y);
+    }
 };
 
 TEST_F(BildschirmTest, EveryLookOfTheRunIsDrawn)

@@ -35,8 +35,10 @@ TEST_F(EingabeTest, InsertButtonsAndAltBackspaceOnlyDuringAnExercise)
 {
     strgEnter();
     const std::pair<TPassOverImage*, QString> knoepfe[] = {
-        {f->ImageInsert2, QStringLiteral("²")},           {f->ImageInsert3, QStringLiteral("³")},
-        {f->ImageInsertEuro, QStringLiteral("€")},        {f->ImageInsertPeriod3, QStringLiteral("33 1/3 %")},
+        {f->ImageInsert2, QStringLiteral("²")},
+        {f->ImageInsert3, QStringLiteral("³")},
+        {f->ImageInsertEuro, QStringLiteral("€")},
+        {f->ImageInsertPeriod3, QStringLiteral("33 1/3 %")},
         {f->ImageInsertPeriod6, QStringLiteral("66 2/3 %")},
     };
     QString erwartet = QStringLiteral("5");
@@ -109,19 +111,32 @@ TEST_F(EingabeTest, ControlsStandAtTheirPlaces)
         QRect r;
     };
     const TOrt orte[] = {
-        {f->ImageUeberschriftStreifen, {39, 39, 897, 52}}, {f->LabelUeberschrift, {130, 44, 225, 44}},
-        {f->ImageStart, {448, 26, 78, 78}},                {f->ImageStartHover, {448, 26, 78, 78}},
-        {f->ImageLogo, {39, 39, 52, 52}},                  {f->ImageBack, {39, 39, 52, 52}},
-        {f->ImageShare, {754, 39, 52, 52}},                {f->ToggleImageZeit, {819, 39, 52, 52}},
-        {f->ImageExit, {884, 39, 52, 52}},                 {f->ImageExam, {884, 39, 52, 52}},
-        {f->PageControl1, {29, 97, 932, 604}},             {f->ToggleW, {50, 96, 377, 65}},
-        {f->ToggleUm, {489, 356, 377, 65}},                {f->LabelAbout, {716, 545, 192, 14}},
-        {f->ScrollBoxAufgabenstellung, {13, 0, 920, 66}},  {f->Edit1, {13, 86, 179, 34}},
-        {f->ImageZeitAbgelaufen, {208, 77, 52, 52}},       {f->ToggleTipp, {305, 65, 52, 65}},
-        {f->ImageCheck, {361, 78, 52, 52}},                {f->PanelInputHelper, {517, 74, 403, 58}},
-        {f->ImageTrash, {338, 3, 52, 52}},                 {f->ScrollBoxLoesungsweg, {13, 147, 892, 350}},
-        {f->ZeitbalkenHinten, {13, 521, 895, 2}},          {f->ScrollBoxStatistikLinks, {13, 537, 897, 36}},
-        {f->RahmenRechts, {964, 0, 12, 715}},              {f->RahmenUnten, {0, 704, 975, 12}},
+        {f->ImageUeberschriftStreifen, {39, 39, 897, 52}},
+        {f->LabelUeberschrift, {130, 44, 225, 44}},
+        {f->ImageStart, {448, 26, 78, 78}},
+        {f->ImageStartHover, {448, 26, 78, 78}},
+        {f->ImageLogo, {39, 39, 52, 52}},
+        {f->ImageBack, {39, 39, 52, 52}},
+        {f->ImageShare, {754, 39, 52, 52}},
+        {f->ToggleImageZeit, {819, 39, 52, 52}},
+        {f->ImageExit, {884, 39, 52, 52}},
+        {f->ImageExam, {884, 39, 52, 52}},
+        {f->PageControl1, {29, 97, 932, 604}},
+        {f->ToggleW, {50, 96, 377, 65}},
+        {f->ToggleUm, {489, 356, 377, 65}},
+        {f->LabelAbout, {716, 545, 192, 14}},
+        {f->ScrollBoxAufgabenstellung, {13, 0, 920, 66}},
+        {f->Edit1, {13, 86, 179, 34}},
+        {f->ImageZeitAbgelaufen, {208, 77, 52, 52}},
+        {f->ToggleTipp, {305, 65, 52, 65}},
+        {f->ImageCheck, {361, 78, 52, 52}},
+        {f->PanelInputHelper, {517, 74, 403, 58}},
+        {f->ImageTrash, {338, 3, 52, 52}},
+        {f->ScrollBoxLoesungsweg, {13, 147, 892, 350}},
+        {f->ZeitbalkenHinten, {13, 521, 895, 2}},
+        {f->ScrollBoxStatistikLinks, {13, 537, 897, 36}},
+        {f->RahmenRechts, {964, 0, 12, 715}},
+        {f->RahmenUnten, {0, 704, 975, 12}},
     };
     for (const TOrt& o : orte)
         EXPECT_EQ(o.w->geometry(), o.r) << o.w->metaObject()->className() << " " << o.r.x() << "," << o.r.y();

@@ -36,7 +36,10 @@ struct TAufzeichnung {
 
 class TAufzeichnendeAnsicht : public TFormelAnsicht {
 public:
-    explicit TAufzeichnendeAnsicht(TAufzeichnung& a) : FA(a) {}
+    explicit TAufzeichnendeAnsicht(TAufzeichnung& a)
+        : FA(a)
+    {
+    }
     void SetAlignment(TFormelAusrichtung a) override { FA.Ausrichtung = a; }
     void show(std::string_view s) override { FA.Gezeigt.emplace_back(s); }
     void resetAndShow() override { FA.Gezeigt.emplace_back(); }
@@ -56,8 +59,7 @@ class TFakeBox : public TMessageBox {
 public:
     std::vector<TBoxEintrag> Boxen;
     TBoxAntwort Antwort = TBoxAntwort::Ja;
-    TBoxAntwort zeige(QWidget*, const QString& text, const QString& titel, TBoxIcon icon,
-                      TBoxKnoepfe knoepfe) override
+    TBoxAntwort zeige(QWidget*, const QString& text, const QString& titel, TBoxIcon icon, TBoxKnoepfe knoepfe) override
     {
         Boxen.push_back({text, titel, icon, knoepfe});
         return knoepfe == TBoxKnoepfe::Ok ? TBoxAntwort::Ok : Antwort;
@@ -133,7 +135,7 @@ protected:
     // Only the chosen toggles on, as the options page would leave them.
     void waehle(bool W, bool G, bool P, bool Down = false, bool Up = false, bool Um = false)
     {
-        const std::pair<TToggleImage*, bool> s[] = {{f->ToggleW, W}, {f->ToggleG, G}, {f->ToggleP, P},
+        const std::pair<TToggleImage*, bool> s[] = {{f->ToggleW, W},       {f->ToggleG, G},   {f->ToggleP, P},
                                                     {f->ToggleDown, Down}, {f->ToggleUp, Up}, {f->ToggleUm, Um}};
         for (auto [t, an] : s)
             if (t->On() != an)
@@ -163,8 +165,7 @@ protected:
         return {c.red(), c.green(), c.blue()};
     }
     // Waits for the window's own timers, at most a few seconds.
-    template <typename F>
-    bool warteBis(F bedingung)
+    template <typename F> bool warteBis(F bedingung)
     {
         for (int i = 0; i < 200 && !bedingung(); ++i)
             QTest::qWait(20);

@@ -17,8 +17,7 @@ TEST_F(LaufTest, StartsOnTheOptionsPageWithOnlyW)
     EXPECT_EQ(f->Zustand, Optionenzustand);
     EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
     EXPECT_TRUE(f->ToggleW->On());
-    EXPECT_FALSE(f->ToggleG->On() || f->ToggleP->On() || f->ToggleDown->On() || f->ToggleUp->On()
-                 || f->ToggleUm->On());
+    EXPECT_FALSE(f->ToggleG->On() || f->ToggleP->On() || f->ToggleDown->On() || f->ToggleUp->On() || f->ToggleUm->On());
     EXPECT_TRUE(f->ImageStart->isVisible());
     EXPECT_TRUE(f->ImageLogo->isVisible());
     EXPECT_FALSE(f->ImageBack->isVisible() || f->ImageShare->isVisible() || f->RahmenOben->isVisible());

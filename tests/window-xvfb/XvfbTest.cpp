@@ -96,7 +96,8 @@ TEST(Xvfb, InExamModeACloseRequestLeavesTheWindowOpen)
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         QWidget* exit = form.ImageExit;
-        QContextMenuEvent menue(QContextMenuEvent::Mouse, exit->rect().center(), exit->mapToGlobal(exit->rect().center()));
+        QContextMenuEvent menue(QContextMenuEvent::Mouse, exit->rect().center(),
+                                exit->mapToGlobal(exit->rect().center()));
         QApplication::sendEvent(exit, &menue);
         ASSERT_TRUE(form.Pruefungsmodus);
         // The window manager's close request and the program's own.

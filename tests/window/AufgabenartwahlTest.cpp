@@ -11,10 +11,7 @@ using namespace quotaro;
 
 namespace {
 
-TOptionen optionen(bool W, bool G, bool P, bool Down, bool Up, bool Um)
-{
-    return {W, G, P, Down, Up, Um};
-}
+TOptionen optionen(bool W, bool G, bool P, bool Down, bool Up, bool Um) { return {W, G, P, Down, Up, Um}; }
 
 std::vector<int> sortedRing(const TOptionen& o)
 {

@@ -17,17 +17,20 @@ TEST(Lobsprueche, TableHoldsTheDistinctPhrasesInOrder)
         EXPECT_TRUE(p.size() > 1 && p.ends_with("!")) << p;
 
     const std::pair<int, std::string_view> spots[] = {
-        {0, "Abgefahren!"},        {12, "Außergewöhnlich!"},       {28, "Boom Shaka Laka!"},
-        {43, "Du bist ein Ass!"},  {58, "Du hast Köpfchen!"},      {93, "Ganz große Klasse!"},
-        {144, "Lässig!"},          {184, "Schlaues Köpfchen!"},    {204, "Tofte!"},
-        {205, "Töfte!"},           {210, "Überragend!"},           {217, "Unübertrefflich!"},
-        {239, "Zauberhaft!"},      {240, "Zum Niederknien!"},
+        {0, "Abgefahren!"},       {12, "Außergewöhnlich!"},    {28, "Boom Shaka Laka!"},
+        {43, "Du bist ein Ass!"}, {58, "Du hast Köpfchen!"},   {93, "Ganz große Klasse!"},
+        {144, "Lässig!"},         {184, "Schlaues Köpfchen!"}, {204, "Tofte!"},
+        {205, "Töfte!"},          {210, "Überragend!"},        {217, "Unübertrefflich!"},
+        {239, "Zauberhaft!"},     {240, "Zum Niederknien!"},
     };
     for (const auto& [i, p] : spots)
         EXPECT_EQ(Lobsprueche[i], p) << i;
     // Precomposed UTF-8, as the typesetter expects.
-    EXPECT_EQ(Lobsprueche[12], "Au\xC3\x9F" "ergew\xC3\xB6" "hnlich!");
-    EXPECT_EQ(Lobsprueche[210], "\xC3\x9C" "berragend!");
+    EXPECT_EQ(Lobsprueche[12], "Au\xC3\x9F"
+                               "ergew\xC3\xB6"
+                               "hnlich!");
+    EXPECT_EQ(Lobsprueche[210], "\xC3\x9C"
+                                "berragend!");
 }
 
 TEST(Lob, PraiseStringIsTheColouredEnlargedPhrase)

@@ -27,19 +27,18 @@ TStatistikZaehler zaehler(int richtig, int gesamt, int tipps, int serie, int bes
 TEST(Statistik, ThreeOfFourWithATipAndASeriesOfTwo)
 {
     const TStatistikAnzeige a = Statistik(zaehler(3, 4, 1, 2, 2), false);
-    EXPECT_EQ(a.Text, "{" + G + "\\text{Punkte:}}\\quad3{" + G + "\\;\\text{von}\\;}4" +
-                          "\\qquad\\quad{" + G + "\\text{Quote:}}\\quad75\\;%" +
-                          "\\qquad\\quad{" + G + "\\text{Tipps:}}\\quad1" +
-                          "\\qquad\\quad{" + G + "\\text{Aktuelle Serie:}}\\quad2" + Strut);
+    EXPECT_EQ(a.Text, "{" + G + "\\text{Punkte:}}\\quad3{" + G + "\\;\\text{von}\\;}4" + "\\qquad\\quad{" + G
+                          + "\\text{Quote:}}\\quad75\\;%" + "\\qquad\\quad{" + G + "\\text{Tipps:}}\\quad1"
+                          + "\\qquad\\quad{" + G + "\\text{Aktuelle Serie:}}\\quad2" + Strut);
     EXPECT_EQ(a.Rahmenfarbe, (TRGB{255, 229, 0}));
     EXPECT_TRUE(a.ZeigeRahmen);
 }
 
 TEST(Statistik, NothingBeforeTheFirstJudgementNorOnTheOptionsPage)
 {
-    for (const auto& [z, optionen] : {std::pair{zaehler(0, 0, 0, 0, 0), false},
-                                      std::pair{zaehler(0, 0, 1, 0, 0), false},
-                                      std::pair{zaehler(3, 4, 1, 2, 2), true}}) {
+    for (const auto& [z, optionen] :
+         {std::pair{zaehler(0, 0, 0, 0, 0), false}, std::pair{zaehler(0, 0, 1, 0, 0), false},
+          std::pair{zaehler(3, 4, 1, 2, 2), true}}) {
         const TStatistikAnzeige a = Statistik(z, optionen);
         EXPECT_EQ(a.Text, "");
         EXPECT_EQ(a.Rahmenfarbe, (TRGB{105, 105, 105}));
@@ -77,15 +76,15 @@ TEST(Statistik, PartsAppearOnlyWhenTheyHaveSomethingToSay)
         EXPECT_EQ(a.Rahmenfarbe, c.farbe);
     }
     EXPECT_TRUE(Statistik(zaehler(5, 7, 2, 0, 3), false)
-                    .Text.ends_with("\\qquad\\quad{" + G + "\\text{Tipps:}}\\quad2\\qquad\\quad{" + G +
-                                    "\\text{Längste Serie:}}\\quad3" + Strut));
+                    .Text.ends_with("\\qquad\\quad{" + G + "\\text{Tipps:}}\\quad2\\qquad\\quad{" + G
+                                    + "\\text{Längste Serie:}}\\quad3" + Strut));
 }
 
 TEST(QuotenFarbe, AnchorsAndExamples)
 {
     const std::pair<double, TRGB> cases[] = {
-        {0.0, {255, 0, 0}},    {0.25, {255, 0, 0}},   {0.3, {255, 20, 0}},    {0.5, {255, 100, 0}},
-        {0.6, {255, 152, 0}},  {0.75, {255, 229, 0}}, {0.8, {255, 255, 0}},   {0.9, {185, 255, 0}},
+        {0.0, {255, 0, 0}},    {0.25, {255, 0, 0}},   {0.3, {255, 20, 0}},  {0.5, {255, 100, 0}},
+        {0.6, {255, 152, 0}},  {0.75, {255, 229, 0}}, {0.8, {255, 255, 0}}, {0.9, {185, 255, 0}},
         {0.95, {150, 255, 0}}, {0.975, {75, 255, 0}}, {1.0, {0, 255, 0}},
     };
     for (const auto& [q, farbe] : cases) {

@@ -17,7 +17,9 @@ namespace {
 // are drawn in.
 class TPieceFont {
 public:
-    TPieceFont(const TTexFormel& F, int size) : font(F.fontSymbol), N(size)
+    TPieceFont(const TTexFormel& F, int size)
+        : font(F.fontSymbol),
+          N(size)
     {
         font.FAntialias = F.RENDER_BRACKET_ANTIALIAS;
     }
@@ -99,8 +101,8 @@ void measureBracket(TBracketData& d, bool left, const TPieceFont& pf, const TPai
         d.FdyLowerBracketTop = d.FdyUpperBracketBottom + 1;
     d.FdyLowerBracketBottom = d.FdyLowerBracketBase + pf.ed(p.lower);
     if (brace)
-        d.FdyMiddleBracketBase = ink.exactDescent + ink.overhang - pf.eh(p.lower) - gap / 2 - pf.eh(p.middle) / 2
-                                 + pf.ea(p.middle);
+        d.FdyMiddleBracketBase =
+            ink.exactDescent + ink.overhang - pf.eh(p.lower) - gap / 2 - pf.eh(p.middle) / 2 + pf.ea(p.middle);
 }
 
 void measurePair(TTexLayout& L, TTexLine& line, TTexLeftBracket& lb, TBracketData& r, int i, int right)
@@ -130,10 +132,10 @@ void measurePair(TTexLayout& L, TTexLine& line, TTexLeftBracket& lb, TBracketDat
     lb.FWidth = out(l) + l.FBracketExactWidth + c.width + r.FBracketExactWidth + out(r);
     lb.FAscent = std::max({c.ascent, symbolAscent - l.FdyUpperBracketBase, symbolAscent - r.FdyUpperBracketBase});
     lb.FDescent = std::max({c.descent, symbolDescent + l.FdyLowerBracketBase, symbolDescent + r.FdyLowerBracketBase});
-    lb.FExactAscent = std::max({c.exactAscent, pf.ea(lp.upper) - l.FdyUpperBracketBase,
-                                pf.ea(rp.upper) - r.FdyUpperBracketBase});
-    lb.FExactDescent = std::max({c.exactDescent, pf.ed(lp.lower) + l.FdyLowerBracketBase,
-                                 pf.ed(rp.lower) + r.FdyLowerBracketBase});
+    lb.FExactAscent =
+        std::max({c.exactAscent, pf.ea(lp.upper) - l.FdyUpperBracketBase, pf.ea(rp.upper) - r.FdyUpperBracketBase});
+    lb.FExactDescent =
+        std::max({c.exactDescent, pf.ed(lp.lower) + l.FdyLowerBracketBase, pf.ed(rp.lower) + r.FdyLowerBracketBase});
     line.take(lb);
 }
 
@@ -141,8 +143,13 @@ void measurePair(TTexLayout& L, TTexLine& line, TTexLeftBracket& lb, TBracketDat
 class TBracketPainter {
 public:
     TBracketPainter(TTexLayout& L, const TPieceFont& pieceFont, const TPairGaps& gaps, int baseline)
-        : canvas(*L.canvas), color(L.color), antialias(L.F.RENDER_BRACKET_ANTIALIAS), pf(pieceFont), g(gaps),
-          y(baseline), qfont(pieceFont.font.qfont(pieceFont.N))
+        : canvas(*L.canvas),
+          color(L.color),
+          antialias(L.F.RENDER_BRACKET_ANTIALIAS),
+          pf(pieceFont),
+          g(gaps),
+          y(baseline),
+          qfont(pieceFont.font.qfont(pieceFont.N))
     {
     }
 

@@ -150,7 +150,7 @@ TTexBox TTexLayout::CalcOrShowBlock(int L, int R, int x, bool visible, int s, in
             block->FBlockWidth = std::max(block->FBlockWidth, b.width);
             if (previous) {
                 const int k = line->FFlagVerwendeStandardgrundlinienabstand ? F.STANDARD_GRUNDLINIENABSTAND
-                                                                             : line->FGrundlinienabstandDavor;
+                                                                            : line->FGrundlinienabstandDavor;
                 int d = C(static_cast<long double>(h) * k / 1000);
                 const int g = C(static_cast<long double>(h) * F.STANDARD_MINDESTEXAKTABSTAND / 1000);
                 if (d - b.exactAscent - previous->FExactDescent < g)
@@ -173,8 +173,7 @@ TTexBox TTexLayout::CalcOrShowBlock(int L, int R, int x, bool visible, int s, in
         previous = line;
         r = next;
     }
-    return {block->FBlockWidth, block->FAscent, block->FBlockDescent, block->FExactAscent,
-            block->FBlockExactDescent};
+    return {block->FBlockWidth, block->FAscent, block->FBlockDescent, block->FExactAscent, block->FBlockExactDescent};
 }
 
 TTexBox TTexLayout::CalcOrShowLine(int L, int R, int x, bool visible, int s, int y)
@@ -299,13 +298,13 @@ void TTexLayout::sign(TTexLine& line, TTexAtom& atom, int i)
     while (j > 0 && (F.isTypAtIndex(ttEnd, j) || F.isTypAtIndex(ttSpace, j)))
         --j;
     const bool binaer = stehtNachOperand(F.atom(j));
-    const std::string t = atom.FStr == "\\pm" ? zeichen(static_cast<char32_t>(static_cast<TTexSymbol&>(atom).Ascii()))
-                                              : atom.FStr;
+    const std::string t =
+        atom.FStr == "\\pm" ? zeichen(static_cast<char32_t>(static_cast<TTexSymbol&>(atom).Ascii())) : atom.FStr;
     textAtom(line, atom, F.fontSymbol, t, binaer);
 }
 
-void TTexLayout::textAtom(TTexLine& line, TTexAtom& atom, TMeasuredFont& f, const std::string& t,
-                          bool operatorSpacing, bool terminating)
+void TTexLayout::textAtom(TTexLine& line, TTexAtom& atom, TMeasuredFont& f, const std::string& t, bool operatorSpacing,
+                          bool terminating)
 {
     const int s = line.s;
     if (!drawing()) {

@@ -8,10 +8,10 @@ namespace quotaro {
 
 // The state of one line while it is laid out; nothing of it outlives the line.
 struct TTexLine {
-    int x0 = 0;  // left edge
-    int y = 0;   // baseline
-    int s = 0;   // current font size in points
-    int u = 0;   // running x offset from x0
+    int x0 = 0;                       // left edge
+    int y = 0;                        // baseline
+    int s = 0;                        // current font size in points
+    int u = 0;                        // running x offset from x0
     int A = 0, D = 0, XA = 0, XD = 0; // line maxima: ascent, descent, exact ascent, exact descent
     int xh = 0, xt = 0;               // where a superscript and a subscript start
     bool visible = true;
@@ -31,10 +31,12 @@ class TTexLayout {
 public:
     TTexFormel& F;
     TTexCanvas* canvas; // null while measuring
-    TTexRGB color;    // the text colour; carries across atoms and lines
+    TTexRGB color;      // the text colour; carries across atoms and lines
 
     TTexLayout(TTexFormel& formel, TTexCanvas* drawingCanvas, TTexRGB textColor)
-        : F(formel), canvas(drawingCanvas), color(textColor)
+        : F(formel),
+          canvas(drawingCanvas),
+          color(textColor)
     {
     }
 

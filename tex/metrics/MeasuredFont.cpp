@@ -60,7 +60,8 @@ int TMeasuredFont::getWidth(const std::string& text, int parameterSize) const
         int size;
         bool operator<(const TSchluessel& o) const
         {
-            return std::tie(name, bold, italic, antialias, size) < std::tie(o.name, o.bold, o.italic, o.antialias, o.size);
+            return std::tie(name, bold, italic, antialias, size)
+                   < std::tie(o.name, o.bold, o.italic, o.antialias, o.size);
         }
     };
     struct TMetriken {
@@ -150,10 +151,7 @@ double TMeasuredFont::getMaxLetterExactDescentPerc() const { return perc(table()
 
 int TMeasuredFont::getExactAscent(char32_t c, int s) const { return scaled(a100() - row(c).overFree, s); }
 
-int TMeasuredFont::getExactDescent(char32_t c, int s) const
-{
-    return scaled(h100() - a100() - row(c).underFree, s);
-}
+int TMeasuredFont::getExactDescent(char32_t c, int s) const { return scaled(h100() - a100() - row(c).underFree, s); }
 
 int TMeasuredFont::getExactHeight(char32_t c, int s) const
 {

@@ -2,7 +2,9 @@
 
 namespace quotaro {
 
-TAtomListRebuild::TAtomListRebuild(TTexAtoms& list) : FList(list), FNewIndex(list.size(), -1)
+TAtomListRebuild::TAtomListRebuild(TTexAtoms& list)
+    : FList(list),
+      FNewIndex(list.size(), -1)
 {
     FNew.reserve(list.size());
 }

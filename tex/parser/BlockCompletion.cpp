@@ -57,8 +57,8 @@ void TTexParser::SplitNumbersAndLettersIntoSingleAtoms()
 std::int32_t TTexParser::atomPosInStringOtherwisePosAfterString(int i) const
 {
     if (i < 0)
-        throw Exception("Error in TTexFormel.atomPosInStringOtherwisePosAfterString: Index " + std::to_string(i) +
-                        " is out of bounds");
+        throw Exception("Error in TTexFormel.atomPosInStringOtherwisePosAfterString: Index " + std::to_string(i)
+                        + " is out of bounds");
     return i < getLength() ? atom(i).FPosInString : TexStringLength() + 1;
 }
 
@@ -151,8 +151,8 @@ void TTexParser::pairBrackets(int L, int E)
             waiting.push_back(j);
         } else if (a.FTyp == ttRight) {
             if (waiting.size() == (groupStart.empty() ? 0 : groupStart.back()))
-                throw Exception("Error in TTexFormel.AddTempBrackets: '\\right' at index " + std::to_string(j) +
-                                " has no '\\left'");
+                throw Exception("Error in TTexFormel.AddTempBrackets: '\\right' at index " + std::to_string(j)
+                                + " has no '\\left'");
             const int l = waiting.back();
             waiting.pop_back();
             atom(l).FLink = j;

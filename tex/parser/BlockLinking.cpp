@@ -13,8 +13,8 @@ void TTexParser::LinkNewLineAtoms(int L, int R)
 {
     const TTexAtomTyp t = atom(L).FTyp;
     if (t != ttBegin && t != ttNewLine && t != ttLeft)
-        throw Exception("Error in TTexFormel.linkNewLineAtoms: Atom at index " + std::to_string(L) +
-                        " is not of type ttBegin or ttLeft or ttNewLine");
+        throw Exception("Error in TTexFormel.linkNewLineAtoms: Atom at index " + std::to_string(L)
+                        + " is not of type ttBegin or ttLeft or ttNewLine");
     struct Block {
         int end;
         int prevLine; // the begin or the last line break met so far
@@ -46,8 +46,8 @@ void TTexParser::LinkEachAtomToBeginOfItsBlock(int L, int R)
 {
     TTexAtom& first = atom(L);
     if (first.FTyp != ttBegin && first.FTyp != ttLeft)
-        throw Exception("Error in TTexFormel.linkEachAtomToBeginOfItsBlock: First Atom at index " + std::to_string(L) +
-                        " is not of type ttBegin or ttLeft");
+        throw Exception("Error in TTexFormel.linkEachAtomToBeginOfItsBlock: First Atom at index " + std::to_string(L)
+                        + " is not of type ttBegin or ttLeft");
     struct Block {
         TTexAtom* begin;
         int end;

@@ -12,7 +12,9 @@ const std::string prefix = "Error in TTexFormel.parseString: ";
 } // namespace
 
 EParseTexString::EParseTexString(const std::string& msg, std::int32_t p, std::int32_t s)
-    : Exception(prefix + msg), Fpos(p), FshowFromPos(s)
+    : Exception(prefix + msg),
+      Fpos(p),
+      FshowFromPos(s)
 {
 }
 

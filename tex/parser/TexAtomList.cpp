@@ -84,8 +84,8 @@ void TTexAtomList::Delete(int L, int R)
     if (R >= getLength())
         throw Exception("Error in TTexFormel.delete: Right index " + std::to_string(R) + " is out of bounds");
     if (R < L)
-        throw Exception("Error in TTexFormel.delete: Left index " + std::to_string(L) +
-                        " is greater than right index " + std::to_string(R));
+        throw Exception("Error in TTexFormel.delete: Left index " + std::to_string(L) + " is greater than right index "
+                        + std::to_string(R));
     const int n = R - L + 1;
     List.erase(List.begin() + L, List.begin() + R + 1);
     for (const auto& x : List) {

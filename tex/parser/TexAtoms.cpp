@@ -7,11 +7,16 @@ namespace quotaro {
 std::string_view TexAtomTypName(TTexAtomTyp t)
 {
     static constexpr std::array<std::string_view, 31> names = {
-        "ttBegin",    "ttEnd",        "ttNewLine",       "ttNumber",          "ttLetter",        "ttGreek",
-        "ttSymbol",   "ttChar",       "ttFunction",      "ttSpace",           "ttLeft",          "ttRight",
-        "ttColor",    "ttFett",       "ttKursiv",        "ttRoman",           "ttMathbb",        "ttText",
-        "ttOverline", "ttUnderline",  "ttDoubleUnderline", "ttBoldUnderline", "ttWideUnderline", "ttCrossout",
-        "ttHoch",     "ttTief",       "ttFrac",          "ttTFrac",           "ttSqrt",          "ttBinom",
+        "ttBegin",         "ttEnd",           "ttNewLine",
+        "ttNumber",        "ttLetter",        "ttGreek",
+        "ttSymbol",        "ttChar",          "ttFunction",
+        "ttSpace",         "ttLeft",          "ttRight",
+        "ttColor",         "ttFett",          "ttKursiv",
+        "ttRoman",         "ttMathbb",        "ttText",
+        "ttOverline",      "ttUnderline",     "ttDoubleUnderline",
+        "ttBoldUnderline", "ttWideUnderline", "ttCrossout",
+        "ttHoch",          "ttTief",          "ttFrac",
+        "ttTFrac",         "ttSqrt",          "ttBinom",
         "ttFontsize",
     };
     const auto i = static_cast<std::size_t>(t);
@@ -21,8 +26,8 @@ std::string_view TexAtomTypName(TTexAtomTyp t)
 std::string_view TexBracketTypName(TTexBracketTyp b)
 {
     static constexpr std::array<std::string_view, 10> names = {
-        "tbPar", "tbBrack", "tbVert", "tbVvert", "tbBrace", "tbAngle", "tbCeil", "tbFloor", "tbInvisible",
-        "tbUninitialized",
+        "tbPar",   "tbBrack", "tbVert",  "tbVvert",     "tbBrace",
+        "tbAngle", "tbCeil",  "tbFloor", "tbInvisible", "tbUninitialized",
     };
     const auto i = static_cast<std::size_t>(b);
     return i < names.size() ? names[i] : std::string_view("?");
@@ -49,10 +54,7 @@ void TTexBegin::setGrundlinienabstandDavor(std::int32_t d)
     FFlagVerwendeStandardgrundlinienabstand = false;
 }
 
-void TTexBegin::clearGrundlinienabstandDavor()
-{
-    FFlagVerwendeStandardgrundlinienabstand = true;
-}
+void TTexBegin::clearGrundlinienabstandDavor() { FFlagVerwendeStandardgrundlinienabstand = true; }
 
 TTexBegin* TTexBegin::SetEditierbar(bool b)
 {

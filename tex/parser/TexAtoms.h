@@ -66,7 +66,7 @@ std::string_view TexBracketTypName(TTexBracketTyp b);
 // by the linking passes and the layout; the list owns every atom.
 class TTexAtom {
 public:
-    std::string FStr; // source text: the character, or backslash and command name
+    std::string FStr;          // source text: the character, or backslash and command name
     std::int32_t FPosInString; // 1-based character position in the trimmed formula; 0 for the root pair
     TTexAtomTyp FTyp;
     std::int32_t FLink = -1;
@@ -85,7 +85,12 @@ public:
     std::int32_t FExactAscent = 0;
     std::int32_t FExactDescent = 0;
 
-    TTexAtom(std::string s, TTexAtomTyp t, std::int32_t p) : FStr(std::move(s)), FPosInString(p), FTyp(t) {}
+    TTexAtom(std::string s, TTexAtomTyp t, std::int32_t p)
+        : FStr(std::move(s)),
+          FPosInString(p),
+          FTyp(t)
+    {
+    }
     TTexAtom(const TTexAtom&) = delete;
     TTexAtom& operator=(const TTexAtom&) = delete;
     virtual ~TTexAtom() = default;
@@ -139,7 +144,11 @@ public:
     std::int32_t FdyLowerBracketBottom = 0;
     std::int32_t FcountBrackets = 1;
 
-    TBracketData(TTexBracketTyp b, bool temp) : FBracketTyp(b), FTemp(temp) {}
+    TBracketData(TTexBracketTyp b, bool temp)
+        : FBracketTyp(b),
+          FTemp(temp)
+    {
+    }
 
     std::int32_t singleBracketExactWidth() const
     {
@@ -153,7 +162,8 @@ public:
     std::int32_t FContentWidth = 0;
 
     TTexLeftBracket(std::string s, TTexAtomTyp t, std::int32_t p, TTexBracketTyp b, bool temp)
-        : TTexBegin(std::move(s), t, p), FBracketData(std::make_unique<TBracketData>(b, temp))
+        : TTexBegin(std::move(s), t, p),
+          FBracketData(std::make_unique<TBracketData>(b, temp))
     {
     }
 };
@@ -163,7 +173,8 @@ public:
     std::unique_ptr<TBracketData> FBracketData;
 
     TTexRightBracket(std::string s, TTexAtomTyp t, std::int32_t p, TTexBracketTyp b, bool temp)
-        : TTexAtom(std::move(s), t, p), FBracketData(std::make_unique<TBracketData>(b, temp))
+        : TTexAtom(std::move(s), t, p),
+          FBracketData(std::make_unique<TBracketData>(b, temp))
     {
     }
 };
@@ -237,7 +248,8 @@ public:
     std::int32_t FAscii = 0;
 
     TTexSymbol(std::string s, TTexAtomTyp t, std::int32_t p, std::int32_t code = 0)
-        : TTexAtom(std::move(s), t, p), FAscii(code)
+        : TTexAtom(std::move(s), t, p),
+          FAscii(code)
     {
     }
 
@@ -250,7 +262,8 @@ public:
     std::string FText;
 
     TTexText(std::string s, TTexAtomTyp t, std::int32_t p, std::string text)
-        : TTexAtom(std::move(s), t, p), FText(std::move(text))
+        : TTexAtom(std::move(s), t, p),
+          FText(std::move(text))
     {
     }
 
@@ -265,7 +278,10 @@ public:
     TTexAtomList* FFormel;
     std::int32_t FPos = 1;
 
-    explicit TTexCursor(TTexAtomList* formel) : FFormel(formel) {}
+    explicit TTexCursor(TTexAtomList* formel)
+        : FFormel(formel)
+    {
+    }
 
     void reset() { FPos = 1; }
 };

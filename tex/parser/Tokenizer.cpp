@@ -15,19 +15,43 @@ struct GreekLetter {
 };
 
 constexpr std::array<GreekLetter, 24> greekLetters = {{
-    {U"alpha", 97},   {U"beta", 98},     {U"gamma", 103},  {U"delta", 100},   {U"varepsilon", 101}, {U"zeta", 122},
-    {U"eta", 104},    {U"vartheta", 74}, {U"iota", 105},   {U"kappa", 107},   {U"lambda", 108},     {U"mu", 109},
-    {U"nu", 110},     {U"xi", 120},      {U"omicron", 111}, {U"pi", 112},     {U"rho", 114},        {U"sigma", 115},
-    {U"tau", 116},    {U"upsilon", 117}, {U"varphi", 106}, {U"chi", 99},      {U"psi", 121},        {U"omega", 119},
+    {U"alpha", 97}, {U"beta", 98},     {U"gamma", 103},   {U"delta", 100}, {U"varepsilon", 101}, {U"zeta", 122},
+    {U"eta", 104},  {U"vartheta", 74}, {U"iota", 105},    {U"kappa", 107}, {U"lambda", 108},     {U"mu", 109},
+    {U"nu", 110},   {U"xi", 120},      {U"omicron", 111}, {U"pi", 112},    {U"rho", 114},        {U"sigma", 115},
+    {U"tau", 116},  {U"upsilon", 117}, {U"varphi", 106},  {U"chi", 99},    {U"psi", 121},        {U"omega", 119},
 }};
 
 // Only the names made of letters can arrive here; the one-character
 // escapes are read before a name is.
 constexpr std::array<std::u32string_view, 28> symbolNames = {
-    U"le",        U"ge",         U"neq",            U"sim",       U"cong",       U"approx",         U"perp",
-    U"times",     U"langle",     U"rangle",         U"lceil",     U"rceil",      U"lfloor",         U"rfloor",
-    U"cdot",      U"dots",       U"leftarrow",      U"rightarrow", U"leftrightarrow", U"Leftarrow", U"Rightarrow",
-    U"Leftrightarrow", U"infty", U"in",             U"notin",     U"euro",       U"backslash",      U"angle",
+    U"le",
+    U"ge",
+    U"neq",
+    U"sim",
+    U"cong",
+    U"approx",
+    U"perp",
+    U"times",
+    U"langle",
+    U"rangle",
+    U"lceil",
+    U"rceil",
+    U"lfloor",
+    U"rfloor",
+    U"cdot",
+    U"dots",
+    U"leftarrow",
+    U"rightarrow",
+    U"leftrightarrow",
+    U"Leftarrow",
+    U"Rightarrow",
+    U"Leftrightarrow",
+    U"infty",
+    U"in",
+    U"notin",
+    U"euro",
+    U"backslash",
+    U"angle",
 };
 
 constexpr std::array<std::pair<std::u32string_view, TTexAtomTyp>, 5> linedCommands = {{
@@ -49,8 +73,7 @@ constexpr std::array<std::u32string_view, 9> functionNames = {
     U"sin", U"cos", U"tan", U"cot", U"sec", U"csc", U"ln", U"log", U"mod",
 };
 
-template <typename List>
-bool contains(const List& list, std::u32string_view name)
+template <typename List> bool contains(const List& list, std::u32string_view name)
 {
     return std::find(list.begin(), list.end(), name) != list.end();
 }

@@ -63,8 +63,8 @@ void TQtTexCanvas::resize(int width, int height, TTexRGB background)
                             + std::to_string(height) + " pixels is too large");
         next = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
         if (next.isNull())
-            throw Exception("Error in TQtTexCanvas.resize: no memory for a picture of " + std::to_string(width)
-                            + " x " + std::to_string(height) + " pixels");
+            throw Exception("Error in TQtTexCanvas.resize: no memory for a picture of " + std::to_string(width) + " x "
+                            + std::to_string(height) + " pixels");
         next.setDevicePixelRatio(FRatio);
         next.fill(toQColor(background));
         if (!FImage.isNull()) {
@@ -159,8 +159,8 @@ void TQtTexCanvas::drawPolyline(std::span<const TTexPoint> points, int penWidth,
     }
 }
 
-void TQtTexCanvas::paintText(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
-                             bool antialias, const QRect* clip)
+void TQtTexCanvas::paintText(int x, int y, const std::string& text, const QFont& font, TTexRGB color, bool antialias,
+                             const QRect* clip)
 {
     if (FImage.isNull() || text.empty())
         return;
@@ -177,8 +177,7 @@ void TQtTexCanvas::paintText(int x, int y, const std::string& text, const QFont&
     painter.drawText(QPoint(x, y), QString::fromUtf8(text));
 }
 
-void TQtTexCanvas::drawText(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
-                            bool antialias)
+void TQtTexCanvas::drawText(int x, int y, const std::string& text, const QFont& font, TTexRGB color, bool antialias)
 {
     paintText(x, y, text, font, color, antialias, nullptr);
 }

@@ -31,10 +31,9 @@ public:
     void fillRect(int x1, int y1, int x2, int y2, TTexRGB color) override;
     void drawRectOutline(int x1, int y1, int x2, int y2, TTexRGB color) override;
     void drawPolyline(std::span<const TTexPoint> points, int penWidth, TTexRGB color) override;
-    void drawText(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
-                  bool antialias) override;
-    void drawTextClipped(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
-                         bool antialias, int rowFrom, int rowTo) override;
+    void drawText(int x, int y, const std::string& text, const QFont& font, TTexRGB color, bool antialias) override;
+    void drawTextClipped(int x, int y, const std::string& text, const QFont& font, TTexRGB color, bool antialias,
+                         int rowFrom, int rowTo) override;
 
     // A logical pixel reads as the device pixel at its top left corner and is
     // written as the whole block of device pixels it covers.

@@ -45,8 +45,7 @@ public:
     // UTF-8 text with the left end of its baseline at (x, y), transparent
     // background. Anti-aliased (grey-scale) when asked, otherwise in the
     // quality the font itself asks for.
-    virtual void drawText(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
-                          bool antialias) = 0;
+    virtual void drawText(int x, int y, const std::string& text, const QFont& font, TTexRGB color, bool antialias) = 0;
     // The same, changing only rows rowFrom..rowTo-1 (across the whole width).
     virtual void drawTextClipped(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
                                  bool antialias, int rowFrom, int rowTo) = 0;

@@ -23,7 +23,12 @@ long double fpart(long double v) { return v - std::floor(v); }
 
 class TWuPlotter {
 public:
-    TWuPlotter(TTexCanvas& canvas, bool steep, TTexRGB color) : FCanvas(canvas), FSteep(steep), FColor(color) {}
+    TWuPlotter(TTexCanvas& canvas, bool steep, TTexRGB color)
+        : FCanvas(canvas),
+          FSteep(steep),
+          FColor(color)
+    {
+    }
 
     // Column extent along the major axis: columns past it can hold no pixel.
     long long majorExtent() const { return FSteep ? FCanvas.height() : FCanvas.width(); }
@@ -51,8 +56,9 @@ private:
         const auto blend = [a](int v, int c) {
             return std::clamp(static_cast<int>(roundHalfEven(v * (1.0L - a) + a * c)), 0, 255);
         };
-        FCanvas.setPixel(x, y, texRgb(blend(texRed(old), texRed(FColor)), blend(texGreen(old), texGreen(FColor)),
-                                      blend(texBlue(old), texBlue(FColor))));
+        FCanvas.setPixel(x, y,
+                         texRgb(blend(texRed(old), texRed(FColor)), blend(texGreen(old), texGreen(FColor)),
+                                blend(texBlue(old), texBlue(FColor))));
     }
 
     TTexCanvas& FCanvas;

@@ -10,7 +10,8 @@
 
 namespace quotaro {
 
-TTexFormel::TTexFormel(TTexScrollBox* _scrollBox) : FScrollBox(_scrollBox)
+TTexFormel::TTexFormel(TTexScrollBox* _scrollBox)
+    : FScrollBox(_scrollBox)
 {
     SetFontFromChain(fontText, FontChain(frText));
     SetFontFromChain(fontFunction, FontChain(frFunction));
@@ -22,7 +23,11 @@ TTexFormel::TTexFormel(TTexScrollBox* _scrollBox) : FScrollBox(_scrollBox)
     FImageBuffer = std::make_unique<TQtTexCanvas>(FScrollBox ? FScrollBox->devicePixelRatioF() : 1.0);
 }
 
-TTexFormel::TTexFormel(std::string_view s, TTexScrollBox* _scrollBox) : TTexFormel(_scrollBox) { parse(s); }
+TTexFormel::TTexFormel(std::string_view s, TTexScrollBox* _scrollBox)
+    : TTexFormel(_scrollBox)
+{
+    parse(s);
+}
 
 TTexFormel::~TTexFormel() = default;
 
@@ -76,9 +81,8 @@ void TTexFormel::show()
 
         if (!FScrollBox->NoScrolling) {
             FScrollBox->setHorizontalScrollBarPolicy(boxW < breite ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-            FScrollBox->setVerticalScrollBarPolicy(boxH < FUpperBorder + b.ascent + b.exactDescent + 20
-                                                       ? Qt::ScrollBarAlwaysOn
-                                                       : Qt::ScrollBarAlwaysOff);
+            FScrollBox->setVerticalScrollBarPolicy(
+                boxH < FUpperBorder + b.ascent + b.exactDescent + 20 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         }
 
         int x = FLeftBorder;
@@ -86,8 +90,9 @@ void TTexFormel::show()
             x = FAlignment == taCenter ? (boxW - breite) / 2 + FLeftBorder : boxW - b.width - FRightBorder;
         int t = FUpperBorder;
         if (FVerticalAlignment != taAlignTop && boxH >= exakteHoehe + FUpperBorder + FLowerBorder)
-            t = FVerticalAlignment == taVerticalCenter ? (boxH - exakteHoehe - FUpperBorder - FLowerBorder) / 2 + FUpperBorder
-                                                       : boxH - exakteHoehe - FLowerBorder;
+            t = FVerticalAlignment == taVerticalCenter
+                    ? (boxH - exakteHoehe - FUpperBorder - FLowerBorder) / 2 + FUpperBorder
+                    : boxH - exakteHoehe - FLowerBorder;
         draw(*FImageBuffer, x, t + b.exactAscent, s, fromQColor(FScrollBox->FontColor));
     } else {
         FImageBuffer->resize(boxW, boxH, hintergrund);

@@ -4,7 +4,9 @@
 
 namespace quotaro {
 
-TTexScrollBox::TTexScrollBox(QWidget* parent) : QScrollArea(parent), FImage(new QLabel)
+TTexScrollBox::TTexScrollBox(QWidget* parent)
+    : QScrollArea(parent),
+      FImage(new QLabel)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);

@@ -20,10 +20,7 @@ constexpr int Rand = 16;
 constexpr int NamensSpalte = 210;
 
 // Wide pictures show two looks a row, so the sheet stays about 1000 wide.
-int Spalten(TBild bild)
-{
-    return BildGroesse(bild).width() > 200 ? 2 : 4;
-}
+int Spalten(TBild bild) { return BildGroesse(bild).width() > 200 ? 2 : 4; }
 
 int Zeilen(TBild bild)
 {

@@ -13,15 +13,9 @@ int runAtoms(const Args& args);
 const Command atomsCommand{"atoms", "atoms FORMULA", runAtoms};
 const RegisterCommand registration(atomsCommand);
 
-std::string field(std::string_view name, const std::string& value)
-{
-    return ", " + jsonString(name) + ": " + value;
-}
+std::string field(std::string_view name, const std::string& value) { return ", " + jsonString(name) + ": " + value; }
 
-std::string jsonBool(bool b)
-{
-    return b ? "true" : "false";
-}
+std::string jsonBool(bool b) { return b ? "true" : "false"; }
 
 std::string bracketFields(const TBracketData& d)
 {
@@ -38,9 +32,9 @@ std::string rgbArray(const TTexColor& c)
 // One line per atom: kind, source, position, link, and what the atom's class adds.
 std::string atomLine(int i, const TTexAtom& a)
 {
-    std::string line = "{\"i\": " + std::to_string(i) + field("kind", jsonString(TexAtomTypName(a.FTyp))) +
-                       field("str", jsonString(a.FStr)) + field("pos", std::to_string(a.FPosInString)) +
-                       field("link", std::to_string(a.FLink));
+    std::string line = "{\"i\": " + std::to_string(i) + field("kind", jsonString(TexAtomTypName(a.FTyp)))
+                       + field("str", jsonString(a.FStr)) + field("pos", std::to_string(a.FPosInString))
+                       + field("link", std::to_string(a.FLink));
     if (const auto* t = dynamic_cast<const TTexText*>(&a))
         line += field("text", jsonString(t->FText));
     if (const auto* l = dynamic_cast<const TTexLeftBracket*>(&a))

@@ -19,8 +19,7 @@ const Command generateCommand{
     runGenerate};
 const RegisterCommand registration(generateCommand);
 
-template <typename T>
-std::optional<T> parseUnsigned(std::string_view s)
+template <typename T> std::optional<T> parseUnsigned(std::string_view s)
 {
     T v{};
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);

@@ -12,8 +12,8 @@ namespace {
 
 int runJudge(const Args& args);
 
-const Command judgeCommand{
-    "judge", "judge --expect NUMBER [--unit UNIT] [--prescribed] [--solution FORMULA] [ANSWER]", runJudge};
+const Command judgeCommand{"judge", "judge --expect NUMBER [--unit UNIT] [--prescribed] [--solution FORMULA] [ANSWER]",
+                           runJudge};
 const RegisterCommand registration(judgeCommand);
 
 struct Judgement {
@@ -71,9 +71,9 @@ int runJudge(const Args& args)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const Judgement j = judge(erwartet, solution, line);
-        std::cout << "{\"answer\":" << jsonString(line) << ",\"verdict\":"
-                  << jsonString(LoesungsbewertungName(j.verdict)) << ",\"solution\":" << jsonString(j.solution)
-                  << "}\n";
+        std::cout << "{\"answer\":" << jsonString(line)
+                  << ",\"verdict\":" << jsonString(LoesungsbewertungName(j.verdict))
+                  << ",\"solution\":" << jsonString(j.solution) << "}\n";
     }
     return 0;
 }

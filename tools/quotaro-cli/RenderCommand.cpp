@@ -20,11 +20,10 @@ namespace {
 
 int runRender(const Args& args);
 
-const Command renderCommand{
-    "render",
-    "render [--size PT] [--box WxH] [--align left|center|right] [--valign top|center|bottom] "
-    "[--borders U,D,L,R] [--bg R,G,B] [--fg R,G,B] [--overlays] [--repeat N] [-o FILE] FORMULA",
-    runRender};
+const Command renderCommand{"render",
+                            "render [--size PT] [--box WxH] [--align left|center|right] [--valign top|center|bottom] "
+                            "[--borders U,D,L,R] [--bg R,G,B] [--fg R,G,B] [--overlays] [--repeat N] [-o FILE] FORMULA",
+                            runRender};
 const RegisterCommand registration(renderCommand);
 
 // Whole numbers separated by sep, each within lo..hi.
@@ -169,8 +168,9 @@ int runRender(const Args& args)
         for (int n = 0; n < std::max(1, o->repeat); ++n) {
             const auto start = std::chrono::steady_clock::now();
             formel.show(*o->formel);
-            zeiten.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
-                                 std::chrono::steady_clock::now() - start).count());
+            zeiten.push_back(
+                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                    .count());
         }
         const QImage& bild = formel.buffer()->image();
         if (!bild.save(QString::fromStdString(o->datei), "PNG")) {

@@ -19,9 +19,8 @@ const RegisterCommand registration(verifyCommand);
 void zeigeFelder(const TGeprueftesErgebnis& e)
 {
     const std::pair<const char*, const QString*> felder[] = {
-        {"Benutzer", &e.benutzer}, {"Optionen", &e.optionen}, {"Zeitlimit", &e.zeitlimit},
-        {"Start", &e.start},       {"Ende", &e.ende},         {"Richtig", &e.richtig},
-        {"Gesamt", &e.gesamt},     {"Prozent", &e.prozent},
+        {"Benutzer", &e.benutzer}, {"Optionen", &e.optionen}, {"Zeitlimit", &e.zeitlimit}, {"Start", &e.start},
+        {"Ende", &e.ende},         {"Richtig", &e.richtig},   {"Gesamt", &e.gesamt},       {"Prozent", &e.prozent},
     };
     for (const auto& [name, wert] : felder)
         std::cout << "  " << name << ": " << wert->toStdString() << "\n";
@@ -32,8 +31,9 @@ int runVerify(const Args& args)
     if (args.size() > 1 || (args.size() == 1 && args[0].starts_with("--")))
         return usageError(verifyCommand);
     QFile datei;
-    const bool ok = args.empty() ? datei.open(stdin, QIODevice::ReadOnly)
-                                 : (datei.setFileName(QString::fromStdString(args[0])), datei.open(QIODevice::ReadOnly));
+    const bool ok = args.empty()
+                        ? datei.open(stdin, QIODevice::ReadOnly)
+                        : (datei.setFileName(QString::fromStdString(args[0])), datei.open(QIODevice::ReadOnly));
     if (!ok) {
         std::cerr << "quotaro-cli verify: Die Datei kann nicht gelesen werden: " << args[0] << "\n";
         return 2;

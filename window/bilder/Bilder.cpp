@@ -89,32 +89,58 @@ std::vector<TAnsicht> BildAnsichten(TBild bild)
 const char* BildName(TBild bild)
 {
     switch (bild) {
-    case TBild::UeberschriftStreifen: return "ImageUeberschriftStreifen";
-    case TBild::Logo: return "ImageLogo";
-    case TBild::Start: return "ImageStart";
-    case TBild::Back: return "ImageBack";
-    case TBild::Share: return "ImageShare";
-    case TBild::Zeit: return "ToggleImageZeit";
-    case TBild::Exit: return "ImageExit";
-    case TBild::Exam: return "ImageExam";
-    case TBild::SmileyPositiv: return "ImageSmileyPositiv";
-    case TBild::SmileyNegativ: return "ImageSmileyNegativ";
-    case TBild::ZeitAbgelaufen: return "ImageZeitAbgelaufen";
-    case TBild::Tipp: return "ToggleTipp";
-    case TBild::Check: return "ImageCheck";
-    case TBild::Next: return "ImageNext";
-    case TBild::Insert2: return "ImageInsert2";
-    case TBild::Insert3: return "ImageInsert3";
-    case TBild::InsertEuro: return "ImageInsertEuro";
-    case TBild::InsertPeriod3: return "ImageInsertPeriod3";
-    case TBild::InsertPeriod6: return "ImageInsertPeriod6";
-    case TBild::Trash: return "ImageTrash";
-    case TBild::ToggleW: return "ToggleW";
-    case TBild::ToggleG: return "ToggleG";
-    case TBild::ToggleP: return "ToggleP";
-    case TBild::ToggleDown: return "ToggleDown";
-    case TBild::ToggleUp: return "ToggleUp";
-    case TBild::ToggleUm: return "ToggleUm";
+    case TBild::UeberschriftStreifen:
+        return "ImageUeberschriftStreifen";
+    case TBild::Logo:
+        return "ImageLogo";
+    case TBild::Start:
+        return "ImageStart";
+    case TBild::Back:
+        return "ImageBack";
+    case TBild::Share:
+        return "ImageShare";
+    case TBild::Zeit:
+        return "ToggleImageZeit";
+    case TBild::Exit:
+        return "ImageExit";
+    case TBild::Exam:
+        return "ImageExam";
+    case TBild::SmileyPositiv:
+        return "ImageSmileyPositiv";
+    case TBild::SmileyNegativ:
+        return "ImageSmileyNegativ";
+    case TBild::ZeitAbgelaufen:
+        return "ImageZeitAbgelaufen";
+    case TBild::Tipp:
+        return "ToggleTipp";
+    case TBild::Check:
+        return "ImageCheck";
+    case TBild::Next:
+        return "ImageNext";
+    case TBild::Insert2:
+        return "ImageInsert2";
+    case TBild::Insert3:
+        return "ImageInsert3";
+    case TBild::InsertEuro:
+        return "ImageInsertEuro";
+    case TBild::InsertPeriod3:
+        return "ImageInsertPeriod3";
+    case TBild::InsertPeriod6:
+        return "ImageInsertPeriod6";
+    case TBild::Trash:
+        return "ImageTrash";
+    case TBild::ToggleW:
+        return "ToggleW";
+    case TBild::ToggleG:
+        return "ToggleG";
+    case TBild::ToggleP:
+        return "ToggleP";
+    case TBild::ToggleDown:
+        return "ToggleDown";
+    case TBild::ToggleUp:
+        return "ToggleUp";
+    case TBild::ToggleUm:
+        return "ToggleUm";
     }
     return "";
 }
@@ -122,13 +148,20 @@ const char* BildName(TBild bild)
 const char* AnsichtName(TAnsicht ansicht)
 {
     switch (ansicht) {
-    case TAnsicht::Plain: return "Plain";
-    case TAnsicht::Out: return "Out";
-    case TAnsicht::In: return "In";
-    case TAnsicht::Off: return "Off";
-    case TAnsicht::OffOver: return "OffOver";
-    case TAnsicht::On: return "On";
-    case TAnsicht::OnOver: return "OnOver";
+    case TAnsicht::Plain:
+        return "Plain";
+    case TAnsicht::Out:
+        return "Out";
+    case TAnsicht::In:
+        return "In";
+    case TAnsicht::Off:
+        return "Off";
+    case TAnsicht::OffOver:
+        return "OffOver";
+    case TAnsicht::On:
+        return "On";
+    case TAnsicht::OnOver:
+        return "OnOver";
     }
     return "";
 }
@@ -136,17 +169,14 @@ const char* AnsichtName(TAnsicht ansicht)
 QImage Bild(TBild bild, TAnsicht ansicht, qreal dpr)
 {
     if (!(dpr > 0 && dpr <= 16))
-        throw std::invalid_argument("Bild: device pixel ratio must lie in (0, 16], got "
-                                    + std::to_string(dpr));
+        throw std::invalid_argument("Bild: device pixel ratio must lie in (0, 16], got " + std::to_string(dpr));
     const std::vector<TAnsicht> ansichten = BildAnsichten(bild);
     if (std::find(ansichten.begin(), ansichten.end(), ansicht) == ansichten.end())
-        throw std::invalid_argument(std::string("Bild: ") + BildName(bild) + " has no look "
-                                    + AnsichtName(ansicht));
+        throw std::invalid_argument(std::string("Bild: ") + BildName(bild) + " has no look " + AnsichtName(ansicht));
 
     const QSize logisch = BildGroesse(bild);
     QImage image(static_cast<int>(std::ceil(logisch.width() * dpr)),
-                 static_cast<int>(std::ceil(logisch.height() * dpr)),
-                 QImage::Format_ARGB32_Premultiplied);
+                 static_cast<int>(std::ceil(logisch.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
 

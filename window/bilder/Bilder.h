@@ -39,12 +39,32 @@ enum class TBild {
 };
 
 inline constexpr std::array<TBild, 26> AlleBilder{
-    TBild::UeberschriftStreifen, TBild::Logo, TBild::Start, TBild::Back, TBild::Share,
-    TBild::Zeit, TBild::Exit, TBild::Exam, TBild::SmileyPositiv, TBild::SmileyNegativ,
-    TBild::ZeitAbgelaufen, TBild::Tipp, TBild::Check, TBild::Next, TBild::Insert2,
-    TBild::Insert3, TBild::InsertEuro, TBild::InsertPeriod3, TBild::InsertPeriod6,
-    TBild::Trash, TBild::ToggleW, TBild::ToggleG, TBild::ToggleP, TBild::ToggleDown,
-    TBild::ToggleUp, TBild::ToggleUm,
+    TBild::UeberschriftStreifen,
+    TBild::Logo,
+    TBild::Start,
+    TBild::Back,
+    TBild::Share,
+    TBild::Zeit,
+    TBild::Exit,
+    TBild::Exam,
+    TBild::SmileyPositiv,
+    TBild::SmileyNegativ,
+    TBild::ZeitAbgelaufen,
+    TBild::Tipp,
+    TBild::Check,
+    TBild::Next,
+    TBild::Insert2,
+    TBild::Insert3,
+    TBild::InsertEuro,
+    TBild::InsertPeriod3,
+    TBild::InsertPeriod6,
+    TBild::Trash,
+    TBild::ToggleW,
+    TBild::ToggleG,
+    TBild::ToggleP,
+    TBild::ToggleDown,
+    TBild::ToggleUp,
+    TBild::ToggleUm,
 };
 
 // The looks a picture comes in: Plain for a picture that never changes;

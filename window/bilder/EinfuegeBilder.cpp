@@ -49,8 +49,7 @@ void ZeichnePeriode(QPainter& p, const QString& zahl)
     int groesse = 18;
     QFont ziffern = Carlito(groesse, true);
     QFont zeichen = Carlito(groesse * 3 / 4, false);
-    while (groesse > 8
-           && PeriodenBreite(ziffern, zahl) + QFontMetricsF(zeichen).horizontalAdvance(prozent) > 40) {
+    while (groesse > 8 && PeriodenBreite(ziffern, zahl) + QFontMetricsF(zeichen).horizontalAdvance(prozent) > 40) {
         --groesse;
         ziffern = Carlito(groesse, true);
         zeichen = Carlito(groesse * 3 / 4, false);
@@ -71,10 +70,8 @@ void ZeichneEimer(QPainter& p, const QColor& farbe)
     p.setPen(Strich(farbe, 2.5));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(14, 16), QPointF(38, 16));
-    p.drawPolyline(QPolygonF({QPointF(22, 16), QPointF(22.5, 12.5), QPointF(29.5, 12.5),
-                              QPointF(30, 16)}));
-    p.drawPolygon(QPolygonF({QPointF(17, 19.5), QPointF(35, 19.5), QPointF(33, 39.5),
-                             QPointF(19, 39.5)}));
+    p.drawPolyline(QPolygonF({QPointF(22, 16), QPointF(22.5, 12.5), QPointF(29.5, 12.5), QPointF(30, 16)}));
+    p.drawPolygon(QPolygonF({QPointF(17, 19.5), QPointF(35, 19.5), QPointF(33, 39.5), QPointF(19, 39.5)}));
     p.setPen(Strich(farbe, 2));
     p.drawLine(QPointF(22.5, 23.5), QPointF(23, 35.5));
     p.drawLine(QPointF(26, 23.5), QPointF(26, 35.5));

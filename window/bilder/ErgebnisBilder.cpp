@@ -6,8 +6,7 @@ namespace quotaro::bilder {
 
 namespace {
 
-void ZeichneGesicht(QPainter& p, const QColor& haut, const QColor& rand, const QColor& zuege,
-                    bool froh)
+void ZeichneGesicht(QPainter& p, const QColor& haut, const QColor& rand, const QColor& zuege, bool froh)
 {
     p.setPen(Strich(rand, 2));
     p.setBrush(haut);

@@ -8,7 +8,7 @@ namespace quotaro::bilder {
 namespace {
 
 struct OptionsText {
-    QString symbol;  // empty for the arrows, which are drawn
+    QString symbol; // empty for the arrows, which are drawn
     QString titel;
     QString beispiel;
 };
@@ -47,15 +47,13 @@ OptionsFarben FarbenVon(TAnsicht ansicht)
 {
     switch (ansicht) {
     case TAnsicht::OffOver:
-        return {QColor(150, 150, 150), QColor(240, 240, 240), QColor(240, 240, 240),
-                QColor(204, 204, 204)};
+        return {QColor(150, 150, 150), QColor(240, 240, 240), QColor(240, 240, 240), QColor(204, 204, 204)};
     case TAnsicht::On:
         return {stil::Orange, Qt::white, Qt::white, QColor(228, 228, 228)};
     case TAnsicht::OnOver:
         return {stil::OrangeHover, Qt::white, Qt::white, QColor(245, 245, 245)};
     default:
-        return {QColor(128, 128, 128), QColor(204, 204, 204), QColor(204, 204, 204),
-                QColor(170, 170, 170)};
+        return {QColor(128, 128, 128), QColor(204, 204, 204), QColor(204, 204, 204), QColor(170, 170, 170)};
     }
 }
 
@@ -81,8 +79,7 @@ void ZeichnePfeil(QPainter& p, bool nachOben, const QColor& farbe)
     p.setPen(Strich(farbe, 6));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(32.5, ende), QPointF(32.5, spitze));
-    p.drawPolyline(QPolygonF({QPointF(20.5, fluegel), QPointF(32.5, spitze),
-                              QPointF(44.5, fluegel)}));
+    p.drawPolyline(QPolygonF({QPointF(20.5, fluegel), QPointF(32.5, spitze), QPointF(44.5, fluegel)}));
 }
 
 } // namespace

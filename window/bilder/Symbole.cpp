@@ -12,10 +12,7 @@ namespace {
 
 // Header buttons: a light symbol that turns white over a faint disc under
 // the mouse.
-QColor KopfSymbolFarbe(TAnsicht ansicht)
-{
-    return IstHover(ansicht) ? stil::SymbolHover : stil::SymbolRuhe;
-}
+QColor KopfSymbolFarbe(TAnsicht ansicht) { return IstHover(ansicht) ? stil::SymbolHover : stil::SymbolRuhe; }
 
 void HoverScheibe(QPainter& p, TAnsicht ansicht)
 {
@@ -61,8 +58,7 @@ void ZeichneZeit(QPainter& p, TAnsicht ansicht)
 {
     HoverScheibe(p, ansicht);
     const bool an = ansicht == TAnsicht::On || ansicht == TAnsicht::OnOver;
-    const QColor rand = an ? (IstHover(ansicht) ? stil::BlauHover : stil::Blau)
-                           : KopfSymbolFarbe(ansicht);
+    const QColor rand = an ? (IstHover(ansicht) ? stil::BlauHover : stil::Blau) : KopfSymbolFarbe(ansicht);
     const QPointF mitte(26, 29);
     p.setPen(Strich(rand, 3.5));
     p.setBrush(an ? rand : Qt::transparent);
@@ -117,8 +113,7 @@ void ZeichneTipp(QPainter& p, TAnsicht ansicht)
     QPainterPath glas;
     glas.addEllipse(mitte, 14, 14);
     QPainterPath hals;
-    hals.addPolygon(QPolygonF({QPointF(16.5, 31), QPointF(35.5, 31), QPointF(32, 42),
-                               QPointF(20, 42)}));
+    hals.addPolygon(QPolygonF({QPointF(16.5, 31), QPointF(35.5, 31), QPointF(32, 42), QPointF(20, 42)}));
     glas = glas.united(hals);
 
     QColor fuellung, rand, sockel;
