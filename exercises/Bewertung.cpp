@@ -3,6 +3,7 @@
 #include "Groessen.h"
 #include "UAufgabenProzent.h"
 #include "Utf8.h"
+#include "Zahltext.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -56,7 +57,8 @@ private:
     std::size_t i = 0;
 };
 
-double alsZahl(const std::string& ziffern) { return std::strtod(ziffern.c_str(), nullptr); }
+// Only digit runs (and "0." before them) reach here, so there is always a value.
+double alsZahl(const std::string& ziffern) { return LeseDezimalzahl(ziffern).value_or(0); }
 
 } // namespace
 

@@ -1,7 +1,8 @@
 #include "Groessen.h"
 
+#include "Zahltext.h"
+
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -164,14 +165,7 @@ std::string Allgemein(double Zahl)
     if (Zahl == 0)
         return "0";
     // 12 significant digits, correctly rounded, then written out in full.
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.11e", std::fabs(Zahl));
-    std::string ziffern;
-    const char* p = buf;
-    for (; *p != 'e'; ++p)
-        if (*p != '.')
-            ziffern += *p;
-    const int exponent = std::atoi(p + 1);
+    auto [ziffern, exponent] = SignifikanteZiffern(Zahl, 12);
     while (ziffern.size() > 1 && ziffern.back() == '0')
         ziffern.pop_back();
 

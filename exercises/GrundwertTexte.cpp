@@ -3,6 +3,7 @@
 #include "ProzentTexte.h"
 #include "Satzbausteine.h"
 #include "UAufgabenProzent.h"
+#include "Zahltext.h"
 
 namespace quotaro {
 namespace {
@@ -51,7 +52,7 @@ std::string Schlicht(TAufgabeProzent& a)
         return Verkette({a.ProzentsatzTex, R"(\text{ von )", a.WelchemDativ(), R"( )", a.IstSindP, R"( })",
                          a.ProzentwertTex, R"(\text{?})"});
     }
-    throw Exception("Error in GrundwertAufgabenstellung: no template " + std::to_string(a.Vorlage));
+    throw Exception("Error in GrundwertAufgabenstellung: no template " + GanzzahlText(a.Vorlage));
 }
 
 std::string Geaendert(TAufgabeProzent& a)
@@ -101,7 +102,7 @@ std::string Geaendert(TAufgabeProzent& a)
         return Verkette({R"(\text{Was wird zu })", a.ProzentwertTex, R"(\text{, nachdem man es})", a.AufUm,
                          R"(\text{ )", partizip(), R"( hat?})"});
     }
-    throw Exception("Error in GrundwertAufgabenstellung: no template " + std::to_string(a.Vorlage));
+    throw Exception("Error in GrundwertAufgabenstellung: no template " + GanzzahlText(a.Vorlage));
 }
 
 void EinSchritt(TAufgabeProzent& a)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Zahltext.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -18,7 +20,7 @@ inline std::string Verkette(std::initializer_list<std::string_view> Teile)
     return s;
 }
 
-inline std::string Zahl(long long x) { return std::to_string(x); }
+inline std::string Zahl(long long x) { return GanzzahlText(x); }
 
 // The straight double quote, for texts that quote a word.
 inline constexpr std::string_view Anfuehrungszeichen = "\"";

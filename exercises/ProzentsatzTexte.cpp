@@ -4,6 +4,7 @@
 #include "ProzentTexte.h"
 #include "Satzbausteine.h"
 #include "UAufgabenProzent.h"
+#include "Zahltext.h"
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ std::string Schlicht(TAufgabeProzent& a)
         return Verkette({R"(\text{)", GrossAnfang(a.EinNominativ()), R"( beträgt })", a.GrundwertTex, R"(\text{. )",
                          RechenverbOhneBilde(), R"(, wie viel Prozent davon })", a.ProzentwertTex, R"(\text{ sind!})"});
     }
-    throw Exception("Error in ProzentsatzAufgabenstellung: no template " + std::to_string(a.Vorlage));
+    throw Exception("Error in ProzentsatzAufgabenstellung: no template " + GanzzahlText(a.Vorlage));
 }
 
 std::string Geaendert(TAufgabeProzent& a)
@@ -93,7 +94,7 @@ std::string Geaendert(TAufgabeProzent& a)
         return Verkette({a.ProzentwertTex, R"(\text{ )", entstehtEntstehen, R"( aus })", a.GrundwertTex,
                          R"(\text{ durch )", GrossAnfang(infinitiv()), R"( )", a.AufUm, R"( wie viel Prozent?})"});
     }
-    throw Exception("Error in ProzentsatzAufgabenstellung: no template " + std::to_string(a.Vorlage));
+    throw Exception("Error in ProzentsatzAufgabenstellung: no template " + GanzzahlText(a.Vorlage));
 }
 
 std::string Start(const TAufgabeProzent& a)

@@ -3,6 +3,7 @@
 #include "ProzentTexte.h"
 #include "Satzbausteine.h"
 #include "UAufgabenProzent.h"
+#include "Zahltext.h"
 
 namespace quotaro {
 namespace {
@@ -47,7 +48,7 @@ std::string Schlicht(TAufgabeProzent& a)
         return Verkette({R"(\text{)", GrossAnfang(a.EinNominativ()), R"( beträgt })", a.GrundwertTex,
                          R"(\text{. Wie viel )", a.IstSindP, R"( })", a.ProzentsatzTex, R"(\text{ davon?})"});
     }
-    throw Exception("Error in ProzentwertAufgabenstellung: no template " + std::to_string(a.Vorlage));
+    throw Exception("Error in ProzentwertAufgabenstellung: no template " + GanzzahlText(a.Vorlage));
 }
 
 std::string Geaendert(TAufgabeProzent& a)
@@ -84,7 +85,7 @@ std::string Geaendert(TAufgabeProzent& a)
                          a.EinNominativ(), R"( })", a.GrundwertTex, R"(\text{. Wie groß ist )", a.ErPronomen(), R"( )",
                          WortDanach(), R"(?})"});
     }
-    throw Exception("Error in ProzentwertAufgabenstellung: no template " + std::to_string(a.Vorlage));
+    throw Exception("Error in ProzentwertAufgabenstellung: no template " + GanzzahlText(a.Vorlage));
 }
 
 void EinSchritt(TAufgabeProzent& a)

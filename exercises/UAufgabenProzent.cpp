@@ -1,4 +1,5 @@
 #include "UAufgabenProzent.h"
+#include "Zahltext.h"
 
 #include "Errors.h"
 #include "Groessen.h"
@@ -71,7 +72,7 @@ TAufgabeProzent::TAufgabeProzent(TAufgabenartProzent _SubTyp, std::int32_t _Leve
     KonkretisiereMetaAufgabenart(FAufgabenart);
     if (!IstKonkret(FAufgabenart))
         throw Exception("Error in TAufgabeProzent.create: unknown exercise kind "
-                        + std::to_string(static_cast<int>(_SubTyp)));
+                        + GanzzahlText(static_cast<int>(_SubTyp)));
 
     TProzentVorgabe v{FAufgabenart, 0, 0, 0, "", 0};
     const TBruchzeile& zeile = ZieheBruchzeile(IstUnter100(FAufgabenart));

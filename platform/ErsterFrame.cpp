@@ -5,11 +5,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace quotaro {
 namespace {
@@ -19,8 +20,16 @@ long residentKiB()
     std::ifstream status("/proc/self/status");
     std::string zeile;
     while (std::getline(status, zeile))
-        if (zeile.rfind("VmRSS:", 0) == 0)
-            return std::atol(zeile.c_str() + 6);
+        if (zeile.rfind("VmRSS:", 0) == 0) {
+            std::string_view kib(zeile);
+            kib.remove_prefix(6);
+            while (!kib.empty() && kib.front() == ' ')
+                kib.remove_prefix(1);
+            kib = kib.substr(0, kib.find(' '));
+            long v = -1;
+            std::from_chars(kib.data(), kib.data() + kib.size(), v);
+            return v;
+        }
     return -1;
 }
 

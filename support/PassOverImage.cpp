@@ -1,4 +1,5 @@
 #include "PassOverImage.h"
+#include "Zahltext.h"
 
 #include "Errors.h"
 
@@ -21,7 +22,7 @@ void TPassOverImage::SetByIndex(int Index, const QPixmap& Bitmap)
         FPictureOut = Bitmap;
         break;
     default:
-        throw Exception("Error in TPassOverImage.SetByIndex: unknown picture index " + std::to_string(Index));
+        throw Exception("Error in TPassOverImage.SetByIndex: unknown picture index " + GanzzahlText(Index));
     }
     update();
 }

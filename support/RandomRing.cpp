@@ -1,4 +1,5 @@
 #include "RandomRing.h"
+#include "Zahltext.h"
 
 namespace quotaro {
 namespace {
@@ -37,7 +38,7 @@ TRandomRingInt& TRandomRingInt::moveElementToEnd(int Element)
 
 std::string TRandomRingInt::toString() const
 {
-    return ringToString(*this, [](int v) { return std::to_string(v); });
+    return ringToString(*this, [](int v) { return GanzzahlText(v); });
 }
 
 TRandomRingBool& TRandomRingBool::moveElementToEnd(bool Element)

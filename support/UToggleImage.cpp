@@ -1,4 +1,5 @@
 #include "UToggleImage.h"
+#include "Zahltext.h"
 
 #include "Errors.h"
 
@@ -29,7 +30,7 @@ void TToggleImage::SetPictureByIndex(int Index, const QPixmap& Bitmap)
         FPicture1OnOver = Bitmap;
         break;
     default:
-        throw Exception("Error in TToggleImage.SetPictureByIndex: unknown picture index " + std::to_string(Index));
+        throw Exception("Error in TToggleImage.SetPictureByIndex: unknown picture index " + GanzzahlText(Index));
     }
     update();
 }

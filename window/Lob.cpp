@@ -1,4 +1,5 @@
 #include "Lob.h"
+#include "Zahltext.h"
 
 #include "UAufgaben.h"
 #include "ULobsprueche.h"
@@ -10,7 +11,7 @@ namespace quotaro {
 std::string LobString(std::string_view Lobspruch, int Punktgroesse)
 {
     const long n = std::lround(1.6 * Punktgroesse);
-    return std::string(FarbeLob) + "\\fontsize{" + std::to_string(n) + "}{0}\\text{" + std::string(Lobspruch) + "}";
+    return std::string(FarbeLob) + "\\fontsize{" + GanzzahlText(n) + "}{0}\\text{" + std::string(Lobspruch) + "}";
 }
 
 TRandomRingInt ErzeugeLobspruchRing()

@@ -1,10 +1,10 @@
 #include "Statistik.h"
 
 #include "UAufgaben.h"
+#include "Zahltext.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace quotaro {
 
@@ -28,9 +28,7 @@ std::string Teil(const char* Label, const std::string& Wert)
 std::string QuotenText(int AufgabenRichtig, int AufgabenGesamt)
 {
     const double q = static_cast<double>(AufgabenRichtig) / AufgabenGesamt;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", 100 * q + 0.00001);
-    return buf;
+    return GerundetText(100 * q + 0.00001);
 }
 
 } // namespace
@@ -58,16 +56,16 @@ TStatistikAnzeige Statistik(const TStatistikZaehler& z, bool Optionenzustand)
     const std::string G(FarbeGrau);
     a.Rahmenfarbe = QuotenFarbe(static_cast<double>(z.AufgabenRichtig) / z.AufgabenGesamt);
     a.ZeigeRahmen = true;
-    a.Text = "{" + G + "\\text{Punkte:}}\\quad" + std::to_string(z.AufgabenRichtig) + "{" + G + "\\;\\text{von}\\;}"
-             + std::to_string(z.AufgabenGesamt);
+    a.Text = "{" + G + "\\text{Punkte:}}\\quad" + GanzzahlText(z.AufgabenRichtig) + "{" + G + "\\;\\text{von}\\;}"
+             + GanzzahlText(z.AufgabenGesamt);
     a.Text += Teil("Quote:", QuotenText(z.AufgabenRichtig, z.AufgabenGesamt) + "\\;%");
     if (z.AnzahlTippsBenutzt > 0)
-        a.Text += Teil("Tipps:", std::to_string(z.AnzahlTippsBenutzt));
+        a.Text += Teil("Tipps:", GanzzahlText(z.AnzahlTippsBenutzt));
     if (z.AktuelleSerie > 0)
-        a.Text += Teil("Aktuelle Serie:", std::to_string(z.AktuelleSerie));
+        a.Text += Teil("Aktuelle Serie:", GanzzahlText(z.AktuelleSerie));
     // The longest series only when it says more than the current one.
     if (z.BesteSerie > 0 && z.BesteSerie > z.AktuelleSerie)
-        a.Text += Teil("Längste Serie:", std::to_string(z.BesteSerie));
+        a.Text += Teil("Längste Serie:", GanzzahlText(z.BesteSerie));
     // An invisible fraction gives every line the height of a fraction.
     a.Text += "{\\color{none}\\frac{1}{2}}";
     return a;

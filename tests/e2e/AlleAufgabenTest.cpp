@@ -7,6 +7,7 @@
 #include "Seed.h"
 #include "TexFormel.h"
 #include "UAufgabenProzent.h"
+#include "Zahltext.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +99,8 @@ TEST(AlleAufgaben, EveryExerciseOfEveryKindIsTypesetAndJudged)
         const auto art = static_cast<TAufgabenartProzent>(code);
         for (int i = 0; i < proArt; ++i) {
             TAufgabeProzent a(art, 1, 1);
-            const std::string wo = "seed " + std::to_string(seed) + ", " + std::string(AufgabenartName(art)) + " #"
-                                   + std::to_string(i) + " (" + std::string(AufgabenartName(a.Aufgabenart())) + "): ";
+            const std::string wo = "seed " + GanzzahlText(seed) + ", " + std::string(AufgabenartName(art)) + " #"
+                                   + GanzzahlText(i) + " (" + std::string(AufgabenartName(a.Aufgabenart())) + "): ";
             for (const std::string* text : {&a.FAufgabenstellung, &a.FTipp, &a.FLoesungsweg})
                 ASSERT_EQ(setze(f, *text), "") << wo << *text;
 

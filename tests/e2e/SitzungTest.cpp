@@ -1,5 +1,6 @@
 #include "FensterFixture.h"
 #include "Seed.h"
+#include "Zahltext.h"
 
 #include "Statistik.h"
 #include "TexFormelAnsicht.h"
@@ -99,10 +100,10 @@ protected:
         const std::string s = statistik().Letztes();
         const std::string grau = "{\\color[RGB]{180,180,180}";
         const auto teil = [&](const std::string& label, int wert) {
-            return grau + "\\text{" + label + "}}\\quad" + std::to_string(wert);
+            return grau + "\\text{" + label + "}}\\quad" + GanzzahlText(wert);
         };
-        ASSERT_EQ(s.rfind(grau + "\\text{Punkte:}}\\quad" + std::to_string(g.richtig) + grau + "\\;\\text{von}\\;}"
-                              + std::to_string(g.gesamt) + "\\qquad",
+        ASSERT_EQ(s.rfind(grau + "\\text{Punkte:}}\\quad" + GanzzahlText(g.richtig) + grau + "\\;\\text{von}\\;}"
+                              + GanzzahlText(g.gesamt) + "\\qquad",
                           0),
                   0u)
             << wo << s;
@@ -184,7 +185,7 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
     int zuege[5] = {};
     int laeufe = 1;
     for (int n = 0; n < aufgaben; ++n) {
-        const std::string wo = "seed " + std::to_string(seed) + ", exercise " + std::to_string(n) + " ("
+        const std::string wo = "seed " + GanzzahlText(seed) + ", exercise " + GanzzahlText(n) + " ("
                                + std::string(AufgabenartName(f->AktuelleAufgabe->Aufgabenart())) + "): ";
         ASSERT_EQ(f->Zustand, Abfragezustand) << wo;
         if (!f->AktuelleAufgabe->FTipp.empty() && rnd::Random(5) == 0) {

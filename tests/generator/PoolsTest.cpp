@@ -2,6 +2,7 @@
 #include "GeneratorFixture.h"
 #include "Kuerzungsplan.h"
 #include "Zahlhilfen.h"
+#include "Zahltext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,7 @@ TEST(Aufgabenarten, NamesAndCodesInOrder)
     for (int code = 0; code < AnzahlAufgabenarten; ++code) {
         const auto art = static_cast<TAufgabenartProzent>(code);
         EXPECT_EQ(AufgabenartVonText(AufgabenartName(art)), art);
-        EXPECT_EQ(AufgabenartVonText(std::to_string(code)), art);
+        EXPECT_EQ(AufgabenartVonText(GanzzahlText(code)), art);
     }
     for (const char* falsch : {"36", "-1", "", "aaFindeX", "1x", " 1", "aafindew0"})
         EXPECT_FALSE(AufgabenartVonText(falsch)) << falsch;

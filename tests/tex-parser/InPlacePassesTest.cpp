@@ -3,6 +3,7 @@
 // doing the same (one insertUnchecked or Delete per change), which is kept
 // only in this test as the reference.
 #include "ParserTestSupport.h"
+#include "Zahltext.h"
 
 #include "Random.h"
 #include "Utf8.h"
@@ -334,7 +335,7 @@ std::vector<std::string> everythingOf(const TTexParser& f)
     std::map<const TTexAtom*, int> index;
     for (int i = 0; i <= f.high(); ++i)
         index[&f.atom(i)] = i;
-    const auto ref = [&](const TTexAtom* a) { return a ? std::to_string(index.at(a)) : std::string("-"); };
+    const auto ref = [&](const TTexAtom* a) { return a ? GanzzahlText(index.at(a)) : std::string("-"); };
     std::vector<std::string> rows;
     for (int i = 0; i <= f.high(); ++i) {
         const TTexAtom& a = f.atom(i);
@@ -342,10 +343,10 @@ std::vector<std::string> everythingOf(const TTexParser& f)
                           + ref(a.FPrevLineStartInThisBlock) + (a.FCursorAllowed ? " stop" : "");
         if (const auto* b = dynamic_cast<const TTexBegin*>(&a)) {
             row += " next ";
-            row += std::to_string(b->FLinkNextLineInCurrentBlockElseEnd);
+            row += GanzzahlText(b->FLinkNextLineInCurrentBlockElseEnd);
             if (!b->FFlagVerwendeStandardgrundlinienabstand) {
                 row += " skip ";
-                row += std::to_string(b->FGrundlinienabstandDavor);
+                row += GanzzahlText(b->FGrundlinienabstandDavor);
             }
             if (b->FIstBlockEditierbar)
                 row += " edit";
@@ -361,12 +362,12 @@ std::vector<std::string> everythingOf(const TTexParser& f)
             row += d->FTemp ? " temp" : "";
         }
         if (const auto* c = dynamic_cast<const TTexColor*>(&a)) {
-            row += " rgb " + std::to_string(c->color()) + " " + c->Fname;
+            row += " rgb " + GanzzahlText(c->color()) + " " + c->Fname;
             row += c->Fvisible ? "" : " none";
             row += c->FNoWidth ? " nowidth" : "";
         }
         if (const auto* s = dynamic_cast<const TTexFontSize*>(&a))
-            row += " size " + std::to_string(s->size()) + "/" + std::to_string(s->baseLineSkip());
+            row += " size " + GanzzahlText(s->size()) + "/" + GanzzahlText(s->baseLineSkip());
         rows.push_back(row);
     }
     return rows;
@@ -382,7 +383,7 @@ std::vector<std::string> outcome(TTexParser& f, const std::string& s, bool useRe
         else
             f.parse(s);
     } catch (const EParseTexString& e) {
-        error = std::string(e.what()) + " @" + std::to_string(e.pos()) + "+" + std::to_string(e.showFromPos());
+        error = std::string(e.what()) + " @" + GanzzahlText(e.pos()) + "+" + GanzzahlText(e.showFromPos());
     }
     std::vector<std::string> rows = everythingOf(f);
     rows.insert(rows.begin(), error);

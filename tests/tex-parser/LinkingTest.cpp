@@ -1,4 +1,5 @@
 #include "ParserTestSupport.h"
+#include "Zahltext.h"
 
 using namespace quotaro;
 using namespace quotaro::test;
@@ -30,9 +31,9 @@ std::vector<std::string> bracketsOf(const std::string& s)
         if (a.FTyp != ttLeft && a.FTyp != ttRight)
             continue;
         const TBracketData& d = bracketOf(a);
-        brackets.push_back(std::to_string(i) + (a.FTyp == ttLeft ? "L" : "R")
+        brackets.push_back(GanzzahlText(i) + (a.FTyp == ttLeft ? "L" : "R")
                            + std::string(TexBracketTypName(d.FBracketTyp)) + (d.FTemp ? "t" : "") + "->"
-                           + std::to_string(a.FLink));
+                           + GanzzahlText(a.FLink));
     }
     return brackets;
 }
@@ -176,6 +177,6 @@ TEST(Linking, EditMarksReachEveryNestedGroup)
     std::string marks;
     for (int i = 0; i <= f.high(); ++i)
         if (const auto* b = dynamic_cast<const TTexBegin*>(&f.atom(i)))
-            marks += std::to_string(i) + (b->FIstBlockEditierbar ? "e " : "- ");
+            marks += GanzzahlText(i) + (b->FIstBlockEditierbar ? "e " : "- ");
     EXPECT_EQ(marks, "0- 1e 3e 6- 8e 13- ");
 }

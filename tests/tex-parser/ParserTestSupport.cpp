@@ -1,4 +1,5 @@
 #include "ParserTestSupport.h"
+#include "Zahltext.h"
 
 #include "Utf8.h"
 
@@ -12,14 +13,14 @@ std::string parseErrorOf(const std::string& input)
     try {
         f.parse(input);
     } catch (const EParseTexString& e) {
-        return std::string(e.what()) + " @" + std::to_string(e.pos()) + "+" + std::to_string(e.showFromPos());
+        return std::string(e.what()) + " @" + GanzzahlText(e.pos()) + "+" + GanzzahlText(e.showFromPos());
     }
     return "no error";
 }
 
 std::string expectedErrorOf(const ParseErrorCase& c)
 {
-    return "Error in TTexFormel.parseString: " + c.message + " @" + std::to_string(c.pos) + "+" + std::to_string(c.len);
+    return "Error in TTexFormel.parseString: " + c.message + " @" + GanzzahlText(c.pos) + "+" + GanzzahlText(c.len);
 }
 
 void tokenize(TTexParser& f, const std::string& s)
@@ -37,7 +38,7 @@ std::string rowOf(const TTexAtom& a)
         row += " \"" + t->FText + "\"";
     else
         row += " " + a.FStr;
-    return row + " " + std::to_string(a.FPosInString) + " " + std::to_string(a.FLink);
+    return row + " " + GanzzahlText(a.FPosInString) + " " + GanzzahlText(a.FLink);
 }
 
 std::vector<std::string> rowsOf(const TTexParser& f)

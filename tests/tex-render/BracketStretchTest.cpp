@@ -1,4 +1,5 @@
 #include "CanvasFixture.h"
+#include "Zahltext.h"
 
 #include "BracketStretch.h"
 
@@ -36,7 +37,7 @@ TEST_F(BracketStretchTest, ExtendsTheLowestInkRowDown)
         EXPECT_EQ(canvas.pixel(3, y), Ink) << y;
         EXPECT_EQ(canvas.pixel(4, y), Edge) << y;
         for (const int x : {3, 4})
-            expected.push_back(std::to_string(x) + "," + std::to_string(y));
+            expected.push_back(GanzzahlText(x) + "," + GanzzahlText(y));
         if (y == 5)
             expected.push_back("8,5");
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QtTexCanvas.h"
+#include "Zahltext.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
         for (int y = 0; y < canvas.height(); ++y)
             for (int x = 0; x < canvas.width(); ++x)
                 if (canvas.pixel(x, y) != Black)
-                    r.push_back(std::to_string(x) + "," + std::to_string(y));
+                    r.push_back(GanzzahlText(x) + "," + GanzzahlText(y));
         return r;
     }
 

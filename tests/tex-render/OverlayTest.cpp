@@ -1,4 +1,5 @@
 #include "CanvasFixture.h"
+#include "Zahltext.h"
 
 #include "BlockBackground.h"
 #include "DebugOverlay.h"
@@ -40,7 +41,7 @@ TEST_F(CanvasTest, BlockBackgroundFillsTheBlockBoxOnlyWithAColour)
     std::vector<std::string> expected;
     for (int y = 6; y < 12; ++y)
         for (int x = 2; x < 5; ++x)
-            expected.push_back(std::to_string(x) + "," + std::to_string(y));
+            expected.push_back(GanzzahlText(x) + "," + GanzzahlText(y));
     EXPECT_EQ(inked(), expected);
 }
 

@@ -7,6 +7,7 @@
 #include "TexFormel.h"
 #include "UAufgabenProzent.h"
 #include "ULobsprueche.h"
+#include "Zahltext.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(AlleTexte, EveryGeneratedTextAndExplanationIsTypeset)
     for (int code = 0; code < 36; ++code) {
         for (int n = 0; n < 25; ++n) {
             TAufgabeProzent a(static_cast<TAufgabenartProzent>(code), 1, 1);
-            const std::string ort = "kind " + std::to_string(code) + ": ";
+            const std::string ort = "kind " + GanzzahlText(code) + ": ";
             ASSERT_NO_THROW(setze(f, a.FAufgabenstellung)) << ort << a.FAufgabenstellung;
             ASSERT_NO_THROW(setze(f, a.FTipp)) << ort << a.FTipp;
             ASSERT_NO_THROW(setze(f, a.FLoesungsweg)) << ort << a.FLoesungsweg;

@@ -1,5 +1,6 @@
 #include "Bilder.h"
 #include "BilderStil.h"
+#include "Zahltext.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST_P(JedesBild, HasItsSizeAtEveryRatioAndShowsSomething)
     const QSize logisch = BildGroesse(bild);
     for (TAnsicht ansicht : BildAnsichten(bild)) {
         for (qreal dpr : {1.0, 1.5, 2.0}) {
-            SCOPED_TRACE(std::string(AnsichtName(ansicht)) + " @" + std::to_string(dpr));
+            SCOPED_TRACE(std::string(AnsichtName(ansicht)) + " @" + Dezimaltext(dpr));
             const QImage image = Bild(bild, ansicht, dpr);
             EXPECT_EQ(image.size(), QSize(std::ceil(logisch.width() * dpr), std::ceil(logisch.height() * dpr)));
             EXPECT_DOUBLE_EQ(image.devicePixelRatio(), dpr);

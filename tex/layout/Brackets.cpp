@@ -1,5 +1,6 @@
 #include "BracketPieces.h"
 #include "ConstructParts.h"
+#include "Zahltext.h"
 
 #include "BracketStretch.h"
 #include "DebugOverlay.h"
@@ -299,7 +300,7 @@ int LayoutBrackets(TTexLayout& L, TTexLine& line, int i)
     auto& lb = static_cast<TTexLeftBracket&>(L.F.atom(i));
     const int right = lb.FLink;
     if (!L.F.isTypAtIndex(ttRight, right))
-        throw Exception("Error in TTexFormel.LayoutBrackets: '\\left' at index " + std::to_string(i)
+        throw Exception("Error in TTexFormel.LayoutBrackets: '\\left' at index " + GanzzahlText(i)
                         + " has no '\\right'");
     TBracketData& r = *static_cast<TTexRightBracket&>(L.F.atom(right)).FBracketData;
     if (L.drawing())

@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include "TexParser.h"
 #include "Utf8.h"
+#include "Zahltext.h"
 
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ void TTexParser::SplitNumbersAndLettersIntoSingleAtoms()
 std::int32_t TTexParser::atomPosInStringOtherwisePosAfterString(int i) const
 {
     if (i < 0)
-        throw Exception("Error in TTexFormel.atomPosInStringOtherwisePosAfterString: Index " + std::to_string(i)
+        throw Exception("Error in TTexFormel.atomPosInStringOtherwisePosAfterString: Index " + GanzzahlText(i)
                         + " is out of bounds");
     return i < getLength() ? atom(i).FPosInString : TexStringLength() + 1;
 }
@@ -151,7 +152,7 @@ void TTexParser::pairBrackets(int L, int E)
             waiting.push_back(j);
         } else if (a.FTyp == ttRight) {
             if (waiting.size() == (groupStart.empty() ? 0 : groupStart.back()))
-                throw Exception("Error in TTexFormel.AddTempBrackets: '\\right' at index " + std::to_string(j)
+                throw Exception("Error in TTexFormel.AddTempBrackets: '\\right' at index " + GanzzahlText(j)
                                 + " has no '\\left'");
             const int l = waiting.back();
             waiting.pop_back();

@@ -1,5 +1,6 @@
 #include "Errors.h"
 #include "TexParser.h"
+#include "Zahltext.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ void TTexParser::LinkNewLineAtoms(int L, int R)
 {
     const TTexAtomTyp t = atom(L).FTyp;
     if (t != ttBegin && t != ttNewLine && t != ttLeft)
-        throw Exception("Error in TTexFormel.linkNewLineAtoms: Atom at index " + std::to_string(L)
+        throw Exception("Error in TTexFormel.linkNewLineAtoms: Atom at index " + GanzzahlText(L)
                         + " is not of type ttBegin or ttLeft or ttNewLine");
     struct Block {
         int end;
@@ -46,7 +47,7 @@ void TTexParser::LinkEachAtomToBeginOfItsBlock(int L, int R)
 {
     TTexAtom& first = atom(L);
     if (first.FTyp != ttBegin && first.FTyp != ttLeft)
-        throw Exception("Error in TTexFormel.linkEachAtomToBeginOfItsBlock: First Atom at index " + std::to_string(L)
+        throw Exception("Error in TTexFormel.linkEachAtomToBeginOfItsBlock: First Atom at index " + GanzzahlText(L)
                         + " is not of type ttBegin or ttLeft");
     struct Block {
         TTexAtom* begin;

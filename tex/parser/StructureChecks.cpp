@@ -1,4 +1,5 @@
 #include "TexParser.h"
+#include "Zahltext.h"
 
 #include "AtomListRebuild.h"
 
@@ -48,7 +49,7 @@ std::int32_t TTexParser::ReadIntInRange(int index, std::int32_t lo, std::int32_t
     std::int32_t v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi)
-        throw EParseTexString("Value must be within " + std::to_string(lo) + ".." + std::to_string(hi), *this, index);
+        throw EParseTexString("Value must be within " + GanzzahlText(lo) + ".." + GanzzahlText(hi), *this, index);
     return v;
 }
 

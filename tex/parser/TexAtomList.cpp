@@ -1,4 +1,5 @@
 #include "TexAtomList.h"
+#include "Zahltext.h"
 
 #include "Errors.h"
 
@@ -61,7 +62,7 @@ void TTexAtomList::insertUnchecked(int i, std::unique_ptr<TTexAtom> a)
 void TTexAtomList::insertUnchecked(int i, TTexAtoms atoms)
 {
     if (i < 0 || i > getLength())
-        throw Exception("Error in TTexFormel.insert: Index " + std::to_string(i) + " is out of bounds");
+        throw Exception("Error in TTexFormel.insert: Index " + GanzzahlText(i) + " is out of bounds");
     const auto n = static_cast<std::int32_t>(atoms.size());
     for (const auto& x : List) {
         if (x->FLink >= i)
@@ -80,12 +81,12 @@ void TTexAtomList::Delete(int L, int R)
     if (isEmpty())
         throw Exception("Error in TTexFormel.delete: Formula is empty");
     if (L < 0)
-        throw Exception("Error in TTexFormel.delete: Left index " + std::to_string(L) + " is out of bounds");
+        throw Exception("Error in TTexFormel.delete: Left index " + GanzzahlText(L) + " is out of bounds");
     if (R >= getLength())
-        throw Exception("Error in TTexFormel.delete: Right index " + std::to_string(R) + " is out of bounds");
+        throw Exception("Error in TTexFormel.delete: Right index " + GanzzahlText(R) + " is out of bounds");
     if (R < L)
-        throw Exception("Error in TTexFormel.delete: Left index " + std::to_string(L) + " is greater than right index "
-                        + std::to_string(R));
+        throw Exception("Error in TTexFormel.delete: Left index " + GanzzahlText(L) + " is greater than right index "
+                        + GanzzahlText(R));
     const int n = R - L + 1;
     List.erase(List.begin() + L, List.begin() + R + 1);
     for (const auto& x : List) {
@@ -98,7 +99,7 @@ void TTexAtomList::Delete(int L, int R)
 void TTexAtomList::replace(int i, std::unique_ptr<TTexAtom> a)
 {
     if (i < 0 || i >= getLength())
-        throw Exception("Error in TTexFormel.replace: Index " + std::to_string(i) + " is out of bounds");
+        throw Exception("Error in TTexFormel.replace: Index " + GanzzahlText(i) + " is out of bounds");
     List[static_cast<std::size_t>(i)] = std::move(a);
 }
 
@@ -107,7 +108,7 @@ TTexAtom& TTexAtomList::atom(int i) const
     if (isEmpty())
         throw Exception("Error in TTexFormel.get: Formula is empty");
     if (i < 0 || i >= getLength())
-        throw Exception("Error in TTexFormel.get: Index " + std::to_string(i) + " is out of bounds");
+        throw Exception("Error in TTexFormel.get: Index " + GanzzahlText(i) + " is out of bounds");
     return *List[static_cast<std::size_t>(i)];
 }
 

@@ -1,4 +1,5 @@
 #include "QtTexCanvas.h"
+#include "Zahltext.h"
 
 #include "Errors.h"
 
@@ -59,12 +60,12 @@ void TQtTexCanvas::resize(int width, int height, TTexRGB background)
         // QPainter's rasterizer works only within 16-bit coordinates, and the
         // picture of a formula has no business being larger than that.
         if (w > MaxDeviceSide || h > MaxDeviceSide || w * h > MaxDevicePixels)
-            throw Exception("Error in TQtTexCanvas.resize: a picture of " + std::to_string(width) + " x "
-                            + std::to_string(height) + " pixels is too large");
+            throw Exception("Error in TQtTexCanvas.resize: a picture of " + GanzzahlText(width) + " x "
+                            + GanzzahlText(height) + " pixels is too large");
         next = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
         if (next.isNull())
-            throw Exception("Error in TQtTexCanvas.resize: no memory for a picture of " + std::to_string(width) + " x "
-                            + std::to_string(height) + " pixels");
+            throw Exception("Error in TQtTexCanvas.resize: no memory for a picture of " + GanzzahlText(width) + " x "
+                            + GanzzahlText(height) + " pixels");
         next.setDevicePixelRatio(FRatio);
         next.fill(toQColor(background));
         if (!FImage.isNull()) {

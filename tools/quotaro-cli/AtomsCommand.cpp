@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "Json.h"
 #include "TexParser.h"
+#include "Zahltext.h"
 
 #include <iostream>
 #include <string>
@@ -25,16 +26,16 @@ std::string bracketFields(const TBracketData& d)
 std::string rgbArray(const TTexColor& c)
 {
     std::string s = "[";
-    s += std::to_string(c.R()) + "," + std::to_string(c.G()) + "," + std::to_string(c.B());
+    s += GanzzahlText(c.R()) + "," + GanzzahlText(c.G()) + "," + GanzzahlText(c.B());
     return s + "]";
 }
 
 // One line per atom: kind, source, position, link, and what the atom's class adds.
 std::string atomLine(int i, const TTexAtom& a)
 {
-    std::string line = "{\"i\": " + std::to_string(i) + field("kind", jsonString(TexAtomTypName(a.FTyp)))
-                       + field("str", jsonString(a.FStr)) + field("pos", std::to_string(a.FPosInString))
-                       + field("link", std::to_string(a.FLink));
+    std::string line = "{\"i\": " + GanzzahlText(i) + field("kind", jsonString(TexAtomTypName(a.FTyp)))
+                       + field("str", jsonString(a.FStr)) + field("pos", GanzzahlText(a.FPosInString))
+                       + field("link", GanzzahlText(a.FLink));
     if (const auto* t = dynamic_cast<const TTexText*>(&a))
         line += field("text", jsonString(t->FText));
     if (const auto* l = dynamic_cast<const TTexLeftBracket*>(&a))
@@ -44,12 +45,12 @@ std::string atomLine(int i, const TTexAtom& a)
     if (const auto* c = dynamic_cast<const TTexColor*>(&a))
         line += field("rgb", rgbArray(*c)) + field("name", jsonString(c->Fname));
     if (const auto* f = dynamic_cast<const TTexFontSize*>(&a))
-        line += field("size", std::to_string(f->FSize)) + field("skip", std::to_string(f->FBaseLineSkip));
+        line += field("size", GanzzahlText(f->FSize)) + field("skip", GanzzahlText(f->FBaseLineSkip));
     const auto* b = dynamic_cast<const TTexBegin*>(&a);
     if (b) {
         const bool standard = b->FFlagVerwendeStandardgrundlinienabstand;
-        line += field("dist", standard ? "null" : std::to_string(b->FGrundlinienabstandDavor));
-        line += field("next", std::to_string(b->FLinkNextLineInCurrentBlockElseEnd));
+        line += field("dist", standard ? "null" : GanzzahlText(b->FGrundlinienabstandDavor));
+        line += field("next", GanzzahlText(b->FLinkNextLineInCurrentBlockElseEnd));
     }
     line += field("cursor", jsonBool(a.FCursorAllowed));
     if (b)

@@ -4,6 +4,7 @@
 #include "ProzentPools.h"
 #include "Random.h"
 #include "UAufgabenProzent.h"
+#include "Zahltext.h"
 
 #include <charconv>
 #include <cstdint>
@@ -31,10 +32,10 @@ template <typename T> std::optional<T> parseUnsigned(std::string_view s)
 std::string alsJson(const TAufgabeProzent& a)
 {
     std::string s = "{\"kind\":" + jsonString(AufgabenartName(a.FAufgabenart));
-    s += ",\"code\":" + std::to_string(static_cast<int>(a.FAufgabenart));
-    s += ",\"template\":" + std::to_string(a.Vorlage);
-    s += ",\"zaehler\":" + std::to_string(a.Zaehler);
-    s += ",\"nenner\":" + std::to_string(a.Nenner);
+    s += ",\"code\":" + GanzzahlText(static_cast<int>(a.FAufgabenart));
+    s += ",\"template\":" + GanzzahlText(a.Vorlage);
+    s += ",\"zaehler\":" + GanzzahlText(a.Zaehler);
+    s += ",\"nenner\":" + GanzzahlText(a.Nenner);
     s += ",\"faktor\":" + jsonNumber(a.Faktor);
     s += ",\"G\":" + jsonNumber(a.G);
     s += ",\"W\":" + jsonNumber(a.W);

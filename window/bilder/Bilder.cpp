@@ -1,5 +1,6 @@
 #include "Bilder.h"
 #include "BilderStil.h"
+#include "Zahltext.h"
 
 #include <QPainter>
 
@@ -169,7 +170,7 @@ const char* AnsichtName(TAnsicht ansicht)
 QImage Bild(TBild bild, TAnsicht ansicht, qreal dpr)
 {
     if (!(dpr > 0 && dpr <= 16))
-        throw std::invalid_argument("Bild: device pixel ratio must lie in (0, 16], got " + std::to_string(dpr));
+        throw std::invalid_argument("Bild: device pixel ratio must lie in (0, 16], got " + Dezimaltext(dpr));
     const std::vector<TAnsicht> ansichten = BildAnsichten(bild);
     if (std::find(ansichten.begin(), ansichten.end(), ansicht) == ansichten.end())
         throw std::invalid_argument(std::string("Bild: ") + BildName(bild) + " has no look " + AnsichtName(ansicht));
