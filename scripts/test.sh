@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Set up, build and run the whole test suite headless in Release, then again
-# under AddressSanitizer and UndefinedBehaviorSanitizer with leak checking,
+# Set up, build and run the whole test suite headless in Release, again in a
+# German locale, then again under AddressSanitizer and UndefinedBehaviorSanitizer with leak checking,
 # then each fuzz target briefly over its seed corpus.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -9,6 +9,12 @@ quotaro_build
 # Most tests use Qt's offscreen platform; the few that need a real window get
 # the X server that xvfb-run provides.
 (cd "$QUOTARO_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")
+
+# The same suite again where the pupils live: a German desktop, whose decimal
+# comma the C library then uses for its own number conversions.
+quotaro_german_locale
+(cd "$QUOTARO_BUILD" && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")
 
 # Any sanitizer report fails the test that caused it. Leaks that libraries
 # below Qt keep on purpose are listed in tests/lsan.supp. No strict string
