@@ -16,6 +16,7 @@ quotaro_packages=(
   clang libclang-rt-14-dev
   fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35
   xvfb xauth
+  dpkg-dev lintian desktop-file-utils appstream man-db file
 )
 
 quotaro_install_missing() {
