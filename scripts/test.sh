@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Set up, build and run the whole test suite headless in Release, again in a
-# German locale, then again under AddressSanitizer and UndefinedBehaviorSanitizer with leak checking,
-# then each fuzz target briefly over its seed corpus.
+# German locale, then again under AddressSanitizer and UndefinedBehaviorSanitizer
+# with leak checking, then each fuzz target briefly over its seed corpus; last,
+# the Debian package is built from the Release build and checked
+# (scripts/package-check.sh).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 quotaro_install_missing
@@ -31,3 +33,4 @@ cmake -S "$QUOTARO_ROOT" -B "$QUOTARO_FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -
   -DQUOTARO_FUZZ=ON -DQUOTARO_BUILD_TESTS=OFF
 cmake --build "$QUOTARO_FUZZ_BUILD" -j"$(nproc)" --target fuzzers
 (cd "$QUOTARO_FUZZ_BUILD" && ctest --output-on-failure -j"$(nproc)")
+bash "$(dirname "${BASH_SOURCE[0]}")/package-check.sh" "$QUOTARO_BUILD"
