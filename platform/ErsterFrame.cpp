@@ -56,18 +56,8 @@ protected:
                 const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                     std::chrono::system_clock::now().time_since_epoch())
                                     .count();
-<<<<<<< HEAD
-                char zeile[64] = "first-paint ";
-                char* p = zeile + 12;
-                p = std::to_chars(p, zeile + sizeof zeile, static_cast<long long>(ns)).ptr;
-                *p++ = ' ';
-                p = std::to_chars(p, zeile + sizeof zeile - 1, residentKiB()).ptr;
-                *p++ = '\n';
-                std::fwrite(zeile, 1, static_cast<std::size_t>(p - zeile), stderr);
-=======
                 const std::string zeile = "first-paint " + Zahl(ns) + " " + Zahl(residentKiB()) + "\n";
                 std::fputs(zeile.c_str(), stderr);
->>>>>>> pkg
                 QApplication::quit();
             });
         }

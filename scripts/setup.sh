@@ -16,11 +16,8 @@ quotaro_packages=(
   clang libclang-rt-14-dev
   fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35
   xvfb xauth
-<<<<<<< HEAD
   locales
-=======
   dpkg-dev lintian desktop-file-utils appstream man-db file
->>>>>>> pkg
 )
 
 quotaro_install_missing() {
