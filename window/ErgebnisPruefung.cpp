@@ -123,11 +123,14 @@ QString leseZeitpunkt(const QString& wert, QDate tagDavor, const QString& wo, QD
     return {};
 }
 
-// Fills the moments of the fields and returns why the program cannot have
-// written them (see BenutzernameBereinigen, ErgebnisZeilen and
-// TForm1::ImageShareClick); empty when it can.
+// Fills the moments of the fields (of every result read, a changed one shows
+// them too) and returns why the program cannot have written the fields (see
+// BenutzernameBereinigen, ErgebnisZeilen and TForm1::ImageShareClick); empty
+// when it can.
 QString leseInhalt(TGeprueftesErgebnis& e)
 {
+    const QString startGrund = leseZeitpunkt(e.start, {}, QStringLiteral("beim Start"), e.startZeit);
+    const QString endGrund = leseZeitpunkt(e.ende, e.startZeit.date(), QStringLiteral("beim Ende"), e.endZeit);
     if (e.benutzer.contains(u' ') || e.benutzer.contains(u'@'))
         return QStringLiteral("Der Benutzername \"%1\" enthält ein Leerzeichen oder @; das Programm entfernt beide.")
             .arg(e.benutzer.left(40));
@@ -138,11 +141,10 @@ QString leseInhalt(TGeprueftesErgebnis& e)
         if (!sekunden || *sekunden < 1)
             return QStringLiteral("Das Zeitlimit %1 schreibt das Programm so nicht.").arg(e.zeitlimit.left(40));
     }
-    QString grund = leseZeitpunkt(e.start, {}, QStringLiteral("beim Start"), e.startZeit);
-    if (grund.isEmpty())
-        grund = leseZeitpunkt(e.ende, e.startZeit.date(), QStringLiteral("beim Ende"), e.endZeit);
-    if (!grund.isEmpty())
-        return grund;
+    if (!startGrund.isEmpty())
+        return startGrund;
+    if (!endGrund.isEmpty())
+        return endGrund;
     if (e.ende.contains(u'@') && e.endZeit.date() == e.startZeit.date())
         return QStringLiteral("Beim Ende steht das Datum des Starts; das Programm schreibt es dort nur, wenn die "
                               "Übung an einem anderen Tag endet.");

@@ -223,6 +223,10 @@ TEST(Ergebnis, VerifyCallsImpossibleContentsNotGenuine)
         ASSERT_EQ(r.size(), 1u) << neu;
         EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Unmoeglich) << neu;
         EXPECT_EQ(r[0].grund, QString::fromUtf8(grund)) << neu;
+        // The moments are read whatever else is wrong.
+        if (!r[0].grund.contains("gibt es nicht")) {
+            EXPECT_TRUE(r[0].startZeit.isValid() && r[0].endZeit.isValid()) << neu;
+        }
     }
 
     // What the program can write stays genuine, at the edges too.
