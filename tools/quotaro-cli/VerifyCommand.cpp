@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string>
 
 namespace quotaro::cli {
 namespace {
