@@ -99,7 +99,7 @@ TEST(Xvfb, InExamModeACloseRequestLeavesTheWindowOpen)
         QContextMenuEvent menue(QContextMenuEvent::Mouse, exit->rect().center(),
                                 exit->mapToGlobal(exit->rect().center()));
         QApplication::sendEvent(exit, &menue);
-        ASSERT_TRUE(form.Pruefungsmodus);
+        ASSERT_TRUE(form.Lauf().Pruefungsmodus());
         // The window manager's close request and the program's own.
         form.windowHandle()->close();
         QTest::qWait(100);
