@@ -16,6 +16,8 @@ quotaro_packages=(
   clang libclang-rt-14-dev
   fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35
   xvfb xauth
+  locales
+  dpkg-dev lintian desktop-file-utils appstream man-db file
 )
 
 quotaro_install_missing() {
@@ -29,6 +31,14 @@ quotaro_install_missing() {
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The German locale the pupils' desktops run, for the suite's second stage.
+quotaro_german_locale() {
+  locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 }
 
 quotaro_build() {

@@ -4,6 +4,7 @@
 #include "QtTexCanvas.h"
 #include "TexFormel.h"
 #include "TexScrollBox.h"
+#include "Zahltext.h"
 
 #include <QApplication>
 
@@ -12,7 +13,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace quotaro::cli {
@@ -23,6 +24,21 @@ int runRender(const Args& args);
 const Command renderCommand{"render",
                             "render [--size PT] [--box WxH] [--align left|center|right] [--valign top|center|bottom] "
                             "[--borders U,D,L,R] [--bg R,G,B] [--fg R,G,B] [--overlays] [--repeat N] [-o FILE] FORMULA",
+                            "Setzt eine Formel in ein PNG-Bild und zeigt die Maße ihres obersten Blocks als JSON.",
+                            "  --size PT                   Schriftgröße in Punkt, 1..150 (ohne: 16)\n"
+                            "  --box WxH                   Bildgröße in Pixeln (ohne: die Formel mit ihren Rändern)\n"
+                            "  --align left|center|right   waagerechte Ausrichtung (ohne: left)\n"
+                            "  --valign top|center|bottom  senkrechte Ausrichtung (ohne: top)\n"
+                            "  --borders U,D,L,R           Ränder oben, unten, links, rechts in Pixeln (ohne: je 20)\n"
+                            "  --bg R,G,B                  Hintergrundfarbe (ohne: 105,105,105)\n"
+                            "  --fg R,G,B                  Schriftfarbe (ohne: 255,255,255)\n"
+                            "  --overlays                  zeichnet Grundlinien und Rechtecke der Atome, Zeilen\n"
+                            "                              und Blöcke ein\n"
+                            "  --repeat N                  setzt die Formel N-mal und zeigt die mittlere Dauer\n"
+                            "                              (Median) eines Durchgangs in Mikrosekunden\n"
+                            "  -o FILE                     die Bilddatei (ohne: formula.png)\n"
+                            "  --                          beendet die Optionen (render -- -1)\n"
+                            "  --help                      zeigt diese Hilfe\n",
                             runRender};
 const RegisterCommand registration(renderCommand);
 
@@ -30,17 +46,20 @@ const RegisterCommand registration(renderCommand);
 std::optional<std::vector<int>> zahlen(const std::string& s, char sep, std::size_t anzahl, int lo, int hi)
 {
     std::vector<int> out;
-    std::stringstream in(s);
-    std::string teil;
-    while (std::getline(in, teil, sep)) {
-        if (teil.empty() || teil.size() > 9 || teil.find_first_not_of("0123456789") != std::string::npos)
+    std::string_view rest(s);
+    for (;;) {
+        const std::string_view teil = rest.substr(0, rest.find(sep));
+        if (teil.empty() || teil.size() > 9 || teil.find_first_not_of("0123456789") != std::string_view::npos)
             return std::nullopt;
-        const int v = std::atoi(teil.c_str());
-        if (v < lo || v > hi)
+        const auto v = LeseGanzzahl(teil);
+        if (!v || *v < lo || *v > hi)
             return std::nullopt;
-        out.push_back(v);
+        out.push_back(static_cast<int>(*v));
+        if (teil.size() == rest.size())
+            break;
+        rest.remove_prefix(teil.size() + 1);
     }
-    if (out.size() != anzahl || (!s.empty() && s.back() == sep))
+    if (out.size() != anzahl)
         return std::nullopt;
     return out;
 }
@@ -62,10 +81,17 @@ struct Optionen {
 std::optional<Optionen> lies(const Args& args)
 {
     Optionen o;
+    bool optionenZuEnde = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool wert = i + 1 < args.size();
-        if (a == "--size" && wert) {
+        if (optionenZuEnde || !a.starts_with("-")) {
+            if (o.formel)
+                return std::nullopt;
+            o.formel = a;
+        } else if (a == "--") {
+            optionenZuEnde = true;
+        } else if (a == "--size" && wert) {
             const auto v = zahlen(args[++i], ',', 1, 1, 150);
             if (!v)
                 return std::nullopt;
@@ -113,12 +139,8 @@ std::optional<Optionen> lies(const Args& args)
             o.repeat = (*v)[0];
         } else if (a == "-o" && wert) {
             o.datei = args[++i];
-        } else if (a == "--" && i + 2 == args.size() && !o.formel) {
-            o.formel = args[++i];
-        } else if (a.starts_with("-") || o.formel) {
-            return std::nullopt;
         } else {
-            o.formel = a;
+            return std::nullopt;
         }
     }
     if (!o.formel)
