@@ -1,4 +1,4 @@
-#include "BracketPieces.h"
+#include "Befehle.h"
 #include "ConstructParts.h"
 #include "Zahltext.h"
 
