@@ -61,16 +61,16 @@ int TTexLayout::dreiViertel(int s) { return F.fontText.getWidth("¾", s); }
 
 TTexBox TTexLayout::CalcOrShowBlock(int L, int R, int x, bool visible, int s, int y)
 {
-    if (L < 0 || R < 0 || L > F.high() || R > F.high())
+    if (L < 0 || R < 0 || L > A.high() || R > A.high())
         throw Exception("Error in TTexFormel.CalcOrShowBlock: index out of range");
-    auto* block = dynamic_cast<TTexBegin*>(&F.atom(L));
+    auto* block = dynamic_cast<TTexBegin*>(&A.atom(L));
     if (!block)
         throw Exception("Error in TTexFormel.CalcOrShowBlock: left atom must be of type 'TTexBegin'");
-    if (!F.isTypAtIndex(ttEnd, R) && !F.isTypAtIndex(ttRight, R))
+    if (!A.isTypAtIndex(ttEnd, R) && !A.isTypAtIndex(ttRight, R))
         throw Exception("Error in TTexFormel.CalcOrShowBlock: right atom must be of type 'ttEnd' or 'ttRight'");
     // Each block takes a few frames of the call stack. The parse refuses
     // deeper formulas; this holds for atom lists put together otherwise.
-    if (depth > TTexFormel::MAX_NESTING)
+    if (depth > TTexLayoutParameter::MAX_NESTING)
         throw Exception("Error in TTexFormel.CalcOrShowBlock: blocks nested too deeply");
     ++depth;
 
@@ -88,7 +88,7 @@ TTexBox TTexLayout::CalcOrShowBlock(int L, int R, int x, bool visible, int s, in
     TTexBegin* previous = nullptr;
     int r = L;
     while (true) {
-        auto* line = dynamic_cast<TTexBegin*>(&F.atom(r));
+        auto* line = dynamic_cast<TTexBegin*>(&A.atom(r));
         int next = line ? line->FLinkNextLineInCurrentBlockElseEnd : R;
         // A broken link ends the block rather than looping or leaving it.
         if (next <= r || next > R)
@@ -134,8 +134,8 @@ TTexBox TTexLayout::CalcOrShowBlock(int L, int R, int x, bool visible, int s, in
 
 TTexBox TTexLayout::CalcOrShowLine(int L, int R, int x, bool visible, int s, int y)
 {
-    if (drawing() && (F.isTypAtIndex(ttBegin, L) || F.isTypAtIndex(ttNewLine, L)))
-        drawLineOverlays(x, y, F.atom(L));
+    if (drawing() && (A.isTypAtIndex(ttBegin, L) || A.isTypAtIndex(ttNewLine, L)))
+        drawLineOverlays(x, y, A.atom(L));
     TTexLine line;
     line.x0 = x;
     line.y = y;
@@ -148,7 +148,7 @@ TTexBox TTexLayout::CalcOrShowLine(int L, int R, int x, bool visible, int s, int
 
 int TTexLayout::layoutAtom(TTexLine& line, int i)
 {
-    TTexAtom& a = F.atom(i);
+    TTexAtom& a = A.atom(i);
     const TTexBefehl* command = TexBefehlVon(a.FStr);
     if (a.FStr == "+" || a.FStr == "-" || (command && command->vorzeichen)) {
         sign(line, a, i);
@@ -238,9 +238,9 @@ void TTexLayout::sign(TTexLine& line, TTexAtom& atom, int i)
     // is no operand: each sign looks back only over the ends and spaces
     // right before it, and a long line costs no more than its length.
     int j = i - 1;
-    while (j > 0 && (F.isTypAtIndex(ttEnd, j) || F.isTypAtIndex(ttSpace, j)))
+    while (j > 0 && (A.isTypAtIndex(ttEnd, j) || A.isTypAtIndex(ttSpace, j)))
         --j;
-    const bool binaer = stehtNachOperand(F.atom(j));
+    const bool binaer = stehtNachOperand(A.atom(j));
     // A sign named by a command is drawn by the code its atom carries.
     const std::string t = atom.FStr.starts_with('\\')
                               ? zeichen(static_cast<char32_t>(static_cast<TTexSymbol&>(atom).Ascii()))
@@ -289,7 +289,7 @@ void TTexLayout::textAtom(TTexLine& line, TTexAtom& atom, TMeasuredFont& f, cons
 
 int TTexLayout::group(TTexLine& line, int i)
 {
-    auto& begin = F.atom(i);
+    auto& begin = A.atom(i);
     const int end = begin.FLink;
     const TTexRGB savedColor = color;
     const bool savedVisible = line.visible;

@@ -7,7 +7,7 @@
 
 namespace quotaro {
 
-// What a command takes after it; the structure checks read each shape.
+// What a command takes after it.
 enum class TTexArgument {
     keins,
     Gruppe,         // {...}
