@@ -83,7 +83,7 @@ TEST_P(JedesBild, EveryLookDiffersFromTheOthers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bilder, JedesBild, ::testing::ValuesIn(AlleBilder),
-                         [](const ::testing::TestParamInfo<TBild>& info) { return std::string(BildName(info.param)); });
+                         [](const ::testing::TestParamInfo<TBild>& p) { return std::string(BildName(p.param)); });
 
 TEST(Bilder, SizesOfTheControls)
 {
