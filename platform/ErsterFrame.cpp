@@ -8,6 +8,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ long residentKiB()
         if (zeile.rfind("VmRSS:", 0) == 0) {
             std::string_view kib(zeile);
             kib.remove_prefix(6);
-            while (!kib.empty() && kib.front() == ' ')
+            // The kernel puts a tab and then spaces before the number.
+            while (!kib.empty() && (kib.front() == ' ' || kib.front() == '\t'))
                 kib.remove_prefix(1);
             kib = kib.substr(0, kib.find(' '));
             long v = -1;
@@ -31,6 +33,13 @@ long residentKiB()
             return v;
         }
     return -1;
+}
+
+// Platform sits below support's number texts, so it converts on its own.
+std::string Zahl(long long v)
+{
+    char text[24];
+    return std::string(text, std::to_chars(text, text + sizeof text, v).ptr);
 }
 
 // The paint event comes before the frame is on screen; the report waits for
@@ -48,7 +57,8 @@ protected:
                 const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                     std::chrono::system_clock::now().time_since_epoch())
                                     .count();
-                std::fprintf(stderr, "first-paint %lld %ld\n", static_cast<long long>(ns), residentKiB());
+                const std::string zeile = "first-paint " + Zahl(ns) + " " + Zahl(residentKiB()) + "\n";
+                std::fputs(zeile.c_str(), stderr);
                 QApplication::quit();
             });
         }

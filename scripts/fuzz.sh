@@ -30,10 +30,14 @@ work=$build/fuzz/campaign/$target
 mkdir -p "$work" "$build/fuzz/findings" "$build/fuzz/logs"
 log=$build/fuzz/logs/$target-$(date -u +%Y%m%dT%H%M%S).log
 echo "Fuzzing $target for $seconds s; log: $log"
+# Inputs up to 256 KiB, so that nesting deep enough to exhaust a stack can be
+# reached; the formula target mutates with the language's own words.
+dict=()
+[ -f "$root/fuzz/$target.dict" ] && dict=(-dict="$root/fuzz/$target.dict")
 set +e
 QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
   "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2560 \
-  -print_final_stats=1 -artifact_prefix="$build/fuzz/findings/$target-" \
+  -max_len=262144 "${dict[@]}" -print_final_stats=1 -artifact_prefix="$build/fuzz/findings/$target-" \
   "$work" "$root/fuzz/corpus/$target" 2>&1 | tee "$log" | grep -E '^(#[0-9]+ +(INITED|DONE)|==[0-9]+==|stat::|Done)'
 status=${PIPESTATUS[0]}
 # libFuzzer's status decides: 0 when the time ran out without a finding.

@@ -17,6 +17,7 @@ quotaro_packages=(
   fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35
   xvfb xauth
   locales
+  dpkg-dev lintian desktop-file-utils appstream man-db file
 )
 
 quotaro_install_missing() {
@@ -24,15 +25,20 @@ quotaro_install_missing() {
   for p in "${quotaro_packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  fi
-  # The golden tests run in a German locale as well.
-  locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' || "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The German locale the pupils' desktops run, for the suite's second stage.
+quotaro_german_locale() {
+  locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 }
 
 quotaro_build() {

@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Set up, build and run the whole test suite headless in Release, then again
-# under AddressSanitizer and UndefinedBehaviorSanitizer with leak checking,
-# then each fuzz target briefly over its seed corpus.
+# Set up, build and run the whole test suite headless in Release, again in a
+# German locale, then again under AddressSanitizer and UndefinedBehaviorSanitizer
+# with leak checking, then each fuzz target briefly over its seed corpus; last,
+# the Debian package is built from the Release build and checked
+# (scripts/package-check.sh).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 quotaro_install_missing
+# The golden tests compare in a German locale in every stage.
+quotaro_german_locale
 quotaro_build
 # Most tests use Qt's offscreen platform; the few that need a real window get
 # the X server that xvfb-run provides.
 (cd "$QUOTARO_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")
+
+# The same suite again where the pupils live: a German desktop, whose decimal
+# comma the C library then uses for its own number conversions.
+(cd "$QUOTARO_BUILD" && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")
 
 # Any sanitizer report fails the test that caused it. Leaks that libraries
 # below Qt keep on purpose are listed in tests/lsan.supp. No strict string
@@ -25,3 +34,4 @@ cmake -S "$QUOTARO_ROOT" -B "$QUOTARO_FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -
   -DQUOTARO_FUZZ=ON -DQUOTARO_BUILD_TESTS=OFF
 cmake --build "$QUOTARO_FUZZ_BUILD" -j"$(nproc)" --target fuzzers
 (cd "$QUOTARO_FUZZ_BUILD" && ctest --output-on-failure -j"$(nproc)")
+bash "$(dirname "${BASH_SOURCE[0]}")/package-check.sh" "$QUOTARO_BUILD"

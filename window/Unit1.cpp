@@ -47,7 +47,7 @@ TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::FormCreate(TFormelAnsichtFabrik Ansichten)
 {
-    VERSION = QStringLiteral("2.1");
+    VERSION = QStringLiteral(QUOTARO_VERSION);
     LabelAbout->setText(QStringLiteral("Quotaro-Team  ·  Version ") + VERSION);
     Pruefungsmodus = false;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Zahltext.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -13,7 +15,8 @@ namespace quotaro::test {
 inline std::uint64_t LaufSeed(std::uint64_t standard)
 {
     const char* s = std::getenv("QUOTARO_SEED");
-    const std::uint64_t seed = s && *s ? std::strtoull(s, nullptr, 10) : standard;
+    const std::uint64_t seed =
+        s && *s ? static_cast<std::uint64_t>(LeseGanzzahl(s).value_or(static_cast<long long>(standard))) : standard;
     std::cout << "Seed " << seed << " (replay with QUOTARO_SEED=" << seed << ")" << std::endl;
     return seed;
 }
@@ -23,7 +26,7 @@ inline std::uint64_t LaufSeed(std::uint64_t standard)
 inline int Anzahl(const char* variable, int standard)
 {
     const char* s = std::getenv(variable);
-    return s && *s ? std::atoi(s) : standard;
+    return s && *s ? static_cast<int>(LeseGanzzahl(s).value_or(standard)) : standard;
 }
 
 } // namespace quotaro::test

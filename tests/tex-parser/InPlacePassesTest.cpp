@@ -119,7 +119,8 @@ int readLineDistance(TTexParser& f, int n)
             throw EParseTexString("']' expected", f, i + 5);
         std::string decimals = f.atom(i + 3).FStr.substr(0, 3);
         decimals.resize(3, '0');
-        distance = f.ReadIntInRange(i + 1, 0, 2147482) * 1000 + std::stoi(decimals);
+        distance =
+            f.ReadIntInRange(i + 1, 0, 2147482) * 1000 + static_cast<std::int32_t>(LeseGanzzahl(decimals).value());
         f.Delete(i, i + 5);
     } else {
         if (!f.isStringAtIndex("em", i + 2))

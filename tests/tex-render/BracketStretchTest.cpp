@@ -44,7 +44,7 @@ TEST_F(BracketStretchTest, ExtendsTheLowestInkRowDown)
     std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
         const auto key = [](const std::string& s) {
             const auto comma = s.find(',');
-            return std::pair(std::stoi(s.substr(comma + 1)), std::stoi(s.substr(0, comma)));
+            return std::pair(LeseGanzzahl(s.substr(comma + 1)).value(), LeseGanzzahl(s.substr(0, comma)).value());
         };
         return key(a) < key(b);
     });

@@ -1,3 +1,5 @@
+#include "FensterFixture.h"
+#include "Groessen.h"
 #include "MessageBox.h"
 #include "PassOverImage.h"
 #include "ProzentPools.h"
@@ -10,9 +12,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+
+#include <clocale>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -109,4 +115,66 @@ TEST(Xvfb, InExamModeACloseRequestLeavesTheWindowOpen)
         EXPECT_TRUE(form.isVisible());
     }
     TMessageBox::install(nullptr);
+}
+
+namespace {
+
+// The real window under X with the C library in a German locale, as on a
+// pupil's German desktop.
+class DeutscherDesktop : public test::FensterFixture {
+protected:
+    void SetUp() override
+    {
+        if (!aufX11())
+            GTEST_SKIP() << "no X server";
+        ASSERT_TRUE(std::setlocale(LC_ALL, "de_DE.UTF-8"))
+            << "no German locale: run 'localedef -i de_DE -f UTF-8 de_DE.UTF-8'";
+        FensterFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        if (aufX11())
+            FensterFixture::TearDown();
+        std::setlocale(LC_ALL, "C");
+    }
+};
+
+// The right value in a neighbouring unit ("0,015 kg" for 15 g), or nothing.
+std::string InAndererEinheit(const TAufgabeProzent& a)
+{
+    static const std::vector<std::tuple<std::string, std::string, double>> nachbarn = {
+        {"g", "kg", 0.001}, {"kg", "g", 1000},  {"mm", "cm", 0.1}, {"cm", "mm", 10},
+        {"m", "cm", 100},   {"ml", "l", 0.001}, {"l", "ml", 1000},
+    };
+    if (a.LoesungEinheitVorgeschrieben())
+        return "";
+    for (const auto& [von, nach, faktor] : nachbarn)
+        if (a.LoesungEinheit == von)
+            return Allgemein(a.LoesungZahl * faktor) + " " + nach;
+    return "";
+}
+
+} // namespace
+
+TEST_F(DeutscherDesktop, ShowsOneCommaAndAcceptsDecimalAnswersInAnyUnit)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QLatin1String("xcb"));
+    strgEnter();
+    bool kommaGesehen = false, umgerechnetGesehen = false;
+    for (int n = 0; n < 400 && !(kommaGesehen && umgerechnetGesehen); ++n) {
+        const TAufgabeProzent& a = *f->AktuelleAufgabe;
+        const std::string aufgabe = ansichten[TFormelRolle::Aufgabenstellung].Letztes();
+        ASSERT_EQ(aufgabe.find(",,"), std::string::npos) << aufgabe;
+        const std::string umgerechnet = InAndererEinheit(a);
+        const bool hatKomma = QString::fromStdString(aufgabe).contains(QRegularExpression(QStringLiteral("\\d,\\d")));
+        const std::string antwort =
+            !umgerechnet.empty() && umgerechnet.find(',') != std::string::npos ? umgerechnet : richtig();
+        antworte(antwort);
+        ASSERT_TRUE(f->ImageSmileyPositiv->isVisible()) << aufgabe << " answered " << antwort;
+        kommaGesehen = kommaGesehen || hatKomma;
+        umgerechnetGesehen = umgerechnetGesehen || antwort == umgerechnet;
+        enter();
+    }
+    EXPECT_TRUE(kommaGesehen);
+    EXPECT_TRUE(umgerechnetGesehen);
 }

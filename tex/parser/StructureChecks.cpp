@@ -207,7 +207,8 @@ int TTexParser::readLineDistance(int n, TAtomListRebuild& out)
         // Up to three decimals make whole thousandths, so nothing is rounded.
         std::string decimals = atom(i + 3).FStr.substr(0, 3);
         decimals.resize(3, '0');
-        distance = ReadIntInRange(i + 1, 0, maxLineDistanceEm) * 1000 + std::stoi(decimals);
+        distance = ReadIntInRange(i + 1, 0, maxLineDistanceEm) * 1000
+                   + static_cast<std::int32_t>(LeseGanzzahl(decimals).value_or(0));
         after = i + 6;
     } else {
         if (!isStringAtIndex("em", i + 2))

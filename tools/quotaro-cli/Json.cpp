@@ -1,7 +1,8 @@
 #include "Json.h"
 
+#include "Zahltext.h"
+
 #include <cmath>
-#include <cstdio>
 
 namespace quotaro::cli {
 namespace {
@@ -72,9 +73,10 @@ std::string jsonString(std::string_view s)
                 break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
-                    out += buf;
+                    constexpr char hex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += hex[(c >> 4) & 0xf];
+                    out += hex[c & 0xf];
                 } else {
                     out += c;
                 }
@@ -91,12 +93,9 @@ std::string jsonNumber(double v)
 {
     if (!std::isfinite(v))
         return "null";
-    char buf[40];
     if (v == std::trunc(v) && std::fabs(v) < 1e15)
-        std::snprintf(buf, sizeof buf, "%.0f", v);
-    else
-        std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
+        return GerundetText(v);
+    return Dezimaltext17(v);
 }
 
 } // namespace quotaro::cli

@@ -4,6 +4,7 @@
 #include "QtTexCanvas.h"
 #include "TexFormel.h"
 #include "TexScrollBox.h"
+#include "Zahltext.h"
 
 #include <QApplication>
 
@@ -12,7 +13,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace quotaro::cli {
@@ -30,17 +31,20 @@ const RegisterCommand registration(renderCommand);
 std::optional<std::vector<int>> zahlen(const std::string& s, char sep, std::size_t anzahl, int lo, int hi)
 {
     std::vector<int> out;
-    std::stringstream in(s);
-    std::string teil;
-    while (std::getline(in, teil, sep)) {
-        if (teil.empty() || teil.size() > 9 || teil.find_first_not_of("0123456789") != std::string::npos)
+    std::string_view rest(s);
+    for (;;) {
+        const std::string_view teil = rest.substr(0, rest.find(sep));
+        if (teil.empty() || teil.size() > 9 || teil.find_first_not_of("0123456789") != std::string_view::npos)
             return std::nullopt;
-        const int v = std::atoi(teil.c_str());
-        if (v < lo || v > hi)
+        const auto v = LeseGanzzahl(teil);
+        if (!v || *v < lo || *v > hi)
             return std::nullopt;
-        out.push_back(v);
+        out.push_back(static_cast<int>(*v));
+        if (teil.size() == rest.size())
+            break;
+        rest.remove_prefix(teil.size() + 1);
     }
-    if (out.size() != anzahl || (!s.empty() && s.back() == sep))
+    if (out.size() != anzahl)
         return std::nullopt;
     return out;
 }

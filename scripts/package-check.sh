@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a Release build folder and checks it: the
+# control fields and dependencies, the file list, lintian, the desktop entry
+# and the AppStream metadata, that apt resolves it, and that both programs
+# run from the package unpacked into a temporary root.
+# Usage: scripts/package-check.sh BUILD_FOLDER
+set -euo pipefail
+
+if [ $# -ne 1 ] || [ ! -f "$1/CPackConfig.cmake" ]; then
+  echo "usage: $0 BUILD_FOLDER (a configured build folder of Quotaro)" >&2
+  exit 2
+fi
+build=$(cd "$1" && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+step() { printf '\n== %s\n' "$*"; }
+fail() { printf 'FAILED: %s\n' "$*" >&2; exit 1; }
+
+step "Building the package (cpack -G DEB)"
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$version" ] || fail "no package version in $build/CPackConfig.cmake"
+deb=$build/quotaro_${version}_$(dpkg --print-architecture).deb
+rm -f "$deb"
+(cd "$build" && cpack -G DEB >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+[ -f "$deb" ] || fail "cpack did not make $deb"
+echo "$deb"
+
+step "Control fields"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = quotaro ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is $version"
+[ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+description=$(field Description)
+grep -q 'Prozentrechnung' <<<"$description" || fail "the description has no German part"
+grep -q 'percentage calculation' <<<"$description" || fail "the description has no English part"
+echo "Depends: $(field Depends)"
+# The package names alone, one a line.
+field Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' >"$work/depends"
+# The fonts are loaded from their files, the libraries come from dpkg-shlibdeps.
+for p in fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35 libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+  grep -qxF "$p" "$work/depends" || fail "Depends lacks $p"
+done
+
+step "File list"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort -k3 >"$work/files"
+app=de.quotaro.Quotaro
+{
+  echo "-rwxr-xr-x root/root ./usr/bin/quotaro"
+  echo "-rwxr-xr-x root/root ./usr/bin/quotaro-cli"
+  echo "-rw-r--r-- root/root ./usr/share/applications/$app.desktop"
+  echo "-rw-r--r-- root/root ./usr/share/doc/quotaro/changelog.gz"
+  echo "-rw-r--r-- root/root ./usr/share/doc/quotaro/copyright"
+  for size in 16 32 48 64 128 256; do
+    echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
+  done
+  echo "-rw-r--r-- root/root ./usr/share/lintian/overrides/quotaro"
+  for dir in man1 de/man1; do
+    echo "-rw-r--r-- root/root ./usr/share/man/$dir/quotaro-cli.1.gz"
+    echo "-rw-r--r-- root/root ./usr/share/man/$dir/quotaro.1.gz"
+  done
+  echo "-rw-r--r-- root/root ./usr/share/metainfo/$app.metainfo.xml"
+} | sort -k3 >"$work/expected"
+diff -u "$work/expected" "$work/files" || fail "the file list differs from the expected one (- expected, + in the package)"
+echo "$(wc -l <"$work/files") files, modes and owners as expected"
+dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { bad = 1; print } END { exit bad }' ||
+  fail "directories with other modes than 0755"
+
+pkgroot=$work/root
+dpkg-deb -x "$deb" "$pkgroot"
+
+step "Icons: square PNGs of their directory's size"
+for size in 16 32 48 64 128 256; do
+  icon=$pkgroot/usr/share/icons/hicolor/${size}x${size}/apps/$app.png
+  file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "$icon: $(file -b "$icon")"
+done
+echo "16 32 48 64 128 256"
+
+step "No path of the build or source tree in the programs; the faces come from Depends"
+for exe in quotaro quotaro-cli; do
+  if grep -aqF -e "$build" -e "$root" "$pkgroot/usr/bin/$exe"; then
+    fail "$exe names a path of the build or source tree"
+  fi
+done
+strings "$pkgroot/usr/bin/quotaro" "$pkgroot/usr/bin/quotaro-cli" | grep '^/usr/share/fonts/' | sort -u >"$work/faces"
+[ -s "$work/faces" ] || fail "no face files named in the programs"
+while read -r face; do
+  owner=$(dpkg -S "$face" 2>/dev/null | cut -d: -f1) || fail "$face belongs to no installed package"
+  grep -qxF "$owner" "$work/depends" || fail "$face comes from $owner, which is not in Depends"
+  echo "$face ($owner)"
+done <"$work/faces"
+
+step "lintian (errors and warnings fail; notes shown)"
+# Running as root only earns a note from lintian: it just reads the file.
+lintian_status=0
+lintian --fail-on error,warning --display-info --show-overrides "$deb" >"$work/lintian" 2>&1 || lintian_status=$?
+grep -v '^running with root privileges' "$work/lintian" || true
+[ "$lintian_status" -eq 0 ] || fail "lintian found errors or warnings"
+echo "lintian: $(grep -c '^E:' "$work/lintian" || true) errors, $(grep -c '^W:' "$work/lintian" || true) warnings, $(grep -c '^I:' "$work/lintian" || true) notes, $(grep -c '^O:' "$work/lintian" || true) overridden"
+
+step "desktop-file-validate"
+desktop-file-validate "$pkgroot/usr/share/applications/$app.desktop" || fail "desktop entry not valid"
+echo "$app.desktop: valid"
+
+step "appstreamcli validate --no-net (strict) and validate-tree"
+appstreamcli validate --no-net --strict "$pkgroot/usr/share/metainfo/$app.metainfo.xml" || fail "metainfo not valid"
+appstreamcli validate-tree --no-net --strict "$pkgroot" || fail "metainfo, desktop entry and icons do not agree"
+
+step "Manual pages render without warnings"
+for page in "$pkgroot"/usr/share/man/man1/*.1.gz "$pkgroot"/usr/share/man/de/man1/*.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "$page: $warnings"
+  echo "${page#"$pkgroot"}"
+done
+
+step "apt-get install --simulate"
+apt-get install --simulate "$deb" >"$work/apt" 2>&1 || { cat "$work/apt" >&2; fail "apt cannot install the package"; }
+grep -E '^(Inst|Conf) ' "$work/apt"
+grep -q '^Inst quotaro ' "$work/apt" || fail "apt would not install quotaro"
+
+step "The programs from the unpacked package, with a fresh home"
+home=$work/home
+mkdir -p "$home" "$work/cwd"
+touch "$work/before"
+run() {
+  (cd "$work/cwd" && env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 XDG_RUNTIME_DIR="$home/run" "$@")
+}
+mkdir -m 700 "$home/run"
+[ "$(run "$pkgroot/usr/bin/quotaro" --version)" = "Quotaro $version" ] || fail "quotaro --version"
+help=$(run "$pkgroot/usr/bin/quotaro" --help) || fail "quotaro --help"
+echo "${help%%$'\n'*}"
+run "$pkgroot/usr/bin/quotaro-cli" generate --kind aaFindeW0 --count 3 --seed 7 >"$work/generate" ||
+  fail "quotaro-cli generate"
+[ "$(grep -c '^{.*}$' "$work/generate")" -eq 3 ] || fail "quotaro-cli generate did not print three JSON lines"
+echo "quotaro-cli generate: $(head -c 100 "$work/generate")..."
+run "$pkgroot/usr/bin/quotaro-cli" render -o "$home/formel.png" '\frac{25}{100}\cdot 80\:\text{kg}' >"$work/render" ||
+  fail "quotaro-cli render"
+file -b "$home/formel.png" | grep -q '^PNG image data' || fail "quotaro-cli render wrote no PNG"
+echo "quotaro-cli render: $(cat "$work/render")"
+# The trainer under Xvfb: it reports its first frame and quits.
+run xvfb-run -a -s "-screen 0 1280x1024x24" \
+  env QT_QPA_PLATFORM=xcb QUOTARO_FIRST_PAINT_REPORT=1 timeout 60 "$pkgroot/usr/bin/quotaro" 2>"$work/trainer" ||
+  { cat "$work/trainer" >&2; fail "the trainer did not run"; }
+grep -E '^first-paint [0-9]+ [0-9]+$' "$work/trainer" || { cat "$work/trainer" >&2; fail "no first-paint report"; }
+# Nothing may be written into the installed tree or the working folder.
+changed=$(find "$pkgroot" "$work/cwd" -newer "$work/before" -print)
+[ -z "$changed" ] || fail "written outside the home folder: $changed"
+echo "nothing written outside the home folder"
+
+printf '\nPackage check passed: %s\n' "$deb"

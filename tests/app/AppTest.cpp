@@ -1,0 +1,89 @@
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Lauf {
+    int status; // -1 when the trainer did not finish within a minute
+    QString out, err;
+};
+
+// The trainer with a clean environment: no display unless the platform is
+// given, so that any attempt to open a window where none is wanted fails.
+Lauf Starte(const QStringList& args, const QString& platform, bool ersterFrame = false)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QUOTARO_FIRST_PAINT_REPORT"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (ersterFrame)
+        env.insert(QStringLiteral("QUOTARO_FIRST_PAINT_REPORT"), QStringLiteral("1"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QUOTARO_APP), args);
+    if (!p.waitForFinished(60000))
+        return {-1, {}, {}};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+// With the xcb platform and no display, Qt would abort: help and version
+// must be answered before it starts.
+TEST(AppCommandLine, HelpAndVersionNeedNoDisplay)
+{
+    const QString version = QStringLiteral("Quotaro " QUOTARO_EXPECTED_VERSION "\n");
+    const std::pair<QStringList, bool> cases[] = {
+        {{"--version"}, false},
+        {{"-platform", "offscreen", "--version"}, false},
+        {{"--help"}, true},
+        {{"-h"}, true},
+        {{"--version", "--help"}, false},
+    };
+    for (const auto& [args, hilfe] : cases) {
+        const auto r = Starte(args, QStringLiteral("xcb"));
+        const std::string was = args.join(' ').toStdString();
+        EXPECT_EQ(r.status, 0) << was << "\n" << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << was << "\n" << r.err.toStdString();
+        if (hilfe) {
+            EXPECT_TRUE(r.out.startsWith(QStringLiteral("Aufruf: quotaro"))) << was;
+            EXPECT_TRUE(r.out.contains(QStringLiteral("Prozentsatz bestimmen üben"))) << was;
+            EXPECT_TRUE(r.out.contains(QStringLiteral("--version"))) << was;
+        } else {
+            EXPECT_EQ(r.out, version) << was;
+        }
+    }
+}
+
+TEST(AppCommandLine, UnknownArgumentsAreRejectedWithStatusTwo)
+{
+    const QStringList cases[] = {{"foo"}, {"--versions"}, {"-platform", "offscreen", "aufgaben.txt"}, {"-help"}};
+    for (const auto& args : cases) {
+        const auto r = Starte(args, QStringLiteral("offscreen"));
+        const std::string was = args.join(' ').toStdString();
+        EXPECT_EQ(r.status, 2) << was;
+        EXPECT_TRUE(r.out.isEmpty()) << was;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("unbekanntes Argument „") + args.last() + QStringLiteral("“")))
+            << was << "\n"
+            << r.err.toStdString();
+    }
+}
+
+// The start-up harness and the package check rely on this line.
+TEST(AppCommandLine, FirstPaintReportGivesTimeAndResidentMemory)
+{
+    const auto r = Starte({}, QStringLiteral("offscreen"), true);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    static const QRegularExpression zeile(QStringLiteral("^first-paint [1-9][0-9]* ([0-9]+)$"),
+                                          QRegularExpression::MultilineOption);
+    const auto treffer = zeile.match(r.err);
+    ASSERT_TRUE(treffer.hasMatch()) << r.err.toStdString();
+    EXPECT_GT(treffer.captured(1).toLongLong(), 1000) << "resident KiB";
+}

@@ -1,0 +1,96 @@
+#include "AufgabenartenProzent.h"
+#include "Bewertung.h"
+#include "Groessen.h"
+#include "ProzentPools.h"
+#include "Random.h"
+#include "UAufgabenProzent.h"
+#include "Zahltext.h"
+
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace quotaro;
+
+namespace {
+
+// Every text of the first exercises of each kind for one seed.
+std::vector<std::string> AlleTexte(std::uint64_t seed)
+{
+    std::vector<std::string> texte;
+    rnd::seed(seed);
+    InitialisiereProzentaufgaben();
+    TAufgabeProzent::resetRandomRings();
+    for (int code = 0; code < 36; ++code)
+        for (int i = 0; i < 20; ++i) {
+            TAufgabeProzent a(static_cast<TAufgabenartProzent>(code), 1, 1);
+            texte.insert(texte.end(), {a.FAufgabenstellung, a.FTipp, a.FLoesungsweg, a.LoesungTexString});
+        }
+    return texte;
+}
+
+// Switches the C library to a German locale for one test, as a German
+// desktop does through QApplication, and back afterwards.
+class DeutscheUmgebung : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
+            if (std::setlocale(LC_ALL, name)) {
+                ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+                return;
+            }
+        FAIL() << "no German locale: generate it with 'localedef -i de_DE -f UTF-8 de_DE.UTF-8'";
+    }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(DeutscheUmgebung, NumbersAreWrittenWithOneComma)
+{
+    const std::vector<std::pair<double, std::string>> faelle = {
+        {5.2, "5,2"},         {2.5, "2,5"},   {0.015, "0,015"}, {100.0 / 3, "33,3333333333"},
+        {1234567, "1234567"}, {-0.5, "-0,5"}, {1e-4, "0,0001"},
+    };
+    for (const auto& [zahl, text] : faelle)
+        EXPECT_EQ(Allgemein(zahl), text) << zahl;
+    EXPECT_EQ(ZahlMitEinheitToTex("mm", 5.2), "5,2\\:\\text{mm}");
+    EXPECT_EQ(GanzzahlText(-1234567), "-1234567");
+    EXPECT_EQ(Dezimaltext(0.125), "0.125");
+    EXPECT_EQ(LeseDezimalzahl("0.015"), 0.015);
+}
+
+TEST_F(DeutscheUmgebung, ProblemTextsAreTheSameAsInTheCLocale)
+{
+    const auto deutsch = AlleTexte(20261215);
+    std::setlocale(LC_ALL, "C");
+    const auto c = AlleTexte(20261215);
+    ASSERT_EQ(deutsch.size(), c.size());
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        EXPECT_EQ(deutsch[i], c[i]);
+        EXPECT_EQ(deutsch[i].find(",,"), std::string::npos) << deutsch[i];
+    }
+}
+
+TEST_F(DeutscheUmgebung, DecimalAnswersAreJudgedRight)
+{
+    struct Fall {
+        double zahl;
+        const char* einheit;
+        const char* antwort;
+        TLoesungsbewertung urteil;
+    };
+    const std::vector<Fall> faelle = {
+        {15, "g", "0,015 kg", LsgRichtig},        {15, "g", "15000 mg", LsgRichtig}, {5.2, "mm", "5,2 mm", LsgRichtig},
+        {5.2, "mm", "0,52 cm", LsgRichtig},       {2.5, "%", "2,5 %", LsgRichtig},   {2.5, "%", "2,6 %", LsgFalsch},
+        {100.0 / 3, "%", "33 1/3 %", LsgRichtig},
+    };
+    for (const auto& f : faelle) {
+        TAufgabe a(1, 1);
+        Bewerte(a, {f.zahl, f.einheit, ZahlMitEinheitToTex(f.einheit, f.zahl), false}, f.antwort);
+        EXPECT_EQ(LoesungsbewertungName(a.FBewertung), LoesungsbewertungName(f.urteil)) << f.antwort;
+    }
+}
+
+} // namespace
