@@ -43,6 +43,27 @@ inline std::string_view ZeileBei(std::string_view text, std::size_t pos)
     return text.substr(von, bis == std::string_view::npos ? std::string_view::npos : bis - von);
 }
 
+// The byte at pos as the message shows it.
+inline std::string ZeichenBei(std::string_view text, std::size_t pos)
+{
+    if (pos >= text.size())
+        return "end of file";
+    const auto c = static_cast<unsigned char>(text[pos]);
+    if (c == '\n')
+        return "line end";
+    std::string zeichen;
+    if (c < 0x20 || c >= 0x7F) {
+        zeichen = "byte 0x";
+        zeichen += "0123456789ABCDEF"[c >> 4];
+        zeichen += "0123456789ABCDEF"[c & 0xF];
+    } else {
+        zeichen = "'";
+        zeichen += static_cast<char>(c);
+        zeichen += '\'';
+    }
+    return zeichen;
+}
+
 inline void PruefeGolden(std::string_view name, const std::string& ist)
 {
     const std::string pfad = GoldenPfad(name);
@@ -60,11 +81,14 @@ inline void PruefeGolden(std::string_view name, const std::string& ist)
     const std::string soll = LiesDatei(pfad);
     if (soll == ist)
         return;
-    const auto [s, i] = std::mismatch(soll.begin(), soll.end(), ist.begin(), ist.end());
+    const auto s = std::mismatch(soll.begin(), soll.end(), ist.begin(), ist.end()).first;
     const auto pos = static_cast<std::size_t>(s - soll.begin());
     const auto zeile = std::count(soll.begin(), s, '\n') + 1;
-    ADD_FAILURE() << name << " differs from line " << GanzzahlText(static_cast<int>(zeile))
-                  << " on:\n  expected: " << ZeileBei(soll, pos) << "\n  actual:   " << ZeileBei(ist, pos)
+    const std::size_t vorher = pos == 0 ? std::string::npos : soll.rfind('\n', pos - 1);
+    const auto spalte = static_cast<long long>(pos - (vorher == std::string::npos ? 0 : vorher + 1)) + 1;
+    ADD_FAILURE() << name << " differs from line " << GanzzahlText(zeile) << ", column " << GanzzahlText(spalte)
+                  << " on (expected " << ZeichenBei(soll, pos) << ", actual " << ZeichenBei(ist, pos)
+                  << "):\n  expected: " << ZeileBei(soll, pos) << "\n  actual:   " << ZeileBei(ist, pos)
                   << "\n(QUOTARO_GOLDEN_UPDATE=1 rewrites the golden files; see tests/golden/README.md)";
 }
 
