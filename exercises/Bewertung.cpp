@@ -5,6 +5,8 @@
 #include "Utf8.h"
 #include "Zahltext.h"
 
+#include <QString>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -146,6 +148,22 @@ TEingabeTeile ZerlegeEingabe(std::string_view Text)
     }
     t.Status = 1;
     return t;
+}
+
+std::string EingabeOhneRand(std::string_view Text)
+{
+    const QString s = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    auto leer = [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; };
+    qsizetype a = 0, b = s.size();
+    while (a < b && leer(s[a]))
+        ++a;
+    while (b > a && leer(s[b - 1]))
+        --b;
+    // Only well-formed characters are cut off (a bad byte reads as U+FFFD,
+    // no blank), so their UTF-8 lengths are those of the original bytes.
+    const auto vorn = static_cast<std::size_t>(QStringView(s).left(a).toUtf8().size());
+    const auto hinten = static_cast<std::size_t>(QStringView(s).mid(b).toUtf8().size());
+    return std::string(Text.substr(vorn, Text.size() - vorn - hinten));
 }
 
 void Bewerte(TAufgabe& aufgabe, const TErwarteteLoesung& erwartet, std::string_view EingabeText)

@@ -29,6 +29,10 @@ struct TEingabeTeile {
 
 TEingabeTeile ZerlegeEingabe(std::string_view Text);
 
+// The typed text (UTF-8) without leading and trailing blanks and control
+// characters, as the trainer reads its input field; what Bewerte expects.
+std::string EingabeOhneRand(std::string_view Text);
+
 // Judges the trimmed answer text: sets aufgabe.FBewertung and, for a missing
 // or wrong unit, a division by zero or a missing conversion, replaces or
 // extends aufgabe.FLoesungsweg with an explanation. Never throws.

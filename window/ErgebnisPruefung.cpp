@@ -1,8 +1,14 @@
 #include "ErgebnisPruefung.h"
 
 #include "ErgebnisText.h"
+#include "Zahltext.h"
 
+#include <QCryptographicHash>
+#include <QHash>
 #include <QRegularExpression>
+
+#include <limits>
+#include <optional>
 
 namespace quotaro {
 namespace {
@@ -34,6 +40,34 @@ const Feld Felder[] = {
     feld("$perc=", "[0-9]+%", &TGeprueftesErgebnis::prozent),
 };
 
+// The text without what mail adds: reply quoting before lines and blanks or
+// tabs at their ends. Neither can belong to a result, whose lines begin with
+// a marker and end in a value without blanks. Line ends become LF.
+QString ohneMailZusaetze(const QString& text)
+{
+    const auto zeilenEnde = [](QChar c) { return c == u'\n' || c == u'\r'; };
+    const auto rand = [](QChar c) { return c == u' ' || c == u'\t'; };
+    QString aus;
+    aus.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        qsizetype ende = i;
+        while (ende < n && !zeilenEnde(text[ende]))
+            ++ende;
+        qsizetype a = i;
+        while (a < ende && (rand(text[a]) || text[a] == u'>'))
+            ++a;
+        qsizetype b = ende;
+        while (b > a && rand(text[b - 1]))
+            --b;
+        aus += QStringView(text).mid(a, b - a);
+        if (ende < n)
+            aus += u'\n';
+        i = ende;
+    }
+    return aus;
+}
+
 // Reads the fields of lines 1 to 5 (line ends and blanks before markers
 // already removed); returns the reason when they are not in order and form.
 QString leseFelder(const QString& zeilen, TGeprueftesErgebnis& e)
@@ -58,7 +92,85 @@ QString leseFelder(const QString& zeilen, TGeprueftesErgebnis& e)
     return {};
 }
 
-TGeprueftesErgebnis pruefeEines(const QString& stueck)
+// A count as the program writes an int: decimal digits without a leading 0.
+std::optional<int> anzahl(const QString& ziffern)
+{
+    if (ziffern.size() > 1 && ziffern.front() == u'0')
+        return std::nullopt;
+    const auto v = LeseGanzzahl(ziffern.toStdString());
+    if (!v || *v > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+// Reads "yyyy-MM-dd@HH:mm:ss", or "HH:mm:ss" on the day tagDavor, into ziel;
+// returns the reason when there is no such day or time.
+QString leseZeitpunkt(const QString& wert, QDate tagDavor, const QString& wo, QDateTime& ziel)
+{
+    const qsizetype at = wert.indexOf(u'@');
+    QDate tag = tagDavor;
+    if (at >= 0) {
+        tag = QDate::fromString(wert.left(at), QStringLiteral("yyyy-MM-dd"));
+        if (!tag.isValid())
+            return QStringLiteral("Das Datum %1 %2 gibt es nicht.").arg(wert.left(at), wo);
+    }
+    const QString uhrzeit = wert.mid(at + 1);
+    const QTime zeit = QTime::fromString(uhrzeit, QStringLiteral("HH:mm:ss"));
+    if (!zeit.isValid())
+        return QStringLiteral("Die Uhrzeit %1 %2 gibt es nicht.").arg(uhrzeit, wo);
+    // Wall-clock times of the pupil's computer, compared without any zone.
+    ziel = QDateTime(tag, zeit, Qt::UTC);
+    return {};
+}
+
+// Fills the moments of the fields (of every result read, a changed one shows
+// them too) and returns why the program cannot have written the fields (see
+// BenutzernameBereinigen, ErgebnisZeilen and TForm1::ImageShareClick); empty
+// when it can.
+QString leseInhalt(TGeprueftesErgebnis& e)
+{
+    const QString startGrund = leseZeitpunkt(e.start, {}, QStringLiteral("beim Start"), e.startZeit);
+    const QString endGrund = leseZeitpunkt(e.ende, e.startZeit.date(), QStringLiteral("beim Ende"), e.endZeit);
+    if (e.benutzer.contains(u' ') || e.benutzer.contains(u'@'))
+        return QStringLiteral("Der Benutzername \"%1\" enthält ein Leerzeichen oder @; das Programm entfernt beide.")
+            .arg(e.benutzer.left(40));
+    if (e.benutzer.size() > 256)
+        return QStringLiteral("Der Benutzername ist länger als 256 Zeichen; das Programm kürzt ihn.");
+    if (e.zeitlimit != QStringLiteral("no")) {
+        const auto sekunden = anzahl(e.zeitlimit.chopped(1));
+        if (!sekunden || *sekunden < 1)
+            return QStringLiteral("Das Zeitlimit %1 schreibt das Programm so nicht.").arg(e.zeitlimit.left(40));
+    }
+    if (!startGrund.isEmpty())
+        return startGrund;
+    if (!endGrund.isEmpty())
+        return endGrund;
+    if (e.ende.contains(u'@') && e.endZeit.date() == e.startZeit.date())
+        return QStringLiteral("Beim Ende steht das Datum des Starts; das Programm schreibt es dort nur, wenn die "
+                              "Übung an einem anderen Tag endet.");
+    if (e.endZeit < e.startZeit)
+        return QStringLiteral("Das Ende (%1) liegt vor dem Start (%2).")
+            .arg(DeutscherZeitpunkt(e.endZeit), DeutscherZeitpunkt(e.startZeit));
+    const auto richtig = anzahl(e.richtig);
+    if (!richtig)
+        return QStringLiteral("Die Zahl %1 bei $correct= schreibt das Programm so nicht.").arg(e.richtig.left(40));
+    const auto gesamt = anzahl(e.gesamt);
+    if (!gesamt)
+        return QStringLiteral("Die Zahl %1 bei $total= schreibt das Programm so nicht.").arg(e.gesamt.left(40));
+    if (*gesamt == 0)
+        return QStringLiteral("Es wurde keine Aufgabe gestellt; ein solches Ergebnis teilt das Programm nicht.");
+    if (*richtig > *gesamt)
+        return QStringLiteral("Es sind mehr Aufgaben richtig (%1) als gestellt (%2).").arg(e.richtig, e.gesamt);
+    const QString prozent = QString::number(Prozent(*richtig, *gesamt)) + u'%';
+    if (e.prozent != prozent)
+        return QStringLiteral("Die Angabe %1 folgt nicht aus %2 richtigen von %3 Aufgaben; das Programm schreibt %4.")
+            .arg(e.prozent.left(40), e.richtig, e.gesamt, prozent);
+    return {};
+}
+
+// Checks one piece from "$app=" to the next; schluessel gets what identifies
+// its text (empty when it is no result).
+TGeprueftesErgebnis pruefeEines(const QString& stueck, QByteArray& schluessel)
 {
     static const QRegularExpression blanksVorMarke(QStringLiteral(" *\\$"));
     static const QRegularExpression ziffern(QStringLiteral("^[0-9a-fA-F]{32}(?![0-9a-zA-Z])"));
@@ -85,27 +197,57 @@ TGeprueftesErgebnis pruefeEines(const QString& stueck)
         e.grund = QStringLiteral("Hinter %1 stehen nicht 32 Hexadezimalziffern.").arg(SummenMarke);
         return e;
     }
-    e.urteil = Pruefsumme(roh) == m.captured(0).toLower() ? TGeprueftesErgebnis::Echt : TGeprueftesErgebnis::Veraendert;
+    const QString summenZiffern = m.captured(0).toLower();
+    const QString inhalt = leseInhalt(e);
+    if (Pruefsumme(roh) != summenZiffern) {
+        e.urteil = TGeprueftesErgebnis::Veraendert;
+    } else if (inhalt.isEmpty()) {
+        e.urteil = TGeprueftesErgebnis::Echt;
+    } else {
+        e.urteil = TGeprueftesErgebnis::Unmoeglich;
+        e.grund = inhalt;
+    }
+    // Layout does not count: the same result pasted once as six lines and once
+    // as one is the same text.
+    schluessel = QCryptographicHash::hash((zeilen + SummenMarke + summenZiffern).toUtf8(), QCryptographicHash::Sha256);
     return e;
 }
 
 } // namespace
 
-std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(const QString& text)
+QString DeutscherZeitpunkt(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy, HH:mm:ss 'Uhr'")); }
+
+void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGeprueftesErgebnis&)>& jedes)
 {
-    std::vector<TGeprueftesErgebnis> ergebnisse;
-    qsizetype start = text.indexOf(AppMarke);
+    const QString bereinigt = ohneMailZusaetze(text);
+    qsizetype start = bereinigt.indexOf(AppMarke);
     if (start < 0) {
         TGeprueftesErgebnis e;
         e.grund = QStringLiteral("Der Text enthält kein Ergebnis (es fehlt %1).").arg(AppMarke);
-        ergebnisse.push_back(e);
-        return ergebnisse;
+        jedes(e);
+        return;
     }
-    while (start >= 0) {
-        const qsizetype naechstes = text.indexOf(AppMarke, start + AppMarke.size());
-        ergebnisse.push_back(pruefeEines(text.mid(start, naechstes < 0 ? -1 : naechstes - start)));
+    QHash<QByteArray, int> gelesen; // the text of each result read, with its number
+    for (int nummer = 1; start >= 0; ++nummer) {
+        const qsizetype naechstes = bereinigt.indexOf(AppMarke, start + AppMarke.size());
+        QByteArray schluessel;
+        TGeprueftesErgebnis e = pruefeEines(bereinigt.mid(start, naechstes < 0 ? -1 : naechstes - start), schluessel);
+        if (!schluessel.isEmpty()) {
+            const auto frueher = gelesen.constFind(schluessel);
+            if (frueher != gelesen.cend())
+                e.doppeltVon = *frueher;
+            else
+                gelesen.insert(schluessel, nummer);
+        }
+        jedes(e);
         start = naechstes;
     }
+}
+
+std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(const QString& text)
+{
+    std::vector<TGeprueftesErgebnis> ergebnisse;
+    PruefeErgebnisTexte(text, [&](const TGeprueftesErgebnis& e) { ergebnisse.push_back(e); });
     return ergebnisse;
 }
 

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Bewertung.h"
 #include "Clock.h"
 #include "Countdown.h"
 #include "Lob.h"
@@ -21,18 +22,7 @@ namespace quotaro {
 
 namespace {
 
-// The answer without leading and trailing blanks and control characters.
-std::string Eingabetext(const QLineEdit* Edit)
-{
-    QString s = Edit->text();
-    auto leer = [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; };
-    qsizetype a = 0, b = s.size();
-    while (a < b && leer(s[a]))
-        ++a;
-    while (b > a && leer(s[b - 1]))
-        --b;
-    return s.mid(a, b - a).toStdString();
-}
+std::string Eingabetext(const QLineEdit* Edit) { return EingabeOhneRand(Edit->text().toStdString()); }
 
 } // namespace
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 using quotaro::test::RunCli;
 
 TEST(CliFormat, PrintsTheNumberWithItsUnit)
@@ -20,9 +23,28 @@ TEST(CliFormat, PrintsTheNumberWithItsUnit)
 
 TEST(CliFormat, BadArgumentsGiveUsageAndStatusTwo)
 {
-    const QStringList cases[] = {
-        {"format"}, {"format", "1,5"}, {"format", "1/0"}, {"format", "abc"}, {"format", "1", "kg", "x"}, {"nosuch"},
-        {}};
+    // Numbers beyond double: a quotient that overflows, and 400 digits.
+    const QString riesig = QString(300, '9') + "/0.0000000001";
+    const QString stellen400 = QString(400, '9');
+    const QStringList cases[] = {{"format"},
+                                 {"format", "1,5"},
+                                 {"format", "1/0"},
+                                 {"format", "abc"},
+                                 {"format", "1", "kg", "x"},
+                                 {"format", riesig},
+                                 {"format", stellen400},
+                                 {"format", "-" + riesig},
+                                 {"judge", "--expect", riesig, "5"},
+                                 {"format", "--"},
+                                 {"atoms", "--"},
+                                 {"generate", "--", "--kind", "0"},
+                                 {"judge", "--expect", "1", "--", "a", "b"},
+                                 {"render", "--", "a", "b"},
+                                 {"verify", "a", "b"},
+                                 {"verify", "--bogus"},
+                                 {"nosuch"},
+                                 {"--bogus"},
+                                 {}};
     for (const auto& args : cases) {
         const auto r = RunCli(args);
         EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
@@ -54,6 +76,20 @@ TEST(CliJudge, AnswersFromStandardInputAsJsonLines)
               "\"L\\\\qquad{ \\\\color[RGB]{180,180,180}(=5000\\\\:\\\\text{g})}\"}\n");
 }
 
+TEST(CliJudge, BlanksAndControlCharactersAroundTheAnswerDoNotCount)
+{
+    const QString antworten[] = {" 25 %", "25 % ", "\t25 %\t", "\u00a025 %\u2003", "\u000125 %\u007f"};
+    for (const QString& antwort : antworten) {
+        const auto r = RunCli({"judge", "--expect", "25", "--unit", "%", antwort});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "LsgRichtig\n\n") << antwort.toStdString();
+    }
+    const auto r = RunCli({"judge", "--expect", "25", "--unit", "%"}, " 25 %\r\n\t25 % \n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "{\"answer\":\" 25 %\",\"verdict\":\"LsgRichtig\",\"solution\":\"\"}\n"
+                     "{\"answer\":\"\\t25 % \",\"verdict\":\"LsgRichtig\",\"solution\":\"\"}\n");
+}
+
 TEST(CliJudge, BadArguments)
 {
     const QStringList cases[] = {{"judge"},
@@ -65,5 +101,127 @@ TEST(CliJudge, BadArguments)
         const auto r = RunCli(args);
         EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.err.startsWith("usage: quotaro-cli judge"));
+    }
+}
+
+TEST(Cli, DoubleDashEndsTheOptionsOfEveryCommand)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString bild = ordner.filePath("f.png");
+    const QString datei = ordner.filePath("-ergebnis.txt");
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kein Ergebnis\n");
+    f.close();
+    const std::tuple<QStringList, int, QString> cases[] = {
+        {{"format", "--", "-1"}, 0, "-1\n"},
+        {{"format", "--", "-1", "%"}, 0, "-1\\:\\text{%}\n"},
+        {{"atoms", "--", "-1"}, 0, "{\"i\": 1, \"kind\": \"ttChar\", \"str\": \"-\""},
+        {{"judge", "--expect", "-1", "--", "-1"}, 0, "LsgRichtig\n\n"},
+        {{"judge", "--expect", "1", "--", "--help"}, 0, "LsgFalsch\n"},
+        {{"generate", "--kind", "0", "--seed", "1", "--"}, 0, "{\"kind\":\"aaFindeW0\""},
+        {{"render", "-o", bild, "--", "-1"}, 0, "{\"width\":"},
+        {{"verify", "--", datei}, 2, "Ergebnis 1: kein Ergebnistext: "},
+    };
+    for (const auto& [args, status, out] : cases) {
+        const auto r = RunCli(args);
+        EXPECT_EQ(r.status, status) << args.join(' ').toStdString() << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(out)) << args.join(' ').toStdString() << r.out.toStdString();
+    }
+}
+
+TEST(Cli, HelpAndVersion)
+{
+    auto r = RunCli({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "quotaro-cli " QUOTARO_VERSION "\n");
+
+    r = RunCli({"format", "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "usage: quotaro-cli format NUMBER [UNIT]  (NUMBER: 2.5 oder 100/3)\n"
+                     "Schreibt eine Zahl so, wie der Trainer sie in einer Formel setzt.\n\n"
+                     "  NUMBER  eine Dezimalzahl mit Punkt (2.5, -7.25) oder ein Bruch a/b (100/3)\n"
+                     "  UNIT    die Einheit hinter der Zahl, etwa % oder kg\n"
+                     "  --      beendet die Optionen (format -- -1)\n"
+                     "  --help  zeigt diese Hilfe\n");
+
+    // Each command's help begins with the usage line its bad arguments print,
+    // and explains its options in German.
+    const auto ueberblick = RunCli({"--help"});
+    EXPECT_EQ(ueberblick.status, 0);
+    EXPECT_TRUE(ueberblick.out.startsWith("usage: quotaro-cli COMMAND [ARGS]\n"));
+    const std::pair<QStringList, QString> befehle[] = {
+        {{"atoms"}, "Zerlegt eine Formel"}, {{"format"}, "Schreibt eine Zahl"},
+        {{"generate"}, "Erzeugt Aufgaben"}, {{"judge"}, "Bewertet Antworten"},
+        {{"render"}, "Setzt eine Formel"},  {{"verify", "a", "b"}, "Prüft geteilte Ergebnistexte"},
+    };
+    for (const auto& [falsch, beschreibung] : befehle) {
+        const QString name = falsch[0];
+        const auto usage = RunCli(falsch);
+        EXPECT_EQ(usage.status, 2) << name.toStdString();
+        for (const QStringList& args : {QStringList{name, "--help"}, QStringList{name, "--seed", "1", "--help"}}) {
+            r = RunCli(args);
+            EXPECT_EQ(r.status, 0) << args.join(' ').toStdString();
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(r.out.section('\n', 0, 0) + "\n", usage.err) << name.toStdString();
+            EXPECT_TRUE(r.out.section('\n', 1, 1).startsWith(beschreibung)) << r.out.toStdString();
+            EXPECT_TRUE(r.out.contains("\n  --help") && r.out.contains("beendet die Optionen"));
+        }
+        EXPECT_TRUE(ueberblick.out.contains("\n  " + name + " ")) << name.toStdString();
+    }
+}
+
+namespace {
+
+// A pipeline in bash: "$0" is the tool; its status is that of the last
+// command that failed.
+quotaro::test::CliLauf shell(const QString& befehl)
+{
+    QProcess p;
+    p.start("bash", {"-o", "pipefail", "-c", befehl, QStringLiteral(QUOTARO_CLI)});
+    if (!p.waitForFinished(60000))
+        return {-1, {}, {}};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+TEST(Cli, AFailedWriteEndsEveryCommandWithAMessage)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString voll = ": Die Ausgabe kann nicht geschrieben werden. Der Datenträger ist voll.\n";
+    const std::pair<QStringList, QString> cases[] = {
+        {{"format", "5"}, "quotaro-cli format"},
+        {{"atoms", "x"}, "quotaro-cli atoms"},
+        {{"generate", "--kind", "0", "--seed", "1"}, "quotaro-cli generate"},
+        {{"render", "-o", ordner.filePath("f.png"), "x"}, "quotaro-cli render"},
+        {{"judge", "--expect", "1", "1"}, "quotaro-cli judge"},
+        {{"judge", "--expect", "1"}, "quotaro-cli judge"},
+        {{"verify"}, "quotaro-cli verify"},
+        {{"verify", "--help"}, "quotaro-cli verify"},
+        {{"--help"}, "quotaro-cli"},
+        {{"--version"}, "quotaro-cli"},
+    };
+    for (const auto& [args, wer] : cases) {
+        const auto r = RunCli(args, "1\n2\n", "/dev/full");
+        EXPECT_EQ(r.status, 3) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.endsWith(wer + voll)) << r.err.toStdString();
+    }
+
+    // A reader that stops early: the next write fails with EPIPE, not with
+    // a death by SIGPIPE (status 141).
+    const QString zu = ": Die Ausgabe kann nicht geschrieben werden. Der Empfänger hat sie geschlossen.\n";
+    const std::pair<QString, QString> pipes[] = {
+        {"\"$0\" generate --kind 0 --seed 1 --count 100000 | head -c1 >/dev/null", "quotaro-cli generate"},
+        {"yes 5 | head -n 300000 | \"$0\" judge --expect 5 | head -c1 >/dev/null", "quotaro-cli judge"},
+        {"yes '$app=' | head -c 4000000 | \"$0\" verify | head -c1 >/dev/null", "quotaro-cli verify"},
+    };
+    for (const auto& [befehl, wer] : pipes) {
+        const auto r = shell(befehl);
+        EXPECT_EQ(r.status, 3) << befehl.toStdString();
+        EXPECT_EQ(r.err, wer + zu);
     }
 }

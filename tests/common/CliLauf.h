@@ -14,9 +14,13 @@ struct CliLauf {
     QString out, err;
 };
 
-inline CliLauf RunCli(const QStringList& args, const QByteArray& eingabe = {})
+// With ausgabeDatei the tool writes its standard output there (such as
+// /dev/full), and out stays empty.
+inline CliLauf RunCli(const QStringList& args, const QByteArray& eingabe = {}, const QString& ausgabeDatei = {})
 {
     QProcess p;
+    if (!ausgabeDatei.isEmpty())
+        p.setStandardOutputFile(ausgabeDatei);
     p.start(QStringLiteral(QUOTARO_CLI), args);
     p.write(eingabe);
     p.closeWriteChannel();

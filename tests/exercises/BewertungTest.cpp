@@ -165,3 +165,21 @@ TEST(Bewertung, AnyInputSetsAVerdict)
         EXPECT_NE(a.FBewertung, LsgNochNichtBewertet);
     }
 }
+
+TEST(Bewertung, InputLosesBlanksAndControlCharactersAtItsEdgesOnly)
+{
+    const std::pair<std::string, std::string> faelle[] = {
+        {" 25 %", "25 %"},
+        {"\t25 %\r\n", "25 %"},
+        {"\u00a025\u2003%\u3000", "25\u2003%"},
+        {"\u0001\u007f25\u0085", "25"},
+        {"2 5", "2 5"},
+        {"   ", ""},
+        {"", ""},
+        // Bytes that are no UTF-8 stay as they are.
+        {" \xff 5 ", "\xff 5"},
+        {"5 \xe2\x80", "5 \xe2\x80"},
+    };
+    for (const auto& [eingabe, erwartet] : faelle)
+        EXPECT_EQ(EingabeOhneRand(eingabe), erwartet) << "'" << eingabe << "'";
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QRegularExpression>
 
 using namespace quotaro;
@@ -139,6 +140,163 @@ TEST(Ergebnis, VerifyExplainsWhatIsNotAResult)
 
 namespace {
 
+// The lines of beispiel() with one change, signed as the program signs: the
+// checksum matches whatever the contents say.
+QString signiert(const QString& alt, const QString& neu)
+{
+    QString zeilen = ErgebnisZeilen(beispiel());
+    EXPECT_TRUE(zeilen.contains(alt)) << alt.toStdString();
+    zeilen.replace(alt, neu);
+    return zeilen + "$checksum=" + Pruefsumme(zeilen);
+}
+
+// Each line of text with vor before and nach after it, joined by ende.
+QString jedeZeile(const QString& text, const QString& vor, const QString& nach, const QString& ende)
+{
+    QStringList zeilen;
+    for (const QString& z : text.split("\r\n"))
+        zeilen << vor + z + nach;
+    return zeilen.join(ende);
+}
+
+} // namespace
+
+TEST(Ergebnis, VerifyAcceptsWhatMailDoesToAText)
+{
+    const QString text = ErgebnisText(beispiel());
+    const std::pair<const char*, QString> faelle[] = {
+        {"Antwortzitat", jedeZeile(text, "> ", "", "\r\n")},
+        {"verschachteltes Zitat", jedeZeile(text, ">> ", "", "\n")},
+        {"Zitat ohne Blank", jedeZeile(text, ">", "", "\n")},
+        {"Zitat mit Blanks dazwischen", jedeZeile(text, "> > ", "", "\r\n")},
+        {"Blank am Zeilenende", jedeZeile(text, "", " ", "\r\n")},
+        {"Tabs und Blanks am Zeilenende", jedeZeile(text, "", "\t \t", "\n")},
+        {"Blank nur hinter $perc=", QString(text).replace("63%\r\n", "63% \r\n")},
+        {"Zitat und Blanks am Ende", jedeZeile(text, ">> ", "  ", "\n")},
+        {"in einer zitierten Mail",
+         "Hallo,\n> hier mein Ergebnis: \n" + jedeZeile(text, "> ", " ", "\n") + "\n> Gruß, Tom\n"},
+    };
+    for (const auto& [name, eingabe] : faelle) {
+        const auto r = PruefeErgebnisTexte(eingabe);
+        ASSERT_EQ(r.size(), 1u) << name;
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << name << ": " << r[0].grund.toStdString();
+        EXPECT_EQ(r[0].benutzer, "schueler12") << name;
+        EXPECT_EQ(r[0].prozent, "63%") << name;
+    }
+}
+
+TEST(Ergebnis, VerifyCallsImpossibleContentsNotGenuine)
+{
+    const std::string langerName = "$user=" + std::string(257, 'x');
+    const std::tuple<const char*, const char*, const char*> faelle[] = {
+        {"$user=schueler12", "$user=schueler@12",
+         "Der Benutzername \"schueler@12\" enthält ein Leerzeichen oder @; das Programm entfernt beide."},
+        {"$user=schueler12", "$user=schueler 12",
+         "Der Benutzername \"schueler 12\" enthält ein Leerzeichen oder @; das Programm entfernt beide."},
+        {"$user=schueler12", langerName.c_str(),
+         "Der Benutzername ist länger als 256 Zeichen; das Programm kürzt ihn."},
+        {"$correct=5", "$correct=9", "Es sind mehr Aufgaben richtig (9) als gestellt (8)."},
+        {"$correct=5$total=8$perc=63%", "$correct=0$total=0$perc=0%",
+         "Es wurde keine Aufgabe gestellt; ein solches Ergebnis teilt das Programm nicht."},
+        {"$perc=63%", "$perc=62%",
+         "Die Angabe 62% folgt nicht aus 5 richtigen von 8 Aufgaben; das Programm schreibt 63%."},
+        {"$perc=63%", "$perc=063%",
+         "Die Angabe 063% folgt nicht aus 5 richtigen von 8 Aufgaben; das Programm schreibt 63%."},
+        {"$correct=5", "$correct=05", "Die Zahl 05 bei $correct= schreibt das Programm so nicht."},
+        {"$total=8", "$total=99999999999", "Die Zahl 99999999999 bei $total= schreibt das Programm so nicht."},
+        {"$timelimit=no", "$timelimit=0s", "Das Zeitlimit 0s schreibt das Programm so nicht."},
+        {"$start=2024-03-07", "$start=2024-02-30", "Das Datum 2024-02-30 beim Start gibt es nicht."},
+        {"$start=2024-03-07", "$start=2023-02-29", "Das Datum 2023-02-29 beim Start gibt es nicht."},
+        {"@09:05:02", "@24:05:02", "Die Uhrzeit 24:05:02 beim Start gibt es nicht."},
+        {"$end=09:31:40", "$end=09:61:40", "Die Uhrzeit 09:61:40 beim Ende gibt es nicht."},
+        {"$end=09:31:40", "$end=2024-13-01@09:31:40", "Das Datum 2024-13-01 beim Ende gibt es nicht."},
+        {"$end=09:31:40", "$end=09:05:01",
+         "Das Ende (07.03.2024, 09:05:01 Uhr) liegt vor dem Start (07.03.2024, 09:05:02 Uhr)."},
+        {"$end=09:31:40", "$end=2024-03-06@23:59:59",
+         "Das Ende (06.03.2024, 23:59:59 Uhr) liegt vor dem Start (07.03.2024, 09:05:02 Uhr)."},
+        {"$end=09:31:40", "$end=2024-03-07@09:31:40",
+         "Beim Ende steht das Datum des Starts; das Programm schreibt es dort nur, wenn die Übung an einem "
+         "anderen Tag endet."},
+    };
+    for (const auto& [alt, neu, grund] : faelle) {
+        const auto r = PruefeErgebnisTexte(signiert(alt, neu));
+        ASSERT_EQ(r.size(), 1u) << neu;
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Unmoeglich) << neu;
+        EXPECT_EQ(r[0].grund, QString::fromUtf8(grund)) << neu;
+        // The moments are read whatever else is wrong.
+        if (!r[0].grund.contains("gibt es nicht")) {
+            EXPECT_TRUE(r[0].startZeit.isValid() && r[0].endZeit.isValid()) << neu;
+        }
+    }
+
+    // What the program can write stays genuine, at the edges too.
+    auto grenzen = [](auto aendern) {
+        TErgebnis e = beispiel();
+        aendern(e);
+        return ErgebnisText(e);
+    };
+    const QString moeglich[] = {
+        grenzen([](TErgebnis& e) { e.EndZeit = e.StartZeit; }),
+        grenzen([](TErgebnis& e) {
+            e.StartZeit = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59));
+            e.EndZeit = QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0));
+        }),
+        grenzen([](TErgebnis& e) {
+            e.AufgabenRichtig = 0;
+            e.AufgabenGesamt = 1;
+        }),
+        grenzen([](TErgebnis& e) {
+            e.AufgabenRichtig = 1;
+            e.AufgabenGesamt = 200;
+        }),
+        grenzen([](TErgebnis& e) { e.ZeitlimitAktiv = true; }),
+        grenzen([](TErgebnis& e) { e.Optionen.clear(); }),
+        grenzen([](TErgebnis& e) { e.Benutzer = BenutzernameBereinigen(" " + QString(300, u'ü') + "@"); }),
+    };
+    for (const QString& text : moeglich) {
+        const auto r = PruefeErgebnisTexte(text);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << text.toStdString() << r[0].grund.toStdString();
+    }
+}
+
+TEST(Ergebnis, VerifyMarksTheSameResultPastedTwice)
+{
+    const QString a = ErgebnisText(beispiel());
+    auto e2 = beispiel();
+    e2.Benutzer = "anna";
+    const QString b = ErgebnisText(e2);
+    const QString geaendert = QString(a).replace("$total=8", "$total=6");
+    const QString texte[] = {a,
+                             b,
+                             a.split("\r\n").join(""),
+                             jedeZeile(a, "> ", " ", "\n"),
+                             geaendert,
+                             geaendert,
+                             "$app=",
+                             "$app=",
+                             signiert("$correct=5", "$correct=9"),
+                             signiert("$correct=5", "$correct=9")};
+    const std::pair<TGeprueftesErgebnis::Urteil, int> erwartet[] = {
+        {TGeprueftesErgebnis::Echt, 0},         {TGeprueftesErgebnis::Echt, 0},
+        {TGeprueftesErgebnis::Echt, 1},         {TGeprueftesErgebnis::Echt, 1},
+        {TGeprueftesErgebnis::Veraendert, 0},   {TGeprueftesErgebnis::Veraendert, 5},
+        {TGeprueftesErgebnis::KeinErgebnis, 0}, {TGeprueftesErgebnis::KeinErgebnis, 0},
+        {TGeprueftesErgebnis::Unmoeglich, 0},   {TGeprueftesErgebnis::Unmoeglich, 9},
+    };
+    QStringList mail;
+    for (const QString& t : texte)
+        mail << t;
+    const auto r = PruefeErgebnisTexte(mail.join("\n"));
+    ASSERT_EQ(r.size(), std::size(erwartet));
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        EXPECT_EQ(r[i].urteil, erwartet[i].first) << "Ergebnis " << i + 1;
+        EXPECT_EQ(r[i].doppeltVon, erwartet[i].second) << "Ergebnis " << i + 1;
+    }
+}
+
+namespace {
+
 quotaro::test::CliLauf verify(const QByteArray& eingabe) { return quotaro::test::RunCli({"verify"}, eingabe); }
 
 } // namespace
@@ -149,8 +307,9 @@ TEST(ErgebnisCli, VerifyJudgesAndShowsTheFields)
     auto r = verify(text.toUtf8());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "Ergebnis 1: echt (die Prüfsumme stimmt)\n  Benutzer: schueler12\n  Optionen: WL\n"
-                     "  Zeitlimit: no\n  Start: 2024-03-07@09:05:02\n  Ende: 09:31:40\n  Richtig: 5\n"
-                     "  Gesamt: 8\n  Prozent: 63%\n");
+                     "    W: Prozentwert bestimmen\n    L: Prozentsätze unter 100 %\n  Zeitlimit: nein\n"
+                     "  Start: 07.03.2024, 09:05:02 Uhr\n  Ende: 07.03.2024, 09:31:40 Uhr\n  Richtig: 5\n"
+                     "  Gesamt: 8\n  Prozent: 63 %\n");
 
     r = verify(QString(text).replace("$total=8", "$total=6").toUtf8());
     EXPECT_EQ(r.status, 1);
@@ -159,4 +318,90 @@ TEST(ErgebnisCli, VerifyJudgesAndShowsTheFields)
     r = verify("Guten Tag\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.startsWith("Ergebnis 1: kein Ergebnistext: "));
+}
+
+TEST(ErgebnisCli, VerifySpeaksGermanAboutEveryVerdict)
+{
+    auto e2 = beispiel();
+    e2.Benutzer = "anna";
+    e2.Optionen = "GPU";
+    e2.ZeitlimitAktiv = true;
+    e2.StartZeit = QDateTime(QDate(2024, 3, 7), QTime(23, 50, 0));
+    e2.EndZeit = QDateTime(QDate(2024, 3, 8), QTime(0, 10, 0));
+    e2.AufgabenRichtig = 1;
+    e2.AufgabenGesamt = 1;
+    const QString a = ErgebnisText(beispiel());
+    const QString mail = a + "\n" + ErgebnisText(e2) + "\n" + jedeZeile(a, "> ", " ", "\n") + "\n"
+                         + signiert("$correct=5", "$correct=9") + "\n" + QString(a).replace("$total=8", "$total=6");
+    const QString felder = "  Benutzer: schueler12\n  Optionen: WL\n    W: Prozentwert bestimmen\n"
+                           "    L: Prozentsätze unter 100 %\n  Zeitlimit: nein\n  Start: 07.03.2024, 09:05:02 Uhr\n"
+                           "  Ende: 07.03.2024, 09:31:40 Uhr\n";
+    const auto r = verify(mail.toUtf8());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "Ergebnis 1: echt (die Prüfsumme stimmt)\n" + felder
+                         + "  Richtig: 5\n  Gesamt: 8\n  Prozent: 63 %\n"
+                           "Ergebnis 2: echt (die Prüfsumme stimmt)\n"
+                           "  Benutzer: anna\n  Optionen: GPU\n    G: Grundwert bestimmen\n"
+                           "    P: Prozentsatz bestimmen\n    U: prozentuale Änderungen\n"
+                           "    (ohne L und H: Prozentsätze unter 100 %)\n  Zeitlimit: 30 s pro Aufgabe\n"
+                           "  Start: 07.03.2024, 23:50:00 Uhr\n  Ende: 08.03.2024, 00:10:00 Uhr\n"
+                           "  Richtig: 1\n  Gesamt: 1\n  Prozent: 100 %\n"
+                           "Ergebnis 3: doppelt: derselbe Ergebnistext wie Ergebnis 1\n"
+                           "Ergebnis 4: NICHT echt: die Prüfsumme stimmt, aber so einen Inhalt schreibt das "
+                           "Programm nicht: Es sind mehr Aufgaben richtig (9) als gestellt (8).\n"
+                         + felder
+                         + "  Richtig: 9\n  Gesamt: 8\n  Prozent: 63 %\n"
+                           "Ergebnis 5: NICHT echt: die Prüfsumme passt nicht zum Text, er wurde verändert\n"
+                         + felder + "  Richtig: 5\n  Gesamt: 6\n  Prozent: 63 %\n");
+}
+
+TEST(ErgebnisCli, VerifyTakesAMailReplyWithTrailingBlanks)
+{
+    const QString text = ErgebnisText(beispiel());
+    const QByteArray faelle[] = {
+        QString(text).replace("63%\r\n", "63% \r\n").toUtf8(),
+        ("Am Montag schrieb Tom:\n" + jedeZeile(text, ">> ", "\t", "\r\n")).toUtf8(),
+    };
+    for (const QByteArray& eingabe : faelle) {
+        const auto r = verify(eingabe);
+        EXPECT_EQ(r.status, 0) << eingabe.toStdString() << r.out.toStdString();
+        EXPECT_TRUE(r.out.startsWith("Ergebnis 1: echt (die Prüfsumme stimmt)\n"));
+    }
+}
+
+TEST(ErgebnisCli, VerifyRefusesMoreThanFourMebibytes)
+{
+    const qsizetype grenze = 4 * 1024 * 1024;
+    const QByteArray text = ErgebnisText(beispiel()).toUtf8();
+    // Blank lines before the result fill the text to the limit exactly.
+    const QByteArray genau = QByteArray(grenze - text.size(), '\n') + text;
+    auto r = verify(genau);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.startsWith("Ergebnis 1: echt"));
+
+    const QString meldung = "quotaro-cli verify: Die Eingabe ist größer als 4 MiB und wird nicht geprüft; die "
+                            "Ergebnistexte einer ganzen Klasse sind nur wenige Kilobyte groß.\n";
+    r = verify(" " + genau);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, meldung);
+
+    // A stream far longer than the limit is not read to its end.
+    QProcess p;
+    p.start("bash", {"-c", "head -c 100000000 /dev/zero | \"$0\" verify", QStringLiteral(QUOTARO_CLI)});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), meldung);
+}
+
+TEST(ErgebnisCli, VerifyNamesAFileItCannotRead)
+{
+    const QString faelle[] = {"/nicht/vorhanden.txt", QDir::tempPath()};
+    for (const QString& datei : faelle) {
+        const auto r = quotaro::test::RunCli({"verify", datei});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "quotaro-cli verify: Die Datei kann nicht gelesen werden: " + datei + "\n");
+    }
 }

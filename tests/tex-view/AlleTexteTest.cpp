@@ -42,7 +42,7 @@ TEST(AlleTexte, EveryGeneratedTextAndExplanationIsTypeset)
             ASSERT_NO_THROW(setze(f, a.FTipp)) << ort << a.FTipp;
             ASSERT_NO_THROW(setze(f, a.FLoesungsweg)) << ort << a.FLoesungsweg;
             // The explanations: unit missing, wrong unit, wrong number with a conversion.
-            for (const std::string antwort :
+            for (const std::string& antwort :
                  {Allgemein(a.LoesungZahl), Allgemein(a.LoesungZahl) + " kg", std::string("1 g"), std::string("3/0")}) {
                 TAufgabeProzent b(static_cast<TAufgabenartProzent>(code), 1, 1);
                 b.Bewerte(antwort);

@@ -11,7 +11,13 @@ namespace {
 
 int runAtoms(const Args& args);
 
-const Command atomsCommand{"atoms", "atoms FORMULA", runAtoms};
+const Command atomsCommand{"atoms", "atoms FORMULA",
+                           "Zerlegt eine Formel und zeigt ihre Atome, eine JSON-Zeile je Atom.",
+                           "  FORMULA  die Formel in der Formelsprache des Trainers\n"
+                           "  --       beendet die Optionen (atoms -- -1)\n"
+                           "  --help   zeigt diese Hilfe\n"
+                           "Ein Fehler in der Formel steht als JSON auf stdout, mit Exit-Status 1.\n",
+                           runAtoms};
 const RegisterCommand registration(atomsCommand);
 
 std::string field(std::string_view name, const std::string& value) { return ", " + jsonString(name) + ": " + value; }
@@ -58,8 +64,9 @@ std::string atomLine(int i, const TTexAtom& a)
     return line + "}";
 }
 
-int runAtoms(const Args& args)
+int runAtoms(const Args& optionen)
 {
+    const Args args = ohneOptionsende(optionen);
     if (args.size() != 1)
         return usageError(atomsCommand);
     TTexParser formel;

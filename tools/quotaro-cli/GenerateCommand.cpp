@@ -16,7 +16,13 @@ namespace {
 int runGenerate(const Args& args);
 
 const Command generateCommand{
-    "generate", "generate --kind KIND [--count N] [--seed S]  (KIND: aaFindeW0 .. aaFindeP01dau or 0..35)",
+    "generate", "generate --kind KIND [--count N] [--seed S]  (KIND: aaFindeW0 .. aaFindeP01dau oder 0..35)",
+    "Erzeugt Aufgaben einer Aufgabenart, eine JSON-Zeile je Aufgabe.",
+    "  --kind KIND  die Aufgabenart: ein Name aaFindeW0 … aaFindeP01dau oder ein Code 0..35\n"
+    "  --count N    so viele Aufgaben, ab 1 (ohne: eine)\n"
+    "  --seed S     Startwert des Zufalls: derselbe gibt dieselben Aufgaben (ohne: die Uhr)\n"
+    "  --           beendet die Optionen\n"
+    "  --help       zeigt diese Hilfe\n",
     runGenerate};
 const RegisterCommand registration(generateCommand);
 
@@ -58,6 +64,8 @@ int runGenerate(const Args& args)
     int anzahl = 1;
     std::optional<std::uint64_t> saat;
     for (std::size_t i = 0; i < args.size(); i += 2) {
+        if (args[i] == "--" && i + 1 == args.size())
+            break;
         if (i + 1 >= args.size())
             return usageError(generateCommand);
         const std::string& wert = args[i + 1];
@@ -89,7 +97,7 @@ int runGenerate(const Args& args)
     TAufgabeProzent::resetRandomRings();
     for (int i = 0; i < anzahl; ++i)
         std::cout << alsJson(TAufgabeProzent(*art, 1, 1)) << "\n";
-    return std::cout.good() ? 0 : 1;
+    return 0;
 }
 
 } // namespace

@@ -13,6 +13,16 @@ namespace {
 int runJudge(const Args& args);
 
 const Command judgeCommand{"judge", "judge --expect NUMBER [--unit UNIT] [--prescribed] [--solution FORMULA] [ANSWER]",
+                           "Bewertet Antworten wie der Trainer und zeigt das Urteil und den Lösungsweg.",
+                           "  --expect NUMBER     die Lösung als Zahl (2.5 oder 100/3)\n"
+                           "  --unit UNIT         die Einheit der Lösung, etwa % oder kg\n"
+                           "  --prescribed        die Antwort muss diese Einheit nennen; umgerechnet zählt nicht\n"
+                           "  --solution FORMULA  der Lösungsweg der Aufgabe, den das Urteil ergänzt\n"
+                           "  ANSWER              die Antwort; ohne ANSWER wird jede Zeile der Standardeingabe\n"
+                           "                      bewertet, mit einer JSON-Zeile je Antwort\n"
+                           "  --                  beendet die Optionen (judge --expect -1 -- -1)\n"
+                           "  --help              zeigt diese Hilfe\n"
+                           "Leerzeichen und Steuerzeichen vor und hinter der Antwort zählen nicht, wie im Trainer.\n",
                            runJudge};
 const RegisterCommand registration(judgeCommand);
 
@@ -25,7 +35,7 @@ Judgement judge(const TErwarteteLoesung& erwartet, const std::string& solution, 
 {
     TAufgabe aufgabe(1, 1);
     aufgabe.FLoesungsweg = solution;
-    Bewerte(aufgabe, erwartet, answer);
+    Bewerte(aufgabe, erwartet, EingabeOhneRand(answer));
     return {aufgabe.FBewertung, aufgabe.FLoesungsweg};
 }
 
@@ -35,10 +45,17 @@ int runJudge(const Args& args)
     TErwarteteLoesung erwartet;
     std::string solution;
     std::optional<std::string> answer;
+    bool optionsEnd = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == "--expect" && hasValue && !expect) {
+        if (optionsEnd || !a.starts_with("--")) {
+            if (answer)
+                return usageError(judgeCommand);
+            answer = a;
+        } else if (a == "--") {
+            optionsEnd = true;
+        } else if (a == "--expect" && hasValue && !expect) {
             expect = parseNumber(args[++i]);
             if (!expect)
                 return usageError(judgeCommand);
@@ -48,12 +65,8 @@ int runJudge(const Args& args)
             solution = args[++i];
         } else if (a == "--prescribed") {
             erwartet.FLoesungEinheitVorgeschrieben = true;
-        } else if (a == "--" && i + 2 == args.size() && !answer) {
-            answer = args[++i];
-        } else if (a.starts_with("--") || answer) {
-            return usageError(judgeCommand);
         } else {
-            answer = a;
+            return usageError(judgeCommand);
         }
     }
     if (!expect)

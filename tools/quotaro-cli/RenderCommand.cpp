@@ -24,6 +24,21 @@ int runRender(const Args& args);
 const Command renderCommand{"render",
                             "render [--size PT] [--box WxH] [--align left|center|right] [--valign top|center|bottom] "
                             "[--borders U,D,L,R] [--bg R,G,B] [--fg R,G,B] [--overlays] [--repeat N] [-o FILE] FORMULA",
+                            "Setzt eine Formel in ein PNG-Bild und zeigt die Maße ihres obersten Blocks als JSON.",
+                            "  --size PT                   Schriftgröße in Punkt, 1..150 (ohne: 16)\n"
+                            "  --box WxH                   Bildgröße in Pixeln (ohne: die Formel mit ihren Rändern)\n"
+                            "  --align left|center|right   waagerechte Ausrichtung (ohne: left)\n"
+                            "  --valign top|center|bottom  senkrechte Ausrichtung (ohne: top)\n"
+                            "  --borders U,D,L,R           Ränder oben, unten, links, rechts in Pixeln (ohne: je 20)\n"
+                            "  --bg R,G,B                  Hintergrundfarbe (ohne: 105,105,105)\n"
+                            "  --fg R,G,B                  Schriftfarbe (ohne: 255,255,255)\n"
+                            "  --overlays                  zeichnet Grundlinien und Rechtecke der Atome, Zeilen\n"
+                            "                              und Blöcke ein\n"
+                            "  --repeat N                  setzt die Formel N-mal und zeigt die mittlere Dauer\n"
+                            "                              (Median) eines Durchgangs in Mikrosekunden\n"
+                            "  -o FILE                     die Bilddatei (ohne: formula.png)\n"
+                            "  --                          beendet die Optionen (render -- -1)\n"
+                            "  --help                      zeigt diese Hilfe\n",
                             runRender};
 const RegisterCommand registration(renderCommand);
 
@@ -66,10 +81,17 @@ struct Optionen {
 std::optional<Optionen> lies(const Args& args)
 {
     Optionen o;
+    bool optionenZuEnde = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool wert = i + 1 < args.size();
-        if (a == "--size" && wert) {
+        if (optionenZuEnde || !a.starts_with("-")) {
+            if (o.formel)
+                return std::nullopt;
+            o.formel = a;
+        } else if (a == "--") {
+            optionenZuEnde = true;
+        } else if (a == "--size" && wert) {
             const auto v = zahlen(args[++i], ',', 1, 1, 150);
             if (!v)
                 return std::nullopt;
@@ -117,12 +139,8 @@ std::optional<Optionen> lies(const Args& args)
             o.repeat = (*v)[0];
         } else if (a == "-o" && wert) {
             o.datei = args[++i];
-        } else if (a == "--" && i + 2 == args.size() && !o.formel) {
-            o.formel = args[++i];
-        } else if (a.starts_with("-") || o.formel) {
-            return std::nullopt;
         } else {
-            o.formel = a;
+            return std::nullopt;
         }
     }
     if (!o.formel)

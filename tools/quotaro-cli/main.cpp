@@ -1,8 +1,15 @@
+#include "Ausgabe.h"
 #include "Commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <iostream>
+
+#ifndef QUOTARO_VERSION
+#error "QUOTARO_VERSION is set by the build (the CMake project version)"
+#endif
 
 namespace quotaro::cli {
 
@@ -10,6 +17,15 @@ std::vector<Command>& commands()
 {
     static std::vector<Command> table;
     return table;
+}
+
+Args ohneOptionsende(const Args& args)
+{
+    Args rest = args;
+    const auto ende = std::find(rest.begin(), rest.end(), "--");
+    if (ende != rest.end())
+        rest.erase(ende);
+    return rest;
 }
 
 int usageError(const Command& c)
@@ -31,6 +47,76 @@ std::optional<double> parseDecimal(std::string_view s)
     return v;
 }
 
+// The commands by name: the table's order depends on the link order.
+std::vector<Command> sortiert()
+{
+    std::vector<Command> c = commands();
+    std::sort(c.begin(), c.end(), [](const Command& a, const Command& b) { return std::string_view(a.name) < b.name; });
+    return c;
+}
+
+int allgemeinerUsageFehler()
+{
+    std::cerr << "usage: quotaro-cli COMMAND [ARGS] | --help | --version; commands:";
+    for (const auto& c : sortiert())
+        std::cerr << " " << c.name;
+    std::cerr << "\n";
+    return 2;
+}
+
+void zeigeHilfe()
+{
+    std::cout << "usage: quotaro-cli COMMAND [ARGS]\n"
+                 "Werkzeug für Lehrkräfte und Autoren zum Prozenttrainer Quotaro.\n"
+                 "\n"
+                 "Befehle:\n";
+    for (const auto& c : sortiert())
+        std::cout << "  " << c.name << std::string(10 - std::string_view(c.name).size(), ' ') << c.beschreibung << "\n";
+    std::cout << "\n"
+                 "  --help     zeigt diese Hilfe\n"
+                 "  --version  zeigt die Version\n"
+                 "Hilfe zu einem Befehl: quotaro-cli COMMAND --help\n"
+                 "Falsche Argumente: eine Zeile \"usage: ...\" auf stderr, Exit-Status 2. Lässt sich die\n"
+                 "Ausgabe nicht schreiben (Datenträger voll, Empfänger geschlossen): Meldung auf\n"
+                 "stderr, Exit-Status 3.\n";
+}
+
+void zeigeHilfe(const Command& c)
+{
+    std::cout << "usage: quotaro-cli " << c.usage << "\n" << c.beschreibung << "\n\n" << c.optionen;
+}
+
+// "--help" among a command's options, that is before a "--".
+bool willHilfe(const Args& args)
+{
+    const auto ende = std::find(args.begin(), args.end(), "--");
+    return std::find(args.begin(), ende, "--help") != ende;
+}
+
+int fuehreAus(const Args& args, const Command*& befehl)
+{
+    if (args.size() == 1 && args[0] == "--help") {
+        zeigeHilfe();
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "quotaro-cli " << QUOTARO_VERSION << "\n";
+        return 0;
+    }
+    for (const auto& c : commands()) {
+        if (args.empty() || args[0] != c.name)
+            continue;
+        befehl = &c;
+        const Args rest(args.begin() + 1, args.end());
+        if (willHilfe(rest)) {
+            zeigeHilfe(c);
+            return 0;
+        }
+        return c.run(rest);
+    }
+    return allgemeinerUsageFehler();
+}
+
 } // namespace
 
 std::optional<double> parseNumber(std::string_view s)
@@ -40,7 +126,7 @@ std::optional<double> parseNumber(std::string_view s)
         return parseDecimal(s);
     const auto a = parseDecimal(s.substr(0, slash));
     const auto b = parseDecimal(s.substr(slash + 1));
-    if (!a || !b || *b == 0)
+    if (!a || !b || *b == 0 || !std::isfinite(*a / *b))
         return std::nullopt;
     return *a / *b;
 }
@@ -50,15 +136,23 @@ std::optional<double> parseNumber(std::string_view s)
 int main(int argc, char* argv[])
 {
     using namespace quotaro::cli;
-    if (argc >= 2) {
-        const std::string_view name = argv[1];
-        for (const auto& c : commands())
-            if (name == c.name)
-                return c.run(Args(argv + 2, argv + argc));
+    // A reader that has gone shows as EPIPE on the next write, which ends the
+    // command with a message instead of a silent death by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    const Standardausgabe ausgabe;
+    const Command* befehl = nullptr;
+    try {
+        const int status = fuehreAus(Args(argv + 1, argv + argc), befehl);
+        std::cout.flush();
+        return status;
+    } catch (const AusgabeFehler&) {
+    } catch (const std::ios_base::failure&) {
+        // Reading std::cin flushes std::cout first and swallows a failure
+        // there; std::cout then stays bad and throws at its next use.
     }
-    std::cerr << "usage: quotaro-cli COMMAND [ARGS]; commands:";
-    for (const auto& c : commands())
-        std::cerr << " " << c.name;
-    std::cerr << "\n";
-    return 2;
+    // stderr flushes stdout first; that would only fail again.
+    std::cerr.tie(nullptr);
+    std::cerr << "quotaro-cli" << (befehl ? std::string(" ") + befehl->name : std::string())
+              << ": Die Ausgabe kann nicht geschrieben werden. " << ausgabe.fehlergrund() << "\n";
+    return 3;
 }

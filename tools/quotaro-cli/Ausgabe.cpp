@@ -1,0 +1,75 @@
+#include "Ausgabe.h"
+
+#include "Zahltext.h"
+
+#include <cerrno>
+#include <iostream>
+#include <unistd.h>
+
+namespace quotaro::cli {
+
+std::string Standardausgabe::fehlergrund() const
+{
+    switch (fehlernummer_) {
+    case EPIPE:
+        return "Der Empfänger hat sie geschlossen.";
+    case ENOSPC:
+    case EDQUOT:
+        return "Der Datenträger ist voll.";
+    case EFBIG:
+        return "Die Datei wäre zu groß.";
+    default:
+        return "Systemfehler " + GanzzahlText(fehlernummer_) + ".";
+    }
+}
+
+Standardausgabe::Standardausgabe()
+    : vorher_(std::cout.rdbuf(this))
+{
+    setp(puffer_.data(), puffer_.data() + puffer_.size());
+    std::cout.exceptions(std::ios::badbit);
+}
+
+// Gives std::cout its buffer back, which must not flush into this one once it
+// is gone. Anything left here is dropped: the command ended with an error.
+Standardausgabe::~Standardausgabe()
+{
+    std::cout.exceptions(std::ios::goodbit);
+    std::cout.rdbuf(vorher_);
+}
+
+Standardausgabe::int_type Standardausgabe::overflow(int_type c)
+{
+    schreibe();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+int Standardausgabe::sync()
+{
+    schreibe();
+    return 0;
+}
+
+void Standardausgabe::schreibe()
+{
+    const char* p = pbase();
+    const char* const ende = pptr();
+    // Emptied before writing: after a failure nothing is tried twice.
+    setp(puffer_.data(), puffer_.data() + puffer_.size());
+    while (p < ende) {
+        const ssize_t n = ::write(STDOUT_FILENO, p, static_cast<std::size_t>(ende - p));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fehlernummer_ = errno;
+            throw AusgabeFehler{};
+        }
+        p += n;
+    }
+}
+
+} // namespace quotaro::cli
