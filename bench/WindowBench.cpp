@@ -38,7 +38,8 @@ void Auswerten(benchmark::State& state, bool richtig)
     for (auto _ : state) {
         state.PauseTiming();
         f.NaechsteAufgabe();
-        f.Edit1->setText(QString::fromStdString(richtig ? test::SchuelerAntwort(*f.AktuelleAufgabe) : "0,0001"));
+        f.Edit1->setText(
+            QString::fromStdString(richtig ? test::SchuelerAntwort(*f.Lauf().AktuelleAufgabe()) : "0,0001"));
         state.ResumeTiming();
         f.Auswerten();
     }

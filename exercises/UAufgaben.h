@@ -62,8 +62,6 @@ public:
     std::string FAufgabenstellung;
     std::string FTipp; // empty: the exercise has no tip
     bool FTippWurdeBenutzt = false;
-    bool FFlagFallsTippBenutztWurdeZeigeIhnAuchBeiLoesungsweg = false;
-    std::string FFehlerhinweis;
     std::string FLoesungsweg;
     bool FFlagZeigeLoesungsweg = true;
     TLoesungsbewertung FBewertung = LsgNochNichtBewertet;
@@ -88,13 +86,6 @@ public:
 
     // Index below 0 counts as 0; above 7 folds into 1..7, never back to 0.
     static std::string c(int i);
-};
-
-class TAufgabeTexInput : public TAufgabe {
-public:
-    using TAufgabe::TAufgabe;
-    std::string FEingabezeile;
-    std::string FEingabe;
 };
 
 // The exercises of one run, in order. The ring owns them.

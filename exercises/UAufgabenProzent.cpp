@@ -66,7 +66,7 @@ bool ZahlenAnnehmbar(double G, double W, double p, double k)
 }
 
 TAufgabeProzent::TAufgabeProzent(TAufgabenartProzent _SubTyp, std::int32_t _Level, std::int32_t _MaxLevel)
-    : TAufgabeTexInput(_Level, _MaxLevel),
+    : TAufgabe(_Level, _MaxLevel),
       FAufgabenart(_SubTyp)
 {
     KonkretisiereMetaAufgabenart(FAufgabenart);
@@ -94,7 +94,7 @@ TAufgabeProzent::TAufgabeProzent(TAufgabenartProzent _SubTyp, std::int32_t _Leve
 }
 
 TAufgabeProzent::TAufgabeProzent(const TProzentVorgabe& Vorgabe)
-    : TAufgabeTexInput(1, 1),
+    : TAufgabe(1, 1),
       FAufgabenart(Vorgabe.Aufgabenart)
 {
     const TAufgabenartProzent a = Vorgabe.Aufgabenart;

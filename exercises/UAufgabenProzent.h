@@ -28,7 +28,7 @@ enum TLoesungsmethode { lmEinSchritt, lmBruch, lmDezimal };
 
 // One percent exercise. The constructor is the generator: it draws the
 // numbers so that they come out whole and builds problem, tip and solution.
-class TAufgabeProzent : public TAufgabeTexInput {
+class TAufgabeProzent : public TAufgabe {
 public:
     TAufgabenartProzent FAufgabenart;
     bool FLoesungBruchZulaessig = false;

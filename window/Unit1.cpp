@@ -3,20 +3,19 @@
 #include "Bewertung.h"
 #include "Clock.h"
 #include "Countdown.h"
-#include "Lob.h"
 #include "MessageBox.h"
 #include "PassOverImage.h"
 #include "Random.h"
 #include "TexScrollBox.h"
-#include "UAufgabenProzent.h"
 #include "UToggleImage.h"
-#include "Zaehlerschutz.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStackedWidget>
+
+#include <optional>
 
 namespace quotaro {
 
@@ -37,19 +36,13 @@ TForm1::~TForm1() { FormDestroy(); }
 
 void TForm1::FormCreate(TFormelAnsichtFabrik Ansichten)
 {
-    VERSION = QStringLiteral(QUOTARO_VERSION);
-    LabelAbout->setText(QStringLiteral("Quotaro-Team  ·  Version ") + VERSION);
-    Pruefungsmodus = false;
+    LabelAbout->setText(QStringLiteral("Quotaro-Team  ·  Version ") + TUebungslauf::Version());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    SekundenProAufgabe = 30;
-    CountdownAktiviert = false;
     rnd::seedFromClock();
+    FLauf = std::make_unique<TUebungslauf>(ScrollBoxLoesungsweg->FontPointSize);
     Countdown = new TCountdown(
-        this, SekundenProAufgabe * 1000.0, 50, [this] { AktualisiereZeitbalken(); }, [this] { Auswerten(); });
+        this, FLauf->SekundenProAufgabe() * 1000.0, 50, [this] { AktualisiereZeitbalken(); }, [this] { Auswerten(); });
     NeueAufgabeCountdown = new TCountdown(this, 400, 400);
-    AlleAufgaben = std::make_unique<TAufgaben>();
-    Zufallsaufgabenart = std::make_unique<TRandomRing<TAufgabenartProzent>>(EOR_PERMUTE, 0);
-    ZufallsLobspruch = std::make_unique<TRandomRingInt>(ErzeugeLobspruchRing());
     TexAufgabenstellung = Ansichten(ScrollBoxAufgabenstellung, TFormelRolle::Aufgabenstellung);
     TexLoesungsweg = Ansichten(ScrollBoxLoesungsweg, TFormelRolle::Loesungsweg);
     TexStatistikLinks = Ansichten(ScrollBoxStatistikLinks, TFormelRolle::StatistikLinks);
@@ -68,10 +61,7 @@ void TForm1::FormDestroy()
     Countdown = nullptr;
     delete NeueAufgabeCountdown;
     NeueAufgabeCountdown = nullptr;
-    AktuelleAufgabe = nullptr;
-    AlleAufgaben.reset();
-    Zufallsaufgabenart.reset();
-    ZufallsLobspruch.reset();
+    FLauf.reset();
     TexAufgabenstellung.reset();
     TexLoesungsweg.reset();
     TexStatistikLinks.reset();
@@ -101,20 +91,24 @@ void TForm1::FaerbeRahmen(TRGB Value)
 
 void TForm1::ZeigeOptionen()
 {
-    Zustand = Optionenzustand;
-    if (CountdownAktiviert)
+    FLauf->OeffneOptionen();
+    ZeigeOptionenseite();
+}
+
+void TForm1::ZeigeOptionenseite()
+{
+    if (FLauf->ZeitlimitAktiv())
         StoppeCountdown();
-    LastChangeTime = 0;
-    ImageShare->hide();
-    ImageBack->hide();
-    ImageLogo->show();
+    ImageShare->setVisible(FLauf->TeilenSichtbar());
+    ImageBack->setVisible(FLauf->ZurueckSichtbar());
+    ImageLogo->setVisible(FLauf->LogoSichtbar());
     ImageStart->setVisible(UebungsartGewaehlt());
     ImageStartHover->hide();
     ImageStart->setEnabled(true);
     ImageStartHover->setEnabled(true);
     ZeitbalkenVorn->resize(0, ZeitbalkenVorn->height());
     ZeigeRahmen(false);
-    if (!Pruefungsmodus)
+    if (FLauf->OptionenAktiv())
         TabOptions->setEnabled(true);
     PageControl1->setCurrentWidget(TabOptions);
 }
@@ -126,43 +120,20 @@ void TForm1::StarteUebung()
                 TBoxIcon::Warnung);
         return;
     }
-    Zustand = Vorbereitungszustand;
-    TAufgabeProzent::resetRandomRings();
-    BaueAufgabenartRing(*Zufallsaufgabenart, Optionen());
+    FLauf->Starte(Optionen(), TClock::current().now());
     ImageStart->hide();
     ImageStartHover->hide();
-    ImageBack->setVisible(!Pruefungsmodus);
-    ImageLogo->setVisible(Pruefungsmodus);
+    ImageBack->setVisible(FLauf->ZurueckSichtbar());
+    ImageLogo->setVisible(FLauf->LogoSichtbar());
     SchalteHinweis(ImageCheck, QStringLiteral("Kontrolle\r(Enter)"), true);
     SchalteHinweis(ImageNext, QStringLiteral("Nächste Aufgabe\r(Enter)"), true);
-    StartZeit = TClock::current().now();
-    EndZeit = StartZeit;
-    AktuelleAufgabe = nullptr;
-    AlleAufgaben->FreeAllAndClear();
-    SetzeZaehler(0, 0);
-    BesteSerie = 0;
-    AktuelleSerie = 0;
-    AnzahlTippsBenutzt = 0;
-    NaechsteAufgabe();
+    ZeigeAufgabe();
 }
-
-TAufgabeProzent* TForm1::ErzeugeAufgabe() { return new TAufgabeProzent(Zufallsaufgabenart->get(), 1, 1); }
 
 void TForm1::NaechsteAufgabe()
 {
-    Zustand = Abfragezustand;
-    if (AlleAufgaben->isOver())
-        AlleAufgaben->add(ErzeugeAufgabe());
-    AktuelleAufgabe = static_cast<TAufgabeProzent*>(AlleAufgaben->getElement());
-    AktuelleAufgabe->FBewertung = LsgNochNichtBewertet;
+    FLauf->NaechsteAufgabe();
     ZeigeAufgabe();
-    ZeigeStatistik();
-    ToggleTipp->setVisible(!Pruefungsmodus && !AktuelleAufgabe->FTipp.empty());
-    ToggleTipp->setHint(QStringLiteral("Tipp"));
-    ToggleTipp->setEnabled(!Pruefungsmodus);
-    ToggleTipp->SetOn(false);
-    if (CountdownAktiviert)
-        StarteCountdown();
 }
 
 void TForm1::ZeigeAufgabe()
@@ -170,7 +141,7 @@ void TForm1::ZeigeAufgabe()
     TexLoesungsweg->resetAndShow();
     ImageNext->hide();
     ImageCheck->show();
-    TexAufgabenstellung->show(AktuelleAufgabe->FAufgabenstellung);
+    TexAufgabenstellung->show(FLauf->Aufgabenstellung());
     ScrollBoxAufgabenstellung->show();
     ImageSmileyPositiv->hide();
     ImageSmileyNegativ->hide();
@@ -181,13 +152,20 @@ void TForm1::ZeigeAufgabe()
     Edit1->setEnabled(true);
     PageControl1->setCurrentWidget(TabExercise);
     Edit1->setFocus();
+    ZeigeStatistik();
+    ToggleTipp->setVisible(FLauf->TippSichtbar());
+    ToggleTipp->setHint(FLauf->TippHinweis());
+    ToggleTipp->setEnabled(FLauf->TippAktiv());
+    ToggleTipp->SetOn(false);
+    if (FLauf->ZeitlimitAktiv())
+        StarteCountdown();
 }
 
 void TForm1::NaechsteAufgabeAnfordern(QObject* Sender)
 {
     if (NeueAufgabeCountdown->IsRunning())
         return;
-    if (Zufallsaufgabenart->isEmpty()) {
+    if (!FLauf->AufgabenartVorhanden()) {
         Meldung(this, QStringLiteral("Bitte wähle mindestens eine Aufgabenart aus!"), QStringLiteral("Quotaro"),
                 TBoxIcon::Information);
         ZeigeOptionen();
@@ -200,63 +178,56 @@ void TForm1::NaechsteAufgabeAnfordern(QObject* Sender)
 
 void TForm1::Auswerten()
 {
-    // Only an open exercise is judged, once; a late countdown tick finds none.
-    if (Zustand != Abfragezustand || !AktuelleAufgabe)
-        return;
-    Zustand = Auswertungszustand;
-    if (CountdownAktiviert)
+    // The countdown calls here when it runs out; the run decides what an
+    // empty line then means.
+    const bool zeitUm = Countdown->IsOver();
+    const std::string antwort = Eingabetext(Edit1);
+    const QDateTime jetzt = TClock::current().now();
+    const std::optional<TUrteil> urteil = zeitUm ? FLauf->ZeitIstUm(antwort, jetzt) : FLauf->Pruefe(antwort, jetzt);
+    if (urteil)
+        ZeigeUrteil(*urteil);
+}
+
+void TForm1::ZeigeUrteil(const TUrteil& Urteil)
+{
+    if (FLauf->ZeitlimitAktiv())
         StoppeCountdown();
-    EndZeit = TClock::current().now();
-    const std::string s = Eingabetext(Edit1);
-    if (CountdownAktiviert && Countdown->IsOver() && s.empty())
-        AktuelleAufgabe->FBewertung = LsgZeitAbgelaufen;
-    else
-        AktuelleAufgabe->Bewerte(s);
-    if (AktuelleAufgabe->FBewertung == LsgRichtig) {
+    if (Urteil.Richtig()) {
         ImageSmileyPositiv->show();
         TexLoesungsweg->SetAlignment(TFormelAusrichtung::Mitte);
-        TexLoesungsweg->show(NaechsterLobString(*ZufallsLobspruch, ScrollBoxLoesungsweg->FontPointSize));
-        ScrollBoxLoesungsweg->show();
-        AlleAufgaben->goToNext();
-        if (!ZaehlerGeprueft())
-            return;
-        SetzeZaehler(AufgabenGesamt, AufgabenRichtig + 1);
-        ++AktuelleSerie;
-        if (AktuelleSerie > BesteSerie)
-            BesteSerie = AktuelleSerie;
     } else {
-        (AktuelleAufgabe->FBewertung == LsgZeitAbgelaufen ? ImageZeitAbgelaufen : ImageSmileyNegativ)->show();
+        (Urteil.Bewertung == LsgZeitAbgelaufen ? ImageZeitAbgelaufen : ImageSmileyNegativ)->show();
         TexLoesungsweg->SetAlignment(TFormelAusrichtung::Links);
-        TexLoesungsweg->show(AktuelleAufgabe->FLoesungsweg);
-        ScrollBoxLoesungsweg->show();
-        AlleAufgaben->goToNext();
-        AktuelleSerie = 0;
-        NeueAufgabeCountdown->Start();
     }
-    if (!ZaehlerGeprueft())
+    TexLoesungsweg->show(Urteil.Text);
+    ScrollBoxLoesungsweg->show();
+    if (!Urteil.Richtig())
+        NeueAufgabeCountdown->Start();
+    if (Urteil.Abgebrochen) {
+        ZeigeOptionenseite();
         return;
-    SetzeZaehler(AufgabenGesamt + 1, AufgabenRichtig);
+    }
     ZeigeStatistik();
     PanelInputHelper->hide();
     ImageCheck->hide();
     SchalteHinweis(ImageCheck, QStringLiteral("Kontrolle\r(Enter)"), false);
-    if (!AktuelleAufgabe->FTippWurdeBenutzt)
+    if (!FLauf->TippSichtbar())
         ToggleTipp->hide();
     ImageNext->show();
-    ImageShare->show();
-    Edit1->setEnabled(false);
+    ImageShare->setVisible(FLauf->TeilenSichtbar());
+    Edit1->setEnabled(FLauf->EingabeOffen());
 }
 
 void TForm1::ZeigeTipp()
 {
     TexLoesungsweg->SetAlignment(TFormelAusrichtung::Links);
-    TexLoesungsweg->show(AktuelleAufgabe->FTipp);
+    TexLoesungsweg->show(FLauf->Tipp());
     ScrollBoxLoesungsweg->show();
 }
 
 void TForm1::FokusAufEingabe()
 {
-    if (Zustand == Abfragezustand)
+    if (FLauf->EingabeOffen())
         Edit1->setFocus();
 }
 
@@ -270,42 +241,24 @@ void TForm1::AktualisiereOptionen()
 
 void TForm1::ZeigeStatistik()
 {
-    const TStatistikAnzeige a = Statistik(
-        {AufgabenRichtig, AufgabenGesamt, AnzahlTippsBenutzt, AktuelleSerie, BesteSerie}, Zustand == Optionenzustand);
+    const TStatistikAnzeige a = FLauf->Statistikanzeige();
     TexStatistikLinks->show(a.Text);
     FaerbeRahmen(a.Rahmenfarbe);
     if (a.ZeigeRahmen)
         ZeigeRahmen(true);
 }
 
-void TForm1::SetzeZaehler(int Gesamt, int Richtig)
-{
-    AufgabenGesamt = Gesamt;
-    AufgabenGesamtHash = ZaehlerHash(Gesamt);
-    AufgabenRichtig = Richtig;
-    AufgabenRichtigHash = ZaehlerHash(Richtig);
-}
-
-bool TForm1::ZaehlerGeprueft()
-{
-    if (ZaehlerUnveraendert(AufgabenGesamt, AufgabenGesamtHash)
-        && ZaehlerUnveraendert(AufgabenRichtig, AufgabenRichtigHash))
-        return true;
-    ZeigeOptionen();
-    return false;
-}
-
 void TForm1::ImageExitClick() { close(); }
 
 void TForm1::ImageBackClick()
 {
-    if (!Pruefungsmodus)
-        ZeigeOptionen();
+    if (FLauf->Zurueck())
+        ZeigeOptionenseite();
 }
 
 void TForm1::ImageCheckClick()
 {
-    if (Zustand != Abfragezustand)
+    if (FLauf->Zustand() != Abfragezustand)
         return;
     if (Eingabetext(Edit1).empty()) {
         Edit1->clear();
@@ -317,18 +270,16 @@ void TForm1::ImageCheckClick()
 
 void TForm1::ImageNextClick()
 {
-    if (Zustand != Vorbereitungszustand)
+    if (FLauf->Zustand() != Vorbereitungszustand)
         NaechsteAufgabeAnfordern(ImageNext);
 }
 
 void TForm1::ToggleTippClick()
 {
-    if (!ToggleTipp->On() || !AktuelleAufgabe || AktuelleAufgabe->FTippWurdeBenutzt)
+    if (!ToggleTipp->On() || !FLauf->NimmTipp())
         return;
-    ToggleTipp->setEnabled(false);
-    ToggleTipp->setHint(QStringLiteral("Tipp wurde benutzt"));
-    ++AnzahlTippsBenutzt;
-    AktuelleAufgabe->FTippWurdeBenutzt = true;
+    ToggleTipp->setEnabled(FLauf->TippAktiv());
+    ToggleTipp->setHint(FLauf->TippHinweis());
     ZeigeTipp();
     ZeigeStatistik();
 }

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "AufgabenartenProzent.h"
-#include "Aufgabenartwahl.h"
 #include "FormelAnsicht.h"
-#include "Statistik.h"
-#include "UAufgaben.h"
+#include "Uebungslauf.h"
 
-#include <QDateTime>
 #include <QWidget>
 
 #include <memory>
-#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -18,19 +13,17 @@ class QStackedWidget;
 
 namespace quotaro {
 
-class TAufgabeProzent;
 class TCountdown;
 class TImage;
 class TPassOverImage;
 class TTexScrollBox;
 class TToggleImage;
 
-enum TZustand { Optionenzustand, Vorbereitungszustand, Abfragezustand, Auswertungszustand };
-
-// The trainer's one window and the controller of a training run. The
-// set-up and the states live in Unit1.cpp, the controls and their places in
-// Unit1Layout.cpp, keyboard and mouse in Unit1Eingabe.cpp, the time limit in
-// Unit1Zeit.cpp, exam mode and sharing in Unit1Pruefung.cpp.
+// The trainer's one window: it shows a training run (TUebungslauf) and hands
+// it what the pupil does. The set-up and the run's looks live in Unit1.cpp,
+// the controls and their places in Unit1Layout.cpp, keyboard and mouse in
+// Unit1Eingabe.cpp, the time limit's countdown in Unit1Zeit.cpp, exam mode
+// and sharing in Unit1Pruefung.cpp.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -87,49 +80,24 @@ public:
     QWidget* ZeitbalkenVorn = nullptr;
     TTexScrollBox* ScrollBoxStatistikLinks = nullptr;
 
-    // --- fields of the run
-    std::unique_ptr<TAufgaben> AlleAufgaben;
-    TAufgabeProzent* AktuelleAufgabe = nullptr; // an element of AlleAufgaben
-    QString VERSION;
-    TZustand Zustand = Optionenzustand;
-    QDateTime StartZeit;
-    QDateTime EndZeit;
-    std::unique_ptr<TFormelAnsicht> TexAufgabenstellung;
-    std::unique_ptr<TFormelAnsicht> TexLoesungsweg;
-    std::unique_ptr<TFormelAnsicht> TexStatistikLinks;
-    bool CountdownAktiviert = false;
-    std::unique_ptr<TRandomRingInt> ZufallsLobspruch;
-    std::unique_ptr<TRandomRing<TAufgabenartProzent>> Zufallsaufgabenart;
-    int LastChangeTime = 0;
-    int SekundenProAufgabe = 30;
+    // --- the window's timers: the time limit's bar and the lock after a wrong answer
     TCountdown* Countdown = nullptr;
     TCountdown* NeueAufgabeCountdown = nullptr;
-    bool Pruefungsmodus = false;
-    int AufgabenGesamt = 0;
-    int AufgabenRichtig = 0;
-    std::string AufgabenGesamtHash;
-    std::string AufgabenRichtigHash;
-    int AktuelleSerie = 0;
-    int BesteSerie = 0;
-    int AnzahlTippsBenutzt = 0;
 
-    // --- run controller (Unit1.cpp)
+    // The run the window shows.
+    const TUebungslauf& Lauf() const { return *FLauf; }
+
+    // --- events of the run (Unit1.cpp)
     bool UebungsartGewaehlt() const;
     TOptionen Optionen() const;
-    void ZeigeRahmen(bool Value);
-    void FaerbeRahmen(TRGB Value);
-    void ZeigeOptionen();
     void StarteUebung();
-    TAufgabeProzent* ErzeugeAufgabe();
+    // The next exercise at once; NaechsteAufgabeAnfordern waits for the lock.
     void NaechsteAufgabe();
-    void ZeigeAufgabe();
     void NaechsteAufgabeAnfordern(QObject* Sender);
+    // Judges the answer line; the countdown calls it when the time is up.
     void Auswerten();
-    void ZeigeTipp();
-    void FokusAufEingabe();
     void AktualisiereOptionen();
-    void ZeigeStatistik();
-    bool FormCloseQuery() const { return !Pruefungsmodus; }
+    bool FormCloseQuery() const { return FLauf->SchliessenErlaubt(); }
     void ImageExitClick();
     void ImageBackClick();
     void ImageCheckClick();
@@ -137,9 +105,6 @@ public:
     void ToggleTippClick();
 
     // --- time limit (Unit1Zeit.cpp)
-    void StarteCountdown();
-    void StoppeCountdown();
-    void AktualisiereZeitbalken();
     void ToggleImageZeitClick();
 
     // --- keyboard and mouse (Unit1Eingabe.cpp)
@@ -178,11 +143,27 @@ private:
     void ErzeugeAufgabenseite();
     void VerbindeEreignisse();
     void Layoutschritte();
-    // Counter guard: false (and back to the options page) when it trips.
-    bool ZaehlerGeprueft();
-    void SetzeZaehler(int Gesamt, int Richtig);
+    // What the window shows of the run (Unit1.cpp).
+    void ZeigeRahmen(bool Value);
+    void FaerbeRahmen(TRGB Value);
+    void ZeigeOptionen();
+    void ZeigeOptionenseite();
+    void ZeigeAufgabe();
+    void ZeigeUrteil(const TUrteil& Urteil);
+    void ZeigeTipp();
+    void ZeigeStatistik();
+    void FokusAufEingabe();
+    // Time limit (Unit1Zeit.cpp).
+    void StarteCountdown();
+    void StoppeCountdown();
+    void AktualisiereZeitbalken();
     bool FormKeyDown(QKeyEvent* e);
     bool FormKeyPress(QKeyEvent* e);
+
+    std::unique_ptr<TUebungslauf> FLauf;
+    std::unique_ptr<TFormelAnsicht> TexAufgabenstellung;
+    std::unique_ptr<TFormelAnsicht> TexLoesungsweg;
+    std::unique_ptr<TFormelAnsicht> TexStatistikLinks;
 };
 
 } // namespace quotaro

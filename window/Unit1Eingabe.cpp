@@ -111,15 +111,15 @@ bool TForm1::FormKeyPress(QKeyEvent* e)
 
 void TForm1::StarteUebungPerTaste()
 {
-    if (Zustand == Optionenzustand && UebungsartGewaehlt())
+    if (FLauf->Zustand() == Optionenzustand && UebungsartGewaehlt())
         StarteUebung();
 }
 
 void TForm1::EingabetasteGedrueckt()
 {
-    if (Zustand == Abfragezustand)
+    if (FLauf->Zustand() == Abfragezustand)
         ImageCheckClick();
-    else if (Zustand == Auswertungszustand)
+    else if (FLauf->Zustand() == Auswertungszustand)
         NaechsteAufgabeAnfordern(this);
 }
 
@@ -170,7 +170,7 @@ void TForm1::ImageStartHoverMouseUp(Qt::MouseButton Button, QPoint Pos)
 
 void TForm1::FuegeEin(const QString& Text)
 {
-    if (Zustand != Abfragezustand)
+    if (!FLauf->EingabeOffen())
         return;
     Edit1->setText(Edit1->text() + Text);
     Edit1->end(false);
@@ -178,7 +178,7 @@ void TForm1::FuegeEin(const QString& Text)
 
 void TForm1::ImageTrashClick()
 {
-    if (Zustand == Abfragezustand)
+    if (FLauf->EingabeOffen())
         Edit1->clear();
 }
 

@@ -2,10 +2,8 @@
 
 #include "Benutzer.h"
 #include "Clipboard.h"
-#include "ErgebnisText.h"
 #include "MessageBox.h"
 #include "PassOverImage.h"
-#include "UAufgabenProzent.h"
 #include "UToggleImage.h"
 
 #include <QStackedWidget>
@@ -21,7 +19,7 @@ const QString UngueltigTitel = QStringLiteral("Ungültige Prüfung");
 
 void TForm1::ImageExitContextPopup()
 {
-    if (Pruefungsmodus || Zustand == Vorbereitungszustand)
+    if (!FLauf->PruefungsmodusAnbietbar())
         return;
     if (!UebungsartGewaehlt()) {
         Meldung(this, QStringLiteral("Bitte wähle zunächst eine Übungsart,\rbevor du den Prüfungsmodus startest!"),
@@ -36,40 +34,41 @@ void TForm1::ImageExitContextPopup()
         PruefungsmodusTitel, TBoxIcon::Warnung, TBoxKnoepfe::JaNein);
     if (antwort != TBoxAntwort::Ja)
         return;
-    Pruefungsmodus = true;
+    FLauf->StartePruefungsmodus();
     ImageExit->hide();
     ImageExam->show();
-    ImageBack->hide();
-    ImageLogo->show();
-    ToggleImageZeit->setEnabled(false);
-    const bool laeuft = Zustand == Abfragezustand || Zustand == Auswertungszustand;
-    // A used tip stays lit; no tip is offered any more.
-    ToggleTipp->setVisible(laeuft && AktuelleAufgabe && AktuelleAufgabe->FTippWurdeBenutzt);
-    ToggleTipp->setEnabled(false);
+    ImageBack->setVisible(FLauf->ZurueckSichtbar());
+    ImageLogo->setVisible(FLauf->LogoSichtbar());
+    ToggleImageZeit->setEnabled(FLauf->ZeitschalterAktiv());
+    ToggleTipp->setVisible(FLauf->TippSichtbar());
+    ToggleTipp->setEnabled(FLauf->TippAktiv());
     Zentrieren();
-    TabOptions->setEnabled(false);
+    TabOptions->setEnabled(FLauf->OptionenAktiv());
     FokusAufEingabe();
 }
 
 void TForm1::ImageShareClick()
 {
-    if (AufgabenGesamt <= 0)
+    switch (FLauf->Teilen()) {
+    case TTeilen::NichtsZuTeilen:
         return;
-    if (!ZaehlerGeprueft())
+    case TTeilen::Abgebrochen:
+        ZeigeOptionenseite();
         return;
-    if (LastChangeTime > 0) {
+    case TTeilen::ZeitlimitGeaendert:
         Meldung(this,
                 QStringLiteral("Du hast die Einstellungen der Stoppuhr verändert.\rDie Ergebnisse können deshalb "
                                "nicht als Prüfung\rübermittelt werden. Bitte starte die Übung erneut."),
                 UngueltigTitel, TBoxIcon::Fehler);
         return;
-    }
-    if (AnzahlTippsBenutzt > 0) {
+    case TTeilen::TippsBenutzt:
         Meldung(this,
                 QStringLiteral("Du hast während deiner Übung Tipps verwendet.\rDie Ergebnisse können deshalb nicht "
                                "als Prüfung\rübermittelt werden. Bitte starte die Übung erneut."),
                 UngueltigTitel, TBoxIcon::Fehler);
         return;
+    case TTeilen::Erlaubt:
+        break;
     }
     const std::optional<QString> login = LoginName();
     if (!login) {
@@ -77,22 +76,7 @@ void TForm1::ImageShareClick()
                 QStringLiteral("Prüfungsergebnis teilen"), TBoxIcon::Fehler);
         return;
     }
-    TErgebnis e;
-    e.Version = VERSION;
-    e.Benutzer = BenutzernameBereinigen(*login);
-    const TOptionen o = Optionen();
-    const std::pair<bool, char> buchstaben[] = {{o.W, 'W'},    {o.G, 'G'},  {o.P, 'P'},
-                                                {o.Down, 'L'}, {o.Up, 'H'}, {o.Um, 'U'}};
-    for (auto [an, buchstabe] : buchstaben)
-        if (an)
-            e.Optionen += QLatin1Char(buchstabe);
-    e.ZeitlimitAktiv = CountdownAktiviert;
-    e.SekundenProAufgabe = SekundenProAufgabe;
-    e.StartZeit = StartZeit;
-    e.EndZeit = EndZeit;
-    e.AufgabenRichtig = AufgabenRichtig;
-    e.AufgabenGesamt = AufgabenGesamt;
-    TClipboard::current().setText(ErgebnisText(e));
+    TClipboard::current().setText(FLauf->Ergebnistext(*login));
     Meldung(this,
             QStringLiteral("Die erreichten Punkte wurden in die Zwischenablage kopiert.\rDu kannst diese "
                            "Informationen nun deinem Lehrer schicken."),

@@ -16,7 +16,7 @@ void TForm1::StarteCountdown()
 void TForm1::StoppeCountdown()
 {
     Countdown->Stop();
-    if (!Pruefungsmodus)
+    if (FLauf->ZeitschalterAktiv())
         ToggleImageZeit->setEnabled(true);
 }
 
@@ -28,28 +28,15 @@ void TForm1::AktualisiereZeitbalken()
 
 void TForm1::ToggleImageZeitClick()
 {
-    // A change during the run is remembered: it blocks sharing until the
-    // options page is entered again.
-    const int aenderung = Zustand == Abfragezustand       ? AufgabenGesamt + 1
-                          : Zustand == Auswertungszustand ? AufgabenGesamt
-                                                          : 0;
-    if (ToggleImageZeit->On()) {
-        LastChangeTime = aenderung;
-        if (!CountdownAktiviert) {
-            CountdownAktiviert = true;
-            if (Zustand == Abfragezustand)
-                StarteCountdown();
-        }
-        ToggleImageZeit->setHint(QString::number(SekundenProAufgabe) + QStringLiteral(" s pro Aufgabe"));
-    } else {
-        if (!Pruefungsmodus) {
-            LastChangeTime = aenderung;
-            StoppeCountdown();
-            ZeitbalkenVorn->resize(0, ZeitbalkenVorn->height());
-            CountdownAktiviert = false;
-        }
-        ToggleImageZeit->setHint(QStringLiteral("keine Zeitbeschränkung"));
+    const bool an = ToggleImageZeit->On();
+    const TZeitlimitWechsel w = FLauf->SchalteZeitlimit(an);
+    if (w.Starten)
+        StarteCountdown();
+    if (w.Stoppen) {
+        StoppeCountdown();
+        ZeitbalkenVorn->resize(0, ZeitbalkenVorn->height());
     }
+    ToggleImageZeit->setHint(FLauf->ZeitlimitHinweis(an));
     FokusAufEingabe();
 }
 

@@ -225,3 +225,27 @@ TEST(Cli, AFailedWriteEndsEveryCommandWithAMessage)
         EXPECT_EQ(r.err, wer + zu);
     }
 }
+
+// A formula nested more deeply than the layout takes is a parse error like
+// any other, at the first level too deep: 100000 braces, and the inputs
+// that once overflowed the stack in the layout, as far as a command line
+// holds them.
+TEST(CliRender, NestingTooDeepIsAParseError)
+{
+    const std::pair<QString, int> cases[] = {
+        {QString(100000, '{'), 101},
+        {QString(17911, '{') + "x" + QString(17911, '}'), 101},
+        {QString("\\sqrt{").repeated(13938) + "x" + QString(13938, '}'), 606},
+        {QString("x^{").repeated(17311) + "x" + QString(17311, '}'), 303},
+    };
+    QTemporaryDir dir;
+    const QString bild = dir.filePath("formula.png");
+    for (const auto& [formel, pos] : cases) {
+        const auto r = RunCli({"render", "-o", bild, formel});
+        EXPECT_EQ(r.status, 1) << formel.left(10).toStdString();
+        EXPECT_EQ(r.out, QString("{\"error\": \"Error in TTexFormel.parseString: Nesting deeper than 100 levels\", "
+                                 "\"pos\": %1, \"showFromPos\": 1}\n")
+                             .arg(pos));
+        EXPECT_FALSE(QFile::exists(bild));
+    }
+}

@@ -92,11 +92,11 @@ protected:
     // The counters, the statistics line and the frame agree with what was played.
     void pruefeAnzeige(const TGespielt& g, const std::string& wo)
     {
-        ASSERT_EQ(f->AufgabenGesamt, g.gesamt) << wo;
-        ASSERT_EQ(f->AufgabenRichtig, g.richtig) << wo;
-        ASSERT_EQ(f->AnzahlTippsBenutzt, g.tipps) << wo;
-        ASSERT_EQ(f->AktuelleSerie, g.serie) << wo;
-        ASSERT_EQ(f->BesteSerie, g.beste) << wo;
+        ASSERT_EQ(f->Lauf().AufgabenGesamt(), g.gesamt) << wo;
+        ASSERT_EQ(f->Lauf().AufgabenRichtig(), g.richtig) << wo;
+        ASSERT_EQ(f->Lauf().AnzahlTippsBenutzt(), g.tipps) << wo;
+        ASSERT_EQ(f->Lauf().AktuelleSerie(), g.serie) << wo;
+        ASSERT_EQ(f->Lauf().BesteSerie(), g.beste) << wo;
         const std::string s = statistik().Letztes();
         const std::string grau = "{\\color[RGB]{180,180,180}";
         const auto teil = [&](const std::string& label, int wert) {
@@ -127,7 +127,7 @@ protected:
     // Some answer that no exercise accepts.
     std::string falsch(int wahl)
     {
-        const TAufgabeProzent& a = *f->AktuelleAufgabe;
+        const TAufgabeProzent& a = *f->Lauf().AktuelleAufgabe();
         const std::string einheit = a.LoesungEinheit.empty() ? "" : " " + a.LoesungEinheit;
         switch (wahl) {
         case 0:
@@ -147,9 +147,9 @@ protected:
     void neuerLauf(TGespielt& g)
     {
         klick(f->ImageBack);
-        ASSERT_EQ(f->Zustand, Optionenzustand);
+        ASSERT_EQ(f->Lauf().Zustand(), Optionenzustand);
         ASSERT_FALSE(f->RahmenOben->isVisible());
-        ASSERT_EQ(f->AufgabenGesamt, g.gesamt);
+        ASSERT_EQ(f->Lauf().AufgabenGesamt(), g.gesamt);
         // Choosing takes the pupil a few seconds; the lock after a wrong answer runs out meanwhile.
         uhr.advance(3000);
         if (f->NeueAufgabeCountdown->IsRunning())
@@ -159,8 +159,8 @@ protected:
             waehle(m & 1, m & 2, m & 4, rnd::Random(2), rnd::Random(2), rnd::Random(2));
         }
         strgEnter();
-        ASSERT_EQ(f->Zustand, Abfragezustand);
-        ASSERT_EQ(f->AufgabenGesamt, 0);
+        ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand);
+        ASSERT_EQ(f->Lauf().AufgabenGesamt(), 0);
         ASSERT_EQ(statistik().Letztes(), "");
         g = TGespielt();
     }
@@ -177,22 +177,22 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
     rnd::seed(seed);
     waehle(true, true, true, true, true, true);
     klick(f->ToggleImageZeit);
-    ASSERT_TRUE(f->CountdownAktiviert);
+    ASSERT_TRUE(f->Lauf().ZeitlimitAktiv());
     strgEnter();
-    ASSERT_EQ(f->Zustand, Abfragezustand);
+    ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand);
 
     TGespielt g;
     int zuege[5] = {};
     int laeufe = 1;
     for (int n = 0; n < aufgaben; ++n) {
         const std::string wo = "seed " + GanzzahlText(seed) + ", exercise " + GanzzahlText(n) + " ("
-                               + std::string(AufgabenartName(f->AktuelleAufgabe->Aufgabenart())) + "): ";
-        ASSERT_EQ(f->Zustand, Abfragezustand) << wo;
-        if (!f->AktuelleAufgabe->FTipp.empty() && rnd::Random(5) == 0) {
+                               + std::string(AufgabenartName(f->Lauf().AktuelleAufgabe()->Aufgabenart())) + "): ";
+        ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand) << wo;
+        if (!f->Lauf().AktuelleAufgabe()->FTipp.empty() && rnd::Random(5) == 0) {
             ASSERT_TRUE(f->ToggleTipp->isVisible()) << wo;
             klick(f->ToggleTipp);
             ++g.tipps;
-            ASSERT_EQ(loesungsweg().Letztes(), f->AktuelleAufgabe->FTipp) << wo;
+            ASSERT_EQ(loesungsweg().Letztes(), f->Lauf().AktuelleAufgabe()->FTipp) << wo;
         }
         int w = rnd::Random(20);
         const TZug zug = w < 9 ? Richtig : w < 14 ? Falsch : w < 16 ? Leer : w < 19 ? ZeitAus : ZeitAusMitAntwort;
@@ -200,8 +200,8 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
         if (zug == Leer) {
             // A blank line is not judged; the exercise waits for a real answer.
             antworte(std::string(rnd::Random(3), ' '));
-            ASSERT_EQ(f->Zustand, Abfragezustand) << wo;
-            ASSERT_EQ(f->AufgabenGesamt, g.gesamt) << wo;
+            ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand) << wo;
+            ASSERT_EQ(f->Lauf().AufgabenGesamt(), g.gesamt) << wo;
             w = rnd::Random(2);
         }
         const bool recht = zug == Richtig || zug == ZeitAusMitAntwort || (zug == Leer && w == 0);
@@ -213,8 +213,8 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
         } else {
             antworte(recht ? richtig() : falsch(rnd::Random(5)));
         }
-        ASSERT_EQ(f->Zustand, Auswertungszustand) << wo;
-        const TLoesungsbewertung urteil = f->AktuelleAufgabe->FBewertung;
+        ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand) << wo;
+        const TLoesungsbewertung urteil = f->Lauf().AktuelleAufgabe()->FBewertung;
         ASSERT_EQ(urteil == LsgRichtig, recht) << wo << LoesungsbewertungName(urteil);
         if (zug == ZeitAus) {
             ASSERT_EQ(urteil, LsgZeitAbgelaufen) << wo;
@@ -222,7 +222,7 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
         }
         ASSERT_EQ(f->ImageSmileyPositiv->isVisible(), recht) << wo;
         if (!recht) {
-            ASSERT_EQ(loesungsweg().Letztes(), f->AktuelleAufgabe->FLoesungsweg) << wo;
+            ASSERT_EQ(loesungsweg().Letztes(), f->Lauf().AktuelleAufgabe()->FLoesungsweg) << wo;
         }
         g.urteil(recht);
         pruefeAnzeige(g, wo);

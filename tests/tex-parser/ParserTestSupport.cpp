@@ -7,9 +7,9 @@ namespace quotaro::test {
 
 void PrintTo(const ParseErrorCase& c, std::ostream* os) { *os << c.input; }
 
-std::string parseErrorOf(const std::string& input)
+std::string parseErrorOf(const std::string& input, int maxNesting)
 {
-    TTexParser f;
+    TTexParser f(maxNesting);
     try {
         f.parse(input);
     } catch (const EParseTexString& e) {

@@ -21,8 +21,9 @@ struct ParseErrorCase {
 
 void PrintTo(const ParseErrorCase& c, std::ostream* os);
 
-// The raised error as "message @pos+len", or "no error".
-std::string parseErrorOf(const std::string& input);
+// The raised error as "message @pos+len", or "no error"; maxNesting as the
+// parser takes it.
+std::string parseErrorOf(const std::string& input, int maxNesting = 0);
 std::string expectedErrorOf(const ParseErrorCase& c);
 
 // Only the tokenizer: the atoms of s between the root pair.

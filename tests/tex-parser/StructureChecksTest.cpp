@@ -230,3 +230,37 @@ TEST(StructureChecks, StructuralCommandsLinkToTheirGroups)
                                         "ttChar ] 8 -1", "ttEnd } 9 3", "ttEnd ] 10 2", "ttBegin { 11 9",
                                         "ttNumber 2 12 -1", "ttEnd } 13 7", "ttEnd  0 0"}));
 }
+
+// With a limit of two levels the atom of the first level too deep is blamed,
+// wherever the levels come from; without a limit any depth is taken.
+TEST(StructureChecks, NestingBeyondTheLimitIsBlamedOnTheAtomTooDeep)
+{
+    const std::string tooDeep = "Nesting deeper than 2 levels";
+    const ParseErrorCase cases[] = {
+        {"{{{x}}}", tooDeep, 3, 1},
+        // Braces that do not pair up are too deep before they are unpaired.
+        {"{{{", tooDeep, 3, 1},
+        {"{{{x}}}}", tooDeep, 3, 1},
+        {"{{}{{x}}}", tooDeep, 5, 1},
+        {"\\left(\\left(\\left(x\\right)\\right)\\right)", tooDeep, 13, 5},
+        {"\\left(\\left(\\left(x", tooDeep, 13, 5},
+        {"{\\left(\\left(x\\right)\\right)}", tooDeep, 8, 5},
+        {"x^{y^{z^2}}", tooDeep, 9, 1},
+        {"\\sqrt{\\sqrt{\\sqrt{x}}}", tooDeep, 18, 1},
+        {"\\frac{1}{\\frac{1}{\\frac{1}{x}}}", tooDeep, 24, 1},
+        // A root index is a block too, though braces alone are not too deep.
+        {"\\sqrt[{{x}}]{y}", tooDeep, 8, 1},
+        // A temporary \left is not in the string; the \right it closes at is.
+        {"x\\right)\\right)\\right)", tooDeep, 2, 6},
+        {"x\\right)\\right)\\right)\\right)", tooDeep, 9, 6},
+        {"{x\\right)\\right)}", tooDeep, 3, 6},
+        {"\\left(x\\right)\\right)\\right)", tooDeep, 1, 5},
+    };
+    for (const ParseErrorCase& c : cases)
+        EXPECT_EQ(parseErrorOf(c.input, 2), expectedErrorOf(c)) << c.input;
+    EXPECT_EQ(parseErrorOf("}{{{", 2), expectedErrorOf({"}{{{", "Unexpected '}'", 1, 1}));
+    for (const char* ok : {"{{x}}", "{x}{y}{{z}}", "\\left(\\left(x\\right)\\right)", "x\\right)\\right)",
+                           "\\frac{\\frac{1}{2}}{3}", "x^{y^2}", "\\sqrt[{x}]{y}"})
+        EXPECT_EQ(parseErrorOf(ok, 2), "no error") << ok;
+    EXPECT_EQ(parseErrorOf(cases[0].input), "no error");
+}

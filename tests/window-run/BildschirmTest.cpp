@@ -45,7 +45,7 @@ TEST_F(BildschirmTest, EveryLookOfTheRunIsDrawn)
     EXPECT_LT(w.blue(), 100);
 
     strgEnter();
-    while (f->AktuelleAufgabe->FTipp.empty()) {
+    while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
         richtigeAntwort();
         enter();
     }

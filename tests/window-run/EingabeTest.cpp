@@ -58,7 +58,7 @@ TEST_F(EingabeTest, InsertButtonsAndAltBackspaceOnlyDuringAnExercise)
     EXPECT_EQ(f->Edit1->text(), QString());
 
     falscheAntwort();
-    ASSERT_EQ(f->Zustand, Auswertungszustand);
+    ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     const QString gesperrt = f->Edit1->text();
     f->FuegeEin(QStringLiteral("€"));
     taste(Qt::Key_Backspace, Qt::AltModifier);
@@ -76,7 +76,7 @@ TEST_F(EingabeTest, TabReturnAndDelNeverReachTheAnswerLine)
     EXPECT_TRUE(f->Edit1->hasFocus());
     taste(Qt::Key_Backspace, Qt::ControlModifier);
     EXPECT_EQ(f->Edit1->text(), QStringLiteral("42"));
-    EXPECT_EQ(f->Zustand, Abfragezustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
 }
 
 TEST_F(EingabeTest, OnlyTheRoundDiscReactsToTheMouse)
@@ -86,7 +86,7 @@ TEST_F(EingabeTest, OnlyTheRoundDiscReactsToTheMouse)
     start->OnMouseMove(QPoint(2, 2));
     EXPECT_FALSE(f->ImageStartHover->isVisible());
     QTest::mouseClick(start, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    EXPECT_EQ(f->Zustand, Optionenzustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
 
     QTest::mouseMove(start, QPoint(39, 39));
     start->OnMouseMove(QPoint(39, 39));
@@ -98,9 +98,9 @@ TEST_F(EingabeTest, OnlyTheRoundDiscReactsToTheMouse)
     EXPECT_FALSE(f->ImageStartHover->isVisible());
     start->OnMouseMove(QPoint(39, 39));
     QTest::mouseClick(f->ImageStartHover, Qt::RightButton, Qt::NoModifier, QPoint(39, 39));
-    EXPECT_EQ(f->Zustand, Optionenzustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
     QTest::mouseClick(f->ImageStartHover, Qt::LeftButton, Qt::NoModifier, QPoint(39, 39));
-    EXPECT_EQ(f->Zustand, Abfragezustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
     EXPECT_FALSE(f->ImageStart->isVisible() || f->ImageStartHover->isVisible());
 }
 
@@ -148,9 +148,9 @@ TEST_F(EingabeTest, ControlsStandAtTheirPlaces)
 TEST_F(EingabeTest, TimeLimitExpiresIntoTimeOverWithAnEmptyLine)
 {
     klick(f->ToggleImageZeit);
-    EXPECT_TRUE(f->CountdownAktiviert);
+    EXPECT_TRUE(f->Lauf().ZeitlimitAktiv());
     EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("30 s pro Aufgabe"));
-    EXPECT_EQ(f->LastChangeTime, 0);
+    EXPECT_EQ(f->Lauf().ZeitlimitGeaendertBei(), 0);
     strgEnter();
     ASSERT_TRUE(f->Countdown->IsRunning());
     EXPECT_EQ(f->ZeitbalkenVorn->width(), 0);
@@ -159,19 +159,19 @@ TEST_F(EingabeTest, TimeLimitExpiresIntoTimeOverWithAnEmptyLine)
     // A short span, so that the real timer ends it.
     f->Countdown->SetTimeSpan(20000);
     uhr.advance(5000);
-    ASSERT_TRUE(warteBis([&] { return f->Zustand == Auswertungszustand; }));
-    EXPECT_EQ(f->AktuelleAufgabe->FBewertung, LsgZeitAbgelaufen);
+    ASSERT_TRUE(warteBis([&] { return f->Lauf().Zustand() == Auswertungszustand; }));
+    EXPECT_EQ(f->Lauf().AktuelleAufgabe()->FBewertung, LsgZeitAbgelaufen);
     EXPECT_TRUE(f->ImageZeitAbgelaufen->isVisible());
     EXPECT_FALSE(f->ImageSmileyNegativ->isVisible());
     EXPECT_EQ(f->ZeitbalkenVorn->width(), 895);
     EXPECT_FALSE(f->Countdown->IsRunning());
-    EXPECT_EQ(f->AufgabenGesamt, 1);
+    EXPECT_EQ(f->Lauf().AufgabenGesamt(), 1);
     // The timed-out answer is wrong: the next exercise waits 400 ms.
     enter();
-    EXPECT_EQ(f->Zustand, Auswertungszustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     sperreAbwarten();
     enter();
-    EXPECT_EQ(f->Zustand, Abfragezustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
     EXPECT_TRUE(f->Countdown->IsRunning());
     EXPECT_EQ(f->ZeitbalkenVorn->width(), 0);
 
@@ -179,8 +179,8 @@ TEST_F(EingabeTest, TimeLimitExpiresIntoTimeOverWithAnEmptyLine)
     tippe(QString::fromStdString(richtig()));
     f->Countdown->SetTimeSpan(100);
     uhr.advance(100);
-    ASSERT_TRUE(warteBis([&] { return f->Zustand == Auswertungszustand; }));
-    EXPECT_EQ(f->AktuelleAufgabe->FBewertung, LsgRichtig);
+    ASSERT_TRUE(warteBis([&] { return f->Lauf().Zustand() == Auswertungszustand; }));
+    EXPECT_EQ(f->Lauf().AktuelleAufgabe()->FBewertung, LsgRichtig);
     EXPECT_TRUE(f->ImageSmileyPositiv->isVisible());
     EXPECT_FALSE(f->ImageZeitAbgelaufen->isVisible());
 }
@@ -192,32 +192,32 @@ TEST_F(EingabeTest, TimeLimitSwitchedDuringTheRun)
     klick(f->ToggleImageZeit);
     // The exercise on screen gets the whole span from now.
     EXPECT_TRUE(f->Countdown->IsRunning());
-    EXPECT_EQ(f->LastChangeTime, 1);
+    EXPECT_EQ(f->Lauf().ZeitlimitGeaendertBei(), 1);
     EXPECT_TRUE(f->Edit1->hasFocus());
     uhr.advance(6000);
     f->Countdown->tick();
     EXPECT_EQ(f->ZeitbalkenVorn->width(), 179);
     klick(f->ToggleImageZeit);
-    EXPECT_FALSE(f->CountdownAktiviert);
+    EXPECT_FALSE(f->Lauf().ZeitlimitAktiv());
     EXPECT_FALSE(f->Countdown->IsRunning());
     EXPECT_EQ(f->ZeitbalkenVorn->width(), 0);
     EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("keine Zeitbeschränkung"));
     uhr.advance(60000);
     QTest::qWait(60);
-    EXPECT_EQ(f->Zustand, Abfragezustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
 
     // Switched on while a solution is shown: nothing runs until the next exercise.
     richtigeAntwort();
     klick(f->ToggleImageZeit);
     EXPECT_FALSE(f->Countdown->IsRunning());
-    EXPECT_EQ(f->LastChangeTime, 1);
+    EXPECT_EQ(f->Lauf().ZeitlimitGeaendertBei(), 1);
     enter();
     EXPECT_TRUE(f->Countdown->IsRunning());
     // The options page clears the mark and stops the countdown; the limit stays on.
     klick(f->ImageBack);
-    EXPECT_EQ(f->LastChangeTime, 0);
+    EXPECT_EQ(f->Lauf().ZeitlimitGeaendertBei(), 0);
     EXPECT_FALSE(f->Countdown->IsRunning());
-    EXPECT_TRUE(f->CountdownAktiviert);
+    EXPECT_TRUE(f->Lauf().ZeitlimitAktiv());
     EXPECT_EQ(f->ZeitbalkenVorn->width(), 0);
 }
 
@@ -276,7 +276,7 @@ TEST_F(EingabeTest, BackgroundMovesTheWindowButtonsAndTheAnswerLineDoNot)
     EXPECT_EQ(druecke(f->Edit1, QPoint(5, 5)), 0);
     EXPECT_EQ(druecke(f->ImageInsert2, QPoint(5, 5)), 0);
     EXPECT_EQ(druecke(f->ImageCheck, QPoint(5, 5)), 0);
-    ASSERT_EQ(f->Zustand, Auswertungszustand);
+    ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     EXPECT_EQ(druecke(f->RahmenOben, QPoint(300, 5)), 1);
     ASSERT_TRUE(f->ImageSmileyNegativ->isVisible());
     EXPECT_EQ(druecke(f->ImageSmileyNegativ, QPoint(5, 5)), 1);

@@ -3,6 +3,7 @@
 #include "Clipboard.h"
 #include "Clock.h"
 #include "Countdown.h"
+#include "LaufEingriff.h"
 #include "MessageBox.h"
 #include "PassOverImage.h"
 #include "Random.h"
@@ -142,7 +143,7 @@ protected:
                 klick(t);
     }
 
-    std::string richtig() const { return SchuelerAntwort(*f->AktuelleAufgabe); }
+    std::string richtig() const { return SchuelerAntwort(*f->Lauf().AktuelleAufgabe()); }
     void antworte(const std::string& s)
     {
         tippe(QString::fromStdString(s));
@@ -156,6 +157,11 @@ protected:
     {
         uhr.advance(400);
         f->NeueAufgabeCountdown->tick();
+    }
+    // A memory editor changes the count of right answers; the window does not ask.
+    void zaehlerVerfaelschen(int Richtig)
+    {
+        TLaufEingriff::SetzeRichtig(const_cast<TUebungslauf&>(f->Lauf()), Richtig);
     }
     const TAufzeichnung& loesungsweg() { return ansichten[TFormelRolle::Loesungsweg]; }
     const TAufzeichnung& statistik() { return ansichten[TFormelRolle::StatistikLinks]; }

@@ -3,6 +3,8 @@
 #include "Statistik.h"
 #include "ULobsprueche.h"
 
+#include <QPointer>
+
 #include <set>
 
 using namespace quotaro;
@@ -14,7 +16,7 @@ using LaufTest = FensterFixture;
 
 TEST_F(LaufTest, StartsOnTheOptionsPageWithOnlyW)
 {
-    EXPECT_EQ(f->Zustand, Optionenzustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
     EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
     EXPECT_TRUE(f->ToggleW->On());
     EXPECT_FALSE(f->ToggleG->On() || f->ToggleP->On() || f->ToggleDown->On() || f->ToggleUp->On() || f->ToggleUm->On());
@@ -29,14 +31,14 @@ TEST_F(LaufTest, StartsOnTheOptionsPageWithOnlyW)
 TEST_F(LaufTest, CtrlEnterStartsOnlyWithAQuantityChosen)
 {
     enter();
-    EXPECT_EQ(f->Zustand, Optionenzustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
 
     klick(f->ToggleW);
     EXPECT_FALSE(f->ToggleW->On());
     EXPECT_FALSE(f->ImageStart->isVisible());
     EXPECT_FALSE(f->ToggleDown->isVisible() || f->ToggleUp->isVisible() || f->ToggleUm->isVisible());
     strgEnter();
-    EXPECT_EQ(f->Zustand, Optionenzustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
     EXPECT_TRUE(box.Boxen.empty());
 
     // A right click selects G alone; the variants come back as they were.
@@ -44,9 +46,9 @@ TEST_F(LaufTest, CtrlEnterStartsOnlyWithAQuantityChosen)
     EXPECT_TRUE(f->ToggleG->On());
     EXPECT_TRUE(f->ToggleDown->isVisible() && f->ImageStart->isVisible());
     strgEnter();
-    ASSERT_EQ(f->Zustand, Abfragezustand);
+    ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand);
     EXPECT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
-    EXPECT_EQ(f->AktuelleAufgabe->Aufgabenart(), aaFindeG0);
+    EXPECT_EQ(f->Lauf().AktuelleAufgabe()->Aufgabenart(), aaFindeG0);
     EXPECT_TRUE(f->Edit1->hasFocus());
     EXPECT_TRUE(f->ImageBack->isVisible());
     EXPECT_FALSE(f->ImageLogo->isVisible());
@@ -65,7 +67,7 @@ TEST_F(LaufTest, StartWithoutQuantityWarns)
     EXPECT_EQ(box.Boxen[0].Text, QStringLiteral("Bitte wähle zunächst eine Übungsart aus!"));
     EXPECT_EQ(box.Boxen[0].Titel, QStringLiteral("Fehlende Auswahl"));
     EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Warnung);
-    EXPECT_EQ(f->Zustand, Optionenzustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
 }
 
 TEST_F(LaufTest, BlankAnswerIsNotJudged)
@@ -73,18 +75,18 @@ TEST_F(LaufTest, BlankAnswerIsNotJudged)
     strgEnter();
     tippe(QStringLiteral("   "));
     enter();
-    EXPECT_EQ(f->Zustand, Abfragezustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
     EXPECT_EQ(f->Edit1->text(), QString());
     EXPECT_TRUE(f->Edit1->hasFocus());
-    EXPECT_EQ(f->AufgabenGesamt, 0);
+    EXPECT_EQ(f->Lauf().AufgabenGesamt(), 0);
 }
 
 TEST_F(LaufTest, RightAnswerShowsPraiseAndEnterMovesOnAtOnce)
 {
     strgEnter();
-    TAufgabeProzent* erste = f->AktuelleAufgabe;
+    const TAufgabeProzent* erste = f->Lauf().AktuelleAufgabe();
     richtigeAntwort();
-    ASSERT_EQ(f->Zustand, Auswertungszustand);
+    ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     EXPECT_EQ(erste->FBewertung, LsgRichtig);
     EXPECT_TRUE(f->ImageSmileyPositiv->isVisible());
     EXPECT_EQ(loesungsweg().Ausrichtung, TFormelAusrichtung::Mitte);
@@ -95,9 +97,9 @@ TEST_F(LaufTest, RightAnswerShowsPraiseAndEnterMovesOnAtOnce)
     EXPECT_TRUE(f->ImageNext->isVisible() && f->ImageShare->isVisible() && f->RahmenOben->isVisible());
     EXPECT_EQ(rahmenfarbe(), (TRGB{0, 255, 0}));
     enter();
-    EXPECT_EQ(f->Zustand, Abfragezustand);
-    EXPECT_NE(f->AktuelleAufgabe, erste);
-    EXPECT_EQ(f->AlleAufgaben->Count(), 2);
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
+    EXPECT_NE(f->Lauf().AktuelleAufgabe(), erste);
+    EXPECT_EQ(f->Lauf().AnzahlAufgaben(), 2);
     EXPECT_FALSE(f->ImageSmileyPositiv->isVisible());
     EXPECT_TRUE(f->ImageShare->isVisible());
 }
@@ -105,45 +107,45 @@ TEST_F(LaufTest, RightAnswerShowsPraiseAndEnterMovesOnAtOnce)
 TEST_F(LaufTest, AfterAWrongAnswerEnterWaits400Ms)
 {
     strgEnter();
-    TAufgabeProzent* erste = f->AktuelleAufgabe;
+    const TAufgabeProzent* erste = f->Lauf().AktuelleAufgabe();
     falscheAntwort();
-    ASSERT_EQ(f->Zustand, Auswertungszustand);
+    ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     EXPECT_NE(erste->FBewertung, LsgRichtig);
     EXPECT_TRUE(f->ImageSmileyNegativ->isVisible());
     EXPECT_EQ(loesungsweg().Ausrichtung, TFormelAusrichtung::Links);
     EXPECT_EQ(loesungsweg().Letztes(), erste->FLoesungsweg);
     enter();
     klick(f->ImageNext);
-    EXPECT_EQ(f->Zustand, Auswertungszustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     uhr.advance(200);
     f->NeueAufgabeCountdown->tick();
     enter();
-    EXPECT_EQ(f->Zustand, Auswertungszustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     sperreAbwarten();
     enter();
-    EXPECT_EQ(f->Zustand, Abfragezustand);
-    EXPECT_NE(f->AktuelleAufgabe, erste);
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
+    EXPECT_NE(f->Lauf().AktuelleAufgabe(), erste);
 }
 
 TEST_F(LaufTest, TipIsCountedOnceAndStaysLit)
 {
     strgEnter();
-    while (f->AktuelleAufgabe->FTipp.empty()) {
+    while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
         richtigeAntwort();
         enter();
     }
     ASSERT_TRUE(f->ToggleTipp->isVisible());
     EXPECT_FALSE(f->ToggleTipp->On());
     klick(f->ToggleTipp);
-    EXPECT_EQ(f->AnzahlTippsBenutzt, 1);
+    EXPECT_EQ(f->Lauf().AnzahlTippsBenutzt(), 1);
     EXPECT_TRUE(f->ToggleTipp->On());
     EXPECT_FALSE(f->ToggleTipp->isEnabled());
     EXPECT_EQ(f->ToggleTipp->Hint(), QStringLiteral("Tipp wurde benutzt"));
-    EXPECT_EQ(loesungsweg().Letztes(), f->AktuelleAufgabe->FTipp);
+    EXPECT_EQ(loesungsweg().Letztes(), f->Lauf().AktuelleAufgabe()->FTipp);
     EXPECT_TRUE(f->ScrollBoxLoesungsweg->isVisible());
     klick(f->ToggleTipp);
     f->ToggleTippClick();
-    EXPECT_EQ(f->AnzahlTippsBenutzt, 1);
+    EXPECT_EQ(f->Lauf().AnzahlTippsBenutzt(), 1);
     falscheAntwort();
     EXPECT_TRUE(f->ToggleTipp->isVisible() && f->ToggleTipp->On());
     EXPECT_FALSE(f->ToggleTipp->isEnabled());
@@ -152,7 +154,7 @@ TEST_F(LaufTest, TipIsCountedOnceAndStaysLit)
     sperreAbwarten();
     enter();
     EXPECT_FALSE(f->ToggleTipp->On());
-    EXPECT_EQ(f->ToggleTipp->isVisible(), !f->AktuelleAufgabe->FTipp.empty());
+    EXPECT_EQ(f->ToggleTipp->isVisible(), !f->Lauf().AktuelleAufgabe()->FTipp.empty());
     EXPECT_TRUE(f->ToggleTipp->isEnabled());
     EXPECT_EQ(f->ToggleTipp->Hint(), QStringLiteral("Tipp"));
 }
@@ -170,9 +172,9 @@ TEST_F(LaufTest, HintsOfCheckAndNextSwitchOffAfterFirstUse)
     EXPECT_EQ(f->ImageNext->toolTip(), naechste);
     tippe(QString::fromStdString(richtig()));
     klick(f->ImageCheck);
-    EXPECT_EQ(f->Zustand, Auswertungszustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     klick(f->ImageNext);
-    EXPECT_EQ(f->Zustand, Abfragezustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
     EXPECT_EQ(f->ImageNext->toolTip(), QString());
     klick(f->ImageBack);
     strgEnter();
@@ -186,17 +188,17 @@ TEST_F(LaufTest, BackButtonReturnsToOptionsAndKeepsToggles)
     strgEnter();
     richtigeAntwort();
     klick(f->ImageBack);
-    EXPECT_EQ(f->Zustand, Optionenzustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
     EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
     EXPECT_TRUE(f->ToggleW->On() && f->ToggleP->On() && f->ToggleUp->On() && f->ToggleUm->On());
     EXPECT_FALSE(f->ToggleG->On() || f->ToggleDown->On());
     EXPECT_FALSE(f->ImageBack->isVisible() || f->ImageShare->isVisible() || f->RahmenOben->isVisible());
     EXPECT_TRUE(f->ImageLogo->isVisible() && f->ImageStart->isVisible());
     // The run's counters stay until the next start clears them.
-    EXPECT_EQ(f->AufgabenGesamt, 1);
+    EXPECT_EQ(f->Lauf().AufgabenGesamt(), 1);
     strgEnter();
-    EXPECT_EQ(f->AufgabenGesamt, 0);
-    EXPECT_EQ(f->AlleAufgaben->Count(), 1);
+    EXPECT_EQ(f->Lauf().AufgabenGesamt(), 0);
+    EXPECT_EQ(f->Lauf().AnzahlAufgaben(), 1);
 }
 
 struct TRingFall {
@@ -219,8 +221,8 @@ TEST_F(LaufTest, KindRingFollowsTheOptionKey)
     for (const TRingFall& fall : faelle) {
         waehle(true, true, true, fall.Down, fall.Up, fall.Um);
         strgEnter();
-        ASSERT_EQ(f->Zustand, Abfragezustand);
-        const auto& ring = *f->Zufallsaufgabenart;
+        ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand);
+        const auto& ring = f->Lauf().Aufgabenarten();
         std::set<TAufgabenartProzent> arten(ring.FList.begin(), ring.FList.begin() + ring.Count());
         EXPECT_EQ(ring.Count(), 3);
         EXPECT_EQ(arten, fall.Arten) << fall.Down << fall.Up << fall.Um;
@@ -231,7 +233,7 @@ TEST_F(LaufTest, KindRingFollowsTheOptionKey)
 TEST_F(LaufTest, StatisticsLineAndFrameFollowTheCounters)
 {
     strgEnter();
-    while (f->AktuelleAufgabe->FTipp.empty()) {
+    while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
         klick(f->ImageBack);
         strgEnter();
     }
@@ -271,12 +273,12 @@ TEST_F(LaufTest, NoPraisePhraseRepeatsWithin241RightAnswers)
     std::set<std::string> lob;
     for (int i = 0; i < AnzahlLobsprueche; ++i) {
         richtigeAntwort();
-        ASSERT_EQ(f->AktuelleAufgabe->FBewertung, LsgRichtig) << richtig();
+        ASSERT_EQ(f->Lauf().AktuelleAufgabe()->FBewertung, LsgRichtig) << richtig();
         lob.insert(loesungsweg().Letztes());
         enter();
     }
     EXPECT_EQ(lob.size(), static_cast<std::size_t>(AnzahlLobsprueche));
-    EXPECT_EQ(f->BesteSerie, AnzahlLobsprueche);
+    EXPECT_EQ(f->Lauf().BesteSerie(), AnzahlLobsprueche);
 }
 
 TEST_F(LaufTest, ChangedCounterAbandonsTheRun)
@@ -284,9 +286,9 @@ TEST_F(LaufTest, ChangedCounterAbandonsTheRun)
     strgEnter();
     richtigeAntwort();
     enter();
-    f->AufgabenRichtig = 40;
+    zaehlerVerfaelschen(40);
     richtigeAntwort();
-    EXPECT_EQ(f->Zustand, Optionenzustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
     EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
 }
 
@@ -295,8 +297,18 @@ TEST_F(LaufTest, DestroyingTheWindowMidRunFreesEverything)
     strgEnter();
     f->ToggleImageZeit->SetOn(true);
     f->ToggleImageZeitClick();
+    const QPointer<TCountdown> countdown = f->Countdown;
+    const QPointer<TCountdown> sperre = f->NeueAufgabeCountdown;
+    const QPointer<QLineEdit> eingabe = f->Edit1;
+    ASSERT_TRUE(countdown->IsRunning());
     f.reset();
-    SUCCEED();
+    EXPECT_TRUE(countdown.isNull());
+    EXPECT_TRUE(sperre.isNull());
+    EXPECT_TRUE(eingabe.isNull());
+    // The span runs out after the end: no timer is left to judge anything.
+    uhr.advance(60000);
+    QTest::qWait(100);
+    EXPECT_TRUE(box.Boxen.empty());
 }
 
 } // namespace

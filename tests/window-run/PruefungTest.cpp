@@ -41,7 +41,7 @@ TEST_F(PruefungTest, ExamModeFreezesTheSettingsAndRefusesToClose)
     EXPECT_EQ(box.Boxen[0].Titel, QStringLiteral("Prüfungsmodus"));
     EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Warnung);
     EXPECT_EQ(box.Boxen[0].Knoepfe, TBoxKnoepfe::JaNein);
-    ASSERT_TRUE(f->Pruefungsmodus);
+    ASSERT_TRUE(f->Lauf().Pruefungsmodus());
     EXPECT_FALSE(f->ImageExit->isVisible() || f->ImageBack->isVisible());
     EXPECT_TRUE(f->ImageExam->isVisible() && f->ImageLogo->isVisible());
     EXPECT_FALSE(f->ImageExam->isEnabled());
@@ -54,11 +54,11 @@ TEST_F(PruefungTest, ExamModeFreezesTheSettingsAndRefusesToClose)
     EXPECT_FALSE(f->close());
     EXPECT_TRUE(f->isVisible());
     klick(f->ToggleImageZeit);
-    EXPECT_FALSE(f->CountdownAktiviert);
+    EXPECT_FALSE(f->Lauf().ZeitlimitAktiv());
 
     // No way back, no tips; a new run from the frozen options still starts.
     f->ImageBackClick();
-    EXPECT_EQ(f->Zustand, Abfragezustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
     richtigeAntwort();
     enter();
     EXPECT_FALSE(f->ToggleTipp->isVisible());
@@ -73,7 +73,7 @@ TEST_F(PruefungTest, AnswerNoLeavesExamModeOff)
     box.Antwort = TBoxAntwort::Nein;
     rechtsklickMenue(f->ImageExit);
     EXPECT_EQ(box.Boxen.size(), 1u);
-    EXPECT_FALSE(f->Pruefungsmodus);
+    EXPECT_FALSE(f->Lauf().Pruefungsmodus());
     EXPECT_TRUE(f->ImageExit->isVisible());
     EXPECT_TRUE(schliessenAngenommen(f.get()));
 }
@@ -86,16 +86,16 @@ TEST_F(PruefungTest, ExamModeNeedsAQuantity)
     EXPECT_EQ(box.Boxen[0].Text,
               QStringLiteral("Bitte wähle zunächst eine Übungsart,\rbevor du den Prüfungsmodus startest!"));
     EXPECT_EQ(box.Boxen[0].Knoepfe, TBoxKnoepfe::Ok);
-    EXPECT_FALSE(f->Pruefungsmodus);
+    EXPECT_FALSE(f->Lauf().Pruefungsmodus());
 }
 
 TEST_F(PruefungTest, ExamModeOnTheOptionsPageKeepsItDisabledOnReturn)
 {
     rechtsklickMenue(f->ImageExit);
-    ASSERT_TRUE(f->Pruefungsmodus);
+    ASSERT_TRUE(f->Lauf().Pruefungsmodus());
     EXPECT_FALSE(f->TabOptions->isEnabled());
     strgEnter();
-    EXPECT_EQ(f->Zustand, Abfragezustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
     EXPECT_FALSE(f->ImageBack->isVisible());
     EXPECT_TRUE(f->ImageLogo->isVisible());
 }
@@ -110,14 +110,14 @@ TEST_F(PruefungTest, UsedTipStaysLitAcrossEnteringExamMode)
         std::swap(fenster, f);
         f->show();
         strgEnter();
-        while (f->AktuelleAufgabe->FTipp.empty()) {
+        while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
             richtigeAntwort();
             enter();
         }
         if (benutzt)
             klick(f->ToggleTipp);
         rechtsklickMenue(f->ImageExit);
-        ASSERT_TRUE(f->Pruefungsmodus);
+        ASSERT_TRUE(f->Lauf().Pruefungsmodus());
         EXPECT_EQ(f->ToggleTipp->isVisible(), benutzt);
         EXPECT_FALSE(f->ToggleTipp->isEnabled());
         f.reset();
@@ -154,7 +154,7 @@ TEST_F(PruefungTest, SharedResultWithWAndDownAtFiveOfEight)
             enter();
         }
     }
-    const QDateTime ende = f->EndZeit;
+    const QDateTime ende = f->Lauf().EndZeit();
     uhr.advance(60000);
     klick(f->ImageShare);
     ASSERT_EQ(ablage.Texte.size(), 1u);
@@ -163,7 +163,7 @@ TEST_F(PruefungTest, SharedResultWithWAndDownAtFiveOfEight)
     EXPECT_EQ(z[0], QStringLiteral("$app=Quotaro2.1"));
     EXPECT_EQ(z[1], QStringLiteral("$user=") + BenutzernameBereinigen(LoginName().value_or(QString())));
     EXPECT_EQ(z[2], QStringLiteral("$options=WL$timelimit=no"));
-    EXPECT_EQ(z[3], QStringLiteral("$start=") + f->StartZeit.toString(QStringLiteral("yyyy-MM-dd@HH:mm:ss"))
+    EXPECT_EQ(z[3], QStringLiteral("$start=") + f->Lauf().StartZeit().toString(QStringLiteral("yyyy-MM-dd@HH:mm:ss"))
                         + QStringLiteral("$end=") + ende.toString(QStringLiteral("HH:mm:ss")));
     EXPECT_EQ(z[4], QStringLiteral("$correct=5$total=8$perc=63%"));
     EXPECT_TRUE(z[5].startsWith(QStringLiteral("$checksum=")));
@@ -232,7 +232,7 @@ TEST_F(PruefungTest, ChangeOfTheTimeLimitDuringTheRunIsRefused)
 TEST_F(PruefungTest, TipAnywhereInTheRunIsRefused)
 {
     strgEnter();
-    while (f->AktuelleAufgabe->FTipp.empty()) {
+    while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
         richtigeAntwort();
         enter();
     }
@@ -248,17 +248,17 @@ TEST_F(PruefungTest, TipAnywhereInTheRunIsRefused)
     EXPECT_EQ(box.Boxen[0].Text,
               QStringLiteral("Du hast während deiner Übung Tipps verwendet.\rDie Ergebnisse können deshalb nicht "
                              "als Prüfung\rübermittelt werden. Bitte starte die Übung erneut."));
-    EXPECT_EQ(f->Zustand, Auswertungszustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Auswertungszustand);
 }
 
 TEST_F(PruefungTest, ChangedCounterIsNotShared)
 {
     strgEnter();
     falscheAntwort();
-    f->AufgabenRichtig = 1;
+    zaehlerVerfaelschen(1);
     klick(f->ImageShare);
     EXPECT_TRUE(ablage.Texte.empty());
-    EXPECT_EQ(f->Zustand, Optionenzustand);
+    EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
 }
 
 } // namespace

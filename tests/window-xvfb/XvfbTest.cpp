@@ -105,7 +105,7 @@ TEST(Xvfb, InExamModeACloseRequestLeavesTheWindowOpen)
         QContextMenuEvent menue(QContextMenuEvent::Mouse, exit->rect().center(),
                                 exit->mapToGlobal(exit->rect().center()));
         QApplication::sendEvent(exit, &menue);
-        ASSERT_TRUE(form.Pruefungsmodus);
+        ASSERT_TRUE(form.Lauf().Pruefungsmodus());
         // The window manager's close request and the program's own.
         form.windowHandle()->close();
         QTest::qWait(100);
@@ -162,7 +162,7 @@ TEST_F(DeutscherDesktop, ShowsOneCommaAndAcceptsDecimalAnswersInAnyUnit)
     strgEnter();
     bool kommaGesehen = false, umgerechnetGesehen = false;
     for (int n = 0; n < 400 && !(kommaGesehen && umgerechnetGesehen); ++n) {
-        const TAufgabeProzent& a = *f->AktuelleAufgabe;
+        const TAufgabeProzent& a = *f->Lauf().AktuelleAufgabe();
         const std::string aufgabe = ansichten[TFormelRolle::Aufgabenstellung].Letztes();
         ASSERT_EQ(aufgabe.find(",,"), std::string::npos) << aufgabe;
         const std::string umgerechnet = InAndererEinheit(a);

@@ -118,6 +118,11 @@ TTexBox TTexLayout::CalcOrShowBlock(int L, int R, int x, bool visible, int s, in
         throw Exception("Error in TTexFormel.CalcOrShowBlock: left atom must be of type 'TTexBegin'");
     if (!F.isTypAtIndex(ttEnd, R) && !F.isTypAtIndex(ttRight, R))
         throw Exception("Error in TTexFormel.CalcOrShowBlock: right atom must be of type 'ttEnd' or 'ttRight'");
+    // Each block takes a few frames of the call stack. The parse refuses
+    // deeper formulas; this holds for atom lists put together otherwise.
+    if (depth > TTexFormel::MAX_NESTING)
+        throw Exception("Error in TTexFormel.CalcOrShowBlock: blocks nested too deeply");
+    ++depth;
 
     if (!drawing()) {
         block->FBlockWidth = 0;
@@ -173,6 +178,7 @@ TTexBox TTexLayout::CalcOrShowBlock(int L, int R, int x, bool visible, int s, in
         previous = line;
         r = next;
     }
+    --depth;
     return {block->FBlockWidth, block->FAscent, block->FBlockDescent, block->FExactAscent, block->FBlockExactDescent};
 }
 

@@ -67,6 +67,8 @@ public:
     void drawBlockOverlays(int x, int y, const TTexBegin& block);
 
 private:
+    int depth = 0; // blocks entered and not yet left, the root included
+
     // Lays out atom i of the line; returns the index of the last atom it consumed.
     int layoutAtom(TTexLine& line, int i);
     void sign(TTexLine& line, TTexAtom& atom, int i);

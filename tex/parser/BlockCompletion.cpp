@@ -70,23 +70,18 @@ void TTexParser::AddTempBrackets()
     AddTempBracketsInBlock(1, high());
 }
 
-int TTexParser::AddTempBracketsInBlock(int L, int E)
+// Counts over every block of L..E, nested ones included, how many \left
+// wait for a \right at its end and how many \right lack a \left at its
+// start. The blocks are walked with a stack of their own, so that no nesting
+// depth can exhaust the call stack.
+std::vector<TTexParser::MissingBrackets> TTexParser::missingBrackets(int L, int E) const
 {
-    // First every block of L..E is counted, nested ones included: how many
-    // \left wait for a \right at its end and how many \right lack a \left at
-    // its start. The blocks are walked with a stack of their own, so that no
-    // nesting depth can exhaust the call stack.
     struct Block {
         int L, E;
         int open = 0;      // \left still waiting for its \right
         int unmatched = 0; // \right without a \left before it
     };
-    struct Missing {
-        int lefts = 0;  // temporary \left to insert before this atom
-        int rights = 0; // temporary \right to insert before this atom
-    };
-    std::vector<Missing> missing(List.size());
-    int total = 0;
+    std::vector<MissingBrackets> missing(List.size());
     std::vector<Block> blocks{{L, E}};
     int j = L;
     while (!blocks.empty()) {
@@ -95,7 +90,6 @@ int TTexParser::AddTempBracketsInBlock(int L, int E)
             // A block's start and its end are never those of another block.
             missing[static_cast<std::size_t>(b.L)].lefts = b.unmatched;
             missing[static_cast<std::size_t>(b.E)].rights = b.open;
-            total += b.open + b.unmatched;
             j = b.E + 1;
             blocks.pop_back();
             continue;
@@ -114,13 +108,22 @@ int TTexParser::AddTempBracketsInBlock(int L, int E)
             ++b.unmatched;
         ++j;
     }
+    return missing;
+}
 
-    // Then the list is rebuilt once with the missing brackets in place; each
-    // takes the position of the atom it is inserted before.
+int TTexParser::AddTempBracketsInBlock(int L, int E)
+{
+    const std::vector<MissingBrackets> missing = missingBrackets(L, E);
+    int total = 0;
+    for (const MissingBrackets& m : missing)
+        total += m.lefts + m.rights;
+
+    // The list is rebuilt once with the missing brackets in place; each takes
+    // the position of the atom it is inserted before.
     if (total > 0) {
         TAtomListRebuild out(List);
         for (int k = 0; k <= high(); ++k) {
-            const Missing& m = missing[static_cast<std::size_t>(k)];
+            const MissingBrackets& m = missing[static_cast<std::size_t>(k)];
             const std::int32_t pos = atomPosInStringOtherwisePosAfterString(k);
             for (int n = 0; n < m.rights; ++n)
                 out.add(std::make_unique<TTexRightBracket>("\\right", ttRight, pos, tbUninitialized, true));

@@ -276,25 +276,71 @@ int TTexParser::readColor(int c, TAtomListRebuild& out)
     return i + 3;
 }
 
+EParseTexString TTexParser::nestingError(int i) const
+{
+    return EParseTexString("Nesting deeper than " + GanzzahlText(FMaxNesting) + " levels", *this, i);
+}
+
 void TTexParser::CheckAndLinkBeginEndBrackets()
 {
     // Each brace closes the innermost open one, so one pass with a stack of
-    // open braces pairs them all.
+    // open braces pairs them all. Where they do not pair up, a run of braces
+    // nested too deeply is reported as that, at its first brace too deep.
     std::vector<int> open;
+    int tooDeep = -1;
     for (int i = 1; i <= high() - 1; ++i) {
         TTexAtom& a = atom(i);
         if (a.FTyp == ttBegin) {
             open.push_back(i);
+            if (tooDeep < 0 && FMaxNesting > 0 && static_cast<int>(open.size()) > FMaxNesting)
+                tooDeep = i;
         } else if (a.FTyp == ttEnd) {
             if (open.empty())
-                throw EParseTexString("Unexpected '}'", a.FPosInString, 1);
+                throw tooDeep >= 0 ? nestingError(tooDeep) : EParseTexString("Unexpected '}'", a.FPosInString, 1);
             a.FLink = open.back();
             atom(open.back()).FLink = i;
             open.pop_back();
         }
     }
     if (!open.empty())
-        throw EParseTexString("'}' expected", TexStringLength() + 1, 0);
+        throw tooDeep >= 0 ? nestingError(tooDeep) : EParseTexString("'}' expected", TexStringLength() + 1, 0);
+}
+
+void TTexParser::CheckNesting() const
+{
+    if (FMaxNesting <= 0)
+        return;
+    const std::vector<MissingBrackets> missing = missingBrackets(1, high());
+    int depth = 0;
+    for (int k = 1; k < high(); ++k) {
+        const MissingBrackets& m = missing[static_cast<std::size_t>(k)];
+        depth -= m.rights;
+        if (depth + m.lefts > FMaxNesting) {
+            // The temporary \left nested too deeply is not in the string; its
+            // \right is. The outermost temporary \left closes at the block's
+            // last \right without a \left, the innermost at the first.
+            int n = m.lefts - (FMaxNesting - depth);
+            int open = 0;
+            for (int j = k; j < high(); ++j) {
+                const TTexAtom& a = atom(j);
+                if (a.FTyp == ttBegin)
+                    j = a.FLink;
+                else if (a.FTyp == ttLeft)
+                    ++open;
+                else if (a.FTyp == ttRight && open > 0)
+                    --open;
+                else if (a.FTyp == ttRight && --n == 0)
+                    throw nestingError(j);
+            }
+            throw nestingError(k);
+        }
+        depth += m.lefts;
+        const TTexAtomTyp t = atom(k).FTyp;
+        if ((t == ttBegin || t == ttLeft) && ++depth > FMaxNesting)
+            throw nestingError(k);
+        if (t == ttEnd || t == ttRight)
+            --depth;
+    }
 }
 
 void TTexParser::CheckSuccessorBrackets()

@@ -23,6 +23,7 @@ TTexParser& TTexParser::parse(std::string_view s)
     CheckSuccessorAtoms();
     CheckAndLinkBeginEndBrackets();
     CheckSuccessorBrackets();
+    CheckNesting();
 
     SplitNumbersAndLettersIntoSingleAtoms();
     AddTempBrackets();

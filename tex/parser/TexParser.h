@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quotaro {
 
@@ -15,6 +16,16 @@ class TAtomListRebuild;
 // the formula object adds fonts, layout and view on top of it.
 class TTexParser : public TTexAtomList {
 public:
+    // maxNesting: how deeply blocks (groups, \left...\right pairs, script and
+    // root arguments) may nest in a formula this parser accepts; 0 for any
+    // depth. The parser's own passes take any depth; a limit serves whoever
+    // walks the blocks recursively afterwards.
+    explicit TTexParser(int maxNesting = 0)
+        : FMaxNesting(maxNesting)
+    {
+    }
+
+    const int FMaxNesting;
     std::string TexString;   // the trimmed formula of the last parse, UTF-8
     std::u32string TexChars; // the same as characters; positions index into it 1-based
 
@@ -33,6 +44,9 @@ public:
     void CheckAndLinkBeginEndBrackets();
     void CheckSuccessorBrackets();
     std::int32_t ReadIntInRange(int index, std::int32_t lo, std::int32_t hi) const;
+    // Refuses blocks nested deeper than FMaxNesting, counting the temporary
+    // brackets that block completion will add.
+    void CheckNesting() const;
 
     // Block completion and linking; these never reject a formula.
     void SplitNumbersAndLettersIntoSingleAtoms();
@@ -45,6 +59,13 @@ public:
     void PassThroughEditStates();
 
 private:
+    // Temporary brackets that block completion inserts before an atom.
+    struct MissingBrackets {
+        int lefts = 0;  // \left for a \right without one, at the start of its block
+        int rights = 0; // \right for a \left without one, at the end of its block
+    };
+    std::vector<MissingBrackets> missingBrackets(int L, int E) const;
+    EParseTexString nestingError(int i) const;
     void readTokens(TTexAtoms& out);
     int readCommand(int b, TTexAtoms& out);
     int readGroupedText(int b, int i, TTexAtoms& out);

@@ -11,7 +11,8 @@
 namespace quotaro {
 
 TTexFormel::TTexFormel(TTexScrollBox* _scrollBox)
-    : FScrollBox(_scrollBox)
+    : TTexParser(MAX_NESTING),
+      FScrollBox(_scrollBox)
 {
     SetFontFromChain(fontText, FontChain(frText));
     SetFontFromChain(fontFunction, FontChain(frFunction));

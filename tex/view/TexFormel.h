@@ -30,6 +30,12 @@ struct TTexBox {
 // fonts, and the off-screen buffer that each show draws into.
 class TTexFormel : public TTexParser {
 public:
+    // The deepest nesting of blocks a formula may have; deeper is a parse
+    // error. The layout recurses once per block, up to about 0.75 KiB of
+    // stack each, so this depth still fits a thread of 256 KiB, while the
+    // trainer's own formulas nest three levels deep at most.
+    static constexpr int MAX_NESTING = 100;
+
     int CURSOR_WIDTH = 1;
     int MIN_FONTSIZE_HOCHTIEFSTELLUNG = 9;
     int MIN_FONTSIZE_FRAC = 9;

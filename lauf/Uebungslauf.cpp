@@ -1,0 +1,223 @@
+#include "Uebungslauf.h"
+
+#include "ErgebnisText.h"
+#include "Lob.h"
+#include "UAufgabenProzent.h"
+#include "Zaehlerschutz.h"
+
+namespace quotaro {
+
+// The project version of the build, which the result text carries.
+QString TUebungslauf::Version() { return QStringLiteral(QUOTARO_VERSION); }
+
+TUebungslauf::TUebungslauf(int LobPunktgroesse)
+    : FLobPunktgroesse(LobPunktgroesse),
+      FAufgabenarten(EOR_PERMUTE, 0),
+      FLobsprueche(ErzeugeLobspruchRing())
+{
+    SetzeZaehler(0, 0);
+}
+
+void TUebungslauf::OeffneOptionen()
+{
+    FZustand = Optionenzustand;
+    FZeitlimitGeaendertBei = 0;
+}
+
+bool TUebungslauf::Zurueck()
+{
+    if (FPruefungsmodus)
+        return false;
+    OeffneOptionen();
+    return true;
+}
+
+void TUebungslauf::Starte(const TOptionen& Optionen, const QDateTime& Jetzt)
+{
+    FZustand = Vorbereitungszustand;
+    FOptionen = Optionen;
+    TAufgabeProzent::resetRandomRings();
+    BaueAufgabenartRing(FAufgabenarten, Optionen);
+    FStartZeit = Jetzt;
+    FEndZeit = Jetzt;
+    FAktuelleAufgabe = nullptr;
+    FAufgaben.FreeAllAndClear();
+    SetzeZaehler(0, 0);
+    FBesteSerie = 0;
+    FAktuelleSerie = 0;
+    FAnzahlTippsBenutzt = 0;
+    NaechsteAufgabe();
+}
+
+void TUebungslauf::NaechsteAufgabe()
+{
+    FZustand = Abfragezustand;
+    if (FAufgaben.isOver())
+        FAufgaben.add(new TAufgabeProzent(FAufgabenarten.get(), 1, 1));
+    FAktuelleAufgabe = static_cast<TAufgabeProzent*>(FAufgaben.getElement());
+    FAktuelleAufgabe->FBewertung = LsgNochNichtBewertet;
+}
+
+std::optional<TUrteil> TUebungslauf::Pruefe(const std::string& Antwort, const QDateTime& Jetzt)
+{
+    return Auswerten(Antwort, false, Jetzt);
+}
+
+std::optional<TUrteil> TUebungslauf::ZeitIstUm(const std::string& Antwort, const QDateTime& Jetzt)
+{
+    return Auswerten(Antwort, true, Jetzt);
+}
+
+std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool ZeitUm, const QDateTime& Jetzt)
+{
+    // Only an open exercise is judged, once; a late countdown tick finds none.
+    if (FZustand != Abfragezustand || !FAktuelleAufgabe)
+        return std::nullopt;
+    FZustand = Auswertungszustand;
+    FEndZeit = Jetzt;
+    if (ZeitUm && FZeitlimitAktiv && Antwort.empty())
+        FAktuelleAufgabe->FBewertung = LsgZeitAbgelaufen;
+    else
+        FAktuelleAufgabe->Bewerte(Antwort);
+    TUrteil u;
+    u.Bewertung = FAktuelleAufgabe->FBewertung;
+    if (u.Richtig()) {
+        u.Text = NaechsterLobString(FLobsprueche, FLobPunktgroesse);
+        FAufgaben.goToNext();
+        if (!ZaehlerGeprueft()) {
+            u.Abgebrochen = true;
+            return u;
+        }
+        SetzeZaehler(FAufgabenGesamt, FAufgabenRichtig + 1);
+        ++FAktuelleSerie;
+        if (FAktuelleSerie > FBesteSerie)
+            FBesteSerie = FAktuelleSerie;
+    } else {
+        u.Text = FAktuelleAufgabe->FLoesungsweg;
+        FAufgaben.goToNext();
+        FAktuelleSerie = 0;
+    }
+    if (!ZaehlerGeprueft()) {
+        u.Abgebrochen = true;
+        return u;
+    }
+    SetzeZaehler(FAufgabenGesamt + 1, FAufgabenRichtig);
+    return u;
+}
+
+bool TUebungslauf::NimmTipp()
+{
+    if (!FAktuelleAufgabe || FAktuelleAufgabe->FTippWurdeBenutzt || FPruefungsmodus)
+        return false;
+    ++FAnzahlTippsBenutzt;
+    FAktuelleAufgabe->FTippWurdeBenutzt = true;
+    return true;
+}
+
+TZeitlimitWechsel TUebungslauf::SchalteZeitlimit(bool An)
+{
+    // A change during the run is remembered: it blocks sharing until the
+    // options page is entered again.
+    const int aenderung = FZustand == Abfragezustand       ? FAufgabenGesamt + 1
+                          : FZustand == Auswertungszustand ? FAufgabenGesamt
+                                                           : 0;
+    TZeitlimitWechsel w;
+    if (An) {
+        FZeitlimitGeaendertBei = aenderung;
+        if (!FZeitlimitAktiv) {
+            FZeitlimitAktiv = true;
+            w.Starten = FZustand == Abfragezustand;
+        }
+    } else if (!FPruefungsmodus) {
+        FZeitlimitGeaendertBei = aenderung;
+        FZeitlimitAktiv = false;
+        w.Stoppen = true;
+    }
+    return w;
+}
+
+TTeilen TUebungslauf::Teilen()
+{
+    if (FAufgabenGesamt <= 0)
+        return TTeilen::NichtsZuTeilen;
+    if (!ZaehlerGeprueft())
+        return TTeilen::Abgebrochen;
+    if (FZeitlimitGeaendertBei > 0)
+        return TTeilen::ZeitlimitGeaendert;
+    if (FAnzahlTippsBenutzt > 0)
+        return TTeilen::TippsBenutzt;
+    return TTeilen::Erlaubt;
+}
+
+QString TUebungslauf::Ergebnistext(const QString& Login) const
+{
+    TErgebnis e;
+    e.Version = Version();
+    e.Benutzer = BenutzernameBereinigen(Login);
+    const std::pair<bool, char> buchstaben[] = {{FOptionen.W, 'W'},    {FOptionen.G, 'G'},  {FOptionen.P, 'P'},
+                                                {FOptionen.Down, 'L'}, {FOptionen.Up, 'H'}, {FOptionen.Um, 'U'}};
+    for (auto [an, buchstabe] : buchstaben)
+        if (an)
+            e.Optionen += QLatin1Char(buchstabe);
+    e.ZeitlimitAktiv = FZeitlimitAktiv;
+    e.SekundenProAufgabe = FSekundenProAufgabe;
+    e.StartZeit = FStartZeit;
+    e.EndZeit = FEndZeit;
+    e.AufgabenRichtig = FAufgabenRichtig;
+    e.AufgabenGesamt = FAufgabenGesamt;
+    return ErgebnisText(e);
+}
+
+const std::string& TUebungslauf::Aufgabenstellung() const { return FAktuelleAufgabe->FAufgabenstellung; }
+
+const std::string& TUebungslauf::Tipp() const { return FAktuelleAufgabe->FTipp; }
+
+TStatistikAnzeige TUebungslauf::Statistikanzeige() const
+{
+    return Statistik({FAufgabenRichtig, FAufgabenGesamt, FAnzahlTippsBenutzt, FAktuelleSerie, FBesteSerie},
+                     FZustand == Optionenzustand);
+}
+
+bool TUebungslauf::TippSichtbar() const
+{
+    if ((FZustand != Abfragezustand && FZustand != Auswertungszustand) || !FAktuelleAufgabe)
+        return false;
+    return FAktuelleAufgabe->FTippWurdeBenutzt
+           || (FZustand == Abfragezustand && !FPruefungsmodus && !FAktuelleAufgabe->FTipp.empty());
+}
+
+bool TUebungslauf::TippAktiv() const
+{
+    return FZustand == Abfragezustand && FAktuelleAufgabe && !FAktuelleAufgabe->FTippWurdeBenutzt && !FPruefungsmodus;
+}
+
+QString TUebungslauf::TippHinweis() const
+{
+    return FAktuelleAufgabe && FAktuelleAufgabe->FTippWurdeBenutzt ? QStringLiteral("Tipp wurde benutzt")
+                                                                   : QStringLiteral("Tipp");
+}
+
+QString TUebungslauf::ZeitlimitHinweis(bool An) const
+{
+    return An ? QString::number(FSekundenProAufgabe) + QStringLiteral(" s pro Aufgabe")
+              : QStringLiteral("keine Zeitbeschränkung");
+}
+
+void TUebungslauf::SetzeZaehler(int Gesamt, int Richtig)
+{
+    FAufgabenGesamt = Gesamt;
+    FAufgabenGesamtHash = ZaehlerHash(Gesamt);
+    FAufgabenRichtig = Richtig;
+    FAufgabenRichtigHash = ZaehlerHash(Richtig);
+}
+
+bool TUebungslauf::ZaehlerGeprueft()
+{
+    if (ZaehlerUnveraendert(FAufgabenGesamt, FAufgabenGesamtHash)
+        && ZaehlerUnveraendert(FAufgabenRichtig, FAufgabenRichtigHash))
+        return true;
+    OeffneOptionen();
+    return false;
+}
+
+} // namespace quotaro

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "AufgabenartenProzent.h"
+#include "Aufgabenartwahl.h"
+#include "RandomRing.h"
+#include "Statistik.h"
+#include "UAufgaben.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace quotaro {
+
+class TAufgabeProzent;
+
+enum TZustand { Optionenzustand, Vorbereitungszustand, Abfragezustand, Auswertungszustand };
+
+// What became of a judged answer, for the window to show.
+struct TUrteil {
+    TLoesungsbewertung Bewertung = LsgNochNichtBewertet;
+    // The praise after a right answer (centred), else the solution path.
+    std::string Text;
+    // The counter guard tripped: the run is over and the options page is due.
+    bool Abgebrochen = false;
+
+    bool Richtig() const { return Bewertung == LsgRichtig; }
+};
+
+// What the time-limit switch asks of the window's countdown.
+struct TZeitlimitWechsel {
+    bool Starten = false; // an exercise is open: it gets the whole span from now
+    bool Stoppen = false;
+};
+
+// Whether a run may be shared as an exam result, and if not, why.
+enum class TTeilen { NichtsZuTeilen, Abgebrochen, ZeitlimitGeaendert, TippsBenutzt, Erlaubt };
+
+// One training run below the window: the state, the exercises and the ring of
+// kinds, the guarded counters, streaks and tips, the time limit's rules, exam
+// mode and the rules for sharing. It takes what the pupil does and says what
+// the window shows; timers, boxes and the clipboard stay with the window.
+// Every random draw happens here in the same order the trainer always drew.
+class TUebungslauf {
+public:
+    // The praise is set at 1.6 times the point size of the solution view.
+    // Building the praise ring draws from the generator.
+    explicit TUebungslauf(int LobPunktgroesse);
+    TUebungslauf(const TUebungslauf&) = delete;
+    TUebungslauf& operator=(const TUebungslauf&) = delete;
+
+    static QString Version();
+
+    // --- what the pupil does
+    void OeffneOptionen();
+    // Back to the options page; refused in exam mode.
+    bool Zurueck();
+    // A new run with the chosen options (at least one quantity), begun at Jetzt.
+    void Starte(const TOptionen& Optionen, const QDateTime& Jetzt);
+    // False when no kind was ever chosen: there is nothing to ask.
+    bool AufgabenartVorhanden() const { return !FAufgabenarten.isEmpty(); }
+    // The next exercise; a new one is generated when the run is at its end.
+    void NaechsteAufgabe();
+    // Judges the trimmed answer of the open exercise, if one is open.
+    std::optional<TUrteil> Pruefe(const std::string& Antwort, const QDateTime& Jetzt);
+    // The countdown ran out: an empty line counts as time over, typed text is judged.
+    std::optional<TUrteil> ZeitIstUm(const std::string& Antwort, const QDateTime& Jetzt);
+    // Takes the tip of the open exercise; false when there is none to take.
+    bool NimmTipp();
+    TZeitlimitWechsel SchalteZeitlimit(bool An);
+    bool PruefungsmodusAnbietbar() const { return !FPruefungsmodus && FZustand != Vorbereitungszustand; }
+    void StartePruefungsmodus() { FPruefungsmodus = true; }
+    // The share rules in their order; the guard tripping ends the run.
+    TTeilen Teilen();
+    // The result text with its checksum for the cleaned login name.
+    QString Ergebnistext(const QString& Login) const;
+
+    // --- what the window shows
+    TZustand Zustand() const { return FZustand; }
+    const TAufgabeProzent* AktuelleAufgabe() const { return FAktuelleAufgabe; }
+    const std::string& Aufgabenstellung() const;
+    const std::string& Tipp() const;
+    TStatistikAnzeige Statistikanzeige() const;
+    bool Pruefungsmodus() const { return FPruefungsmodus; }
+    bool SchliessenErlaubt() const { return !FPruefungsmodus; }
+    bool ZurueckSichtbar() const { return FZustand != Optionenzustand && !FPruefungsmodus; }
+    bool LogoSichtbar() const { return !ZurueckSichtbar(); }
+    bool TeilenSichtbar() const { return FZustand != Optionenzustand && FAufgabenGesamt > 0; }
+    bool EingabeOffen() const { return FZustand == Abfragezustand; }
+    bool OptionenAktiv() const { return !FPruefungsmodus; }
+    bool ZeitschalterAktiv() const { return !FPruefungsmodus; }
+    // A used tip stays lit; in exam mode no tip is offered.
+    bool TippSichtbar() const;
+    bool TippAktiv() const;
+    QString TippHinweis() const;
+    QString ZeitlimitHinweis(bool An) const;
+
+    // --- the counters and the time limit
+    int AufgabenGesamt() const { return FAufgabenGesamt; }
+    int AufgabenRichtig() const { return FAufgabenRichtig; }
+    int AktuelleSerie() const { return FAktuelleSerie; }
+    int BesteSerie() const { return FBesteSerie; }
+    int AnzahlTippsBenutzt() const { return FAnzahlTippsBenutzt; }
+    int AnzahlAufgaben() const { return FAufgaben.Count(); }
+    const TRandomRing<TAufgabenartProzent>& Aufgabenarten() const { return FAufgabenarten; }
+    const QDateTime& StartZeit() const { return FStartZeit; }
+    const QDateTime& EndZeit() const { return FEndZeit; }
+    bool ZeitlimitAktiv() const { return FZeitlimitAktiv; }
+    int SekundenProAufgabe() const { return FSekundenProAufgabe; }
+    // The exercise at which the time limit was last switched in this run
+    // (counting from 1); 0 when it was not switched since the options page.
+    int ZeitlimitGeaendertBei() const { return FZeitlimitGeaendertBei; }
+
+private:
+    // Tests stand in for a memory editor that changes a counter.
+    friend struct TLaufEingriff;
+
+    std::optional<TUrteil> Auswerten(const std::string& Antwort, bool ZeitUm, const QDateTime& Jetzt);
+    void SetzeZaehler(int Gesamt, int Richtig);
+    // False (and back to the options page) when a counter no longer matches its digest.
+    bool ZaehlerGeprueft();
+
+    int FLobPunktgroesse;
+    TZustand FZustand = Optionenzustand;
+    TOptionen FOptionen;
+    TAufgaben FAufgaben;
+    TAufgabeProzent* FAktuelleAufgabe = nullptr; // an element of FAufgaben
+    TRandomRing<TAufgabenartProzent> FAufgabenarten;
+    TRandomRingInt FLobsprueche;
+    QDateTime FStartZeit;
+    QDateTime FEndZeit;
+    bool FZeitlimitAktiv = false;
+    int FSekundenProAufgabe = 30;
+    int FZeitlimitGeaendertBei = 0;
+    bool FPruefungsmodus = false;
+    int FAufgabenGesamt = 0;
+    int FAufgabenRichtig = 0;
+    std::string FAufgabenGesamtHash;
+    std::string FAufgabenRichtigHash;
+    int FAktuelleSerie = 0;
+    int FBesteSerie = 0;
+    int FAnzahlTippsBenutzt = 0;
+};
+
+} // namespace quotaro

@@ -1,0 +1,403 @@
+#include "Uebungslauf.h"
+#include "ErgebnisText.h"
+#include "LaufEingriff.h"
+#include "Lob.h"
+#include "ProzentPools.h"
+#include "Random.h"
+#include "SchuelerAntwort.h"
+#include "Statistik.h"
+#include "UAufgabenProzent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace quotaro;
+
+namespace {
+
+const QDateTime Beginn(QDate(2026, 3, 7), QTime(9, 5, 2));
+constexpr TOptionen NurW{true, false, false, false, false, false};
+constexpr TOptionen Alle{true, true, true, true, true, true};
+
+class LaufTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TUebungslauf> lauf;
+
+    void SetUp() override
+    {
+        rnd::seed(20260101);
+        InitialisiereProzentaufgaben();
+        lauf = std::make_unique<TUebungslauf>(16);
+    }
+    std::string richtig() const { return test::SchuelerAntwort(*lauf->AktuelleAufgabe()); }
+    TUrteil antworte(const std::string& a, int Sekunde = 0)
+    {
+        const std::optional<TUrteil> u = lauf->Pruefe(a, Beginn.addSecs(Sekunde));
+        EXPECT_TRUE(u.has_value());
+        return u.value_or(TUrteil());
+    }
+    // Moves on until the open exercise has a tip.
+    void bisZumTipp()
+    {
+        while (lauf->Tipp().empty()) {
+            antworte(richtig());
+            lauf->NaechsteAufgabe();
+        }
+    }
+};
+
+TEST_F(LaufTest, StartsOnTheOptionsPageWithNothingToShare)
+{
+    EXPECT_EQ(lauf->Zustand(), Optionenzustand);
+    EXPECT_EQ(lauf->AktuelleAufgabe(), nullptr);
+    EXPECT_FALSE(lauf->AufgabenartVorhanden());
+    EXPECT_FALSE(lauf->Pruefe("12", Beginn).has_value());
+    EXPECT_EQ(lauf->Teilen(), TTeilen::NichtsZuTeilen);
+    EXPECT_EQ(lauf->Statistikanzeige().Text, "");
+    EXPECT_TRUE(lauf->LogoSichtbar() && lauf->SchliessenErlaubt() && lauf->OptionenAktiv());
+    EXPECT_FALSE(lauf->ZurueckSichtbar() || lauf->TeilenSichtbar() || lauf->TippSichtbar());
+    EXPECT_EQ(lauf->Version(), QStringLiteral("2.1"));
+}
+
+// What the window drew before the run became a model of its own, step by
+// step: the praise ring at start-up, then at each start the exercise rings and
+// the kind ring, each exercise when it is asked, each praise after the answer.
+TEST_F(LaufTest, DrawsFromTheGeneratorInTheTrainersOrder)
+{
+    const std::vector<bool> antworten = {true, false, true, true, false, true, true, true};
+    auto spiele = [&](TUebungslauf& l) {
+        std::vector<std::string> gezeigt;
+        l.Starte(Alle, Beginn);
+        for (bool r : antworten) {
+            gezeigt.push_back(l.Aufgabenstellung());
+            const std::string a = r ? test::SchuelerAntwort(*l.AktuelleAufgabe()) : "0,0001";
+            gezeigt.push_back(l.Pruefe(a, Beginn)->Text);
+            l.NaechsteAufgabe();
+        }
+        return gezeigt;
+    };
+    const std::vector<std::string> modell = spiele(*lauf);
+
+    rnd::seed(20260101);
+    InitialisiereProzentaufgaben();
+    TRandomRingInt lob = ErzeugeLobspruchRing();
+    TRandomRing<TAufgabenartProzent> arten(EOR_PERMUTE, 0);
+    TAufgabeProzent::resetRandomRings();
+    BaueAufgabenartRing(arten, Alle);
+    std::vector<std::string> hand;
+    for (bool r : antworten) {
+        TAufgabeProzent a(arten.get(), 1, 1);
+        hand.push_back(a.FAufgabenstellung);
+        a.Bewerte(r ? test::SchuelerAntwort(a) : "0,0001");
+        hand.push_back(r ? NaechsterLobString(lob, 16) : a.FLoesungsweg);
+    }
+    EXPECT_EQ(modell, hand);
+}
+
+enum TZug { Recht, Falsch, Tipp, ZeitLeer, ZeitGetippt };
+
+struct TSchritt {
+    TZug Zug;
+    TLoesungsbewertung Bewertung; // LsgNochNichtBewertet for a tip
+    int Gesamt, Richtig, Serie, Beste, Tipps;
+};
+
+// A scripted run under the time limit: the counters, streaks and verdicts
+// after every step, and the statistics line built from them.
+TEST_F(LaufTest, ScriptedRunKeepsCountersStreaksAndTips)
+{
+    lauf->SchalteZeitlimit(true);
+    lauf->Starte(NurW, Beginn);
+    const TSchritt schritte[] = {
+        {Recht, LsgRichtig, 1, 1, 1, 1, 0},       {Recht, LsgRichtig, 2, 2, 2, 2, 0},
+        {Falsch, LsgFalsch, 3, 2, 0, 2, 0},       {Tipp, LsgNochNichtBewertet, 3, 2, 0, 2, 1},
+        {Recht, LsgRichtig, 4, 3, 1, 2, 1},       {ZeitLeer, LsgZeitAbgelaufen, 5, 3, 0, 2, 1},
+        {ZeitGetippt, LsgRichtig, 6, 4, 1, 2, 1}, {Recht, LsgRichtig, 7, 5, 2, 2, 1},
+        {Recht, LsgRichtig, 8, 6, 3, 3, 1},       {Tipp, LsgNochNichtBewertet, 8, 6, 3, 3, 2},
+        {Falsch, LsgFalsch, 9, 6, 0, 3, 2},
+    };
+    int n = 0;
+    for (const TSchritt& s : schritte) {
+        ++n;
+        if (s.Zug == Tipp) {
+            // The run counts a tip taken once per exercise.
+            ASSERT_TRUE(lauf->NimmTipp()) << n;
+            EXPECT_FALSE(lauf->NimmTipp()) << n;
+            EXPECT_EQ(lauf->AnzahlTippsBenutzt(), s.Tipps) << n;
+            EXPECT_TRUE(lauf->TippSichtbar() && !lauf->TippAktiv()) << n;
+            EXPECT_EQ(lauf->TippHinweis(), QStringLiteral("Tipp wurde benutzt")) << n;
+            continue;
+        }
+        ASSERT_EQ(lauf->Zustand(), Abfragezustand) << n;
+        std::optional<TUrteil> u;
+        if (s.Zug == ZeitLeer)
+            u = lauf->ZeitIstUm("", Beginn);
+        else if (s.Zug == ZeitGetippt)
+            u = lauf->ZeitIstUm(richtig(), Beginn);
+        else
+            u = lauf->Pruefe(s.Zug == Recht ? richtig() : "0,0001", Beginn);
+        ASSERT_TRUE(u) << n;
+        EXPECT_FALSE(u->Abgebrochen) << n;
+        EXPECT_EQ(u->Bewertung, s.Bewertung) << n << " " << LoesungsbewertungName(u->Bewertung);
+        EXPECT_EQ(lauf->Zustand(), Auswertungszustand) << n;
+        EXPECT_FALSE(lauf->EingabeOffen()) << n;
+        EXPECT_EQ(lauf->AufgabenGesamt(), s.Gesamt) << n;
+        EXPECT_EQ(lauf->AufgabenRichtig(), s.Richtig) << n;
+        EXPECT_EQ(lauf->AktuelleSerie(), s.Serie) << n;
+        EXPECT_EQ(lauf->BesteSerie(), s.Beste) << n;
+        EXPECT_EQ(lauf->AnzahlTippsBenutzt(), s.Tipps) << n;
+        EXPECT_EQ(lauf->Statistikanzeige().Text,
+                  Statistik({lauf->AufgabenRichtig(), lauf->AufgabenGesamt(), s.Tipps, s.Serie, s.Beste}, false).Text)
+            << n;
+        // A judged exercise is not judged again, not even by a late countdown.
+        EXPECT_FALSE(lauf->ZeitIstUm("", Beginn)) << n;
+        lauf->NaechsteAufgabe();
+        EXPECT_EQ(lauf->AktuelleAufgabe()->FBewertung, LsgNochNichtBewertet) << n;
+    }
+}
+
+TEST_F(LaufTest, PraiseOrSolutionPathFollowsTheVerdict)
+{
+    lauf->Starte(NurW, Beginn);
+    const TUrteil recht = antworte(richtig());
+    EXPECT_EQ(recht.Text.rfind("\\color[RGB]{167,222,0}\\fontsize{26}{0}\\text{", 0), 0u);
+    lauf->NaechsteAufgabe();
+    const TAufgabeProzent* a = lauf->AktuelleAufgabe();
+    const TUrteil falsch = antworte("0,0001");
+    EXPECT_EQ(falsch.Text, a->FLoesungsweg);
+    EXPECT_EQ(lauf->AnzahlAufgaben(), 2);
+}
+
+TEST_F(LaufTest, TimeOverNeedsTheLimitAndAnEmptyLine)
+{
+    lauf->Starte(NurW, Beginn);
+    // Without a limit a time-up finds nothing to mark: the empty line is judged.
+    EXPECT_EQ(lauf->ZeitIstUm("", Beginn)->Bewertung, LsgUnvollstaendig);
+    lauf->NaechsteAufgabe();
+    lauf->SchalteZeitlimit(true);
+    EXPECT_EQ(lauf->Pruefe("", Beginn)->Bewertung, LsgUnvollstaendig);
+    lauf->NaechsteAufgabe();
+    EXPECT_EQ(lauf->ZeitIstUm("", Beginn)->Bewertung, LsgZeitAbgelaufen);
+}
+
+TEST_F(LaufTest, ARunStartsAfreshAndKeepsItsCountersOnTheOptionsPage)
+{
+    lauf->Starte(NurW, Beginn);
+    antworte(richtig());
+    lauf->NaechsteAufgabe();
+    antworte("0,0001");
+    ASSERT_TRUE(lauf->Zurueck());
+    EXPECT_EQ(lauf->Zustand(), Optionenzustand);
+    EXPECT_EQ(lauf->AufgabenGesamt(), 2);
+    EXPECT_EQ(lauf->Statistikanzeige().Text, "");
+    EXPECT_FALSE(lauf->TeilenSichtbar() || lauf->ZurueckSichtbar());
+    EXPECT_FALSE(lauf->Pruefe(richtig(), Beginn));
+
+    lauf->Starte(NurW, Beginn.addSecs(60));
+    EXPECT_EQ(lauf->Zustand(), Abfragezustand);
+    EXPECT_EQ(lauf->AufgabenGesamt(), 0);
+    EXPECT_EQ(lauf->BesteSerie(), 0);
+    EXPECT_EQ(lauf->AnzahlAufgaben(), 1);
+    EXPECT_EQ(lauf->StartZeit(), Beginn.addSecs(60));
+    EXPECT_EQ(lauf->EndZeit(), Beginn.addSecs(60));
+    EXPECT_TRUE(lauf->ZurueckSichtbar() && lauf->EingabeOffen());
+    EXPECT_FALSE(lauf->TeilenSichtbar());
+    antworte(richtig(), 90);
+    EXPECT_TRUE(lauf->TeilenSichtbar());
+    EXPECT_EQ(lauf->EndZeit(), Beginn.addSecs(90));
+}
+
+struct TZeitFall {
+    const char* Wo;
+    int Richtige;     // answered before the switch
+    bool Beantwortet; // the exercise on screen is judged
+    int Bei;          // the exercise the change is remembered at
+};
+
+TEST_F(LaufTest, SwitchingTheLimitMarksTheExerciseItHappenedAt)
+{
+    const TZeitFall faelle[] = {
+        {"first exercise open", 0, false, 1},
+        {"first exercise judged", 0, true, 1},
+        {"third exercise open", 2, false, 3},
+        {"third exercise judged", 2, true, 3},
+    };
+    for (const TZeitFall& f : faelle) {
+        lauf->Zurueck();
+        EXPECT_EQ(lauf->ZeitlimitGeaendertBei(), 0);
+        // On the options page it is no change to the run.
+        EXPECT_FALSE(lauf->SchalteZeitlimit(true).Starten);
+        EXPECT_EQ(lauf->ZeitlimitGeaendertBei(), 0);
+        EXPECT_TRUE(lauf->SchalteZeitlimit(false).Stoppen);
+        lauf->Starte(NurW, Beginn);
+        for (int i = 0; i < f.Richtige; ++i) {
+            antworte(richtig());
+            lauf->NaechsteAufgabe();
+        }
+        if (f.Beantwortet)
+            antworte(richtig());
+        const TZeitlimitWechsel an = lauf->SchalteZeitlimit(true);
+        EXPECT_EQ(an.Starten, !f.Beantwortet) << f.Wo;
+        EXPECT_FALSE(an.Stoppen) << f.Wo;
+        EXPECT_TRUE(lauf->ZeitlimitAktiv()) << f.Wo;
+        EXPECT_EQ(lauf->ZeitlimitGeaendertBei(), f.Bei) << f.Wo;
+        // Switching on again starts nothing new.
+        EXPECT_FALSE(lauf->SchalteZeitlimit(true).Starten) << f.Wo;
+        if (!f.Beantwortet)
+            antworte(richtig());
+        EXPECT_EQ(lauf->Teilen(), TTeilen::ZeitlimitGeaendert) << f.Wo;
+        const TZeitlimitWechsel aus = lauf->SchalteZeitlimit(false);
+        EXPECT_TRUE(aus.Stoppen && !aus.Starten) << f.Wo;
+        EXPECT_FALSE(lauf->ZeitlimitAktiv()) << f.Wo;
+    }
+    EXPECT_EQ(lauf->ZeitlimitHinweis(true), QStringLiteral("30 s pro Aufgabe"));
+    EXPECT_EQ(lauf->ZeitlimitHinweis(false), QStringLiteral("keine Zeitbeschränkung"));
+}
+
+TEST_F(LaufTest, ExamModeFreezesTheRun)
+{
+    lauf->SchalteZeitlimit(true);
+    lauf->Starte(NurW, Beginn);
+    ASSERT_TRUE(lauf->PruefungsmodusAnbietbar());
+    lauf->StartePruefungsmodus();
+    EXPECT_TRUE(lauf->Pruefungsmodus());
+    EXPECT_FALSE(lauf->PruefungsmodusAnbietbar());
+    EXPECT_FALSE(lauf->SchliessenErlaubt() || lauf->OptionenAktiv() || lauf->ZeitschalterAktiv());
+    EXPECT_FALSE(lauf->ZurueckSichtbar());
+    EXPECT_TRUE(lauf->LogoSichtbar());
+    EXPECT_FALSE(lauf->Zurueck());
+    EXPECT_EQ(lauf->Zustand(), Abfragezustand);
+    // The limit cannot be switched off, and no tip is offered or taken.
+    EXPECT_FALSE(lauf->SchalteZeitlimit(false).Stoppen);
+    EXPECT_TRUE(lauf->ZeitlimitAktiv());
+    while (lauf->Tipp().empty()) {
+        antworte(richtig());
+        lauf->NaechsteAufgabe();
+    }
+    EXPECT_FALSE(lauf->TippSichtbar() || lauf->TippAktiv());
+    EXPECT_FALSE(lauf->NimmTipp());
+    EXPECT_EQ(lauf->AnzahlTippsBenutzt(), 0);
+    antworte(richtig());
+    EXPECT_EQ(lauf->Teilen(), TTeilen::Erlaubt);
+    // A new run from the frozen options still starts.
+    lauf->Starte(NurW, Beginn);
+    EXPECT_EQ(lauf->Zustand(), Abfragezustand);
+    EXPECT_TRUE(lauf->Pruefungsmodus());
+}
+
+TEST_F(LaufTest, AUsedTipStaysLitIntoExamMode)
+{
+    lauf->Starte(NurW, Beginn);
+    bisZumTipp();
+    EXPECT_TRUE(lauf->TippSichtbar() && lauf->TippAktiv());
+    EXPECT_EQ(lauf->TippHinweis(), QStringLiteral("Tipp"));
+    ASSERT_TRUE(lauf->NimmTipp());
+    lauf->StartePruefungsmodus();
+    EXPECT_TRUE(lauf->TippSichtbar());
+    EXPECT_FALSE(lauf->TippAktiv());
+    antworte("0,0001");
+    EXPECT_TRUE(lauf->TippSichtbar());
+}
+
+TEST_F(LaufTest, AnUnusedTipGoesWithTheJudgement)
+{
+    lauf->Starte(NurW, Beginn);
+    bisZumTipp();
+    antworte(richtig());
+    EXPECT_FALSE(lauf->TippSichtbar());
+}
+
+struct TTeilenFall {
+    const char* Wo;
+    bool Tipp, Zeitlimit, Manipuliert;
+    TTeilen Erwartet;
+};
+
+// The rules for sharing in their order: the guard before the time limit
+// before the tips.
+TEST_F(LaufTest, ShareRules)
+{
+    const TTeilenFall faelle[] = {
+        {"clean run", false, false, false, TTeilen::Erlaubt},
+        {"tip used", true, false, false, TTeilen::TippsBenutzt},
+        {"limit switched", false, true, false, TTeilen::ZeitlimitGeaendert},
+        {"both", true, true, false, TTeilen::ZeitlimitGeaendert},
+        {"counter changed", true, true, true, TTeilen::Abgebrochen},
+    };
+    for (const TTeilenFall& f : faelle) {
+        lauf->Zurueck();
+        lauf->Starte(NurW, Beginn);
+        EXPECT_EQ(lauf->Teilen(), TTeilen::NichtsZuTeilen) << f.Wo;
+        if (f.Tipp) {
+            bisZumTipp();
+            lauf->NimmTipp();
+        }
+        if (f.Zeitlimit)
+            lauf->SchalteZeitlimit(true);
+        antworte(richtig());
+        if (f.Manipuliert)
+            TLaufEingriff::SetzeRichtig(*lauf, 40);
+        EXPECT_EQ(lauf->Teilen(), f.Erwartet) << f.Wo;
+        EXPECT_EQ(lauf->Zustand(), f.Erwartet == TTeilen::Abgebrochen ? Optionenzustand : Auswertungszustand) << f.Wo;
+        lauf->SchalteZeitlimit(false);
+    }
+}
+
+struct TSchutzFall {
+    const char* Wo;
+    bool Recht;
+    bool Gesamt; // the total is changed, else the right ones
+};
+
+// A counter changed from outside ends the run at the next judgement, before
+// anything is counted.
+TEST_F(LaufTest, GuardEndsTheRunWhenACounterWasChanged)
+{
+    const TSchutzFall faelle[] = {
+        {"right answer, right ones changed", true, false},
+        {"right answer, total changed", true, true},
+        {"wrong answer, right ones changed", false, false},
+        {"wrong answer, total changed", false, true},
+    };
+    for (const TSchutzFall& f : faelle) {
+        lauf->Starte(NurW, Beginn);
+        antworte(richtig());
+        lauf->NaechsteAufgabe();
+        lauf->SchalteZeitlimit(true);
+        if (f.Gesamt)
+            TLaufEingriff::SetzeGesamt(*lauf, 7);
+        else
+            TLaufEingriff::SetzeRichtig(*lauf, 40);
+        const TUrteil u = antworte(f.Recht ? richtig() : "0,0001");
+        EXPECT_TRUE(u.Abgebrochen) << f.Wo;
+        EXPECT_EQ(u.Richtig(), f.Recht) << f.Wo;
+        EXPECT_EQ(lauf->Zustand(), Optionenzustand) << f.Wo;
+        EXPECT_EQ(lauf->ZeitlimitGeaendertBei(), 0) << f.Wo;
+        EXPECT_EQ(lauf->AufgabenGesamt(), f.Gesamt ? 7 : 1) << f.Wo;
+        EXPECT_EQ(lauf->AufgabenRichtig(), f.Gesamt ? 1 : 40) << f.Wo;
+        // The right answer's streak was not counted.
+        EXPECT_EQ(lauf->AktuelleSerie(), f.Recht ? 1 : 0) << f.Wo;
+        lauf->SchalteZeitlimit(false);
+    }
+}
+
+TEST_F(LaufTest, ResultTextCarriesTheRunsOptionsLimitTimesAndCounts)
+{
+    lauf->SchalteZeitlimit(true);
+    lauf->Starte({true, false, true, true, false, true}, Beginn);
+    for (int i = 0; i < 8; ++i) {
+        antworte(i < 5 ? richtig() : "0,0001", 10 * (i + 1));
+        lauf->NaechsteAufgabe();
+    }
+    ASSERT_EQ(lauf->Teilen(), TTeilen::Erlaubt);
+    const QString zeilen = QStringLiteral("$app=Quotaro2.1\r\n$user=annamaria\r\n$options=WPLU$timelimit=30s\r\n"
+                                          "$start=2026-03-07@09:05:02$end=09:06:22\r\n"
+                                          "$correct=5$total=8$perc=63%\r\n");
+    EXPECT_EQ(lauf->Ergebnistext(QStringLiteral("anna maria@$")),
+              zeilen + QStringLiteral("$checksum=") + Pruefsumme(zeilen));
+}
+
+} // namespace
