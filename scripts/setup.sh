@@ -13,7 +13,7 @@ quotaro_packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35
   xvfb xauth
   locales

@@ -9,7 +9,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 quotaro_install_missing
 # The golden tests compare in a German locale in every stage.
 quotaro_german_locale
-quotaro_build
+bash "$QUOTARO_ROOT/scripts/check-format.sh"
+quotaro_build -DQUOTARO_WARNINGS_AS_ERRORS=ON
 # Most tests use Qt's offscreen platform; the few that need a real window get
 # the X server that xvfb-run provides.
 (cd "$QUOTARO_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")

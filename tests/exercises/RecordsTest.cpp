@@ -12,7 +12,7 @@ TEST(Records, NewExerciseHasTheInitialValues)
     EXPECT_TRUE(a.FFlagZeigeLoesungsweg);
     EXPECT_EQ(a.FBewertung, LsgNochNichtBewertet);
     EXPECT_EQ(a.FBenoetigteZeit, 2147483647);
-    a.FLoesungsweg = "x";
+    a.FLoesungsweg = std::string(1, 'x');
     a.ErzeugeTippUndLoesungsweg();
     EXPECT_TRUE(a.Loesungsweg().empty());
 }

@@ -1,4 +1,4 @@
-#include "BracketPieces.h"
+#include "Befehle.h"
 #include "ConstructParts.h"
 #include "Zahltext.h"
 
@@ -18,7 +18,7 @@ namespace {
 // are drawn in.
 class TPieceFont {
 public:
-    TPieceFont(const TTexFormel& F, int size)
+    TPieceFont(const TTexLayoutParameter& F, int size)
         : font(F.fontSymbol),
           N(size)
     {
@@ -47,7 +47,7 @@ struct TPairGaps {
 
 TPairGaps pairGaps(const TTexLayout& L, int s)
 {
-    const TTexFormel& F = L.F;
+    const TTexLayoutParameter& F = L.F;
     const int h = L.H(s);
     const int N = TTexLayout::R(TTexLayout::X(s, F.PERC_FONTSIZE_BRACKET));
     return {N, TTexLayout::C(TTexLayout::X(h, F.HORIZ_INNERER_KLAMMER_ABSTAND)),
@@ -108,7 +108,7 @@ void measureBracket(TBracketData& d, bool left, const TPieceFont& pf, const TPai
 
 void measurePair(TTexLayout& L, TTexLine& line, TTexLeftBracket& lb, TBracketData& r, int i, int right)
 {
-    const TTexFormel& F = L.F;
+    const TTexLayoutParameter& F = L.F;
     const int s = line.s;
     const TPairGaps g = pairGaps(L, s);
     const TPieceFont pf(F, g.N);
@@ -242,7 +242,7 @@ void drawBracket(TTexLayout& L, const TBracketData& d, bool left, const TPieceFo
 void drawPairOverlays(TTexLayout& L, const TTexLeftBracket& lb, const TBracketData& r, int x, int rightX, int y,
                       const TPairGaps& g)
 {
-    const TTexFormel& F = L.F;
+    const TTexLayoutParameter& F = L.F;
     TTexCanvas& canvas = *L.canvas;
     const TBracketData& l = *lb.FBracketData;
     const int top = y - lb.FAscent, bottom = y + lb.FDescent;
@@ -267,7 +267,7 @@ void drawPairOverlays(TTexLayout& L, const TTexLeftBracket& lb, const TBracketDa
 
 void drawPair(TTexLayout& L, TTexLine& line, const TTexLeftBracket& lb, const TBracketData& r, int i, int right)
 {
-    const TTexFormel& F = L.F;
+    const TTexLayoutParameter& F = L.F;
     const TPairGaps g = pairGaps(L, line.s);
     const TPieceFont pf(F, g.N);
     const TBracketData& l = *lb.FBracketData;
@@ -297,12 +297,12 @@ void drawPair(TTexLayout& L, TTexLine& line, const TTexLeftBracket& lb, const TB
 // set in the content carries on into the right bracket and beyond.
 int LayoutBrackets(TTexLayout& L, TTexLine& line, int i)
 {
-    auto& lb = static_cast<TTexLeftBracket&>(L.F.atom(i));
+    auto& lb = static_cast<TTexLeftBracket&>(L.A.atom(i));
     const int right = lb.FLink;
-    if (!L.F.isTypAtIndex(ttRight, right))
+    if (!L.A.isTypAtIndex(ttRight, right))
         throw Exception("Error in TTexFormel.LayoutBrackets: '\\left' at index " + GanzzahlText(i)
                         + " has no '\\right'");
-    TBracketData& r = *static_cast<TTexRightBracket&>(L.F.atom(right)).FBracketData;
+    TBracketData& r = *static_cast<TTexRightBracket&>(L.A.atom(right)).FBracketData;
     if (L.drawing())
         drawPair(L, line, lb, r, i, right);
     else

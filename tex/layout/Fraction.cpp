@@ -10,7 +10,7 @@ struct TFractionParts {
     int numBegin, numEnd, denBegin, denEnd;
 };
 
-int fractionSize(const TTexFormel& F, TTexAtomTyp typ, int s)
+int fractionSize(const TTexLayoutParameter& F, TTexAtomTyp typ, int s)
 {
     const double perc = typ == ttFrac ? F.PERC_FONTSIZE_FRAC : F.PERC_FONTSIZE_TFRAC;
     return std::max(F.MIN_FONTSIZE_FRAC, TTexLayout::R(TTexLayout::X(s, perc)));
@@ -18,7 +18,7 @@ int fractionSize(const TTexFormel& F, TTexAtomTyp typ, int s)
 
 // Gap between the bar and a part: half the bar plus the configured distance,
 // at least two pixels.
-int barClearance(const TTexFormel& F, int h, double distance)
+int barClearance(const TTexLayoutParameter& F, int h, double distance)
 {
     const long double f = static_cast<long double>(F.STAERKE_EXTRALINIE) / 2 + static_cast<long double>(distance);
     return std::max(2, TTexLayout::C(h * f));
@@ -26,7 +26,7 @@ int barClearance(const TTexFormel& F, int h, double distance)
 
 void measureFraction(TTexLayout& L, TTexLine& line, TTexFrac& frac, const TFractionParts& p, int n)
 {
-    const TTexFormel& F = L.F;
+    const TTexLayoutParameter& F = L.F;
     const int h = L.H(line.s);
     const int bar = TTexLayout::R(TTexLayout::X(h, F.VERT_ABSTAND_GRUNDLINIE_ZU_BRUCHSTRICH));
     const int numBottom = bar + barClearance(F, h, F.VERT_ABSTAND_BRUCHSTRICH_ZU_ZAEHLERBOTTOMLINIE);
@@ -35,9 +35,9 @@ void measureFraction(TTexLayout& L, TTexLine& line, TTexFrac& frac, const TFract
 
     // Measuring places the parts nowhere in particular; only their sizes count.
     const TTexBox num = L.CalcOrShowBlock(p.numBegin, p.numEnd, 0, line.visible, n, line.y);
-    StoreBox(F.atom(p.numBegin), num);
+    StoreBox(L.A.atom(p.numBegin), num);
     const TTexBox den = L.CalcOrShowBlock(p.denBegin, p.denEnd, 0, line.visible, n, line.y);
-    StoreBox(F.atom(p.denBegin), den);
+    StoreBox(L.A.atom(p.denBegin), den);
 
     if (frac.FTyp == ttFrac) {
         const int letterDescent = F.fontVariable.getMaxLetterExactDescent(n);
@@ -58,17 +58,17 @@ void measureFraction(TTexLayout& L, TTexLine& line, TTexFrac& frac, const TFract
 
 void drawFraction(TTexLayout& L, TTexLine& line, const TTexFrac& frac, const TFractionParts& p, int n, int before)
 {
-    const TTexFormel& F = L.F;
+    const TTexLayoutParameter& F = L.F;
     const int left = line.x0 + line.u + before;
     const int middle = left + frac.FWidth / 2;
     const TTexRGB color = L.color;
 
-    L.CalcOrShowBlock(p.numBegin, p.numEnd, middle - F.atom(p.numBegin).FWidth / 2, line.visible, n,
+    L.CalcOrShowBlock(p.numBegin, p.numEnd, middle - L.A.atom(p.numBegin).FWidth / 2, line.visible, n,
                       line.y - frac.FdyZaehlerBaseToNormalBase);
     // A \tfrac lets a colour set in its numerator carry on into the denominator.
     if (frac.FTyp == ttFrac)
         L.color = color;
-    L.CalcOrShowBlock(p.denBegin, p.denEnd, middle - F.atom(p.denBegin).FWidth / 2, line.visible, n,
+    L.CalcOrShowBlock(p.denBegin, p.denEnd, middle - L.A.atom(p.denBegin).FWidth / 2, line.visible, n,
                       line.y + frac.FdyNormalBaseToNennerBase);
     L.color = color;
 
@@ -85,8 +85,8 @@ void drawFraction(TTexLayout& L, TTexLine& line, const TTexFrac& frac, const TFr
 // the space around the fraction.
 int LayoutFraction(TTexLayout& L, TTexLine& line, int i)
 {
-    const TTexFormel& F = L.F;
-    auto& frac = static_cast<TTexFrac&>(F.atom(i));
+    const TTexLayoutParameter& F = L.F;
+    auto& frac = static_cast<TTexFrac&>(L.A.atom(i));
     TFractionParts p;
     p.numBegin = i + 1;
     p.numEnd = BlockEnd(L, p.numBegin);
@@ -95,8 +95,8 @@ int LayoutFraction(TTexLayout& L, TTexLine& line, int i)
     const int n = fractionSize(F, frac.FTyp, line.s);
 
     const int space = TTexLayout::R(TTexLayout::X(L.H(line.s), F.VERT_ABSTAND_VOR_UND_NACH_BRUCHSTRICH));
-    const int before = F.isTypAtIndex(ttLeft, i - 1) ? 0 : space;
-    const int after = F.isTypAtIndex(ttRight, p.denEnd + 1) ? 0 : space;
+    const int before = L.A.isTypAtIndex(ttLeft, i - 1) ? 0 : space;
+    const int after = L.A.isTypAtIndex(ttRight, p.denEnd + 1) ? 0 : space;
 
     if (L.drawing())
         drawFraction(L, line, frac, p, n, before);

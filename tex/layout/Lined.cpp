@@ -12,7 +12,7 @@ namespace {
 // content's box by the line.
 void measureLined(TTexLayout& L, TTexLine& line, TTexLined& lined, int begin, int end)
 {
-    const TTexFormel& F = L.F;
+    const TTexLayoutParameter& F = L.F;
     const int h = L.H(line.s);
     const int k = StrokeWidth(L, line.s);
     const int d = TTexLayout::R(TTexLayout::X(h, F.VERT_ABSTAND_UNTERSTREICHUNG));
@@ -56,7 +56,7 @@ void measureLined(TTexLayout& L, TTexLine& line, TTexLined& lined, int begin, in
     }
     lined.FdxFromBlockBorder = dx;
 
-    auto& b = static_cast<TTexBegin&>(F.atom(begin));
+    auto& b = static_cast<TTexBegin&>(L.A.atom(begin));
     b.FAscent = c.ascent;
     b.FExactAscent = c.exactAscent;
     b.FBlockDescent = c.descent;
@@ -94,20 +94,20 @@ void drawLines(TTexLayout& L, const TTexLine& line, const TTexLined& lined, int 
 // block right after the atom; the line spans the content's first line.
 int LayoutLined(TTexLayout& L, TTexLine& line, int i)
 {
-    auto& lined = static_cast<TTexLined&>(L.F.atom(i));
+    auto& lined = static_cast<TTexLined&>(L.A.atom(i));
     const int begin = i + 1;
     const int end = BlockEnd(L, begin);
     if (L.drawing()) {
         const TTexRGB color = L.color;
         L.CalcOrShowBlock(begin, end, line.x0 + line.u, line.visible, line.s, line.y);
         L.color = color;
-        const int width = L.F.atom(begin).FWidth;
+        const int width = L.A.atom(begin).FWidth;
         if (line.visible && width > 0)
             drawLines(L, line, lined, width, color);
     } else {
         measureLined(L, line, lined, begin, end);
     }
-    line.u += L.F.atom(begin).FWidth;
+    line.u += L.A.atom(begin).FWidth;
     line.scriptsStartHere();
     return end;
 }

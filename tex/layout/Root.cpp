@@ -20,7 +20,7 @@ TRootGaps rootGaps(const TTexLayout& L, int s)
 
 void measureRoot(TTexLayout& L, TTexLine& line, TTexSqrt& root, int begin, int end, const TRootGaps& g)
 {
-    const TTexFormel& F = L.F;
+    const TTexLayoutParameter& F = L.F;
     const int h = L.H(line.s);
     TTexBox r = L.CalcOrShowBlock(begin, end, 0, line.visible, line.s, line.y);
     r.ascent = std::max(r.ascent, F.fontVariable.getAscent(line.s));
@@ -79,7 +79,7 @@ void drawRoot(TTexLayout& L, TTexLine& line, const TTexSqrt& root, int begin, in
 // is skipped.
 int LayoutRoot(TTexLayout& L, TTexLine& line, int i)
 {
-    auto& root = static_cast<TTexSqrt&>(L.F.atom(i));
+    auto& root = static_cast<TTexSqrt&>(L.A.atom(i));
     const int begin = root.FLink;
     const int end = BlockEnd(L, begin);
     const TRootGaps g = rootGaps(L, line.s);

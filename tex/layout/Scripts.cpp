@@ -9,7 +9,7 @@ namespace {
 // Superscript: its bottom line lies r above the baseline.
 void superscript(TTexLayout& L, TTexLine& line, int begin, int end, int n, int gap)
 {
-    TTexAtom& b = L.F.atom(begin);
+    TTexAtom& b = L.A.atom(begin);
     line.xh += gap;
     const double raise = L.F.VERT_ABSTAND_GRUNDLINIE_ZU_HOCHSTELLUNGSBOTTOMLINIE;
     const int r = std::max(4, TTexLayout::C(TTexLayout::X(L.H(line.s), raise)));
@@ -26,7 +26,7 @@ void superscript(TTexLayout& L, TTexLine& line, int begin, int end, int n, int g
 // font's real cell height.
 void subscript(TTexLayout& L, TTexLine& line, int begin, int end, int n, int gap)
 {
-    TTexAtom& b = L.F.atom(begin);
+    TTexAtom& b = L.A.atom(begin);
     line.xt += gap;
     L.F.fontText.FSize = line.s;
     const int c = FontCellHeight(L.F.fontText);
@@ -47,14 +47,14 @@ void subscript(TTexLayout& L, TTexLine& line, int begin, int end, int n, int gap
 // the wider of the two.
 int LayoutScript(TTexLayout& L, TTexLine& line, int i)
 {
-    const TTexFormel& F = L.F;
+    const TTexLayoutParameter& F = L.F;
     const int begin = i + 1;
     const int end = BlockEnd(L, begin);
     const int gap = TTexLayout::R(TTexLayout::X(L.dreiViertel(line.s), F.HORIZ_ABSTAND_BASIS_ZU_HOCHTIEFSTELLUNG));
     const int scaled = TTexLayout::R(TTexLayout::X(line.s, F.PERC_FONTSIZE_HOCHTIEFSTELLUNG));
     const int n = std::max(F.MIN_FONTSIZE_HOCHTIEFSTELLUNG, scaled);
     const TTexRGB color = L.color;
-    if (F.atom(i).FTyp == ttHoch)
+    if (L.A.atom(i).FTyp == ttHoch)
         superscript(L, line, begin, end, n, gap);
     else
         subscript(L, line, begin, end, n, gap);

@@ -1,67 +1,17 @@
 #include "TexLayout.h"
 
+#include "Befehle.h"
 #include "BlockBackground.h"
 #include "DebugOverlay.h"
 #include "Errors.h"
 #include "Utf8.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string_view>
 
 namespace quotaro {
 namespace {
-
-enum class TSymbolFont { Text, Symbol };
-
-struct TSymbolEintrag {
-    std::string_view command;
-    TSymbolFont font;
-    char32_t code;
-    bool operatorSpacing;
-};
-
-// Symbol-face characters are given by their code in that face.
-constexpr std::array<TSymbolEintrag, 36> SymbolTabelle = {{
-    {"\\_", TSymbolFont::Text, U'_', false},
-    {"\\^", TSymbolFont::Text, U'^', false},
-    {"\\$", TSymbolFont::Text, U'$', false},
-    {"\\&", TSymbolFont::Text, U'&', false},
-    {"\\%", TSymbolFont::Text, U'%', false},
-    // The euro sign is code 0x80 of the Windows text faces, U+20AC here.
-    {"\\euro", TSymbolFont::Text, U'€', false},
-    {"\\backslash", TSymbolFont::Text, U'\\', false},
-    {"\\cdot", TSymbolFont::Symbol, 0xD7, true},
-    {"\\le", TSymbolFont::Symbol, 0xA3, true},
-    {"\\ge", TSymbolFont::Symbol, 0xB3, true},
-    {"\\neq", TSymbolFont::Symbol, 0xB9, true},
-    {"\\sim", TSymbolFont::Symbol, 0x7E, true},
-    {"\\cong", TSymbolFont::Symbol, 0x40, true},
-    {"\\approx", TSymbolFont::Symbol, 0xBB, true},
-    {"\\perp", TSymbolFont::Symbol, 0x5E, true},
-    {"\\times", TSymbolFont::Symbol, 0xB4, true},
-    {"\\|", TSymbolFont::Symbol, 0x7C, true},
-    {"\\{", TSymbolFont::Symbol, 0x7B, false},
-    {"\\}", TSymbolFont::Symbol, 0x7D, false},
-    {"\\langle", TSymbolFont::Symbol, 0xE1, false},
-    {"\\rangle", TSymbolFont::Symbol, 0xF1, false},
-    {"\\lceil", TSymbolFont::Symbol, 0xE9, false},
-    {"\\rceil", TSymbolFont::Symbol, 0xF9, false},
-    {"\\lfloor", TSymbolFont::Symbol, 0xEB, false},
-    {"\\rfloor", TSymbolFont::Symbol, 0xFB, false},
-    {"\\dots", TSymbolFont::Symbol, 0xBC, false},
-    {"\\leftarrow", TSymbolFont::Symbol, 0xAC, true},
-    {"\\rightarrow", TSymbolFont::Symbol, 0xAE, true},
-    {"\\leftrightarrow", TSymbolFont::Symbol, 0xAB, true},
-    {"\\Leftarrow", TSymbolFont::Symbol, 0xDC, true},
-    {"\\Rightarrow", TSymbolFont::Symbol, 0xDE, true},
-    {"\\Leftrightarrow", TSymbolFont::Symbol, 0xDB, true},
-    {"\\infty", TSymbolFont::Symbol, 0xA5, true},
-    {"\\in", TSymbolFont::Symbol, 0xCE, true},
-    {"\\notin", TSymbolFont::Symbol, 0xCF, true},
-    {"\\angle", TSymbolFont::Symbol, 0xD0, false},
-}};
 
 std::string zeichen(char32_t c)
 {
@@ -78,7 +28,7 @@ bool einesVon(std::string_view s, std::initializer_list<std::string_view> liste)
 // Whether a sign after this atom joins two operands (binary) or stands alone.
 bool stehtNachOperand(const TTexAtom& a)
 {
-    if (einesVon(a.FStr, {"\\}", "\\rangle", "\\rceil", "\\rfloor", "\\$", "\\€", "\\infty"}))
+    if (const TTexBefehl* c = TexBefehlVon(a.FStr); c && c->nachOperand)
         return true;
     switch (a.FTyp) {
     case ttNumber:
@@ -111,16 +61,16 @@ int TTexLayout::dreiViertel(int s) { return F.fontText.getWidth("¾", s); }
 
 TTexBox TTexLayout::CalcOrShowBlock(int L, int R, int x, bool visible, int s, int y)
 {
-    if (L < 0 || R < 0 || L > F.high() || R > F.high())
+    if (L < 0 || R < 0 || L > A.high() || R > A.high())
         throw Exception("Error in TTexFormel.CalcOrShowBlock: index out of range");
-    auto* block = dynamic_cast<TTexBegin*>(&F.atom(L));
+    auto* block = dynamic_cast<TTexBegin*>(&A.atom(L));
     if (!block)
         throw Exception("Error in TTexFormel.CalcOrShowBlock: left atom must be of type 'TTexBegin'");
-    if (!F.isTypAtIndex(ttEnd, R) && !F.isTypAtIndex(ttRight, R))
+    if (!A.isTypAtIndex(ttEnd, R) && !A.isTypAtIndex(ttRight, R))
         throw Exception("Error in TTexFormel.CalcOrShowBlock: right atom must be of type 'ttEnd' or 'ttRight'");
     // Each block takes a few frames of the call stack. The parse refuses
     // deeper formulas; this holds for atom lists put together otherwise.
-    if (depth > TTexFormel::MAX_NESTING)
+    if (depth > TTexLayoutParameter::MAX_NESTING)
         throw Exception("Error in TTexFormel.CalcOrShowBlock: blocks nested too deeply");
     ++depth;
 
@@ -138,7 +88,7 @@ TTexBox TTexLayout::CalcOrShowBlock(int L, int R, int x, bool visible, int s, in
     TTexBegin* previous = nullptr;
     int r = L;
     while (true) {
-        auto* line = dynamic_cast<TTexBegin*>(&F.atom(r));
+        auto* line = dynamic_cast<TTexBegin*>(&A.atom(r));
         int next = line ? line->FLinkNextLineInCurrentBlockElseEnd : R;
         // A broken link ends the block rather than looping or leaving it.
         if (next <= r || next > R)
@@ -184,8 +134,8 @@ TTexBox TTexLayout::CalcOrShowBlock(int L, int R, int x, bool visible, int s, in
 
 TTexBox TTexLayout::CalcOrShowLine(int L, int R, int x, bool visible, int s, int y)
 {
-    if (drawing() && (F.isTypAtIndex(ttBegin, L) || F.isTypAtIndex(ttNewLine, L)))
-        drawLineOverlays(x, y, F.atom(L));
+    if (drawing() && (A.isTypAtIndex(ttBegin, L) || A.isTypAtIndex(ttNewLine, L)))
+        drawLineOverlays(x, y, A.atom(L));
     TTexLine line;
     line.x0 = x;
     line.y = y;
@@ -198,8 +148,9 @@ TTexBox TTexLayout::CalcOrShowLine(int L, int R, int x, bool visible, int s, int
 
 int TTexLayout::layoutAtom(TTexLine& line, int i)
 {
-    TTexAtom& a = F.atom(i);
-    if (a.FStr == "+" || a.FStr == "-" || a.FStr == "\\pm") {
+    TTexAtom& a = A.atom(i);
+    const TTexBefehl* command = TexBefehlVon(a.FStr);
+    if (a.FStr == "+" || a.FStr == "-" || (command && command->vorzeichen)) {
         sign(line, a, i);
         return i;
     }
@@ -215,25 +166,12 @@ int TTexLayout::layoutAtom(TTexLine& line, int i)
     case ttGreek:
         textAtom(line, a, F.fontGreek, zeichen(static_cast<char32_t>(static_cast<TTexSymbol&>(a).Ascii())), false);
         return i;
-    case ttSpace: {
-        const int m = dreiViertel(line.s);
-        const long double ml = m;
-        if (a.FStr == "\\ ")
+    case ttSpace:
+        if (command && command->abstand == TTexAbstand::Leerzeichen)
             line.u += F.fontText.getWidth(" ", line.s);
-        else if (a.FStr == "\\,")
-            line.u += R(ml * (1.0L / 6));
-        else if (a.FStr == "\\:")
-            line.u += R(ml * (2.0L / 9));
-        else if (a.FStr == "\\;")
-            line.u += R(ml * (5.0L / 18));
-        else if (a.FStr == "\\quad")
-            line.u += m;
-        else if (a.FStr == "\\qquad")
-            line.u += 2 * m;
-        else if (a.FStr == "\\!")
-            line.u -= R(ml * (1.0L / 6));
+        else if (command && command->abstand == TTexAbstand::Anteil)
+            line.u += R(static_cast<long double>(dreiViertel(line.s)) * command->anteil);
         return i;
-    }
     case ttNumber:
         textAtom(line, a, F.fontNumber, a.FStr, false);
         return i;
@@ -279,12 +217,11 @@ int TTexLayout::layoutAtom(TTexLine& line, int i)
         textAtom(line, a, F.fontVariable, "A", false, true);
         return i;
     case ttSymbol:
-        for (const auto& e : SymbolTabelle)
-            if (e.command == a.FStr) {
-                textAtom(line, a, e.font == TSymbolFont::Text ? F.fontText : F.fontSymbol, zeichen(e.code),
-                         e.operatorSpacing);
-                return i;
-            }
+        if (command && (command->schrift == TTexSchrift::Text || command->schrift == TTexSchrift::Symbol)) {
+            textAtom(line, a, command->schrift == TTexSchrift::Text ? F.fontText : F.fontSymbol, zeichen(command->code),
+                     command->operatorAbstand);
+            return i;
+        }
         // An unknown symbol has no width and draws nothing.
         a.FWidth = a.FAscent = a.FDescent = a.FExactAscent = a.FExactDescent = 0;
         return i;
@@ -301,11 +238,13 @@ void TTexLayout::sign(TTexLine& line, TTexAtom& atom, int i)
     // is no operand: each sign looks back only over the ends and spaces
     // right before it, and a long line costs no more than its length.
     int j = i - 1;
-    while (j > 0 && (F.isTypAtIndex(ttEnd, j) || F.isTypAtIndex(ttSpace, j)))
+    while (j > 0 && (A.isTypAtIndex(ttEnd, j) || A.isTypAtIndex(ttSpace, j)))
         --j;
-    const bool binaer = stehtNachOperand(F.atom(j));
-    const std::string t =
-        atom.FStr == "\\pm" ? zeichen(static_cast<char32_t>(static_cast<TTexSymbol&>(atom).Ascii())) : atom.FStr;
+    const bool binaer = stehtNachOperand(A.atom(j));
+    // A sign named by a command is drawn by the code its atom carries.
+    const std::string t = atom.FStr.starts_with('\\')
+                              ? zeichen(static_cast<char32_t>(static_cast<TTexSymbol&>(atom).Ascii()))
+                              : atom.FStr;
     textAtom(line, atom, F.fontSymbol, t, binaer);
 }
 
@@ -350,7 +289,7 @@ void TTexLayout::textAtom(TTexLine& line, TTexAtom& atom, TMeasuredFont& f, cons
 
 int TTexLayout::group(TTexLine& line, int i)
 {
-    auto& begin = F.atom(i);
+    auto& begin = A.atom(i);
     const int end = begin.FLink;
     const TTexRGB savedColor = color;
     const bool savedVisible = line.visible;

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "TexFormel.h"
+#include "TexAtomList.h"
+#include "TexCanvas.h"
+#include "TexLayoutParameter.h"
 
 #include <string>
 
@@ -29,12 +31,14 @@ struct TTexLine {
 // modes run the same routines, so what is drawn is exactly what was measured.
 class TTexLayout {
 public:
-    TTexFormel& F;
+    TTexAtomList& A;
+    TTexLayoutParameter& F;
     TTexCanvas* canvas; // null while measuring
     TTexRGB color;      // the text colour; carries across atoms and lines
 
-    TTexLayout(TTexFormel& formel, TTexCanvas* drawingCanvas, TTexRGB textColor)
-        : F(formel),
+    TTexLayout(TTexAtomList& atoms, TTexLayoutParameter& parameter, TTexCanvas* drawingCanvas, TTexRGB textColor)
+        : A(atoms),
+          F(parameter),
           canvas(drawingCanvas),
           color(textColor)
     {

@@ -1,8 +1,10 @@
+#include "Befehle.h"
 #include "TexParser.h"
 #include "Zahltext.h"
 
 #include "AtomListRebuild.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -11,14 +13,6 @@
 namespace quotaro {
 
 namespace {
-
-// Delimiters in the order of the bracket kinds tbPar .. tbInvisible.
-constexpr std::array<std::string_view, 9> leftDelimiters = {
-    "(", "[", "|", "\\|", "\\{", "\\langle", "\\lceil", "\\lfloor", ".",
-};
-constexpr std::array<std::string_view, 9> rightDelimiters = {
-    ")", "]", "|", "\\|", "\\}", "\\rangle", "\\rceil", "\\rfloor", ".",
-};
 
 struct NamedColor {
     std::string_view name;
@@ -102,16 +96,15 @@ int TTexParser::readDelimiter(int b, TAtomListRebuild& out)
     if (i >= high())
         throw EParseTexString("Delimiter expected after '" + q + "'", *this, i);
     const bool left = atom(b).FTyp == ttLeft;
-    const auto& delimiters = left ? leftDelimiters : rightDelimiters;
     const std::string& d = atom(i).FStr;
-    int kind = 0;
-    while (kind < static_cast<int>(delimiters.size()) && delimiters[static_cast<std::size_t>(kind)] != d)
-        ++kind;
-    if (kind == static_cast<int>(delimiters.size()))
+    const auto kinds = TexKlammern();
+    const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                   [&](const TTexKlammer& k) { return (left ? k.links : k.rechts) == d; });
+    if (kind == kinds.end())
         throw EParseTexString("Invalid delimiter '" + d + "' after '" + q + "'", *this, i);
     TBracketData& data = left ? *static_cast<TTexLeftBracket&>(atom(b)).FBracketData
                               : *static_cast<TTexRightBracket&>(atom(b)).FBracketData;
-    data.FBracketTyp = static_cast<TTexBracketTyp>(kind);
+    data.FBracketTyp = kind->art;
     out.keep(b);
     return i + 1;
 }

@@ -51,14 +51,14 @@ TTexBox TTexFormel::measure(int fontSize)
     // Widths depend on the quality the text is drawn in.
     for (TMeasuredFont* f : {&fontText, &fontFunction, &fontVariable, &fontGreek, &fontSymbol, &fontNumber})
         f->FAntialias = RENDER_ANTIALIAS;
-    return TTexLayout(*this, nullptr, 0).CalcOrShowBlock(0, high(), 0, true, fontSize, 0);
+    return TTexLayout(*this, *this, nullptr, 0).CalcOrShowBlock(0, high(), 0, true, fontSize, 0);
 }
 
 void TTexFormel::draw(TTexCanvas& canvas, int x, int y, int fontSize, TTexRGB textColor)
 {
     if (isEmpty())
         return;
-    TTexLayout(*this, &canvas, textColor).CalcOrShowBlock(0, high(), x, true, fontSize, y);
+    TTexLayout(*this, *this, &canvas, textColor).CalcOrShowBlock(0, high(), x, true, fontSize, y);
 }
 
 void TTexFormel::show()

@@ -17,7 +17,7 @@ inline int StrokeWidth(const TTexLayout& L, int s)
 }
 
 // The end atom of the block that begins at index begin.
-inline int BlockEnd(const TTexLayout& L, int begin) { return L.F.atom(begin).FLink; }
+inline int BlockEnd(const TTexLayout& L, int begin) { return L.A.atom(begin).FLink; }
 
 // A block's box stored in its begin atom, as a group keeps it.
 inline void StoreBox(TTexAtom& begin, const TTexBox& b)
