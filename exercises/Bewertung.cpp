@@ -5,8 +5,6 @@
 #include "Utf8.h"
 #include "Zahltext.h"
 
-#include <QString>
-
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -150,20 +148,64 @@ TEingabeTeile ZerlegeEingabe(std::string_view Text)
     return t;
 }
 
+namespace {
+
+// Unicode's white space (what QChar::isSpace calls a space) and the C0 and C1
+// controls; all lie below U+3001.
+bool IstRandzeichen(char32_t c)
+{
+    return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028
+           || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+bool Folgebyte(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// The length of the well-formed character of at most three bytes at the start
+// of s, when it is a blank or a control character; otherwise 0. A bad or
+// overlong sequence is no blank, as Qt reads it as U+FFFD.
+std::size_t RandzeichenLaenge(std::string_view s)
+{
+    if (s.empty())
+        return 0;
+    const auto b0 = static_cast<unsigned char>(s[0]);
+    if (b0 < 0x80)
+        return IstRandzeichen(b0) ? 1 : 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF && s.size() >= 2 && Folgebyte(static_cast<unsigned char>(s[1]))) {
+        const char32_t c = ((b0 & 0x1Fu) << 6) | (static_cast<unsigned char>(s[1]) & 0x3Fu);
+        return IstRandzeichen(c) ? 2 : 0;
+    }
+    if ((b0 & 0xF0) == 0xE0 && s.size() >= 3 && Folgebyte(static_cast<unsigned char>(s[1]))
+        && Folgebyte(static_cast<unsigned char>(s[2]))) {
+        const char32_t c = ((b0 & 0x0Fu) << 12) | ((static_cast<unsigned char>(s[1]) & 0x3Fu) << 6)
+                           | (static_cast<unsigned char>(s[2]) & 0x3Fu);
+        // Below U+0800 the form is overlong; no blank lies among the surrogates.
+        return c >= 0x800 && IstRandzeichen(c) ? 3 : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
 std::string EingabeOhneRand(std::string_view Text)
 {
-    const QString s = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-    auto leer = [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; };
-    qsizetype a = 0, b = s.size();
-    while (a < b && leer(s[a]))
-        ++a;
-    while (b > a && leer(s[b - 1]))
-        --b;
-    // Only well-formed characters are cut off (a bad byte reads as U+FFFD,
-    // no blank), so their UTF-8 lengths are those of the original bytes.
-    const auto vorn = static_cast<std::size_t>(QStringView(s).left(a).toUtf8().size());
-    const auto hinten = static_cast<std::size_t>(QStringView(s).mid(b).toUtf8().size());
-    return std::string(Text.substr(vorn, Text.size() - vorn - hinten));
+    std::size_t a = 0, b = Text.size();
+    while (a < b) {
+        const std::size_t n = RandzeichenLaenge(Text.substr(a, b - a));
+        if (n == 0)
+            break;
+        a += n;
+    }
+    // From the back: the last character begins at the last byte that is no
+    // continuation byte, and counts only if it ends exactly at b.
+    while (b > a) {
+        std::size_t start = b - 1;
+        while (start > a && b - start < 3 && Folgebyte(static_cast<unsigned char>(Text[start])))
+            --start;
+        if (RandzeichenLaenge(Text.substr(start, b - start)) != b - start)
+            break;
+        b = start;
+    }
+    return std::string(Text.substr(a, b - a));
 }
 
 void Bewerte(TAufgabe& aufgabe, const TErwarteteLoesung& erwartet, std::string_view EingabeText)

@@ -1,7 +1,5 @@
 #include "Satzbausteine.h"
 
-#include <QChar>
-
 #include <array>
 #include <initializer_list>
 
@@ -70,19 +68,15 @@ std::string GrossAnfang(std::string_view Text)
 {
     if (Text.empty())
         return {};
-    const auto b0 = static_cast<unsigned char>(Text[0]);
-    if (b0 < 0x80)
-        return static_cast<char>(QChar::toUpper(static_cast<char32_t>(b0))) + std::string(Text.substr(1));
-    // Only a well-formed two-byte sequence is decoded; anything else stays as it is.
-    if ((b0 & 0xE0) == 0xC0 && Text.size() >= 2 && (static_cast<unsigned char>(Text[1]) & 0xC0) == 0x80) {
-        const char32_t cp = ((b0 & 0x1Fu) << 6) | (static_cast<unsigned char>(Text[1]) & 0x3Fu);
-        const char32_t up = QChar::toUpper(cp);
-        if (up >= 0x80 && up < 0x800) {
-            std::string s;
-            s += static_cast<char>(0xC0 | (up >> 6));
-            s += static_cast<char>(0x80 | (up & 0x3F));
-            return s + std::string(Text.substr(2));
-        }
+    const char c = Text[0];
+    if (c >= 'a' && c <= 'z')
+        return static_cast<char>(c - 'a' + 'A') + std::string(Text.substr(1));
+    // The umlauts ä, ö, ü (C3 A4, C3 B6, C3 BC) become Ä, Ö, Ü (C3 84, C3 96,
+    // C3 9C); ß has no capital in use and stays, as does anything else.
+    if (Text.size() >= 2 && c == '\xC3') {
+        const char b = Text[1];
+        if (b == '\xA4' || b == '\xB6' || b == '\xBC')
+            return std::string{c, static_cast<char>(b - 0x20)} + std::string(Text.substr(2));
     }
     return std::string(Text);
 }

@@ -27,7 +27,8 @@ std::string DiesenAkkusativ(int g);
 std::string ErPronomen(int g);
 std::string IhnPronomen(int g);
 
-// The text with its first character in upper case ("über" -> "Über").
+// The text with its first letter in upper case as German spells it: a-z and
+// ä, ö, ü ("über" -> "Über"); any other beginning stays as it is.
 std::string GrossAnfang(std::string_view Text);
 
 } // namespace quotaro

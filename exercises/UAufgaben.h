@@ -35,20 +35,6 @@ enum TLoesungsbewertung : std::uint8_t {
 // The enumerator's name ("LsgRichtig"); "?" for a value outside the enumeration.
 std::string_view LoesungsbewertungName(TLoesungsbewertung b);
 
-// Belongs to the arithmetic exercises; percent exercises do not use it.
-enum TZahlenbereich {
-    zbNatuerlicheZahl,
-    zbBruch,
-    zbKommazahl,
-    zbBruchTrifftKommazahl,
-    zbNone,
-    zbGanzeZahl,
-    zbGewoehnlicherBruch,
-    zbGemischterBruch,
-    zbEndlicheKommazahl,
-    zbPeriodischeKommazahl,
-};
-
 // The colour commands from which all exercise texts take their colours.
 inline constexpr std::array<std::string_view, 8> Farbpalette = {
     "\\color[RGB]{90,255,0}",  "\\color[RGB]{100,200,255}", "\\color[RGB]{255,150,255}", "\\color[RGB]{255,210,0}",

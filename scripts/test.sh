@@ -7,6 +7,8 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 quotaro_install_missing
+# The golden tests compare in a German locale in every stage.
+quotaro_german_locale
 bash "$QUOTARO_ROOT/scripts/check-format.sh"
 quotaro_build -DQUOTARO_WARNINGS_AS_ERRORS=ON
 # Most tests use Qt's offscreen platform; the few that need a real window get
@@ -15,7 +17,6 @@ quotaro_build -DQUOTARO_WARNINGS_AS_ERRORS=ON
 
 # The same suite again where the pupils live: a German desktop, whose decimal
 # comma the C library then uses for its own number conversions.
-quotaro_german_locale
 (cd "$QUOTARO_BUILD" && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")
 

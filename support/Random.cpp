@@ -25,16 +25,25 @@ std::uint64_t below(std::uint64_t n)
     return x % n;
 }
 
+std::optional<std::uint64_t>& pinnedSeed()
+{
+    static std::optional<std::uint64_t> s;
+    return s;
+}
+
 } // namespace
 
 void seed(std::uint64_t s) { engine().seed(s); }
 
 std::uint64_t seedFromClock()
 {
-    const auto s = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto s = pinnedSeed().value_or(
+        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     seed(s);
     return s;
 }
+
+void pinClockSeed(std::optional<std::uint64_t> s) { pinnedSeed() = s; }
 
 int Random(int n)
 {

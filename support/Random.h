@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // The one process-wide pseudo-random generator. Every random choice of the
 // program goes through it, so seeding it makes a whole run replayable.
@@ -10,6 +11,10 @@ namespace quotaro::rnd {
 void seed(std::uint64_t s);
 // Seeds the generator from the clock (the trainer at start-up); returns the seed used.
 std::uint64_t seedFromClock();
+// Tests: while a seed is pinned, seedFromClock takes it instead of the clock,
+// so that a component which seeds itself when created replays too.
+// std::nullopt returns to the clock.
+void pinClockSeed(std::optional<std::uint64_t> s);
 
 // Uniform integer in 0..n-1; 0 when n <= 0.
 int Random(int n);

@@ -1,5 +1,11 @@
 #include "Bewertung.h"
 #include "Groessen.h"
+#include "Utf8.h"
+
+#include <QChar>
+
+#include <charconv>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -182,4 +188,40 @@ TEST(Bewertung, InputLosesBlanksAndControlCharactersAtItsEdgesOnly)
     };
     for (const auto& [eingabe, erwartet] : faelle)
         EXPECT_EQ(EingabeOhneRand(eingabe), erwartet) << "'" << eingabe << "'";
+}
+
+// Every character of the Basic Multilingual Plane is cut at either edge
+// exactly when the trainer's input field (Qt) calls it a blank or a control
+// character, whatever its UTF-8 length.
+TEST(Bewertung, InputEdgesAreCutLikeQtReadsThem)
+{
+    int abweichungen = 0;
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const bool rand = QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control;
+        std::string zeichen;
+        AppendUtf8(zeichen, c);
+        const std::string vorn = zeichen + "5 %", hinten = "5 %" + zeichen;
+        const bool ok = EingabeOhneRand(vorn) == (rand ? "5 %" : vorn)
+                        && EingabeOhneRand(hinten) == (rand ? "5 %" : hinten)
+                        && EingabeOhneRand(zeichen + zeichen) == (rand ? "" : zeichen + zeichen);
+        if (!ok && ++abweichungen <= 5) {
+            char hex[8];
+            const auto ende = std::to_chars(hex, hex + sizeof hex, static_cast<unsigned>(c), 16).ptr;
+            ADD_FAILURE() << "U+" << std::string_view(hex, static_cast<std::size_t>(ende - hex));
+        }
+    }
+    EXPECT_EQ(abweichungen, 0);
+    // Beyond the plane, nothing is blank.
+    EXPECT_EQ(EingabeOhneRand("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
+    // An overlong space and an encoded surrogate are bad bytes, no blanks.
+    EXPECT_EQ(EingabeOhneRand("\xC0\xA0"
+                              "5"),
+              "\xC0\xA0"
+              "5");
+    EXPECT_EQ(EingabeOhneRand("5\xE0\x80\xA0"), "5\xE0\x80\xA0");
+    EXPECT_EQ(EingabeOhneRand("5\xED\xA0\x80"), "5\xED\xA0\x80");
+    // A stray continuation byte after a blank keeps the blank.
+    EXPECT_EQ(EingabeOhneRand("5 \x80"), "5 \x80");
 }

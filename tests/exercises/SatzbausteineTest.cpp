@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 using namespace quotaro;
 
 namespace {
@@ -51,4 +54,12 @@ TEST(Satzbausteine, GrossAnfang)
     EXPECT_EQ(GrossAnfang("ölpreis"), "Ölpreis");
     EXPECT_EQ(GrossAnfang("€"), "€");
     EXPECT_EQ(GrossAnfang("\xff\xfe"), "\xff\xfe");
+    // The last umlaut, both ends of a-z and the characters just outside it;
+    // a capital, ß, a digit and a cut sequence stay as they are.
+    const std::pair<std::string_view, std::string_view> faelle[] = {
+        {"ändern", "Ändern"}, {"ü", "Ü"},     {"a", "A"},   {"z", "Z"},       {"Über", "Über"}, {"ß", "ß"},
+        {"Ä", "Ä"},           {"1 m", "1 m"}, {"{a", "{a"}, {"\xC3", "\xC3"}, {"`a", "`a"},     {"@", "@"},
+    };
+    for (const auto& [ein, aus] : faelle)
+        EXPECT_EQ(GrossAnfang(ein), aus) << ein;
 }

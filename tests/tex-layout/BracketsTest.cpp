@@ -3,76 +3,83 @@
 #include "Errors.h"
 #include "Utf8.h"
 
-#include <algorithm>
 #include <set>
 
 namespace quotaro::test {
 namespace {
 
 // Pieces at size R(16 x 0.6) = 10; inner gap 2, outer gap 3, overhang 3.
+//
+// The expected rows and widths below are worked out by hand from the face
+// tables (tex/metrics/FaceTables.generated.cpp): a table value n, recorded at
+// size 100 with the cell height h100, is round-half-even(n / h100 * height[s])
+// at size s.
+// Content "x" at size 16 in Carlito (h100 163, ascent 127, height[16] 26):
+// the overhang is C(26 x 0.08) = 3. The pieces' ink reaches from the letters'
+// top, maxLetterExactAscent 92 -> 14.67 -> 15, plus 3, to 18 above the
+// baseline; below, from the ink of x (163 - 127 - 36 = 0 -> 0) plus 3, to 3.
+// Pieces at size 10 in Standard Symbols PS (h100 133, ascent 100, height[10] 13):
+//   0xE6, 0xE8, 0xF6, 0xF8 (parentheses): overFree -23, underFree -6, so exact
+//     ascent 123 -> 12.02 -> 12, descent 39 -> 3.81 -> 4, height 162 -> 15.83
+//     -> 16; exact width 53 -> 5.18 -> 5; left free 5 -> 0.49 -> 0 on the
+//     left (0xE6, 0xE8), 7 -> 0.68 -> 1 on the right (0xF6, 0xF8).
+//   0xEC, 0xEE (brace ends): ascent 123 -> 12, descents 10 and 9 -> 1,
+//     heights 133 and 132 -> 13; 0xED (middle): ascent 124 -> 12, height 135
+//     -> 13, left free 2 -> 0.2 -> 0.
+//   0xBD (bar): exact width 8 -> 0.78 -> 1.
 class BracketsTest : public LayoutTest {
 protected:
     int ea(char32_t c) const { return f.fontSymbol.getExactAscent(c, 10); }
-    int ed(char32_t c) const { return f.fontSymbol.getExactDescent(c, 10); }
     int lf(char32_t c) const { return f.fontSymbol.getLeftFree(c, 10); }
     int rf(char32_t c) const { return f.fontSymbol.getRightFree(c, 10); }
-    int ew(char32_t c) const { return f.fontSymbol.getExactWidth(c, 10); }
     int aw(char32_t c) const { return f.fontSymbol.getWidth(EncodeUtf8(std::u32string_view(&c, 1)), 10); }
 
     TTexLeftBracket& left() { return atomOf<TTexLeftBracket>(ttLeft); }
     TBracketData& l() { return *left().FBracketData; }
     TBracketData& r() { return *atomOf<TTexRightBracket>(ttRight).FBracketData; }
-
-    // Content "x" at size 16: its ink as the pair sees it.
-    int contentExactAscent() const
-    {
-        return std::max(f.fontVariable.getExactAscent(U'x', 16), f.fontVariable.getExactAscent(U'A', 16));
-    }
-    int contentExactDescent() const
-    {
-        return std::max(f.fontVariable.getExactDescent(U'x', 16), f.fontVariable.getExactDescent(U'A', 16));
-    }
-    int top() const { return std::max(f.fontVariable.getMaxLetterExactAscent(16), contentExactAscent()) + 3; }
-    int bot() const { return std::max(contentExactDescent(), 0) + 3; }
 };
 
 TEST_F(BracketsTest, ParenthesesAtSize16)
 {
     const TTexBox root = measure("\\left(x\\right)");
     const int w = f.fontVariable.getWidth("x", 16);
-    EXPECT_EQ(l().FBracketLeftFree, std::min(lf(0xE6), lf(0xE8)));
-    EXPECT_EQ(l().FBracketExactWidth, std::max(ew(0xE6), ew(0xE8)));
-    EXPECT_EQ(r().FBracketLeftFree, std::min(lf(0xF6), lf(0xF8)));
-    EXPECT_EQ(r().FBracketExactWidth, std::max(ew(0xF6), ew(0xF8)));
+    EXPECT_EQ(l().FBracketLeftFree, 0);
+    EXPECT_EQ(l().FBracketExactWidth, 5);
+    EXPECT_EQ(r().FBracketLeftFree, 1);
+    EXPECT_EQ(r().FBracketExactWidth, 5);
     for (TBracketData* d : {&l(), &r()}) {
-        const bool isLeft = d == &l();
-        const char32_t upper = isLeft ? 0xE6 : 0xF6, lower = isLeft ? 0xE8 : 0xF8;
-        EXPECT_EQ(d->FdyUpperBracketBase, ea(upper) - top());
-        EXPECT_EQ(d->FdyLowerBracketBase, bot() - ed(lower));
-        EXPECT_EQ(d->FdyUpperBracketTop, -top());
-        EXPECT_EQ(d->FdyLowerBracketBottom, bot());
+        // Upper piece: ink from 18 above the baseline, its base 12 below that.
+        EXPECT_EQ(d->FdyUpperBracketTop, -18);
+        EXPECT_EQ(d->FdyUpperBracketBase, -6);
+        // Lower piece: ink down to 3 below the baseline, its base 4 above that.
+        EXPECT_EQ(d->FdyLowerBracketBottom, 3);
+        EXPECT_EQ(d->FdyLowerBracketBase, -1);
         EXPECT_GT(d->FdyLowerBracketTop, d->FdyUpperBracketBottom);
         EXPECT_EQ(d->FcountBrackets, 1);
     }
     EXPECT_EQ(left().FContentWidth, w);
-    EXPECT_EQ(left().FWidth, 3 + 2 + l().FBracketExactWidth + w + r().FBracketExactWidth + 2 + 3);
-    EXPECT_EQ(left().FExactAscent, top());
-    EXPECT_EQ(left().FExactDescent, std::max(contentExactDescent(), bot()));
-    EXPECT_EQ(left().FAscent,
-              std::max(f.fontVariable.getAscent(16), f.fontSymbol.getAscent(10) - l().FdyUpperBracketBase));
+    // Outer and inner gap, bracket, content, bracket, inner and outer gap.
+    EXPECT_EQ(left().FWidth, 3 + 2 + 5 + w + 5 + 2 + 3);
+    EXPECT_EQ(left().FExactAscent, 18);
+    EXPECT_EQ(left().FExactDescent, 3);
+    // Carlito's ascent at 16 (20) exceeds the Symbol cell's 10 + 6 above the
+    // raised upper piece.
+    EXPECT_EQ(left().FAscent, 20);
     EXPECT_EQ(root.width, left().FWidth);
 }
 
-// Where the pieces would overlap, each gives up half the overlap.
+// Where the pieces would overlap, each gives up half the overlap. The upper
+// parenthesis piece's ink ends at -6 + 4 = -2; the lower one, 16 rows high
+// down to 3, begins at -13: an overlap of 11 rows, so each piece gives up
+// 11 / 2 = 5. The upper ink then ends at -7; the lower would begin at -8,
+// still on the upper piece's last row, and so begins one row below it.
 TEST_F(BracketsTest, OverlappingPiecesShareTheRows)
 {
     measure("\\left(x\\right)");
-    const int gap =
-        (contentExactDescent() + 3 - f.fontSymbol.getExactHeight(0xE8, 10)) - (l().FdyUpperBracketBase + ed(0xE6));
-    const int half = std::max(0, -gap / 2);
-    EXPECT_EQ(l().FdyUpperBracketBottom, l().FdyUpperBracketBase + ed(0xE6) - half);
-    EXPECT_EQ(l().FdyLowerBracketTop,
-              std::max(l().FdyLowerBracketBase - ea(0xE8) + half, l().FdyUpperBracketBottom + 1));
+    for (TBracketData* d : {&l(), &r()}) {
+        EXPECT_EQ(d->FdyUpperBracketBottom, -7);
+        EXPECT_EQ(d->FdyLowerBracketTop, -6);
+    }
 }
 
 // Two strokes of the bar piece with a gap of max(2, C(15 x 0.05)) = 2.
@@ -81,24 +88,28 @@ TEST_F(BracketsTest, DoubleBar)
     measure("\\left\\|x\\right\\|");
     for (TBracketData* d : {&l(), &r()}) {
         EXPECT_EQ(d->FcountBrackets, 2);
-        EXPECT_EQ(d->FSingleBracketExactWidth, ew(0xBD));
-        EXPECT_EQ(d->FBracketExactWidth, 2 * ew(0xBD) + 2);
+        EXPECT_EQ(d->FSingleBracketExactWidth, 1);
+        EXPECT_EQ(d->FBracketExactWidth, 1 + 2 + 1);
     }
     measure("\\left|x\\right|");
     EXPECT_EQ(l().FcountBrackets, 1);
-    EXPECT_EQ(l().singleBracketExactWidth(), ew(0xBD));
+    EXPECT_EQ(l().singleBracketExactWidth(), 1);
 }
 
+// The middle piece sits in the middle of the room between the end pieces.
+// Upper base 12 - 18 = -6, its ink down to -6 + 1 = -5; the lower piece's
+// ink (height 13) begins at 3 - 13 = -10; the room between is -5 rows (an
+// overlap), and the middle piece (height 13, ascent 12) has its base at
+// -10 - (-5 / 2) - 13 / 2 + 12 = -10 + 2 - 6 + 12 = -2 (integer halves).
 TEST_F(BracketsTest, BracesWithMiddlePiece)
 {
     measure("\\left\\{x\\right\\}");
     EXPECT_EQ(l().FBracketExactWidth, aw(0xED) - lf(0xED) - rf(0xEC));
     EXPECT_EQ(r().FBracketExactWidth, aw(0xFD) - lf(0xFC) - rf(0xFD));
-    EXPECT_EQ(l().FBracketLeftFree, std::min({lf(0xEC), lf(0xED), lf(0xEE)}));
-    const int eh = f.fontSymbol.getExactHeight(0xEE, 10);
-    const int gap = (contentExactDescent() + 3 - eh) - (l().FdyUpperBracketBase + ed(0xEC));
-    EXPECT_EQ(l().FdyMiddleBracketBase,
-              contentExactDescent() + 3 - eh - gap / 2 - f.fontSymbol.getExactHeight(0xED, 10) / 2 + ea(0xED));
+    EXPECT_EQ(l().FBracketLeftFree, 0);
+    EXPECT_EQ(l().FdyUpperBracketBase, -6);
+    EXPECT_EQ(l().FdyLowerBracketBase, 2);
+    EXPECT_EQ(l().FdyMiddleBracketBase, -2);
 }
 
 // An invisible side has no gaps and no ink, yet counts with the default

@@ -1,0 +1,20 @@
+#include "ProzentPools.h"
+#include "Random.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+// The window needs an application object (which also takes the process
+// locale from the environment); the exercise pools are built once, as the
+// trainer does at start-up.
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    quotaro::rnd::seed(7);
+    quotaro::InitialisiereProzentaufgaben();
+    return RUN_ALL_TESTS();
+}
