@@ -7,8 +7,8 @@
 namespace quotaro {
 
 // Number conversions that never follow the process locale. QApplication sets
-// LC_NUMERIC from the desktop, and on a German desktop the C library's
-// printf/strtod family then writes and expects a decimal comma; every number
+// LC_NUMERIC from the desktop, and on a German desktop the C library's own
+// number conversions then write and expect a decimal comma; every number
 // Quotaro writes or reads goes through these instead.
 
 // A whole number in decimal digits, "-" before negatives.
