@@ -282,11 +282,10 @@ std::optional<TDiagnose> Diagnostiziere(const TErwarteteLoesung& erwartet, const
         else if (gefunden->Fehler != d->Fehler)
             mehrdeutig = true;
     };
-    const std::string& einheit = erwartet.LoesungEinheit;
+    // A mistake that gives the right value never shows here: that answer is
+    // judged right.
     for (const TFehlerwert& w : Werte)
-        // A mistake that gives the right value tells nothing.
-        if (!WerteGleich(einheit, einheit, erwartet.LoesungZahl, w.Wert) && ErlaubteEinheit(erwartet, t.Einheit)
-            && WerteGleich(einheit, t.Einheit, w.Wert, t.Wert()))
+        if (ErlaubteEinheit(erwartet, t.Einheit) && WerteGleich(erwartet.LoesungEinheit, t.Einheit, w.Wert, t.Wert()))
             passt(TDiagnose{w.Fehler, w.Satz});
     passt(Einheitenrutsch(erwartet, t));
     passt(GerundetesDrittel(erwartet, t));
