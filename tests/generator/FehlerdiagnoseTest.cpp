@@ -236,7 +236,9 @@ TEST_F(Fehlerdiagnose, EveryMistakeOfEveryKind)
                                    + " W=" + GanzzahlText(x.W) + " p=" + GanzzahlText(x.Z) + "/" + GanzzahlText(x.N);
             moeglich.insert(FehlerJeArt.at(a.Aufgabenart()).begin(), FehlerJeArt.at(a.Aufgabenart()).end());
 
-            // Typed values and what they must give.
+            // Typed values: each mistake's, the right one shifted by powers of
+            // ten, a third rounded and cut off, and two unrelated ones (one
+            // more, a seventh more).
             std::vector<Bruch> werte;
             for (const auto& f : Rechenfehler(a))
                 werte.push_back(f.wert);
@@ -246,7 +248,7 @@ TEST_F(Fehlerdiagnose, EveryMistakeOfEveryKind)
                 werte.push_back(Bruch(std::llround(x.R.wert() * 10), 10));
                 werte.push_back(Bruch(x.R.z * 100 / 3, 100));
             }
-            werte.push_back(Bruch(x.R.z + x.R.n, x.R.n)); // unrelated: one more
+            werte.push_back(Bruch(x.R.z + x.R.n, x.R.n));
             werte.push_back(Bruch(x.R.z * 7 + x.R.n, x.R.n * 7));
             for (const Bruch& v : werte) {
                 const std::string antwort = Antwort(v, E);
@@ -276,6 +278,91 @@ TEST_F(Fehlerdiagnose, EveryMistakeOfEveryKind)
         alle.insert(gesehen.begin(), gesehen.end());
     }
     EXPECT_EQ(alle.size(), static_cast<std::size_t>(AnzahlFehler));
+}
+
+struct Satzfall {
+    TAufgabenartProzent art;
+    int zaehler, nenner, faktor;
+    const char* einheit;
+    const char* antwort;
+    std::string satz;
+};
+
+// One exercise per mistake: the sentence speaks of the exercise's own rates,
+// thirds written with the bar as in the solution path.
+TEST_F(Fehlerdiagnose, EachSentenceNamesTheMistakeWithTheExercisesRates)
+{
+    const auto verwechselt = [](const std::string& falsch, const std::string& richtig) {
+        return R"(\text{Du hast mit }{)" + C4 + falsch + R"(}\text{ gerechnet statt mit }{)" + C0 + richtig
+               + R"(}\text{.})";
+    };
+    const std::string p25 = R"(25\:\%)", p75 = R"(75\:\%)", p125 = R"(125\:\%)";
+    const std::string richtung = R"(\text{Du hast mit einer }{)" + C4 + R"(\text{Erhöhung}}\text{ um }25\:\%)"
+                                 + R"(\text{ gerechnet statt mit einer }{)" + C0 + R"(\text{Verringerung}}\text{.})";
+    const std::vector<Satzfall> faelle = {
+        {aaFindeW0, 1, 4, 20, "kg", "320 kg",
+         R"(\text{Du hast einen }{)" + C4 + R"(\text{Grundwert}}\text{ berechnet, gesucht ist aber der }{)" + C0
+             + R"(\text{Prozentwert}}\text{.})"},
+        {aaFindeW0, 1, 4, 20, "kg", "60 kg", verwechselt(p75, p25)},
+        {aaFindeW0, 1, 3, 6, "g", "12 g", verwechselt(R"(66,\overline{6}\:\%)", R"(33,\overline{3}\:\%)")},
+        {aaFindeG0, 1, 4, 20, "kg", "5 kg",
+         R"(\text{Du hast einen }{)" + C4 + R"(\text{Prozentwert}}\text{ berechnet, gesucht ist aber der }{)" + C0
+             + R"(\text{Grundwert}}\text{.})"},
+        {aaFindeW0u, 1, 4, 20, "kg", "106 2/3 kg",
+         R"(\text{Du hast }{)" + C4 + R"(\text{durch }75\:\%}\text{ geteilt, statt }{)" + C0
+             + R"(\text{mit }75\:\%}\text{ zu multiplizieren.})"},
+        {aaFindeW0u, 1, 4, 20, "kg", "20 kg",
+         R"(\text{Du hast nur die }{)" + C4 + R"(\text{Änderung}}\text{ berechnet, gesucht ist aber der }{)" + C0
+             + R"(\text{neue Wert}}\text{.})"},
+        {aaFindeW0u, 1, 4, 20, "kg", "100 kg", richtung},
+        {aaFindeG1u, 5, 4, 20, "kg", "125 kg",
+         R"(\text{Du hast }{)" + C4 + R"(\text{mit }125\:\%}\text{ multipliziert, statt }{)" + C0
+             + R"(\text{durch }125\:\%}\text{ zu teilen.})"},
+        {aaFindeG1u, 5, 4, 20, "kg", "400 kg", verwechselt(p25, p125)},
+        {aaFindeG1u, 5, 4, 20, "kg", "75 kg",
+         R"(\text{Die }{)" + C4 + R"(\text{Änderung um }25\:\%}\text{ bezieht sich auf den }{)" + C0
+             + R"(\text{Grundwert}}\text{, nicht auf den neuen Wert.})"},
+        {aaFindeG0u, 1, 4, 20, "kg", "48 kg", richtung},
+        {aaFindeP0, 1, 4, 20, "kg", "75 %",
+         R"(\text{Du hast den }{)" + C4 + R"(\text{Rest bis }100\:\%}\text{ angegeben, gefragt ist aber der }{)" + C0
+             + R"(\text{Anteil}}\text{.})"},
+        {aaFindeP0, 1, 4, 20, "kg", "400 %",
+         R"(\text{Du hast }{)" + C4 + R"(\text{Grundwert durch Prozentwert}}\text{ geteilt statt }{)" + C0
+             + R"(\text{Prozentwert durch Grundwert}}\text{.})"},
+        {aaFindeP0a, 3, 4, 20, "kg", "25 %",
+         R"(\text{Du hast angegeben, }{)" + C4
+             + R"(\text{um}}\text{ wie viel Prozent sich der Wert ändert; gefragt ist aber, }{)" + C0
+             + R"(\text{auf}}\text{ wie viel Prozent.})"},
+        {aaFindeP1u, 5, 4, 20, "kg", "125 %",
+         R"(\text{Du hast angegeben, }{)" + C4
+             + R"(\text{auf}}\text{ wie viel Prozent sich der Wert ändert; gefragt ist aber, }{)" + C0
+             + R"(\text{um}}\text{ wie viel Prozent.})"},
+        {aaFindeP0u, 1, 3, 6, "g", "33,3 %", R"(\text{Rechne genau: Schreibe }{)" + C0 + R"(\text{33 1/3 %}})"},
+    };
+    for (const Satzfall& f : faelle) {
+        const TAufgabeProzent a({f.art, f.zaehler, f.nenner, static_cast<double>(f.faktor), f.einheit, 1});
+        const std::optional<TDiagnose> d = Diagnostiziere(a, f.antwort);
+        ASSERT_TRUE(d) << AufgabenartName(a.Aufgabenart()) << " '" << f.antwort << "'";
+        EXPECT_EQ(d->Satz, f.satz) << AufgabenartName(a.Aufgabenart()) << " '" << f.antwort << "'";
+    }
+}
+
+// At p = 50 % the rate and its complement, the new value's rate and the
+// change are one: the answer they give is right and names no mistake.
+TEST_F(Fehlerdiagnose, RateOfFiftyLeavesNothingToDiagnose)
+{
+    for (const TAufgabenartProzent art :
+         {aaFindeW0, aaFindeG0, aaFindeP0, aaFindeW0a, aaFindeW0u, aaFindeG0a, aaFindeG0u, aaFindeP0a, aaFindeP0u}) {
+        const TAufgabeProzent a({art, 1, 2, 30, "m", 1});
+        const std::string richtig = SchuelerAntwort(a);
+        EXPECT_EQ(Name(Diagnostiziere(a, richtig)), "keine") << AufgabenartName(art);
+        for (const TFehlerwert& w : Fehlerwerte(a)) {
+            if (std::fabs(w.Wert - a.LoesungZahl) < 1e-9) {
+                EXPECT_EQ(Name(Diagnostiziere(a, Allgemein(w.Wert) + " " + a.LoesungEinheit)), "keine")
+                    << AufgabenartName(art) << " " << FehlerName(w.Fehler);
+            }
+        }
+    }
 }
 
 } // namespace
