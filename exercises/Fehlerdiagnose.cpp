@@ -98,12 +98,14 @@ std::optional<TDiagnose> Einheitenrutsch(const TErwarteteLoesung& e, const TEing
 // A value in thirds, rounded or cut off after a few decimal places.
 std::optional<TDiagnose> GerundetesDrittel(const TErwarteteLoesung& e, const TEingabeTeile& t)
 {
+    const std::string& einheit = e.LoesungEinheit;
     const double r = e.LoesungZahl;
-    const double drittel = r * 3 - std::floor(r) * 3;
-    const bool einDrittel = std::fabs(drittel - 1) < 1e-9;
-    if ((!einDrittel && std::fabs(drittel - 2) >= 1e-9) || !ErlaubteEinheit(e, t.Einheit))
+    const double dreifach = std::round(r * 3);
+    const double rest = std::fmod(dreifach, 3);
+    if (!(r > 0) || !std::isfinite(dreifach) || rest == 0 || !WerteGleich(einheit, einheit, r, dreifach / 3)
+        || !ErlaubteEinheit(e, t.Einheit))
         return std::nullopt;
-    const double k = Umrechnungsfaktor(t.Einheit, e.LoesungEinheit);
+    const double k = Umrechnungsfaktor(t.Einheit, einheit);
     if (k == 0)
         return std::nullopt;
     const double v = t.Wert() * k;
@@ -111,14 +113,15 @@ std::optional<TDiagnose> GerundetesDrittel(const TErwarteteLoesung& e, const TEi
     bool gerundet = false;
     for (int stellen = 0; stellen <= 10 && !gerundet; ++stellen) {
         const double s = std::pow(10.0, stellen);
-        gerundet = std::fabs(v - std::round(r * s) / s) < 1e-9 || std::fabs(v - std::floor(r * s) / s) < 1e-9;
+        gerundet = WerteGleich(einheit, einheit, std::round(r * s) / s, v)
+                   || WerteGleich(einheit, einheit, std::floor(r * s) / s, v);
     }
     if (!gerundet)
         return std::nullopt;
     const double ganz = std::floor(r);
-    std::string genau = (ganz != 0 ? Allgemein(ganz) + " " : std::string()) + (einDrittel ? "1/3" : "2/3");
-    if (!e.LoesungEinheit.empty())
-        genau += " " + e.LoesungEinheit;
+    std::string genau = (ganz != 0 ? Allgemein(ganz) + " " : std::string()) + (rest == 1 ? "1/3" : "2/3");
+    if (!einheit.empty())
+        genau += " " + einheit;
     return TDiagnose{TFehler::DrittelGerundet,
                      "\\text{Rechne genau: Schreibe }{" + Richtig() + "\\text{" + genau + "}}"};
 }

@@ -116,8 +116,11 @@ TEST(Fehlerdiagnose, RoundedThird)
                                                {"167 %", "drittel-gerundet"},
                                                {"166,8 %", "keine"},
                                            });
-    // Rounding tells nothing about a value that is no third.
+    // Rounding tells nothing about a value that is no third, not even one
+    // close to a third, nor about a negative one.
     pruefe(Erwartet(12.5, "%", true), {{"12 %", "keine"}, {"13 %", "keine"}});
+    pruefe(Erwartet(33.3333333333, "%", true), {{"33,3 %", "keine"}, {"33 %", "keine"}});
+    pruefe(Erwartet(-1.0 / 3, "%", true), {{"0 %", "keine"}});
     const auto d = Diagnostiziere(Erwartet(200.0 / 3, "%", true), {}, "66,7 %");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->Satz, "\\text{Rechne genau: Schreibe }{" + gruen + "\\text{66 2/3 %}}");
