@@ -142,6 +142,8 @@ TEST(Fehlerdiagnose, DecimalPoint)
                                    {".16 ml", "keine"},
                                });
     pruefe(Erwartet(1.875, "kg"), {{"1.875 kg", "keine"}, {"1875 g", "keine"}});
+    // The formula of the right answer, accepted as typed, never enters the sentence.
+    pruefe(Erwartet(16.5, "ml"), {{"16.5\\:\\text{ml}", "keine"}, {"16.5 ml", "dezimalpunkt"}});
     pruefe(Erwartet(0.125, "kg"), {{"0.125 kg", "dezimalpunkt"}});
     pruefe(Erwartet(1875, "g"), {{"1.875 g", "keine"}, {"1875.0 g", "dezimalpunkt"}});
     pruefe(Erwartet(12.5, "%", true), {{"12.5 %", "dezimalpunkt"}, {"12.5", "keine"}});
