@@ -45,6 +45,11 @@ bool stehtNachOperand(const TTexAtom& a)
 
 } // namespace
 
+TTexFont DrawingFont(const TMeasuredFont& f, int s)
+{
+    return {f.FName, TMeasuredFont::pixelSize(s), f.FBold, f.FItalic, f.FRawCodes, f.FAntialias};
+}
+
 void TTexLine::take(int ascent, int descent, int exactAscent, int exactDescent)
 {
     A = std::max(A, ascent);
@@ -282,7 +287,7 @@ void TTexLayout::textAtom(TTexLine& line, TTexAtom& atom, TMeasuredFont& f, cons
     if (drawing() && !terminating) {
         drawAtomOverlays(boxStart, line.x0 + line.u, line.y, atom);
         if (line.visible && !line.noWidth)
-            canvas->drawText(textStart, line.y, t, f.qfont(s), color, F.RENDER_ANTIALIAS);
+            canvas->drawText(textStart, line.y, t, DrawingFont(f, s), color, F.RENDER_ANTIALIAS);
     }
     line.scriptsStartHere();
 }
