@@ -231,7 +231,8 @@ int TTexLayout::layoutAtom(TTexLine& line, int i)
         a.FWidth = a.FAscent = a.FDescent = a.FExactAscent = a.FExactDescent = 0;
         return i;
     default:
-        // \bf, \it, \rm, \mathbb, \widetilde, \binom: no width; their groups follow as plain groups.
+        // A command without a construct of its own (bold, italic, roman, the
+        // binomial) has no width; its groups follow as plain groups.
         return i;
     }
 }
