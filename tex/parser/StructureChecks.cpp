@@ -253,9 +253,9 @@ int TTexParser::readColor(int c, TAtomListRebuild& out)
         return i + 10;
     }
     if (!isTypAtIndex(ttBegin, i))
-        throw EParseTexString("'[RGB]' or '{' expected after '\\color'", *this, i);
+        throw EParseTexString("'[RGB]' or '{' expected after '" + color.FStr + "'", *this, i);
     if (!isTypAtIndex(ttLetter, i + 1))
-        throw EParseTexString("Color name expected after '\\color{'", *this, i + 1);
+        throw EParseTexString("Color name expected after '" + color.FStr + "{'", *this, i + 1);
     const std::string& name = atom(i + 1).FStr;
     if (name == "none") {
         color.setVisible(false);
@@ -267,7 +267,7 @@ int TTexParser::readColor(int c, TAtomListRebuild& out)
             if (nc.name == name)
                 found = &nc;
         if (!found)
-            throw EParseTexString("Unknown color name '" + name + "' after '\\color'", *this, i + 1);
+            throw EParseTexString("Unknown color name '" + name + "' after '" + color.FStr + "'", *this, i + 1);
         color.setRGB(found->r, found->g, found->b);
     }
     if (!isStringAtIndex("}", i + 2))
