@@ -12,6 +12,7 @@
 
 namespace quotaro {
 
+// A typesetter colour as Qt takes it, and back.
 inline QColor toQColor(TTexRGB c) { return QColor(texRed(c), texGreen(c), texBlue(c)); }
 inline TTexRGB fromQColor(const QColor& c) { return texRgb(c.red(), c.green(), c.blue()); }
 
