@@ -91,8 +91,8 @@ QString AufgabenartText(TAufgabenartProzent Art)
 QString VariantenKurztext(TAufgabenartProzent Art)
 {
     static const std::array<QString, 6> texte = {
-        QStringLiteral("< 100 %"), QStringLiteral("> 100 %"), QStringLiteral("↓ auf"),
-        QStringLiteral("↓ um"),    QStringLiteral("↑ auf"),   QStringLiteral("↑ um"),
+        QStringLiteral("< 100"), QStringLiteral("> 100"), QStringLiteral("↓ auf"),
+        QStringLiteral("↓ um"),  QStringLiteral("↑ auf"), QStringLiteral("↑ um"),
     };
     return IstKonkret(Art) ? texte[static_cast<std::size_t>(Versatz(Art))] : QString();
 }

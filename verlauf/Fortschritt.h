@@ -51,7 +51,7 @@ std::vector<TGestellteAufgabe> OffeneFehler(const std::vector<TAntwort>& Verlauf
 QString AufgabenartText(TAufgabenartProzent Art);
 // The quantity sought: "Prozentwert (W)", "Grundwert (G)", "Prozentsatz (p)".
 QString FamilienText(TFamilie Familie);
-// The variant in a few characters for a bar's label: "< 100 %", "↓ um" ...
+// The variant in a few characters for a bar's label: "< 100", "↓ um" ...
 QString VariantenKurztext(TAufgabenartProzent Art);
 
 } // namespace quotaro

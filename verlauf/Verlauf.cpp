@@ -22,7 +22,7 @@ const std::initializer_list<std::initializer_list<const char*>> Migrationen = {
     {
         "CREATE TABLE antworten ("
         " id INTEGER PRIMARY KEY,"
-        " zeit TEXT NOT NULL,"            // ISO 8601 with the local offset
+        " zeit TEXT NOT NULL,"            // ISO 8601 with milliseconds and the local offset
         " art TEXT NOT NULL,"             // the kind's name, aaFindeW0 ...
         " ergebnis TEXT NOT NULL,"        // the verdict's name, LsgRichtig ...
         " sekunden REAL NOT NULL,"        // from posing to judging
@@ -80,7 +80,7 @@ std::optional<TLoesungsbewertung> BewertungVonName(const QString& Name)
     return std::nullopt;
 }
 
-QString IsoZeit(const QDateTime& t) { return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate); }
+QString IsoZeit(const QDateTime& t) { return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODateWithMs); }
 
 std::optional<TAntwort> AntwortAusZeile(const QSqlQuery& q)
 {

@@ -125,7 +125,7 @@ TEST(Fortschritt, KindsHaveGermanNames)
     EXPECT_EQ(AufgabenartText(aaFindeP0a), QStringLiteral("Prozentsatz, verringert auf"));
     EXPECT_EQ(AufgabenartText(aaFindeW01), QString());
     EXPECT_EQ(FamilienText(fmP), QStringLiteral("Prozentsatz (p)"));
-    EXPECT_EQ(VariantenKurztext(aaFindeG1), QStringLiteral("> 100 %"));
+    EXPECT_EQ(VariantenKurztext(aaFindeG1), QStringLiteral("> 100"));
     EXPECT_EQ(VariantenKurztext(aaFindeP0u), QStringLiteral("↓ um"));
 }
 

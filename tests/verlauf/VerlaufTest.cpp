@@ -133,7 +133,7 @@ TEST_F(VerlaufTest, StoresTheColumnsByName)
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT zeit, art, ergebnis, sekunden, tipp, wiederholung, einheit, "
                                           "vorlage FROM antworten"))
                     && q.next());
-        EXPECT_EQ(q.value(0).toString(), QStringLiteral("2026-12-08T16:05:10+02:00"));
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("2026-12-08T16:05:10.000+02:00"));
         EXPECT_EQ(q.value(1).toString(), QStringLiteral("aaFindeW1"));
         EXPECT_EQ(q.value(2).toString(), QStringLiteral("LsgFalsch"));
         EXPECT_EQ(q.value(3).toDouble(), 8.25);
