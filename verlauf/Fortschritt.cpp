@@ -1,7 +1,9 @@
 #include "Fortschritt.h"
 
-#include <algorithm>
 #include <list>
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace quotaro {
 
@@ -45,15 +47,21 @@ std::vector<TTagesQuote> TagesQuoten(const std::vector<TAntwort>& Verlauf, const
 
 std::vector<TGestellteAufgabe> OffeneFehler(const std::vector<TAntwort>& Verlauf)
 {
+    // The open mistakes in the order they became open, found by their numbers.
+    using TSchluessel = std::tuple<int, int, int, double, std::string, int>;
     std::list<TGestellteAufgabe> offen;
+    std::map<TSchluessel, std::list<TGestellteAufgabe>::iterator> wo;
     for (const TAntwort& a : Verlauf) {
-        const auto gleich = [&](const TGestellteAufgabe& o) { return GleicheVorgabe(o.Vorgabe, a.Aufgabe.Vorgabe); };
-        const auto da = std::find_if(offen.begin(), offen.end(), gleich);
+        const TProzentVorgabe& v = a.Aufgabe.Vorgabe;
+        TSchluessel schluessel{v.Aufgabenart, v.Zaehler, v.Nenner, v.Faktor, v.Einheit, v.Vorlage};
+        const auto da = wo.find(schluessel);
         if (a.Richtig()) {
-            if (da != offen.end())
-                offen.erase(da);
-        } else if (da == offen.end()) {
-            offen.push_back(a.Aufgabe);
+            if (da != wo.end()) {
+                offen.erase(da->second);
+                wo.erase(da);
+            }
+        } else if (da == wo.end()) {
+            wo.emplace(std::move(schluessel), offen.insert(offen.end(), a.Aufgabe));
         }
     }
     return {offen.begin(), offen.end()};
