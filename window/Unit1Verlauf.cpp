@@ -63,8 +63,16 @@ void TForm1::ZeigeFortschritt()
 
 void TForm1::StarteFehleruebung()
 {
-    if (FLauf->StarteFehleruebung(TabFortschritt->Fehler(), TClock::current().now()))
+    if (FLauf->StarteFehleruebung(TabFortschritt->Fehler(), TClock::current().now())) {
         ZeigeLaufbeginn();
+        return;
+    }
+    Meldung(this,
+            FLauf->Pruefungsmodus()
+                ? QStringLiteral("Im Prüfungsmodus können keine Fehler geübt werden.")
+                : QStringLiteral("Die falsch beantworteten Aufgaben lassen sich nicht noch einmal stellen:\rihre "
+                                 "Zahlen im Lernverlauf passen zu keiner Aufgabe von Quotaro."),
+            QStringLiteral("Fehler üben"), TBoxIcon::Information);
 }
 
 } // namespace quotaro

@@ -289,6 +289,64 @@ TEST_F(VerlaufFenster, TheStopwatchMenuSetsTheLimitThatTheResultCarries)
     EXPECT_EQ(box.Boxen.back().Titel, QStringLiteral("Ungültige Prüfung"));
 }
 
+TEST_F(VerlaufFenster, InExamModeNoMistakesArePractised)
+{
+    {
+        TVerlauf v(datenordner.Verlaufsdatei());
+        TAntwort a;
+        a.Zeit = uhr.now();
+        a.Ergebnis = LsgFalsch;
+        a.Aufgabe.Vorgabe = {aaFindeW0, 1, 4, 3, "Äpfel", 1};
+        ASSERT_TRUE(v.Speichere(a));
+        a.Aufgabe.Vorgabe.Einheit = "kg";
+        ASSERT_TRUE(v.Speichere(a));
+    }
+    klick(f->KnopfFortschritt);
+    EXPECT_EQ(f->TabFortschritt->KnopfFehlerUeben->text(), QStringLiteral("Fehler üben (2)"));
+    rechtsklickMenue(f->ImageExit);
+    ASSERT_TRUE(f->Lauf().Pruefungsmodus());
+    klick(f->TabFortschritt->KnopfFehlerUeben);
+    EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
+    ASSERT_EQ(box.Boxen.size(), 2u);
+    EXPECT_EQ(box.Boxen[1].Text, QStringLiteral("Im Prüfungsmodus können keine Fehler geübt werden."));
+    EXPECT_EQ(box.Boxen[1].Titel, QStringLiteral("Fehler üben"));
+}
+
+TEST_F(VerlaufFenster, OnlyMistakesThatCanBePosedAreRun)
+{
+    {
+        TVerlauf v(datenordner.Verlaufsdatei());
+        TAntwort a;
+        a.Zeit = uhr.now();
+        a.Ergebnis = LsgFalsch;
+        a.Aufgabe.Vorgabe = {aaFindeW0, 1, 4, 3, "Äpfel", 1};
+        ASSERT_TRUE(v.Speichere(a));
+    }
+    klick(f->KnopfFortschritt);
+    klick(f->TabFortschritt->KnopfFehlerUeben);
+    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabFortschritt);
+    ASSERT_EQ(box.Boxen.size(), 1u);
+    EXPECT_EQ(box.Boxen[0].Text,
+              QStringLiteral("Die falsch beantworteten Aufgaben lassen sich nicht noch einmal stellen:\rihre Zahlen im "
+                             "Lernverlauf passen zu keiner Aufgabe von Quotaro."));
+    // Good numbers beside them are posed, in the words they were shown with.
+    {
+        TVerlauf v(datenordner.Verlaufsdatei());
+        TAntwort a;
+        a.Zeit = uhr.now();
+        a.Ergebnis = LsgFalsch;
+        a.Aufgabe.Vorgabe = {aaFindeG1u, 5, 4, 12, "kg", 2};
+        a.Aufgabe.Aufgabenstellung = "\\text{Wie damals}";
+        ASSERT_TRUE(v.Speichere(a));
+    }
+    klick(f->TabFortschritt->KnopfZurueck);
+    klick(f->KnopfFortschritt);
+    klick(f->TabFortschritt->KnopfFehlerUeben);
+    ASSERT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
+    EXPECT_EQ(gestellt(), "\\text{Wie damals}");
+    EXPECT_EQ(f->Lauf().AktuelleAufgabe()->Aufgabenart(), aaFindeG1u);
+}
+
 TEST_F(VerlaufFenster, InExamModeTheStopwatchMenuStaysShut)
 {
     strgEnter();
