@@ -8,6 +8,7 @@
 #include "Random.h"
 #include "TexScrollBox.h"
 #include "UToggleImage.h"
+#include "Verlauf.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -65,6 +66,7 @@ void TForm1::FormDestroy()
     TexAufgabenstellung.reset();
     TexLoesungsweg.reset();
     TexStatistikLinks.reset();
+    FVerlauf.reset();
 }
 
 TOptionen TForm1::Optionen() const
@@ -121,6 +123,11 @@ void TForm1::StarteUebung()
         return;
     }
     FLauf->Starte(Optionen(), TClock::current().now());
+    ZeigeLaufbeginn();
+}
+
+void TForm1::ZeigeLaufbeginn()
+{
     ImageStart->hide();
     ImageStartHover->hide();
     ImageBack->setVisible(FLauf->ZurueckSichtbar());
@@ -138,6 +145,7 @@ void TForm1::NaechsteAufgabe()
 
 void TForm1::ZeigeAufgabe()
 {
+    FGestelltMs = TClock::current().monotonicMs();
     TexLoesungsweg->resetAndShow();
     ImageNext->hide();
     ImageCheck->show();
@@ -165,6 +173,12 @@ void TForm1::NaechsteAufgabeAnfordern(QObject* Sender)
 {
     if (NeueAufgabeCountdown->IsRunning())
         return;
+    // Every mistake was answered right: the progress page shows the result.
+    if (FLauf->FehleruebungFertig()) {
+        ZeigeOptionen();
+        ZeigeFortschritt();
+        return;
+    }
     if (!FLauf->AufgabenartVorhanden()) {
         Meldung(this, QStringLiteral("Bitte wähle mindestens eine Aufgabenart aus!"), QStringLiteral("Quotaro"),
                 TBoxIcon::Information);
@@ -184,8 +198,10 @@ void TForm1::Auswerten()
     const std::string antwort = Eingabetext(Edit1);
     const QDateTime jetzt = TClock::current().now();
     const std::optional<TUrteil> urteil = zeitUm ? FLauf->ZeitIstUm(antwort, jetzt) : FLauf->Pruefe(antwort, jetzt);
-    if (urteil)
+    if (urteil) {
         ZeigeUrteil(*urteil);
+        NotiereAntwort(antwort, jetzt);
+    }
 }
 
 void TForm1::ZeigeUrteil(const TUrteil& Urteil)

@@ -109,6 +109,8 @@ void TForm1::ErzeugeSteuerelemente()
     ErzeugeKopf();
     ErzeugeOptionsseite();
     ErzeugeAufgabenseite();
+    ErzeugeFortschrittsseite();
+    ErzeugeZeitlimitMenue();
     // The frame strips lie over everything along the edges.
     RahmenOben = Flaeche(this, {0, 0, 975, 12}, Hintergrund);
     RahmenRechts = Flaeche(this, {964, 0, 12, 715}, Hintergrund);
