@@ -260,24 +260,18 @@ TEST_F(VerlaufTest, RowsTheTrainerCannotReadAreSkippedAndKept)
         TVerlauf v(pfad());
         ASSERT_TRUE(v.Speichere(Beispiel(0)));
     }
-    const QString werte = QStringLiteral("1, 0, 0, 3, 4, 0.5, 'kg', 1, '', ''");
+    // A row with the given time, kind and verdict, everything else readable.
+    const auto zeile = [](const char* zeit, const char* art, const char* ergebnis) {
+        return QStringLiteral("INSERT INTO antworten (zeit, art, ergebnis, sekunden, tipp, wiederholung, zaehler, "
+                              "nenner, faktor, einheit, vorlage, aufgabe, eingabe) VALUES ('%1', '%2', '%3', "
+                              "1, 0, 0, 3, 4, 0.5, 'kg', 1, '', '')")
+            .arg(QLatin1String(zeit), QLatin1String(art), QLatin1String(ergebnis));
+    };
     Sql(pfad(), {
-                    QStringLiteral("INSERT INTO antworten (zeit, art, ergebnis, sekunden, tipp, wiederholung, zaehler, "
-                                   "nenner, faktor, einheit, vorlage, aufgabe, eingabe) VALUES ('gestern', "
-                                   "'aaFindeW0', 'LsgRichtig', ")
-                        + werte + QLatin1Char(')'),
-                    QStringLiteral("INSERT INTO antworten (zeit, art, ergebnis, sekunden, tipp, wiederholung, zaehler, "
-                                   "nenner, faktor, einheit, vorlage, aufgabe, eingabe) VALUES "
-                                   "('2026-12-07T10:00:00Z', 'aaFindeX9', 'LsgRichtig', ")
-                        + werte + QLatin1Char(')'),
-                    QStringLiteral("INSERT INTO antworten (zeit, art, ergebnis, sekunden, tipp, wiederholung, zaehler, "
-                                   "nenner, faktor, einheit, vorlage, aufgabe, eingabe) VALUES "
-                                   "('2026-12-07T10:00:00Z', 'aaFindeW01', 'LsgRichtig', ")
-                        + werte + QLatin1Char(')'),
-                    QStringLiteral("INSERT INTO antworten (zeit, art, ergebnis, sekunden, tipp, wiederholung, zaehler, "
-                                   "nenner, faktor, einheit, vorlage, aufgabe, eingabe) VALUES "
-                                   "('2026-12-07T10:00:00Z', 'aaFindeW0', 'LsgBeinahe', ")
-                        + werte + QLatin1Char(')'),
+                    zeile("gestern", "aaFindeW0", "LsgRichtig"),
+                    zeile("2026-12-07T10:00:00Z", "aaFindeX9", "LsgRichtig"),
+                    zeile("2026-12-07T10:00:00Z", "aaFindeW01", "LsgRichtig"),
+                    zeile("2026-12-07T10:00:00Z", "aaFindeW0", "LsgBeinahe"),
                 });
     TVerlauf v(pfad());
     ASSERT_TRUE(v.Offen());

@@ -21,6 +21,17 @@ protected:
         EXPECT_TRUE(v.Offen());
         return v.Antworten();
     }
+    // A mistake of today in the history, as a past run stored it.
+    void speichereFehler(const TProzentVorgabe& Vorgabe, const std::string& Aufgabenstellung = {})
+    {
+        TVerlauf v(datenordner.Verlaufsdatei());
+        TAntwort a;
+        a.Zeit = uhr.now();
+        a.Ergebnis = LsgFalsch;
+        a.Aufgabe.Vorgabe = Vorgabe;
+        a.Aufgabe.Aufgabenstellung = Aufgabenstellung;
+        ASSERT_TRUE(v.Speichere(a));
+    }
     std::string gestellt() { return ansichten[TFormelRolle::Aufgabenstellung].Letztes(); }
     // Past the lock after a wrong answer, on to the next exercise.
     void weiter()
@@ -291,16 +302,8 @@ TEST_F(VerlaufFenster, TheStopwatchMenuSetsTheLimitThatTheResultCarries)
 
 TEST_F(VerlaufFenster, InExamModeNoMistakesArePractised)
 {
-    {
-        TVerlauf v(datenordner.Verlaufsdatei());
-        TAntwort a;
-        a.Zeit = uhr.now();
-        a.Ergebnis = LsgFalsch;
-        a.Aufgabe.Vorgabe = {aaFindeW0, 1, 4, 3, "Äpfel", 1};
-        ASSERT_TRUE(v.Speichere(a));
-        a.Aufgabe.Vorgabe.Einheit = "kg";
-        ASSERT_TRUE(v.Speichere(a));
-    }
+    speichereFehler({aaFindeW0, 1, 4, 3, "Äpfel", 1});
+    speichereFehler({aaFindeW0, 1, 4, 3, "kg", 1});
     klick(f->KnopfFortschritt);
     EXPECT_EQ(f->TabFortschritt->KnopfFehlerUeben->text(), QStringLiteral("Fehler üben (2)"));
     rechtsklickMenue(f->ImageExit);
@@ -314,14 +317,7 @@ TEST_F(VerlaufFenster, InExamModeNoMistakesArePractised)
 
 TEST_F(VerlaufFenster, OnlyMistakesThatCanBePosedAreRun)
 {
-    {
-        TVerlauf v(datenordner.Verlaufsdatei());
-        TAntwort a;
-        a.Zeit = uhr.now();
-        a.Ergebnis = LsgFalsch;
-        a.Aufgabe.Vorgabe = {aaFindeW0, 1, 4, 3, "Äpfel", 1};
-        ASSERT_TRUE(v.Speichere(a));
-    }
+    speichereFehler({aaFindeW0, 1, 4, 3, "Äpfel", 1});
     klick(f->KnopfFortschritt);
     klick(f->TabFortschritt->KnopfFehlerUeben);
     EXPECT_EQ(f->PageControl1->currentWidget(), f->TabFortschritt);
@@ -330,15 +326,7 @@ TEST_F(VerlaufFenster, OnlyMistakesThatCanBePosedAreRun)
               QStringLiteral("Die falsch beantworteten Aufgaben lassen sich nicht noch einmal stellen:\rihre Zahlen im "
                              "Lernverlauf passen zu keiner Aufgabe von Quotaro."));
     // Good numbers beside them are posed, in the words they were shown with.
-    {
-        TVerlauf v(datenordner.Verlaufsdatei());
-        TAntwort a;
-        a.Zeit = uhr.now();
-        a.Ergebnis = LsgFalsch;
-        a.Aufgabe.Vorgabe = {aaFindeG1u, 5, 4, 12, "kg", 2};
-        a.Aufgabe.Aufgabenstellung = "\\text{Wie damals}";
-        ASSERT_TRUE(v.Speichere(a));
-    }
+    speichereFehler({aaFindeG1u, 5, 4, 12, "kg", 2}, "\\text{Wie damals}");
     klick(f->TabFortschritt->KnopfZurueck);
     klick(f->KnopfFortschritt);
     klick(f->TabFortschritt->KnopfFehlerUeben);
