@@ -80,6 +80,9 @@ TEST_F(CommandTable, EveryCommandTokenizesToItsKindAndLaysOut)
         tokens.SplitTexStringIntoAtoms();
         const TTexAtom& a = commandAtom(tokens, s.prefix);
         EXPECT_EQ(a.FTyp, c.typ);
+        if (c.argument != TTexArgument::Editierbar) {
+            EXPECT_EQ(a.FBefehl, &c);
+        }
         if (const auto* symbol = dynamic_cast<const TTexSymbol*>(&a)) {
             EXPECT_EQ(symbol->Ascii(), c.atomCode());
         }

@@ -37,11 +37,7 @@ constexpr std::int32_t maxLineDistanceEm = 2147482;
 
 // What follows the atom as its command's arguments, as the command table
 // has it; nothing for an atom that is no command.
-TTexArgument argumentOf(const TTexAtom& a)
-{
-    const TTexBefehl* command = TexBefehlVon(a.FStr);
-    return command ? command->argument : TTexArgument::keins;
-}
+TTexArgument argumentOf(const TTexAtom& a) { return a.FBefehl ? a.FBefehl->argument : TTexArgument::keins; }
 
 } // namespace
 

@@ -58,6 +58,8 @@ enum TTexBracketTyp {
     tbUninitialized,
 };
 
+struct TTexBefehl;
+
 // The enumerator's name ("ttFrac", "tbPar"); "?" outside the enumeration.
 std::string_view TexAtomTypName(TTexAtomTyp t);
 std::string_view TexBracketTypName(TTexBracketTyp b);
@@ -69,6 +71,9 @@ public:
     std::string FStr;          // source text: the character, or backslash and command name
     std::int32_t FPosInString; // 1-based character position in the trimmed formula; 0 for the root pair
     TTexAtomTyp FTyp;
+    // The command table entry of a command's own atom, as the tokenizer made
+    // it; null for any other atom.
+    const TTexBefehl* FBefehl = nullptr;
     std::int32_t FLink = -1;
     TTexAtom* FPrevLineStartInThisBlock = nullptr;
     TTexAtom* FBeginOfBlock = nullptr;

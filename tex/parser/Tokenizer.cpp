@@ -8,10 +8,10 @@ namespace quotaro {
 
 namespace {
 
-// The atom of command c with source text cmd at position b. Its class holds
-// what the structure checks read from the command's arguments, else what the
-// layout keeps of its construct.
-std::unique_ptr<TTexAtom> atomOf(const TTexBefehl& c, std::string cmd, int b)
+// The atom of command c with source text cmd at position b, without its
+// entry. Its class holds what the structure checks read from the command's
+// arguments, else what the layout keeps of its construct.
+std::unique_ptr<TTexAtom> newAtomOf(const TTexBefehl& c, std::string cmd, int b)
 {
     switch (c.argument) {
     case TTexArgument::Zeilenabstand:
@@ -45,6 +45,13 @@ std::unique_ptr<TTexAtom> atomOf(const TTexBefehl& c, std::string cmd, int b)
     default:
         return std::make_unique<TTexAtom>(std::move(cmd), c.typ, b);
     }
+}
+
+std::unique_ptr<TTexAtom> atomOf(const TTexBefehl& c, std::string cmd, int b)
+{
+    std::unique_ptr<TTexAtom> a = newAtomOf(c, std::move(cmd), b);
+    a->FBefehl = &c;
+    return a;
 }
 
 } // namespace
@@ -136,8 +143,11 @@ int TTexParser::readCommand(int b, TTexAtoms& out)
             throw EParseTexString(expected, i, 0);
         if (TexChars[static_cast<std::size_t>(i - 1)] != U'{')
             throw EParseTexString(expected, i, 1);
-        if (command->argument == TTexArgument::Rohtext)
-            return readGroupedText(b, i + 1, out);
+        if (command->argument == TTexArgument::Rohtext) {
+            const int after = readGroupedText(b, i + 1, out);
+            out.back()->FBefehl = command;
+            return after;
+        }
         auto begin = std::make_unique<TTexBegin>("{", ttBegin, i);
         begin->SetEditierbar(true);
         out.push_back(std::move(begin));
