@@ -51,7 +51,7 @@ void TForm1::FormCreate(TFormelAnsichtFabrik Ansichten)
     ScrollBoxAufgabenstellung->hide();
     ScrollBoxLoesungsweg->hide();
     ImageExam->setHint(
-        QStringLiteral("Der Prüfungsmodus läuft. Das Programm kann\nnur mit dem Task Manager geschlossen werden."));
+        QStringLiteral("Der Prüfungsmodus läuft. Das Programm kann\nnur über die Systemüberwachung beendet werden."));
     ZeigeOptionen();
 }
 

@@ -189,6 +189,12 @@ void TForm1::ErzeugeAufgabenseite()
     Edit1 = new QLineEdit(TabExercise);
     Edit1->setGeometry(13, 86, 179, 34);
     Edit1->setFont(Schrift("Callibri", 21));
+    // The judged answer stays on the locked line; it must stay legible
+    // (at least 4.5:1), not the style's pale grey.
+    QPalette editPal = Edit1->palette();
+    editPal.setColor(QPalette::Disabled, QPalette::Base, QColor(239, 239, 239));
+    editPal.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
+    Edit1->setPalette(editPal);
     Edit1->setEnabled(false);
     Edit1->hide();
 

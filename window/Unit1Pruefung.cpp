@@ -29,7 +29,7 @@ void TForm1::ImageExitContextPopup()
     const TBoxAntwort antwort = Meldung(
         this,
         QStringLiteral("Im Prüfungsmodus werden deine aktuellen Einstellungen\reingefroren und das Schließen des "
-                       "Programms verhindert.\rDas Beenden ist nur noch über den Task Manager möglich.\r\rSoll "
+                       "Programms verhindert.\rDas Beenden ist nur noch über die Systemüberwachung möglich.\r\rSoll "
                        "wirklich der Prüfungsmodus gestartet werden?"),
         PruefungsmodusTitel, TBoxIcon::Warnung, TBoxKnoepfe::JaNein);
     if (antwort != TBoxAntwort::Ja)

@@ -1,4 +1,5 @@
 #include "FensterFixture.h"
+#include "Kontrast.h"
 
 #include "TexFormelAnsicht.h"
 
@@ -58,6 +59,17 @@ TEST_F(BildschirmTest, EveryLookOfTheRunIsDrawn)
     EXPECT_EQ(f->ScrollBoxStatistikLinks->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // The frame is red after one wrong answer.
     EXPECT_EQ(farbe(falsch, 6, 400), QColor(255, 0, 0));
+    // The judged answer on its locked line reads at least 4.5:1: its darkest
+    // ink against the line's ground right of the text.
+    const QRect zeile(f->Edit1->mapTo(f.get(), QPoint(0, 0)), f->Edit1->size());
+    const QColor grund = farbe(falsch, zeile.right() - 6, zeile.center().y());
+    QColor tinte = grund;
+    for (int y = zeile.top() + 4; y < zeile.bottom() - 4; ++y)
+        for (int x = zeile.left() + 4; x < zeile.right() - 4; ++x)
+            if (farbe(falsch, x, y).lightness() < tinte.lightness())
+                tinte = farbe(falsch, x, y);
+    EXPECT_GE(Kontrastverhaeltnis(tinte.red(), tinte.green(), tinte.blue(), grund.red(), grund.green(), grund.blue()),
+              4.5);
     sperreAbwarten();
     enter();
     richtigeAntwort();

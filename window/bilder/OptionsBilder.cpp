@@ -41,8 +41,9 @@ struct OptionsFarben {
     QColor quadrat, symbol, titel, beispiel;
 };
 
-// Off is grey throughout; a chosen option has an orange square and a white
-// title; under the mouse everything gets lighter.
+// Off is grey throughout, its texts still 3:1 on the window's grey; a chosen
+// option has an orange square and a white title; under the mouse everything
+// gets lighter.
 OptionsFarben FarbenVon(TAnsicht ansicht)
 {
     switch (ansicht) {
@@ -53,7 +54,7 @@ OptionsFarben FarbenVon(TAnsicht ansicht)
     case TAnsicht::OnOver:
         return {stil::OrangeHover, Qt::white, Qt::white, QColor(245, 245, 245)};
     default:
-        return {QColor(128, 128, 128), QColor(204, 204, 204), QColor(204, 204, 204), QColor(170, 170, 170)};
+        return {QColor(128, 128, 128), QColor(204, 204, 204), QColor(204, 204, 204), QColor(195, 195, 195)};
     }
 }
 
