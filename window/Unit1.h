@@ -23,7 +23,8 @@ class TToggleImage;
 // it what the pupil does. The set-up and the run's looks live in Unit1.cpp,
 // the controls and their places in Unit1Layout.cpp, keyboard and mouse in
 // Unit1Eingabe.cpp, the time limit's countdown in Unit1Zeit.cpp, exam mode
-// and sharing in Unit1Pruefung.cpp.
+// and sharing in Unit1Pruefung.cpp, names for screen readers and the focus
+// order in Unit1Zugang.cpp.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -123,8 +124,14 @@ public:
     void ImageExitContextPopup();
     void ImageShareClick();
 
+    // The shortcuts of the tip, of sharing and of the time limit, as their
+    // hints show them.
+    static constexpr Qt::Key TippTaste = Qt::Key_T;
+    static constexpr Qt::Key TeilenTaste = Qt::Key_P;
+    static constexpr Qt::Key ZeitlimitTaste = Qt::Key_L;
+
     // The hint of ImageCheck and ImageNext is switched off after its first use
-    // in a run; a screen reader still names the button.
+    // in a run; a screen reader still reads it as the button's description.
     static void SchalteHinweis(TImage* Bild, const QString& Hinweis, bool An);
     void Zentrieren();
 
@@ -153,12 +160,20 @@ private:
     void ZeigeTipp();
     void ZeigeStatistik();
     void FokusAufEingabe();
+    // Screen readers and the keyboard's focus (Unit1Zugang.cpp).
+    void RichteZugangEin();
+    void BeschrifteAufgabe();
+    void BeschrifteUrteil(const TUrteil& Urteil);
+    void BeschrifteTipp();
+    QString ZeitlimitHinweis() const;
+    QString TippHinweis() const;
     // Time limit (Unit1Zeit.cpp).
     void StarteCountdown();
     void StoppeCountdown();
     void AktualisiereZeitbalken();
     bool FormKeyDown(QKeyEvent* e);
     bool FormKeyPress(QKeyEvent* e);
+    bool Tastenkuerzel(QKeyEvent* e);
 
     std::unique_ptr<TUebungslauf> FLauf;
     std::unique_ptr<TFormelAnsicht> TexAufgabenstellung;

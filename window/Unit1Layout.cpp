@@ -135,13 +135,12 @@ void TForm1::ErzeugeKopf()
     ImageLogo = new TPassOverImage(this);
     ImageLogo->setGeometry(Ort(39, 39, TBild::Logo));
     ImageLogo->SetPicture(Pix(TBild::Logo, TAnsicht::Plain));
-    ImageBack = Knopf(this, TBild::Back, {39, 39}, QStringLiteral("Einstellungen"), true);
-    ImageShare = Knopf(this, TBild::Share, {754, 39}, QStringLiteral("Prüfungsergebnis teilen"), false);
+    ImageBack = Knopf(this, TBild::Back, {39, 39}, QStringLiteral("Einstellungen\r(Esc)"), true);
+    ImageShare = Knopf(this, TBild::Share, {754, 39}, QStringLiteral("Prüfungsergebnis teilen\r(Strg+P)"), false);
     ImageShare->hide();
 
     ToggleImageZeit = Schalter(this, TBild::Zeit, {819, 39});
     ToggleImageZeit->DoOnRightClick = oiIgnore;
-    ToggleImageZeit->setHint(QStringLiteral("keine Zeitbeschränkung"));
 
     ImageExit = Knopf(this, TBild::Exit, {884, 39}, QStringLiteral("Programm beenden"), true);
     ImageExam = Bildfeld(this, TBild::Exam, {884, 39});

@@ -42,6 +42,7 @@ void TForm1::ImageExitContextPopup()
     ToggleImageZeit->setEnabled(FLauf->ZeitschalterAktiv());
     ToggleTipp->setVisible(FLauf->TippSichtbar());
     ToggleTipp->setEnabled(FLauf->TippAktiv());
+    ToggleTipp->setHint(TippHinweis());
     Zentrieren();
     TabOptions->setEnabled(FLauf->OptionenAktiv());
     FokusAufEingabe();

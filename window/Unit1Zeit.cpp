@@ -36,7 +36,7 @@ void TForm1::ToggleImageZeitClick()
         StoppeCountdown();
         ZeitbalkenVorn->resize(0, ZeitbalkenVorn->height());
     }
-    ToggleImageZeit->setHint(FLauf->ZeitlimitHinweis(an));
+    ToggleImageZeit->setHint(ZeitlimitHinweis());
     FokusAufEingabe();
 }
 

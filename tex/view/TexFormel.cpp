@@ -5,6 +5,7 @@
 #include "QtTexCanvas.h"
 #include "TexLayout.h"
 #include "TexScrollBox.h"
+#include "Vorlesetext.h"
 
 #include <algorithm>
 
@@ -99,6 +100,7 @@ void TTexFormel::show()
         FImageBuffer->resize(boxW, boxH, hintergrund);
     }
     FScrollBox->setPicture(FImageBuffer->image());
+    FScrollBox->SetVorlesetext(QString::fromStdString(Vorlesetext(*this)));
 }
 
 void TTexFormel::show(std::string_view s)
