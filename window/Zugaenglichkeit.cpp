@@ -3,6 +3,7 @@
 #include "Image.h"
 #include "TexScrollBox.h"
 #include "UToggleImage.h"
+#include "Unit1.h"
 
 #include <QAccessibleWidget>
 #include <QMetaObject>
@@ -146,6 +147,9 @@ private:
 
 QAccessibleInterface* Fabrik(const QString&, QObject* o)
 {
+    // The frameless trainer is a window to a screen reader, not a filler.
+    if (auto* f = qobject_cast<TForm1*>(o))
+        return new QAccessibleWidget(f, QAccessible::Window);
     if (auto* b = qobject_cast<TImage*>(o))
         return new TBildZugang(b);
     if (auto* s = qobject_cast<TTexScrollBox*>(o))
