@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -60,6 +62,7 @@ public:
     TToggleImage* ToggleDown = nullptr;
     TToggleImage* ToggleUp = nullptr;
     TToggleImage* ToggleUm = nullptr;
+    TToggleImage* ToggleGrosseSchrift = nullptr;
     QLabel* LabelAbout = nullptr;
     TTexScrollBox* ScrollBoxAufgabenstellung = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -124,6 +127,12 @@ public:
     void ImageExitContextPopup();
     void ImageShareClick();
 
+    // --- large print (Unit1Zugang.cpp): the formulas and the answer at 100,
+    // 125 or 150 %; their views grow and the solution path gives them room.
+    int Schriftprozent() const { return FSchriftprozent; }
+    void SetzeSchriftgroesse(int Prozent);
+    void ToggleGrosseSchriftClick();
+
     // The shortcuts of the tip, of sharing and of the time limit, as their
     // hints show them.
     static constexpr Qt::Key TippTaste = Qt::Key_T;
@@ -179,6 +188,9 @@ private:
     std::unique_ptr<TFormelAnsicht> TexAufgabenstellung;
     std::unique_ptr<TFormelAnsicht> TexLoesungsweg;
     std::unique_ptr<TFormelAnsicht> TexStatistikLinks;
+    int FSchriftprozent = 100;
+    // The exercise page's controls where they stand at 100 %.
+    std::vector<std::pair<QWidget*, QRect>> FOrteBeiNormalschrift;
 };
 
 } // namespace quotaro

@@ -39,6 +39,7 @@ void TForm1::VerbindeEreignisse()
     ImageNext->OnClick = [this] { ImageNextClick(); };
     ToggleTipp->OnClick = [this] { ToggleTippClick(); };
     ToggleImageZeit->OnClick = [this] { ToggleImageZeitClick(); };
+    ToggleGrosseSchrift->OnClick = [this] { ToggleGrosseSchriftClick(); };
     for (TToggleImage* t : {ToggleW, ToggleG, ToggleP, ToggleDown, ToggleUp, ToggleUm})
         t->OnMouseUp = [this](Qt::MouseButton, QPoint) { AktualisiereOptionen(); };
 

@@ -174,6 +174,13 @@ void TForm1::ErzeugeOptionsseite()
     ToggleUm->DoOnRightClick = oiOn;
     ToggleW->SetOn(true);
 
+    // Large print steps on from 100 % to 125 % and 150 % and back with every click.
+    ToggleGrosseSchrift = Schalter(TabOptions, TBild::Schrift125, {50, 486});
+    ToggleGrosseSchrift->SetGroupIndex(4);
+    ToggleGrosseSchrift->DoOnLeftClick = oiIgnore;
+    ToggleGrosseSchrift->DoOnRightClick = oiIgnore;
+    ToggleGrosseSchrift->setCursor(Qt::PointingHandCursor);
+
     LabelAbout = new QLabel(TabOptions);
     LabelAbout->setGeometry(716, 545, 192, 14);
     LabelAbout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

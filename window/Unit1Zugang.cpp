@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Bilder.h"
 #include "PassOverImage.h"
 #include "TexScrollBox.h"
 #include "UToggleImage.h"
@@ -8,6 +9,9 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QStackedWidget>
+
+#include <cmath>
+#include <initializer_list>
 
 namespace quotaro {
 
@@ -41,6 +45,7 @@ void TForm1::RichteZugangEin()
         {ToggleDown, "Prozentsätze unter 100 Prozent"},
         {ToggleUp, "Prozentsätze über 100 Prozent"},
         {ToggleUm, "prozentuale Änderungen"},
+        {ToggleGrosseSchrift, "Große Schrift"},
         {ScrollBoxAufgabenstellung, "Aufgabe"},
         {Edit1, "Antwort"},
         {ImageSmileyPositiv, "Richtig"},
@@ -73,6 +78,12 @@ void TForm1::RichteZugangEin()
     for (const auto& [t, beispiel] : beispiele)
         t->setAccessibleDescription(QString::fromUtf8(beispiel));
     SchalteHinweis(ImageStart, QStringLiteral("Übung starten\r(Strg+Enter)"), false);
+    for (QWidget* w : std::initializer_list<QWidget*>{ScrollBoxAufgabenstellung, Edit1, ImageSmileyPositiv,
+                                                      ImageSmileyNegativ, ImageZeitAbgelaufen, ToggleTipp, ImageNext,
+                                                      ImageCheck, PanelInputHelper, ScrollBoxLoesungsweg,
+                                                      ZeitbalkenHinten, ZeitbalkenVorn, ScrollBoxStatistikLinks})
+        FOrteBeiNormalschrift.emplace_back(w, w->geometry());
+    SetzeSchriftgroesse(100);
     ToggleImageZeit->setHint(ZeitlimitHinweis());
 
     // Tab walks the controls of the page on screen in reading order, then
@@ -85,6 +96,7 @@ void TForm1::RichteZugangEin()
         ToggleDown,
         ToggleUp,
         ToggleUm,
+        ToggleGrosseSchrift,
         ImageStart,
         ScrollBoxAufgabenstellung,
         Edit1,
@@ -112,6 +124,56 @@ void TForm1::RichteZugangEin()
     // The window itself has the focus at first, so that Enter on the options
     // page does nothing until the pupil chooses a control with Tab.
     setFocus();
+}
+
+void TForm1::SetzeSchriftgroesse(int Prozent)
+{
+    FSchriftprozent = Prozent == 125 || Prozent == 150 ? Prozent : 100;
+    const double faktor = FSchriftprozent / 100.0;
+    ScrollBoxAufgabenstellung->FontPointSize = static_cast<int>(std::lround(16 * faktor));
+    ScrollBoxLoesungsweg->FontPointSize = static_cast<int>(std::lround(16 * faktor));
+    ScrollBoxStatistikLinks->FontPointSize = static_cast<int>(std::lround(12 * faktor));
+    // The problem, the answer line and the statistics line grow by the
+    // factor; what lies between moves down, and the solution path, which
+    // scrolls, gives the room.
+    const int oben = static_cast<int>(std::lround(66 * (faktor - 1)));
+    const int unten = static_cast<int>(std::lround(36 * (faktor - 1)));
+    for (const auto& [w, ort] : FOrteBeiNormalschrift) {
+        QRect r = ort;
+        if (w == ScrollBoxAufgabenstellung)
+            r.setHeight(ort.height() + oben);
+        else if (w == ScrollBoxLoesungsweg)
+            r.adjust(0, oben, 0, -unten);
+        else if (w == ScrollBoxStatistikLinks)
+            r.adjust(0, -unten, 0, 0);
+        else if (w == ZeitbalkenHinten || w == ZeitbalkenVorn)
+            r.translate(0, -unten);
+        else if (w == Edit1)
+            r = QRect(ort.x(), ort.y() + oben, ort.width(), static_cast<int>(std::lround(ort.height() * faktor)));
+        else
+            r.translate(0, oben);
+        // The time bar keeps the width the countdown gave it.
+        if (w == ZeitbalkenVorn)
+            r.setWidth(w->width());
+        w->setGeometry(r);
+    }
+    // The answer line's text grows with the formulas.
+    QFont schrift = Edit1->font();
+    schrift.setPixelSize(static_cast<int>(std::lround(21 * faktor)));
+    Edit1->setFont(schrift);
+    const TBild bild = FSchriftprozent == 150 ? TBild::Schrift150 : TBild::Schrift125;
+    const qreal dichte = devicePixelRatioF();
+    ToggleGrosseSchrift->SetPictureByIndex(201, QPixmap::fromImage(Bild(bild, TAnsicht::On, dichte)));
+    ToggleGrosseSchrift->SetPictureByIndex(301, QPixmap::fromImage(Bild(bild, TAnsicht::OnOver, dichte)));
+    ToggleGrosseSchrift->SetOn(FSchriftprozent > 100);
+    ToggleGrosseSchrift->setAccessibleDescription(FSchriftprozent == 100
+                                                      ? QStringLiteral("Formeln in normaler Größe")
+                                                      : QStringLiteral("Formeln in %1 Prozent").arg(FSchriftprozent));
+}
+
+void TForm1::ToggleGrosseSchriftClick()
+{
+    SetzeSchriftgroesse(FSchriftprozent == 100 ? 125 : FSchriftprozent == 125 ? 150 : 100);
 }
 
 QString TForm1::ZeitlimitHinweis() const

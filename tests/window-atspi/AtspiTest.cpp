@@ -256,6 +256,7 @@ TEST_F(AtspiTest, EveryControlHasItsRoleNameAndState)
         {"check box", "Prozentsätze unter 100 Prozent"},
         {"check box", "Prozentsätze über 100 Prozent"},
         {"check box", "prozentuale Änderungen"},
+        {"check box", "Große Schrift"},
         {"push button", "Übung starten"},
         {"check box", "Zeitlimit"},
         {"push button", "Programm beenden"},

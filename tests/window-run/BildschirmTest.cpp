@@ -77,4 +77,39 @@ TEST_F(BildschirmTest, EveryLookOfTheRunIsDrawn)
     EXPECT_TRUE(f->ImageSmileyPositiv->isVisible());
 }
 
+// Large print: the formulas at 150 %, the problem and the statistics line in
+// taller views, the controls between them moved down, nothing overlapping.
+TEST_F(BildschirmTest, LargePrintGivesTheFormulasRoom)
+{
+    klick(f->ToggleGrosseSchrift);
+    EXPECT_EQ(f->Schriftprozent(), 125);
+    klick(f->ToggleGrosseSchrift);
+    ASSERT_EQ(f->Schriftprozent(), 150);
+    EXPECT_TRUE(f->ToggleGrosseSchrift->On());
+    aufnahme("optionen-gross");
+    strgEnter();
+    falscheAntwort();
+    aufnahme("gross");
+    EXPECT_EQ(f->ScrollBoxAufgabenstellung->FontPointSize, 24);
+    EXPECT_EQ(f->ScrollBoxLoesungsweg->FontPointSize, 24);
+    EXPECT_EQ(f->ScrollBoxStatistikLinks->FontPointSize, 18);
+    EXPECT_EQ(f->ScrollBoxAufgabenstellung->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(f->Edit1->font().pixelSize(), 32);
+    const QWidget* reihe[] = {f->ScrollBoxAufgabenstellung, f->Edit1, f->ScrollBoxLoesungsweg, f->ZeitbalkenHinten,
+                              f->ScrollBoxStatistikLinks};
+    for (std::size_t i = 1; i < std::size(reihe); ++i)
+        EXPECT_LE(reihe[i - 1]->geometry().bottom(), reihe[i]->geometry().top()) << i;
+    EXPECT_LE(f->ScrollBoxStatistikLinks->geometry().bottom(), f->TabExercise->height());
+    // A third click goes back to the normal size and places.
+    taste(Qt::Key_Escape);
+    klick(f->ToggleGrosseSchrift);
+    EXPECT_EQ(f->Schriftprozent(), 100);
+    EXPECT_FALSE(f->ToggleGrosseSchrift->On());
+    EXPECT_EQ(f->ScrollBoxAufgabenstellung->geometry(), QRect(13, 0, 920, 66));
+    EXPECT_EQ(f->ScrollBoxLoesungsweg->geometry(), QRect(13, 147, 892, 350));
+    EXPECT_EQ(f->ScrollBoxStatistikLinks->FontPointSize, 12);
+    EXPECT_EQ(f->Edit1->geometry(), QRect(13, 86, 179, 34));
+    EXPECT_EQ(f->Edit1->font().pixelSize(), 21);
+}
+
 } // namespace

@@ -62,6 +62,7 @@ TEST_F(ZugangTest, OptionsPageRolesNamesAndStates)
         {f->ToggleW, "Prozentwert bestimmen"},          {f->ToggleG, "Grundwert bestimmen"},
         {f->ToggleP, "Prozentsatz bestimmen"},          {f->ToggleDown, "Prozentsätze unter 100 Prozent"},
         {f->ToggleUp, "Prozentsätze über 100 Prozent"}, {f->ToggleUm, "prozentuale Änderungen"},
+        {f->ToggleGrosseSchrift, "Große Schrift"},
     };
     for (const TSchalter& s : schalter) {
         SCOPED_TRACE(s.name);
@@ -76,6 +77,11 @@ TEST_F(ZugangTest, OptionsPageRolesNamesAndStates)
     EXPECT_TRUE(zustand(f->ToggleW).checked);
     EXPECT_EQ(beschreibung(f->ToggleDown),
               QStringLiteral("zum Beispiel 25 Prozent, 80 Prozent, 66 Komma Periode 6 Prozent"));
+    // Large print says its size; a screen reader's toggle steps it on.
+    EXPECT_EQ(beschreibung(f->ToggleGrosseSchrift), QStringLiteral("Formeln in normaler Größe"));
+    drueckeFuerBildschirmleser(f->ToggleGrosseSchrift, QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(beschreibung(f->ToggleGrosseSchrift), QStringLiteral("Formeln in 125 Prozent"));
+    EXPECT_TRUE(zustand(f->ToggleGrosseSchrift).checked);
 
     struct TKnopf {
         QWidget* w;
@@ -191,6 +197,8 @@ TEST_F(ZugangTest, KeyboardAloneFromTheOptionsThroughThreeAnswersAndBack)
     // Past the other options to the start disc, then the header's buttons.
     for (int i = 0; i < 6; ++i)
         taste(Qt::Key_Tab);
+    EXPECT_EQ(fokusiert(), f->ToggleGrosseSchrift);
+    taste(Qt::Key_Tab);
     EXPECT_EQ(fokusiert(), f->ImageStart);
     taste(Qt::Key_Tab);
     EXPECT_EQ(fokusiert(), f->ToggleImageZeit);

@@ -31,6 +31,10 @@ OptionsText TextVon(TBild bild)
     case TBild::ToggleUp:
         return {QString(), QStringLiteral("Prozentsätze über 100 %"),
                 QStringLiteral("zum Beispiel 140 %, 175 %, 133,3\u0305 %")};
+    case TBild::Schrift125:
+        return {QStringLiteral("A"), QStringLiteral("Große Schrift"), QStringLiteral("Formeln in 125 %")};
+    case TBild::Schrift150:
+        return {QStringLiteral("A"), QStringLiteral("Große Schrift"), QStringLiteral("Formeln in 150 %")};
     default:
         return {QStringLiteral("um"), QStringLiteral("prozentuale Änderungen"),
                 QStringLiteral("Verringere die Länge 45 m um 60 %!")};
