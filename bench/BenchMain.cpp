@@ -1,5 +1,6 @@
 // The benchmarks register per corpus string at start, so they need the
 // application (fonts, widgets) before Google Benchmark reads its flags.
+#include "Datenordner.h"
 #include "ProzentPools.h"
 #include "Random.h"
 
@@ -17,6 +18,8 @@ void ReleaseWindowBenchmarks();
 
 int main(int argc, char* argv[])
 {
+    // The window benchmarks store their answers, never in the user's history.
+    const quotaro::test::TDatenordner datenordner;
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);

@@ -108,6 +108,7 @@ TAufgabeProzent::TAufgabeProzent(const TProzentVorgabe& Vorgabe)
 
 void TAufgabeProzent::Baue(const TProzentVorgabe& v)
 {
+    FVorgabe = v;
     FAufgabenart = v.Aufgabenart;
     const TFamilie familie = Familie(FAufgabenart);
     Nenner = v.Nenner;

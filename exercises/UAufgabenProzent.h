@@ -44,6 +44,8 @@ public:
     double G = 0, W = 0, p = 0;
     std::string Einheit; // the unit drawn; the P family answers in "%" instead
     int Vorlage = 0;     // the problem template drawn
+    // What the exercise was built from, so that it can be posed again.
+    TProzentVorgabe FVorgabe{};
     std::string ProzentsatzTex;
     std::string AenderungTex;
     std::string AufUm;

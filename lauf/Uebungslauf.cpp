@@ -1,6 +1,7 @@
 #include "Uebungslauf.h"
 
 #include "ErgebnisText.h"
+#include "Fehlerdiagnose.h"
 #include "Lob.h"
 #include "UAufgabenProzent.h"
 #include "Zaehlerschutz.h"
@@ -22,6 +23,7 @@ void TUebungslauf::OeffneOptionen()
 {
     FZustand = Optionenzustand;
     FZeitlimitGeaendertBei = 0;
+    FFehleruebung.reset();
 }
 
 bool TUebungslauf::Zurueck()
@@ -34,10 +36,27 @@ bool TUebungslauf::Zurueck()
 
 void TUebungslauf::Starte(const TOptionen& Optionen, const QDateTime& Jetzt)
 {
-    FZustand = Vorbereitungszustand;
+    FFehleruebung.reset();
     FOptionen = Optionen;
     TAufgabeProzent::resetRandomRings();
     BaueAufgabenartRing(FAufgabenarten, Optionen);
+    Beginne(Jetzt);
+}
+
+bool TUebungslauf::StarteFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const QDateTime& Jetzt)
+{
+    TFehleruebung uebung(Fehler);
+    // In exam mode the pupil could not leave such a run.
+    if (FPruefungsmodus || uebung.Fertig())
+        return false;
+    FFehleruebung = std::move(uebung);
+    Beginne(Jetzt);
+    return true;
+}
+
+void TUebungslauf::Beginne(const QDateTime& Jetzt)
+{
+    FZustand = Vorbereitungszustand;
     FStartZeit = Jetzt;
     FEndZeit = Jetzt;
     FAktuelleAufgabe = nullptr;
@@ -51,9 +70,14 @@ void TUebungslauf::Starte(const TOptionen& Optionen, const QDateTime& Jetzt)
 
 void TUebungslauf::NaechsteAufgabe()
 {
+    if (FehleruebungFertig()) {
+        OeffneOptionen();
+        return;
+    }
     FZustand = Abfragezustand;
     if (FAufgaben.isOver())
-        FAufgaben.add(new TAufgabeProzent(FAufgabenarten.get(), 1, 1));
+        FAufgaben.add(FFehleruebung ? FFehleruebung->Naechste().release()
+                                    : new TAufgabeProzent(FAufgabenarten.get(), 1, 1));
     FAktuelleAufgabe = static_cast<TAufgabeProzent*>(FAufgaben.getElement());
     FAktuelleAufgabe->FBewertung = LsgNochNichtBewertet;
 }
@@ -81,6 +105,8 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
         FAktuelleAufgabe->Bewerte(Antwort);
     TUrteil u;
     u.Bewertung = FAktuelleAufgabe->FBewertung;
+    if (FFehleruebung)
+        FFehleruebung->Beurteilt(u.Richtig());
     if (u.Richtig()) {
         u.Text = NaechsterLobString(FLobsprueche, FLobPunktgroesse);
         FAufgaben.goToNext();
@@ -94,6 +120,9 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
             FBesteSerie = FAktuelleSerie;
     } else {
         u.Text = FAktuelleAufgabe->FLoesungsweg;
+        // A recognised mistake is named before the way to the solution.
+        if (const std::optional<TDiagnose> d = Diagnostiziere(*FAktuelleAufgabe, Antwort))
+            u.Text = d->Satz + "\\\\[2.1em]" + u.Text;
         FAufgaben.goToNext();
         FAktuelleSerie = 0;
     }
@@ -118,9 +147,7 @@ TZeitlimitWechsel TUebungslauf::SchalteZeitlimit(bool An)
 {
     // A change during the run is remembered: it blocks sharing until the
     // options page is entered again.
-    const int aenderung = FZustand == Abfragezustand       ? FAufgabenGesamt + 1
-                          : FZustand == Auswertungszustand ? FAufgabenGesamt
-                                                           : 0;
+    const int aenderung = AufgabeDerAenderung();
     TZeitlimitWechsel w;
     if (An) {
         FZeitlimitGeaendertBei = aenderung;
@@ -136,9 +163,29 @@ TZeitlimitWechsel TUebungslauf::SchalteZeitlimit(bool An)
     return w;
 }
 
+TZeitlimitWechsel TUebungslauf::SetzeSekundenProAufgabe(int Sekunden)
+{
+    TZeitlimitWechsel w;
+    const bool stufe = Sekunden >= ZeitlimitMinimum && Sekunden <= ZeitlimitMaximum
+                       && (Sekunden - ZeitlimitMinimum) % ZeitlimitSchritt == 0;
+    if (FPruefungsmodus || !stufe || Sekunden == FSekundenProAufgabe)
+        return w;
+    FSekundenProAufgabe = Sekunden;
+    if (FZeitlimitAktiv) {
+        FZeitlimitGeaendertBei = AufgabeDerAenderung();
+        w.Starten = FZustand == Abfragezustand;
+    }
+    return w;
+}
+
+int TUebungslauf::AufgabeDerAenderung() const
+{
+    return FZustand == Abfragezustand ? FAufgabenGesamt + 1 : FZustand == Auswertungszustand ? FAufgabenGesamt : 0;
+}
+
 TTeilen TUebungslauf::Teilen()
 {
-    if (FAufgabenGesamt <= 0)
+    if (FAufgabenGesamt <= 0 || FFehleruebung)
         return TTeilen::NichtsZuTeilen;
     if (!ZaehlerGeprueft())
         return TTeilen::Abgebrochen;

@@ -2,6 +2,7 @@
 
 #include "AufgabenartenProzent.h"
 #include "Aufgabenartwahl.h"
+#include "Fehleruebung.h"
 #include "RandomRing.h"
 #include "Statistik.h"
 #include "UAufgaben.h"
@@ -11,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quotaro {
 
@@ -21,7 +23,8 @@ enum TZustand { Optionenzustand, Vorbereitungszustand, Abfragezustand, Auswertun
 // What became of a judged answer, for the window to show.
 struct TUrteil {
     TLoesungsbewertung Bewertung = LsgNochNichtBewertet;
-    // The praise after a right answer (centred), else the solution path.
+    // The praise after a right answer (centred), else the solution path,
+    // after a sentence on the typical mistake when the answer shows one.
     std::string Text;
     // The counter guard tripped: the run is over and the options page is due.
     bool Abgebrochen = false;
@@ -53,14 +56,22 @@ public:
 
     static QString Version();
 
+    // The seconds per exercise the time limit may be set to.
+    static constexpr int ZeitlimitMinimum = 10;
+    static constexpr int ZeitlimitMaximum = 120;
+    static constexpr int ZeitlimitSchritt = 5;
+
     // --- what the pupil does
     void OeffneOptionen();
     // Back to the options page; refused in exam mode.
     bool Zurueck();
     // A new run with the chosen options (at least one quantity), begun at Jetzt.
     void Starte(const TOptionen& Optionen, const QDateTime& Jetzt);
+    // A run over the problems answered wrong before; false (and nothing
+    // changes) in exam mode or when none of them can be built.
+    bool StarteFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const QDateTime& Jetzt);
     // False when no kind was ever chosen: there is nothing to ask.
-    bool AufgabenartVorhanden() const { return !FAufgabenarten.isEmpty(); }
+    bool AufgabenartVorhanden() const { return FFehleruebung || !FAufgabenarten.isEmpty(); }
     // The next exercise; a new one is generated when the run is at its end.
     void NaechsteAufgabe();
     // Judges the trimmed answer of the open exercise, if one is open.
@@ -70,7 +81,13 @@ public:
     // Takes the tip of the open exercise; false when there is none to take.
     bool NimmTipp();
     TZeitlimitWechsel SchalteZeitlimit(bool An);
-    bool PruefungsmodusAnbietbar() const { return !FPruefungsmodus && FZustand != Vorbereitungszustand; }
+    // Another span for the time limit; refused in exam mode and for a value
+    // off the steps. A change while the limit runs counts as switching it.
+    TZeitlimitWechsel SetzeSekundenProAufgabe(int Sekunden);
+    bool PruefungsmodusAnbietbar() const
+    {
+        return !FPruefungsmodus && FZustand != Vorbereitungszustand && !FFehleruebung;
+    }
     void StartePruefungsmodus() { FPruefungsmodus = true; }
     // The share rules in their order; the guard tripping ends the run.
     TTeilen Teilen();
@@ -84,10 +101,14 @@ public:
     const std::string& Tipp() const;
     TStatistikAnzeige Statistikanzeige() const;
     bool Pruefungsmodus() const { return FPruefungsmodus; }
+    bool Fehleruebung() const { return FFehleruebung.has_value(); }
+    // Every mistake of the run was answered right: the run is over.
+    bool FehleruebungFertig() const { return FFehleruebung && FFehleruebung->Fertig(); }
     bool SchliessenErlaubt() const { return !FPruefungsmodus; }
     bool ZurueckSichtbar() const { return FZustand != Optionenzustand && !FPruefungsmodus; }
     bool LogoSichtbar() const { return !ZurueckSichtbar(); }
-    bool TeilenSichtbar() const { return FZustand != Optionenzustand && FAufgabenGesamt > 0; }
+    // A run of old mistakes is practice, never an exam result.
+    bool TeilenSichtbar() const { return FZustand != Optionenzustand && FAufgabenGesamt > 0 && !FFehleruebung; }
     bool EingabeOffen() const { return FZustand == Abfragezustand; }
     bool OptionenAktiv() const { return !FPruefungsmodus; }
     bool ZeitschalterAktiv() const { return !FPruefungsmodus; }
@@ -118,6 +139,9 @@ private:
     friend struct TLaufEingriff;
 
     std::optional<TUrteil> Auswerten(const std::string& Antwort, bool ZeitUm, const QDateTime& Jetzt);
+    void Beginne(const QDateTime& Jetzt);
+    // The exercise a change of the time limit belongs to (counting from 1); 0 outside a run.
+    int AufgabeDerAenderung() const;
     void SetzeZaehler(int Gesamt, int Richtig);
     // False (and back to the options page) when a counter no longer matches its digest.
     bool ZaehlerGeprueft();
@@ -135,6 +159,7 @@ private:
     int FSekundenProAufgabe = 30;
     int FZeitlimitGeaendertBei = 0;
     bool FPruefungsmodus = false;
+    std::optional<TFehleruebung> FFehleruebung;
     int FAufgabenGesamt = 0;
     int FAufgabenRichtig = 0;
     std::string FAufgabenGesamtHash;

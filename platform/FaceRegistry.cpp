@@ -12,6 +12,7 @@ namespace {
 struct TFaceFiles {
     const char* regular;
     std::array<const char*, 3> styles; // bold, italic, bold italic
+    bool rawCodes = false;
 };
 
 // Debian packages fonts-crosextra-carlito, fonts-liberation2, fonts-urw-base35.
@@ -29,7 +30,7 @@ const std::array<TFaceFiles, 4> faceFiles = {{
      {"/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
       "/usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf",
       "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf"}},
-    {"/usr/share/fonts/opentype/urw-base35/StandardSymbolsPS.otf", {}},
+    {"/usr/share/fonts/opentype/urw-base35/StandardSymbolsPS.otf", {}, true},
 }};
 
 struct TNamedFace {
@@ -109,13 +110,24 @@ QString TFaceRegistry::faceFile(std::string_view name) const
     return face >= 0 ? FFaces[face].file : QString();
 }
 
+bool TFaceRegistry::drawsRawCodes(std::string_view name)
+{
+    const int face = faceIndex(lowerCase(name));
+    return face >= 0 && faceFiles[static_cast<std::size_t>(face)].rawCodes;
+}
+
 QFont TFaceRegistry::font(std::string_view name, bool bold, bool italic, int sizePt, bool antialias) const
+{
+    return fontInPixels(name, bold, italic, pixelSize(sizePt), antialias);
+}
+
+QFont TFaceRegistry::fontInPixels(std::string_view name, bool bold, bool italic, int pixels, bool antialias) const
 {
     const int face = faceIndex(lowerCase(name));
     QFont f(face >= 0 && !FFaces[face].family.isEmpty()
                 ? FFaces[face].family
                 : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    f.setPixelSize(pixelSize(sizePt));
+    f.setPixelSize(std::max(1, pixels));
     f.setBold(bold);
     f.setItalic(italic);
     f.setHintingPreference(QFont::PreferFullHinting);

@@ -35,6 +35,12 @@ public:
     // Hinting is fixed and no other face fills in missing glyphs, so what is
     // drawn does not depend on the desktop's font settings.
     QFont font(std::string_view name, bool bold, bool italic, int sizePt, bool antialias = false) const;
+    // The same font at a pixel size (at least 1).
+    QFont fontInPixels(std::string_view name, bool bold, bool italic, int pixels, bool antialias) const;
+
+    // Whether the face drawn for a name reaches its glyphs by raw 8-bit codes
+    // at U+0000..U+00FF rather than by Unicode (case-insensitive).
+    static bool drawsRawCodes(std::string_view name);
 
     // Points at 96 dpi, rounded like the Windows font mapper; at least 1.
     static int pixelSize(int sizePt);

@@ -23,9 +23,9 @@ public:
             break;
         case TFormelRolle::Loesungsweg:
             // Small fractions and tight fraction bars keep solution paths compact.
-            FFormel.PERC_FONTSIZE_TFRAC = 0.8;
-            FFormel.VERT_ABSTAND_BRUCHSTRICH_ZU_ZAEHLERBOTTOMLINIE = 0.1;
-            FFormel.VERT_ABSTAND_BRUCHSTRICH_ZU_NENNERTOPLINIE = 0.1;
+            FFormel.FParameter.PERC_FONTSIZE_TFRAC = 0.8;
+            FFormel.FParameter.VERT_ABSTAND_BRUCHSTRICH_ZU_ZAEHLERBOTTOMLINIE = 0.1;
+            FFormel.FParameter.VERT_ABSTAND_BRUCHSTRICH_ZU_NENNERTOPLINIE = 0.1;
             break;
         case TFormelRolle::StatistikLinks:
             FFormel.FVerticalAlignment = taAlignTop;

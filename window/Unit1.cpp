@@ -8,6 +8,7 @@
 #include "Random.h"
 #include "TexScrollBox.h"
 #include "UToggleImage.h"
+#include "Verlauf.h"
 #include "Zugaenglichkeit.h"
 
 #include <QCloseEvent>
@@ -69,6 +70,7 @@ void TForm1::FormDestroy()
     TexAufgabenstellung.reset();
     TexLoesungsweg.reset();
     TexStatistikLinks.reset();
+    FVerlauf.reset();
 }
 
 TOptionen TForm1::Optionen() const
@@ -114,9 +116,9 @@ void TForm1::ZeigeOptionenseite()
     ZeigeRahmen(false);
     if (FLauf->OptionenAktiv())
         TabOptions->setEnabled(true);
-    // The focus leaves the hidden page for the window, so that Tab starts
+    // The focus leaves the page it was on for the window, so that Tab starts
     // again at the first option.
-    if (TabExercise->isAncestorOf(focusWidget()))
+    if (focusWidget() && !TabOptions->isAncestorOf(focusWidget()))
         setFocus(Qt::OtherFocusReason);
     PageControl1->setCurrentWidget(TabOptions);
 }
@@ -129,6 +131,11 @@ void TForm1::StarteUebung()
         return;
     }
     FLauf->Starte(Optionen(), TClock::current().now());
+    ZeigeLaufbeginn();
+}
+
+void TForm1::ZeigeLaufbeginn()
+{
     ImageStart->hide();
     ImageStartHover->hide();
     ImageBack->setVisible(FLauf->ZurueckSichtbar());
@@ -146,6 +153,7 @@ void TForm1::NaechsteAufgabe()
 
 void TForm1::ZeigeAufgabe()
 {
+    FGestelltMs = TClock::current().monotonicMs();
     TexLoesungsweg->resetAndShow();
     ImageNext->hide();
     ImageCheck->show();
@@ -174,6 +182,12 @@ void TForm1::NaechsteAufgabeAnfordern(QObject* Sender)
 {
     if (NeueAufgabeCountdown->IsRunning())
         return;
+    // Every mistake was answered right: the progress page shows the result.
+    if (FLauf->FehleruebungFertig()) {
+        ZeigeOptionen();
+        ZeigeFortschritt();
+        return;
+    }
     if (!FLauf->AufgabenartVorhanden()) {
         Meldung(this, QStringLiteral("Bitte wähle mindestens eine Aufgabenart aus!"), QStringLiteral("Quotaro"),
                 TBoxIcon::Information);
@@ -193,8 +207,10 @@ void TForm1::Auswerten()
     const std::string antwort = Eingabetext(Edit1);
     const QDateTime jetzt = TClock::current().now();
     const std::optional<TUrteil> urteil = zeitUm ? FLauf->ZeitIstUm(antwort, jetzt) : FLauf->Pruefe(antwort, jetzt);
-    if (urteil)
+    if (urteil) {
         ZeigeUrteil(*urteil);
+        NotiereAntwort(antwort, jetzt);
+    }
 }
 
 void TForm1::ZeigeUrteil(const TUrteil& Urteil)

@@ -11,22 +11,27 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QStackedWidget;
 
 namespace quotaro {
 
 class TCountdown;
+class TFortschrittKnopf;
+class TFortschrittsseite;
 class TImage;
 class TPassOverImage;
 class TTexScrollBox;
 class TToggleImage;
+class TVerlauf;
 
 // The trainer's one window: it shows a training run (TUebungslauf) and hands
 // it what the pupil does. The set-up and the run's looks live in Unit1.cpp,
 // the controls and their places in Unit1Layout.cpp, keyboard and mouse in
-// Unit1Eingabe.cpp, the time limit's countdown in Unit1Zeit.cpp, exam mode
-// and sharing in Unit1Pruefung.cpp, names for screen readers and the focus
-// order in Unit1Zugang.cpp.
+// Unit1Eingabe.cpp, the time limit's countdown and menu in Unit1Zeit.cpp, exam
+// mode and sharing in Unit1Pruefung.cpp, the history, the progress page and
+// practising mistakes in Unit1Verlauf.cpp, names for screen readers, the
+// focus order and large print in Unit1Zugang.cpp.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -83,6 +88,9 @@ public:
     QWidget* ZeitbalkenHinten = nullptr;
     QWidget* ZeitbalkenVorn = nullptr;
     TTexScrollBox* ScrollBoxStatistikLinks = nullptr;
+    TFortschrittKnopf* KnopfFortschritt = nullptr;
+    TFortschrittsseite* TabFortschritt = nullptr;
+    QMenu* MenueZeitlimit = nullptr;
 
     // --- the window's timers: the time limit's bar and the lock after a wrong answer
     TCountdown* Countdown = nullptr;
@@ -110,6 +118,14 @@ public:
 
     // --- time limit (Unit1Zeit.cpp)
     void ToggleImageZeitClick();
+    // The stopwatch's context menu: no limit, or 10 to 120 s per exercise.
+    void ZeigeZeitlimitMenue();
+    // 0 switches the limit off; a span switches it on as well.
+    void WaehleZeitlimit(int Sekunden);
+
+    // --- history and progress (Unit1Verlauf.cpp)
+    void ZeigeFortschritt();
+    void StarteFehleruebung();
 
     // --- keyboard and mouse (Unit1Eingabe.cpp)
     void StarteUebungPerTaste();
@@ -157,6 +173,8 @@ private:
     void ErzeugeKopf();
     void ErzeugeOptionsseite();
     void ErzeugeAufgabenseite();
+    void ErzeugeFortschrittsseite();
+    void ErzeugeZeitlimitMenue();
     void VerbindeEreignisse();
     void Layoutschritte();
     // What the window shows of the run (Unit1.cpp).
@@ -164,6 +182,7 @@ private:
     void FaerbeRahmen(TRGB Value);
     void ZeigeOptionen();
     void ZeigeOptionenseite();
+    void ZeigeLaufbeginn();
     void ZeigeAufgabe();
     void ZeigeUrteil(const TUrteil& Urteil);
     void ZeigeTipp();
@@ -183,11 +202,18 @@ private:
     bool FormKeyDown(QKeyEvent* e);
     bool FormKeyPress(QKeyEvent* e);
     bool Tastenkuerzel(QKeyEvent* e);
+    // History (Unit1Verlauf.cpp): opened on first use; a failure is told
+    // once, and the trainer goes on without it.
+    TVerlauf* Verlauf();
+    void NotiereAntwort(const std::string& Antwort, const QDateTime& Jetzt);
 
     std::unique_ptr<TUebungslauf> FLauf;
     std::unique_ptr<TFormelAnsicht> TexAufgabenstellung;
     std::unique_ptr<TFormelAnsicht> TexLoesungsweg;
     std::unique_ptr<TFormelAnsicht> TexStatistikLinks;
+    std::unique_ptr<TVerlauf> FVerlauf;
+    bool FVerlaufGeoeffnet = false;
+    qint64 FGestelltMs = 0; // monotonic time the open exercise was shown
     int FSchriftprozent = 100;
     // The exercise page's controls where they stand at 100 %.
     std::vector<std::pair<QWidget*, QRect>> FOrteBeiNormalschrift;

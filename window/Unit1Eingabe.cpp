@@ -93,6 +93,8 @@ bool TForm1::FormKeyDown(QKeyEvent* e)
     case Qt::Key_Escape:
         if (FLauf->Zustand() != Optionenzustand)
             ImageBackClick();
+        else if (PageControl1->currentWidget() != TabOptions)
+            ZeigeOptionenseite();
         return true;
     case Qt::Key_3:
         if (!ctrl || alt || !hauptreihe)

@@ -109,6 +109,8 @@ void TForm1::ErzeugeSteuerelemente()
     ErzeugeKopf();
     ErzeugeOptionsseite();
     ErzeugeAufgabenseite();
+    ErzeugeFortschrittsseite();
+    ErzeugeZeitlimitMenue();
     // The frame strips lie over everything along the edges.
     RahmenOben = Flaeche(this, {0, 0, 975, 12}, Hintergrund);
     RahmenRechts = Flaeche(this, {964, 0, 12, 715}, Hintergrund);
@@ -175,14 +177,15 @@ void TForm1::ErzeugeOptionsseite()
     ToggleW->SetOn(true);
 
     // Large print steps on from 100 % to 125 % and 150 % and back with every click.
-    ToggleGrosseSchrift = Schalter(TabOptions, TBild::Schrift125, {50, 486});
+    ToggleGrosseSchrift = Schalter(TabOptions, TBild::Schrift125, {489, 486});
     ToggleGrosseSchrift->SetGroupIndex(4);
     ToggleGrosseSchrift->DoOnLeftClick = oiIgnore;
     ToggleGrosseSchrift->DoOnRightClick = oiIgnore;
     ToggleGrosseSchrift->setCursor(Qt::PointingHandCursor);
 
     LabelAbout = new QLabel(TabOptions);
-    LabelAbout->setGeometry(716, 545, 192, 14);
+    // Below large print, at the page's foot.
+    LabelAbout->setGeometry(716, 575, 192, 14);
     LabelAbout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelAbout->setFont(Schrift("Calibri", 12));
     LabelAbout->setStyleSheet(QStringLiteral("color: silver; background: transparent;"));

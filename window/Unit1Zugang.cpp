@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Bilder.h"
+#include "Fortschrittsseite.h"
 #include "PassOverImage.h"
 #include "TexScrollBox.h"
 #include "UToggleImage.h"
@@ -97,6 +98,7 @@ void TForm1::RichteZugangEin()
         ToggleUp,
         ToggleUm,
         ToggleGrosseSchrift,
+        KnopfFortschritt,
         ImageStart,
         ScrollBoxAufgabenstellung,
         Edit1,

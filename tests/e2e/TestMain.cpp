@@ -1,3 +1,4 @@
+#include "Datenordner.h"
 #include "ProzentPools.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 // pools are built once, as the trainer does at start-up.
 int main(int argc, char** argv)
 {
+    const quotaro::test::TDatenordner datenordner;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);

@@ -29,10 +29,10 @@ namespace {
 //   0xBD (bar): exact width 8 -> 0.78 -> 1.
 class BracketsTest : public LayoutTest {
 protected:
-    int ea(char32_t c) const { return f.fontSymbol.getExactAscent(c, 10); }
-    int lf(char32_t c) const { return f.fontSymbol.getLeftFree(c, 10); }
-    int rf(char32_t c) const { return f.fontSymbol.getRightFree(c, 10); }
-    int aw(char32_t c) const { return f.fontSymbol.getWidth(EncodeUtf8(std::u32string_view(&c, 1)), 10); }
+    int ea(char32_t c) const { return f.FParameter.fontSymbol.getExactAscent(c, 10); }
+    int lf(char32_t c) const { return f.FParameter.fontSymbol.getLeftFree(c, 10); }
+    int rf(char32_t c) const { return f.FParameter.fontSymbol.getRightFree(c, 10); }
+    int aw(char32_t c) const { return f.FParameter.fontSymbol.getWidth(EncodeUtf8(std::u32string_view(&c, 1)), 10); }
 
     TTexLeftBracket& left() { return atomOf<TTexLeftBracket>(ttLeft); }
     TBracketData& l() { return *left().FBracketData; }
@@ -42,7 +42,7 @@ protected:
 TEST_F(BracketsTest, ParenthesesAtSize16)
 {
     const TTexBox root = measure("\\left(x\\right)");
-    const int w = f.fontVariable.getWidth("x", 16);
+    const int w = f.FParameter.fontVariable.getWidth("x", 16);
     EXPECT_EQ(l().FBracketLeftFree, 0);
     EXPECT_EQ(l().FBracketExactWidth, 5);
     EXPECT_EQ(r().FBracketLeftFree, 1);
@@ -117,14 +117,14 @@ TEST_F(BracketsTest, BracesWithMiddlePiece)
 TEST_F(BracketsTest, InvisibleSide)
 {
     measure("\\left.x\\right)");
-    const int w = f.fontVariable.getWidth("x", 16);
+    const int w = f.FParameter.fontVariable.getWidth("x", 16);
     EXPECT_EQ(l().FBracketExactWidth, 0);
     EXPECT_EQ(l().FBracketLeftFree, 0);
     EXPECT_EQ(l().FdyUpperBracketBase, 0);
     EXPECT_EQ(l().FdyLowerBracketBase, 0);
     EXPECT_EQ(left().FWidth, w + r().FBracketExactWidth + 2 + 3);
     EXPECT_GE(left().FExactAscent, ea(0xE6));
-    EXPECT_GE(left().FDescent, f.fontSymbol.getDescent(10));
+    EXPECT_GE(left().FDescent, f.FParameter.fontSymbol.getDescent(10));
 }
 
 // A pair whose link does not lead to a \right is refused with an error.
@@ -180,10 +180,10 @@ TEST_F(BracketPixelsTest, StretchedBarHasNoGap)
 // drawn over the pieces.
 TEST_F(BracketPixelsTest, PairOverlays)
 {
-    f.SHOW_LINERECTANGLES = true;
-    f.SHOW_EXACTATOMRECTANGLES = true;
+    f.FParameter.SHOW_LINERECTANGLES = true;
+    f.FParameter.SHOW_EXACTATOMRECTANGLES = true;
     draw("a\\left(x\\right)", 10, 60);
-    const int pairX = 10 + f.fontVariable.getWidth("a", 16);
+    const int pairX = 10 + f.FParameter.fontVariable.getWidth("a", 16);
     EXPECT_EQ(canvas.pixel(pairX, 60), texRgb(166, 202, 240));
     EXPECT_EQ(canvas.pixel(pairX + left().FWidth - 1, 60), texRgb(166, 202, 240));
     EXPECT_EQ(canvas.pixel(pairX + 3, 60 - left().FExactAscent), texRgb(46, 186, 34));

@@ -131,3 +131,56 @@ TEST(CommandTableErrors, UnknownCommandsKeepTheirMessage)
         }
     }
 }
+
+// The structure checks read each command's shape from its entry, so a new
+// entry of a known shape is checked like the others: alone at the end of a
+// formula, a command asks for the arguments its shape takes.
+TEST(CommandTableErrors, ACommandAloneAsksForWhatItsShapeTakes)
+{
+    int checked = 0;
+    for (const TTexBefehl& c : TexBefehle()) {
+        std::string cmd = "\\";
+        cmd += c.name;
+        const std::string bracket = c.typ == ttLeft ? "\\left" : "\\right";
+        std::string expected;
+        switch (c.argument) {
+        case TTexArgument::keins:
+        case TTexArgument::Zeilenabstand:
+            continue; // nothing or only something optional follows
+        case TTexArgument::Gruppe:
+            expected = "{...} expected after '" + cmd + "'";
+            break;
+        case TTexArgument::ZweiGruppen:
+            expected = "{...}{...} expected after '" + cmd + "'";
+            break;
+        case TTexArgument::Wurzel:
+            expected = "[...]{...} or {...} expected after '" + cmd + "'";
+            break;
+        case TTexArgument::Rohtext:
+        case TTexArgument::Editierbar:
+            expected = "'{' expected after '" + cmd + "'";
+            break;
+        case TTexArgument::Begrenzer:
+            // The temporary brackets are named as the others.
+            expected = "Delimiter expected after '" + bracket + "'";
+            break;
+        case TTexArgument::Farbe:
+            expected = "'[RGB]' or '{' expected after '" + cmd + "'";
+            break;
+        case TTexArgument::Schriftgroesse:
+            expected = "{...}{...} expected";
+            break;
+        }
+        ++checked;
+        std::string got = "parsed";
+        TTexParser f;
+        try {
+            f.parse(cmd);
+        } catch (const EParseTexString& e) {
+            got = std::string(e.what()) + " @" + GanzzahlText(e.pos()) + "+" + GanzzahlText(e.showFromPos());
+        }
+        const std::string end = GanzzahlText(static_cast<long long>(cmd.size()) + 1);
+        EXPECT_EQ(got, "Error in TTexFormel.parseString: " + expected + " @" + end + "+0") << cmd;
+    }
+    EXPECT_GT(checked, 0);
+}

@@ -15,14 +15,14 @@ TEST_F(FractionTest, FracGeometryAtSize16)
     const TTexFrac& fr = atomOf<TTexFrac>(ttFrac);
     const TTexAtom& num = f.atom(indexOf(ttFrac) + 1);
     const TTexAtom& den = f.atom(fr.FLink);
-    EXPECT_EQ(num.FWidth, f.fontNumber.getWidth("1", 14));
-    EXPECT_EQ(den.FWidth, f.fontNumber.getWidth("22", 14));
-    EXPECT_EQ(num.FAscent, f.fontVariable.getAscent(14));
+    EXPECT_EQ(num.FWidth, f.FParameter.fontNumber.getWidth("1", 14));
+    EXPECT_EQ(den.FWidth, f.FParameter.fontNumber.getWidth("22", 14));
+    EXPECT_EQ(num.FAscent, f.FParameter.fontVariable.getAscent(14));
 
-    const int letterDescent = f.fontVariable.getMaxLetterExactDescent(14);
+    const int letterDescent = f.FParameter.fontVariable.getMaxLetterExactDescent(14);
     EXPECT_EQ(fr.FdyZaehlerBaseToNormalBase, 8 + std::max(num.FExactDescent, letterDescent));
     EXPECT_EQ(fr.FdyNormalBaseToNennerBase,
-              std::max(den.FExactAscent, f.fontVariable.getExactAscent(U'A', 14) + letterDescent) - 4);
+              std::max(den.FExactAscent, f.FParameter.fontVariable.getExactAscent(U'A', 14) + letterDescent) - 4);
     EXPECT_EQ(fr.FWidth, 2 * 2 + den.FWidth);
     EXPECT_EQ(fr.FAscent, num.FAscent + fr.FdyZaehlerBaseToNormalBase);
     EXPECT_EQ(fr.FDescent, den.FDescent + fr.FdyNormalBaseToNennerBase);
@@ -40,7 +40,8 @@ TEST_F(FractionTest, TFracPlacesPartsOnTheirInkOnly)
     const TTexAtom& num = f.atom(indexOf(ttTFrac) + 1);
     const TTexAtom& den = f.atom(fr.FLink);
     EXPECT_EQ(fr.FdyZaehlerBaseToNormalBase, 8 + num.FExactDescent);
-    EXPECT_EQ(fr.FdyNormalBaseToNennerBase, std::max(den.FExactAscent, f.fontVariable.getExactAscent(U'A', 11)) - 4);
+    EXPECT_EQ(fr.FdyNormalBaseToNennerBase,
+              std::max(den.FExactAscent, f.FParameter.fontVariable.getExactAscent(U'A', 11)) - 4);
 }
 
 // The size of the parts: R(s x factor), never below 9.
@@ -57,20 +58,20 @@ TEST_F(FractionTest, PartSizes)
         {"\\tfrac{x}{x}", 10, 0.7, 9}, {"\\frac{x}{x}", 9, 0.7, 9},
     };
     for (const Case& c : cases) {
-        f.PERC_FONTSIZE_TFRAC = c.tfracFactor;
+        f.FParameter.PERC_FONTSIZE_TFRAC = c.tfracFactor;
         measure(c.formula, c.size);
         // The root begin, the fraction atom, then the numerator.
         const TTexAtom& num = f.atom(2);
-        EXPECT_EQ(num.FWidth, f.fontVariable.getWidth("x", c.partSize)) << c.formula << " " << c.tfracFactor;
-        EXPECT_EQ(num.FAscent, f.fontVariable.getAscent(c.partSize)) << c.formula << " " << c.tfracFactor;
+        EXPECT_EQ(num.FWidth, f.FParameter.fontVariable.getWidth("x", c.partSize)) << c.formula << " " << c.tfracFactor;
+        EXPECT_EQ(num.FAscent, f.FParameter.fontVariable.getAscent(c.partSize)) << c.formula << " " << c.tfracFactor;
     }
 }
 
 // Space of R(2.6) = 3 on each side, except next to the brackets of a pair.
 TEST_F(FractionTest, SpaceBeforeAndAfter)
 {
-    const int a = f.fontVariable.getWidth("a", 16);
-    const int b = f.fontVariable.getWidth("b", 16);
+    const int a = f.FParameter.fontVariable.getWidth("a", 16);
+    const int b = f.FParameter.fontVariable.getWidth("b", 16);
 
     const int width = measure("a\\frac{1}{2}b").width;
     EXPECT_EQ(width, a + 3 + atomOf(ttFrac).FWidth + 3 + b);

@@ -11,11 +11,13 @@ protected:
     // The content "x" as the lined group measures it.
     int xa() const
     {
-        return std::max(f.fontVariable.getExactAscent(U'x', 16), f.fontVariable.getExactAscent(U'A', 16));
+        return std::max(f.FParameter.fontVariable.getExactAscent(U'x', 16),
+                        f.FParameter.fontVariable.getExactAscent(U'A', 16));
     }
     int xd() const
     {
-        return std::max(f.fontVariable.getExactDescent(U'x', 16), f.fontVariable.getExactDescent(U'A', 16));
+        return std::max(f.FParameter.fontVariable.getExactDescent(U'x', 16),
+                        f.FParameter.fontVariable.getExactDescent(U'A', 16));
     }
 };
 
@@ -42,23 +44,24 @@ TEST_F(LinedTest, LineOffsetsByKind)
         EXPECT_EQ(lined.FdxFromBlockBorder, 0) << c.formula;
         EXPECT_EQ(root.exactAscent, c.exactAscent) << c.formula;
         EXPECT_EQ(root.exactDescent, c.exactDescent) << c.formula;
-        EXPECT_EQ(root.width, f.fontVariable.getWidth("x", 16)) << c.formula;
+        EXPECT_EQ(root.width, f.FParameter.fontVariable.getWidth("x", 16)) << c.formula;
     }
 }
 
 // With a minimum length the line reaches beyond short content on both sides.
 TEST_F(LinedTest, MinimumLength)
 {
-    f.HORIZ_MINDESTBREITE_UNTERUEBERSTREICHUNG = 1.0;
+    f.FParameter.HORIZ_MINDESTBREITE_UNTERUEBERSTREICHUNG = 1.0;
     measure("\\underline{x}");
-    EXPECT_EQ(atomOf<TTexLined>(ttUnderline).FdxFromBlockBorder, (26 - f.fontVariable.getWidth("x", 16)) / 2);
+    EXPECT_EQ(atomOf<TTexLined>(ttUnderline).FdxFromBlockBorder,
+              (26 - f.FParameter.fontVariable.getWidth("x", 16)) / 2);
 }
 
 // K = 1: the underline spans exactly the content, 3 rows below its ink.
 TEST_F(LinedTest, UnderlineSpansTheContent)
 {
     draw("\\underline{x}", 10, 60);
-    const int w = f.fontVariable.getWidth("x", 16);
+    const int w = f.FParameter.fontVariable.getWidth("x", 16);
     const int row = 60 + xd() + 3;
     EXPECT_EQ(inkedInRow(row, 0, 200), w);
     EXPECT_EQ(canvas.pixel(10, row), Black);
@@ -68,7 +71,7 @@ TEST_F(LinedTest, UnderlineSpansTheContent)
 TEST_F(LinedTest, BoldUnderlineIsAFilledBar)
 {
     draw("\\buline{x}", 10, 60);
-    const int w = f.fontVariable.getWidth("x", 16);
+    const int w = f.FParameter.fontVariable.getWidth("x", 16);
     const int row = 60 + xd() + 3;
     for (int k = 0; k <= 3; ++k)
         EXPECT_EQ(inkedInRow(row + k, 0, 200), w) << k;

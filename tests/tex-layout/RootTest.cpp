@@ -16,18 +16,18 @@ TEST_F(RootTest, GeometryAtSize16)
     const TTexBox root = measure("\\sqrt{xy}");
     const TTexSqrt& r = atomOf<TTexSqrt>(ttSqrt);
     const TTexAtom& radicand = f.atom(r.FLink);
-    const int w = f.fontVariable.getWidth("x", 16) + f.fontVariable.getWidth("y", 16);
+    const int w = f.FParameter.fontVariable.getWidth("x", 16) + f.FParameter.fontVariable.getWidth("y", 16);
     const int xa = radicand.FExactAscent, xd = radicand.FExactDescent;
 
     EXPECT_EQ(r.FSqrtSignWidth, 8);
     EXPECT_EQ(r.FExponentWidth, 3);
     EXPECT_EQ(r.FRadikandWidth, w);
     EXPECT_EQ(r.FWidth, 3 + 3 + 8 + 2 + w + 0 + 3);
-    EXPECT_EQ(r.FdyWurzelTop, -std::max(f.fontVariable.getMaxLetterExactAscent(16), xa) - 3);
+    EXPECT_EQ(r.FdyWurzelTop, -std::max(f.FParameter.fontVariable.getMaxLetterExactAscent(16), xa) - 3);
     EXPECT_EQ(r.FdyWurzelBottom, std::max(xd, 0) + 2);
     const long double signHeight = r.FdyWurzelBottom - r.FdyWurzelTop;
     EXPECT_EQ(r.FdyWurzelExpLine, r.FdyWurzelTop + RoundHalfEven(signHeight * static_cast<long double>(0.6)));
-    EXPECT_EQ(r.FAscent, std::max(radicand.FAscent, f.fontVariable.getAscent(16)) + 3 + 1);
+    EXPECT_EQ(r.FAscent, std::max(radicand.FAscent, f.FParameter.fontVariable.getAscent(16)) + 3 + 1);
     EXPECT_EQ(r.FDescent, radicand.FDescent + 2);
     EXPECT_EQ(r.FExactAscent, xa + 3 + 1);
     EXPECT_EQ(r.FExactDescent, xd + 2);

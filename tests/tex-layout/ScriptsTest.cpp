@@ -13,8 +13,8 @@ TEST_F(ScriptsTest, SuperscriptRaisedBy7)
 {
     const TTexBox root = measure("x^2");
     const TTexAtom& b = f.atom(indexOf(ttHoch) + 1);
-    EXPECT_EQ(b.FWidth, f.fontNumber.getWidth("2", 11));
-    EXPECT_EQ(b.FAscent, f.fontVariable.getAscent(11));
+    EXPECT_EQ(b.FWidth, f.FParameter.fontNumber.getWidth("2", 11));
+    EXPECT_EQ(b.FAscent, f.FParameter.fontVariable.getAscent(11));
     EXPECT_EQ(root.ascent, b.FAscent + b.FDescent + 7);
     EXPECT_EQ(root.exactAscent, b.FDescent + b.FExactAscent + 7);
     // A superscript never deepens the line.
@@ -26,11 +26,11 @@ TEST_F(ScriptsTest, SuperscriptRaisedBy7)
 // the text font's cell height at 16.
 TEST_F(ScriptsTest, SubscriptLoweredFromTheTextCell)
 {
-    f.fontText.FSize = 16;
-    ASSERT_EQ(FontCellHeight(f.fontText), 26);
+    f.FParameter.fontText.FSize = 16;
+    ASSERT_EQ(FontCellHeight(f.FParameter.fontText), 26);
     const TTexBox root = measure("x_2");
     const TTexAtom& b = f.atom(indexOf(ttTief) + 1);
-    EXPECT_EQ(b.FAscent, f.fontVariable.getAscent(11));
+    EXPECT_EQ(b.FAscent, f.FParameter.fontVariable.getAscent(11));
     EXPECT_EQ(root.descent, b.FAscent + b.FDescent - 6);
     EXPECT_EQ(root.exactDescent, b.FAscent + b.FExactDescent - 6);
     EXPECT_EQ(root.ascent, measure("x").ascent);
@@ -39,12 +39,12 @@ TEST_F(ScriptsTest, SubscriptLoweredFromTheTextCell)
 // Both scripts of a base start at its end; the line goes on after the wider.
 TEST_F(ScriptsTest, BothScriptsStack)
 {
-    const int x = f.fontVariable.getWidth("x", 16);
-    const int wide = f.fontNumber.getWidth("22", 11);
-    const int narrow = f.fontNumber.getWidth("3", 11);
+    const int x = f.FParameter.fontVariable.getWidth("x", 16);
+    const int wide = f.FParameter.fontNumber.getWidth("22", 11);
+    const int narrow = f.FParameter.fontNumber.getWidth("3", 11);
     EXPECT_EQ(measure("x^{22}_3").width, x + wide);
     EXPECT_EQ(measure("x_3^{22}").width, x + wide);
-    EXPECT_EQ(measure("x_3^{22}y").width, x + wide + f.fontVariable.getWidth("y", 16));
+    EXPECT_EQ(measure("x_3^{22}y").width, x + wide + f.FParameter.fontVariable.getWidth("y", 16));
     EXPECT_EQ(measure("x^3").width, x + narrow);
 }
 
@@ -53,8 +53,8 @@ TEST_F(ScriptsTest, MinimaAtSmallSizes)
 {
     const TTexBox up = measure("x^2", 6);
     const TTexAtom& b = f.atom(indexOf(ttHoch) + 1);
-    EXPECT_EQ(b.FAscent, f.fontVariable.getAscent(9));
-    EXPECT_EQ(up.ascent, std::max(f.fontVariable.getAscent(6), b.FAscent + b.FDescent + 4));
+    EXPECT_EQ(b.FAscent, f.FParameter.fontVariable.getAscent(9));
+    EXPECT_EQ(up.ascent, std::max(f.FParameter.fontVariable.getAscent(6), b.FAscent + b.FDescent + 4));
 }
 
 } // namespace

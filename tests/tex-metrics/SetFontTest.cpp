@@ -43,18 +43,22 @@ TEST_F(SetFont, SelectsTheTableWhateverTheCaseAndKeepsTheName)
     EXPECT_EQ(font.FName, "ARIAL");
     EXPECT_EQ(font.FCachedFontMetrics, &LiberationSansMetrics);
 
+    // Only the Symbol face is reached by raw 8-bit codes.
     const struct {
         const char* name;
         const TCachedFontMetrics* table;
+        bool rawCodes;
     } cases[] = {
-        {"Calibri", &CarlitoMetrics},          {"Callibri", &CarlitoMetrics},
-        {"Calibri Light", &CarlitoMetrics},    {"callibri light", &CarlitoMetrics},
-        {"Symbol", &StandardSymbolsPSMetrics}, {"Times New Roman", &LiberationSerifMetrics},
+        {"Calibri", &CarlitoMetrics, false},         {"Callibri", &CarlitoMetrics, false},
+        {"Calibri Light", &CarlitoMetrics, false},   {"callibri light", &CarlitoMetrics, false},
+        {"Symbol", &StandardSymbolsPSMetrics, true}, {"Times New Roman", &LiberationSerifMetrics, false},
+        {"ARIAL", &LiberationSansMetrics, false},    {"symbol", &StandardSymbolsPSMetrics, true},
     };
     for (const auto& c : cases) {
         font.setFont(c.name, false, false);
         EXPECT_EQ(font.FCachedFontMetrics, c.table) << c.name;
         EXPECT_EQ(font.FName, c.name);
+        EXPECT_EQ(font.FRawCodes, c.rawCodes) << c.name;
     }
 }
 

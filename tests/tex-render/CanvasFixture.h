@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontDatabase>
-
 #include <string>
 #include <vector>
 
@@ -34,14 +32,8 @@ protected:
     TQtTexCanvas canvas;
 };
 
-// Carlito at a pixel size, loaded from its file so no alias stands in.
-inline QFont carlito(int pixelSize)
-{
-    static const int id = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf");
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    QFont f(families.isEmpty() ? QString("Sans") : families.first());
-    f.setPixelSize(pixelSize);
-    return f;
-}
+// Carlito at a pixel size: the face registry draws Calibri with it, loaded
+// from its file so no alias stands in.
+inline TTexFont carlito(int pixelSize) { return {.face = "Calibri", .pixelSize = pixelSize}; }
 
 } // namespace quotaro::test

@@ -1,3 +1,4 @@
+#include "QtTexCanvas.h"
 #include "TexColor.h"
 
 #include <gtest/gtest.h>

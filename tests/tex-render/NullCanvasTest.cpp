@@ -26,8 +26,8 @@ TEST(NullTexCanvas, AcceptsEveryOperationAndKeepsOnlySizeAndBackground)
     canvas.drawRectOutline(5, 5, -5, -5, 0);
     canvas.drawPolyline(points, 4, 0);
     canvas.drawPolyline({}, 0, 0);
-    canvas.drawText(-20, 4000, "\xE2\x82\xAC \xC3\xBC", QFont(), 0, true);
-    canvas.drawTextClipped(3, 3, "x", QFont(), 0, false, 9, 2);
+    canvas.drawText(-20, 4000, "\xE2\x82\xAC \xC3\xBC", TTexFont{}, 0, true);
+    canvas.drawTextClipped(3, 3, "x", TTexFont{}, 0, false, 9, 2);
     canvas.setPixel(1, 1, 0);
     DrawWuLine(canvas, -5, -5, 500, 20, 0);
     StretchBracket(canvas, 0, 90, 3, 40);

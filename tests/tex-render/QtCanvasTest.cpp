@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 
 #include "Errors.h"
+#include "FaceRegistry.h"
 
 #include <set>
 
@@ -149,7 +150,7 @@ TEST_F(CanvasTest, ClippedTextChangesOnlyItsRows)
     canvas.resize(40, 40, Black);
     TQtTexCanvas whole;
     whole.resize(40, 40, Black);
-    const QFont font = carlito(30);
+    const TTexFont font = carlito(30);
     whole.drawText(4, 30, "H", font, White, true);
     canvas.drawTextClipped(4, 30, "H", font, White, true, 12, 20);
     int inkInside = 0;
@@ -175,8 +176,8 @@ TEST_F(CanvasTest, TextBaselineIsTheGivenRowAndBackgroundStays)
 {
     canvas.resize(40, 40, Black);
     canvas.fill(texRgb(105, 105, 105));
-    QFont font = carlito(30);
-    font.setStyleStrategy(QFont::NoAntialias);
+    TTexFont font = carlito(30);
+    font.antialias = false;
     canvas.drawText(4, 30, "H", font, White, false);
     int lowest = -1;
     for (int y = 0; y < 40; ++y)
@@ -189,8 +190,8 @@ TEST_F(CanvasTest, TextBaselineIsTheGivenRowAndBackgroundStays)
 
 TEST_F(CanvasTest, AntialiasingIsAddedOnlyWhenAsked)
 {
-    QFont font = carlito(20);
-    font.setStyleStrategy(QFont::NoAntialias);
+    TTexFont font = carlito(20);
+    font.antialias = false;
     const auto colours = [&](bool antialias) {
         canvas.resize(60, 30, Black);
         canvas.fill(Black);
@@ -203,6 +204,42 @@ TEST_F(CanvasTest, AntialiasingIsAddedOnlyWhenAsked)
     };
     EXPECT_EQ(colours(false), 2u);
     EXPECT_GT(colours(true), 2u);
+}
+
+// A handle draws what the face registry's font of that face, style and
+// pixel size draws; the fonts the canvas keeps do not mix up handles.
+TEST_F(CanvasTest, HandleDrawsTheRegistrysFont)
+{
+    struct Fall {
+        TTexFont font;
+        std::string text;
+    };
+    TTexFont arial = carlito(13);
+    arial.face = "Arial";
+    arial.bold = arial.italic = true;
+    // The multiplication dot and a bracket piece, by their raw Symbol codes.
+    TTexFont symbol = carlito(21);
+    symbol.face = "Symbol";
+    symbol.rawCodes = true;
+    const std::vector<Fall> faelle = {
+        {carlito(21), "Hx"}, {carlito(12), "Hx"}, {arial, "Ag"}, {symbol, "\xC3\x97\xC3\xA6"}};
+    canvas.resize(60, 30, Black);
+    for (int runde = 0; runde < 2; ++runde)
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(fall.font.face);
+            canvas.fill(Black);
+            canvas.drawText(3, 22, fall.text, fall.font, White, false);
+            QImage erwartet(60, 30, QImage::Format_RGB32);
+            erwartet.fill(Qt::black);
+            QPainter p(&erwartet);
+            p.setFont(TFaceRegistry::instance().fontInPixels(fall.font.face, fall.font.bold, fall.font.italic,
+                                                             fall.font.pixelSize, false));
+            p.setPen(Qt::white);
+            p.drawText(QPoint(3, 22), QString::fromStdString(fall.text));
+            p.end();
+            EXPECT_FALSE(inked().empty());
+            EXPECT_EQ(canvas.image(), erwartet);
+        }
 }
 
 TEST(QtTexCanvasDensity, LogicalPixelsCoverDeviceBlocks)

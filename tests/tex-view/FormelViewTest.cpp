@@ -57,7 +57,7 @@ TEST_F(Ansicht, HorizontalAlignmentAndScrollBars)
     f.FAlignment = taCenter;
     f.show("W");
     const int w = static_cast<const TTexBegin&>(f.atom(0)).FBlockWidth;
-    EXPECT_EQ(tinte(f).left, (300 - (20 + w + 20)) / 2 + 20 + f.fontVariable.getLeftFree(U'W', 16));
+    EXPECT_EQ(tinte(f).left, (300 - (20 + w + 20)) / 2 + 20 + f.FParameter.fontVariable.getLeftFree(U'W', 16));
     EXPECT_EQ(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
     // Wider than the box: placed at the left border, and the box scrolls.
@@ -67,7 +67,7 @@ TEST_F(Ansicht, HorizontalAlignmentAndScrollBars)
 
     f.FAlignment = taRightJustify;
     f.show("W");
-    EXPECT_EQ(tinte(f).right, 300 - 20 - 1 - f.fontVariable.getRightFree(U'W', 16));
+    EXPECT_EQ(tinte(f).right, 300 - 20 - 1 - f.FParameter.fontVariable.getRightFree(U'W', 16));
 }
 
 TEST_F(Ansicht, ShowResetClearsTheView)
@@ -90,7 +90,7 @@ TEST_F(Ansicht, ParseErrorKeepsThePicture)
     f.show("a");
     const QImage vorher = box.picture()->pixmap().toImage();
     EXPECT_THROW(f.show("\\frac{1}"), EParseTexString);
-    EXPECT_EQ(f.TexString, "\\frac{1}");
+    EXPECT_EQ(f.TexString(), "\\frac{1}");
     EXPECT_EQ(box.picture()->pixmap().toImage(), vorher);
 }
 
@@ -104,6 +104,6 @@ TEST(AnsichtOhneKasten, ShowRaises)
 TEST(AnsichtKonstanten, ArePerObject)
 {
     TTexFormel a, b;
-    a.PERC_FONTSIZE_TFRAC = 0.8;
-    EXPECT_EQ(b.PERC_FONTSIZE_TFRAC, 0.7);
+    a.FParameter.PERC_FONTSIZE_TFRAC = 0.8;
+    EXPECT_EQ(b.FParameter.PERC_FONTSIZE_TFRAC, 0.7);
 }

@@ -48,11 +48,11 @@ TEST(Layout, EmptyFormulaHasTheLineOfAnA)
 {
     TTexFormel f;
     const TTexBox b = mass(f, "");
-    EXPECT_EQ(f.fontVariable.getHeight(S), 26);
+    EXPECT_EQ(f.FParameter.fontVariable.getHeight(S), 26);
     EXPECT_EQ(b.width, 0);
     EXPECT_EQ(b.ascent, 20);
     EXPECT_EQ(b.descent, 6);
-    EXPECT_EQ(b.exactAscent, f.fontVariable.getExactAscent(U'A', S));
+    EXPECT_EQ(b.exactAscent, f.FParameter.fontVariable.getExactAscent(U'A', S));
     EXPECT_GE(b.exactDescent, 0);
 }
 
@@ -105,7 +105,7 @@ TEST(Layout, LineDistances)
 
     // The size change holds for its line only; the distance uses H of the block.
     mass(f, "\\fontsize{30}{30}a\\\\b");
-    EXPECT_EQ(f.atom(0).FAscent, f.fontVariable.getAscent(30));
+    EXPECT_EQ(f.atom(0).FAscent, f.FParameter.fontVariable.getAscent(30));
     EXPECT_EQ(f.atom(index(f, ttNewLine)).FAscent, 20);
     EXPECT_EQ(static_cast<const TTexBegin&>(f.atom(index(f, ttNewLine))).FdyPrevBaseline,
               std::max(30, f.atom(index(f, ttNewLine)).FExactAscent + f.atom(0).FExactDescent + 6));
@@ -149,13 +149,13 @@ TEST(Layout, NoWidthAndInvisibleColours)
 TEST(Layout, SpacingCommands)
 {
     TTexFormel f;
-    const int m = f.fontText.getWidth("¾", S);
+    const int m = f.FParameter.fontText.getWidth("¾", S);
     const std::pair<const char*, int> faelle[] = {
         {"a\\quad b", m},
         {"a\\qquad b", 2 * m},
         {"a\\,b", static_cast<int>(std::nearbyint(m / 6.0L))},
         {"a\\!b", -static_cast<int>(std::nearbyint(m / 6.0L))},
-        {"a\\ b", f.fontText.getWidth(" ", S)},
+        {"a\\ b", f.FParameter.fontText.getWidth(" ", S)},
     };
     const int ab = breite("ab");
     for (const auto& [formel, mehr] : faelle)

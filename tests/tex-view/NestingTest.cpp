@@ -17,7 +17,7 @@ using namespace quotaro;
 
 namespace {
 
-constexpr int Grenze = TTexFormel::MAX_NESTING;
+constexpr int Grenze = TTexLayoutParameter::MAX_NESTING;
 
 // A stack far smaller than a main thread's 8 MiB, as a worker thread may
 // have. AddressSanitizer's redzones make each frame several times larger.
@@ -243,7 +243,7 @@ TEST(Verschachtelung, LayoutRefusesAListNestedTooDeeply)
         TTexParser ohneGrenze;
         ohneGrenze.parse(verschachtelt({Klammern}, 100000));
         TTexFormel f;
-        f.List.swap(ohneGrenze.List);
+        f.atoms().List.swap(ohneGrenze.List);
         f.measure(16);
     });
     EXPECT_EQ(meldung, "Error in TTexFormel.CalcOrShowBlock: blocks nested too deeply");

@@ -1,3 +1,5 @@
+#include "Datenordner.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -6,6 +8,8 @@
 // window of their own.
 int main(int argc, char** argv)
 {
+    // The trainer started as a child process inherits it.
+    const quotaro::test::TDatenordner datenordner;
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -3,6 +3,7 @@
 #include "Clipboard.h"
 #include "Clock.h"
 #include "Countdown.h"
+#include "Datenordner.h"
 #include "LaufEingriff.h"
 #include "MessageBox.h"
 #include "PassOverImage.h"
@@ -74,9 +75,11 @@ public:
 };
 
 // The real window on the offscreen platform with a manual clock, recorded
-// boxes, clipboard and formula views, and a seeded generator.
+// boxes, clipboard and formula views, a seeded generator and a data folder
+// of its own.
 class FensterFixture : public ::testing::Test {
 protected:
+    TDatenordner datenordner;
     TManualClock uhr;
     TFakeBox box;
     TFakeClipboard ablage;

@@ -1,4 +1,5 @@
 #include "FensterFixture.h"
+#include "Fortschrittsseite.h"
 
 #include "TexFormelAnsicht.h"
 #include "TexParser.h"
@@ -199,6 +200,8 @@ TEST_F(ZugangTest, KeyboardAloneFromTheOptionsThroughThreeAnswersAndBack)
         taste(Qt::Key_Tab);
     EXPECT_EQ(fokusiert(), f->ToggleGrosseSchrift);
     taste(Qt::Key_Tab);
+    EXPECT_EQ(fokusiert(), f->KnopfFortschritt);
+    taste(Qt::Key_Tab);
     EXPECT_EQ(fokusiert(), f->ImageStart);
     taste(Qt::Key_Tab);
     EXPECT_EQ(fokusiert(), f->ToggleImageZeit);
@@ -255,6 +258,13 @@ TEST_F(ZugangTest, KeyboardAloneFromTheOptionsThroughThreeAnswersAndBack)
     EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
     taste(Qt::Key_Tab);
     EXPECT_EQ(fokusiert(), f->ToggleW);
+    // The progress page opens with Space and closes with Escape.
+    while (fokusiert() != f->KnopfFortschritt && fokusiert() != f->ImageExit)
+        taste(Qt::Key_Tab);
+    taste(Qt::Key_Space);
+    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabFortschritt);
+    taste(Qt::Key_Escape);
+    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
 }
 
 // The exam mode is reached from the keyboard too, through the exit button's

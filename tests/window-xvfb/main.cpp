@@ -1,3 +1,5 @@
+#include "Datenordner.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -6,6 +8,8 @@
 
 int main(int argc, char** argv)
 {
+    // The trainer started as a child process inherits it.
+    const quotaro::test::TDatenordner datenordner;
     ::testing::InitGoogleTest(&argc, argv);
     // Without an X server there is nothing to test; the tests skip themselves.
     if (!std::getenv("DISPLAY"))

@@ -150,7 +150,7 @@ public:
           pf(pieceFont),
           g(gaps),
           y(baseline),
-          qfont(pieceFont.font.qfont(pieceFont.N))
+          font(DrawingFont(pieceFont.font, pieceFont.N))
     {
     }
 
@@ -199,7 +199,7 @@ private:
     // to the line's baseline).
     void piece(char32_t c, int x, int dy, int dyFrom, int dyTo)
     {
-        canvas.drawTextClipped(x, y + dy, TPieceFont::text(c), qfont, color, antialias, y + dyFrom, y + dyTo);
+        canvas.drawTextClipped(x, y + dy, TPieceFont::text(c), font, color, antialias, y + dyFrom, y + dyTo);
     }
 
     TTexCanvas& canvas;
@@ -208,7 +208,7 @@ private:
     const TPieceFont& pf;
     const TPairGaps& g;
     int y;
-    QFont qfont;
+    TTexFont font;
 };
 
 // Draws the bracket whose ink starts at column inkLeft, a temporary one in

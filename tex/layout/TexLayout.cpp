@@ -45,6 +45,11 @@ bool stehtNachOperand(const TTexAtom& a)
 
 } // namespace
 
+TTexFont DrawingFont(const TMeasuredFont& f, int s)
+{
+    return {f.FName, TMeasuredFont::pixelSize(s), f.FBold, f.FItalic, f.FRawCodes, f.FAntialias};
+}
+
 void TTexLine::take(int ascent, int descent, int exactAscent, int exactDescent)
 {
     A = std::max(A, ascent);
@@ -226,7 +231,8 @@ int TTexLayout::layoutAtom(TTexLine& line, int i)
         a.FWidth = a.FAscent = a.FDescent = a.FExactAscent = a.FExactDescent = 0;
         return i;
     default:
-        // \bf, \it, \rm, \mathbb, \widetilde, \binom: no width; their groups follow as plain groups.
+        // A command without a construct of its own (bold, italic, roman, the
+        // binomial) has no width; its groups follow as plain groups.
         return i;
     }
 }
@@ -282,7 +288,7 @@ void TTexLayout::textAtom(TTexLine& line, TTexAtom& atom, TMeasuredFont& f, cons
     if (drawing() && !terminating) {
         drawAtomOverlays(boxStart, line.x0 + line.u, line.y, atom);
         if (line.visible && !line.noWidth)
-            canvas->drawText(textStart, line.y, t, f.qfont(s), color, F.RENDER_ANTIALIAS);
+            canvas->drawText(textStart, line.y, t, DrawingFont(f, s), color, F.RENDER_ANTIALIAS);
     }
     line.scriptsStartHere();
 }

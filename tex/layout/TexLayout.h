@@ -79,6 +79,9 @@ private:
     int group(TTexLine& line, int i);
 };
 
+// The font a canvas draws f in at size s.
+TTexFont DrawingFont(const TMeasuredFont& f, int s);
+
 // The constructs; each lays out the construct that starts at atom i and
 // returns the index of its last atom.
 int LayoutRoot(TTexLayout& L, TTexLine& line, int i);

@@ -41,12 +41,15 @@ void TMeasuredFont::setFont(const std::string& name, bool bold, bool italic)
     FBold = bold;
     FItalic = italic;
     FCachedFontMetrics = metrics;
+    FRawCodes = TFaceRegistry::drawsRawCodes(name);
 }
 
 QFont TMeasuredFont::qfont(int size) const
 {
     return TFaceRegistry::instance().font(FName, FBold, FItalic, size, FAntialias);
 }
+
+int TMeasuredFont::pixelSize(int s) { return TFaceRegistry::pixelSize(s); }
 
 int TMeasuredFont::getWidth(const std::string& text, int parameterSize) const
 {

@@ -30,6 +30,9 @@ public:
     QColor FColor = Qt::black;
     // Not owned: the constant table of the face, shared by all its fonts.
     const TCachedFontMetrics* FCachedFontMetrics = nullptr;
+    // Whether the face reaches its glyphs by raw 8-bit codes; set with the
+    // face, like the table.
+    bool FRawCodes = false;
 
     // Selects face, style and table. A face that is not installed or has no
     // table raises Exception; the font then keeps its previous state.
@@ -38,6 +41,8 @@ public:
     // The drawing font at a size (default: the font's own).
     QFont qfont() const { return qfont(FSize); }
     QFont qfont(int size) const;
+    // The pixel size a font of s points is drawn at.
+    static int pixelSize(int s);
 
     // Advance widths in pixels, as drawn.
     int getWidth(const std::string& text, int parameterSize) const;

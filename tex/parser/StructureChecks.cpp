@@ -35,6 +35,14 @@ constexpr std::array<NamedColor, 9> namedColors = {{
 // thousandths (plus up to 999) stay within 32 bits.
 constexpr std::int32_t maxLineDistanceEm = 2147482;
 
+// What follows the atom as its command's arguments, as the command table
+// has it; nothing for an atom that is no command.
+TTexArgument argumentOf(const TTexAtom& a)
+{
+    const TTexBefehl* command = TexBefehlVon(a.FStr);
+    return command ? command->argument : TTexArgument::keins;
+}
+
 } // namespace
 
 std::int32_t TTexParser::ReadIntInRange(int index, std::int32_t lo, std::int32_t hi) const
@@ -55,22 +63,22 @@ void TTexParser::CheckSuccessorAtoms()
     int i = 0;
     try {
         while (i <= high()) {
-            switch (atom(i).FTyp) {
-            case ttLeft:
-            case ttRight:
+            // Scripts are characters, not commands.
+            if (atom(i).FTyp == ttHoch || atom(i).FTyp == ttTief) {
+                i = wrapScript(i, out);
+                continue;
+            }
+            switch (argumentOf(atom(i))) {
+            case TTexArgument::Begrenzer:
                 i = readDelimiter(i, out);
                 break;
-            case ttHoch:
-            case ttTief:
-                i = wrapScript(i, out);
-                break;
-            case ttFontsize:
+            case TTexArgument::Schriftgroesse:
                 i = readFontSize(i, out);
                 break;
-            case ttNewLine:
+            case TTexArgument::Zeilenabstand:
                 i = readLineDistance(i, out);
                 break;
-            case ttColor:
+            case TTexArgument::Farbe:
                 i = readColor(i, out);
                 break;
             default:
@@ -245,9 +253,9 @@ int TTexParser::readColor(int c, TAtomListRebuild& out)
         return i + 10;
     }
     if (!isTypAtIndex(ttBegin, i))
-        throw EParseTexString("'[RGB]' or '{' expected after '\\color'", *this, i);
+        throw EParseTexString("'[RGB]' or '{' expected after '" + color.FStr + "'", *this, i);
     if (!isTypAtIndex(ttLetter, i + 1))
-        throw EParseTexString("Color name expected after '\\color{'", *this, i + 1);
+        throw EParseTexString("Color name expected after '" + color.FStr + "{'", *this, i + 1);
     const std::string& name = atom(i + 1).FStr;
     if (name == "none") {
         color.setVisible(false);
@@ -259,7 +267,7 @@ int TTexParser::readColor(int c, TAtomListRebuild& out)
             if (nc.name == name)
                 found = &nc;
         if (!found)
-            throw EParseTexString("Unknown color name '" + name + "' after '\\color'", *this, i + 1);
+            throw EParseTexString("Unknown color name '" + name + "' after '" + color.FStr + "'", *this, i + 1);
         color.setRGB(found->r, found->g, found->b);
     }
     if (!isStringAtIndex("}", i + 2))
@@ -341,23 +349,13 @@ void TTexParser::CheckSuccessorBrackets()
     int i = 0;
     while (i <= high()) {
         TTexAtom& a = atom(i);
-        switch (a.FTyp) {
-        case ttFett:
-        case ttKursiv:
-        case ttRoman:
-        case ttMathbb:
-        case ttOverline:
-        case ttUnderline:
-        case ttDoubleUnderline:
-        case ttBoldUnderline:
-        case ttCrossout:
+        switch (argumentOf(a)) {
+        case TTexArgument::Gruppe:
             if (!isTypAtIndex(ttBegin, i + 1))
                 throw EParseTexString("{...} expected after '" + a.FStr + "'", *this, i + 1);
             ++i;
             break;
-        case ttFrac:
-        case ttTFrac:
-        case ttBinom: {
+        case TTexArgument::ZweiGruppen: {
             if (!isTypAtIndex(ttBegin, i + 1))
                 throw EParseTexString("{...}{...} expected after '" + a.FStr + "'", *this, i + 1);
             const int j = atom(i + 1).FLink + 1;
@@ -367,9 +365,9 @@ void TTexParser::CheckSuccessorBrackets()
             ++i;
             break;
         }
-        case ttSqrt: {
+        case TTexArgument::Wurzel: {
             const int k = i + 1;
-            const std::string expected = "[...]{...} or {...} expected after '\\sqrt'";
+            const std::string expected = "[...]{...} or {...} expected after '" + a.FStr + "'";
             if (k > high())
                 throw EParseTexString(expected, *this, k);
             if (isStringAtIndex("[", k)) {
@@ -388,7 +386,7 @@ void TTexParser::CheckSuccessorBrackets()
                 atom(k).FLink = m;
                 atom(m).FLink = k;
                 if (!isStringAtIndex("{", m + 1))
-                    throw EParseTexString("{...} expected after '\\sqrt[...]'", *this, m + 1);
+                    throw EParseTexString("{...} expected after '" + a.FStr + "[...]'", *this, m + 1);
                 a.FLink = m + 1;
             } else if (isStringAtIndex("{", k)) {
                 a.FLink = k;

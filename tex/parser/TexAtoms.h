@@ -8,7 +8,7 @@
 
 namespace quotaro {
 
-// The kinds of atoms. The order matters: the structure checks test ranges of it.
+// The kinds of atoms. The order matters: TexAtomTypName names them by position.
 enum TTexAtomTyp {
     ttBegin,
     ttEnd,

@@ -8,23 +8,29 @@ namespace quotaro {
 
 namespace {
 
-// The atom of command c with source text cmd at position b.
+// The atom of command c with source text cmd at position b. Its class holds
+// what the structure checks read from the command's arguments, else what the
+// layout keeps of its construct.
 std::unique_ptr<TTexAtom> atomOf(const TTexBefehl& c, std::string cmd, int b)
 {
-    switch (c.typ) {
-    case ttNewLine:
+    switch (c.argument) {
+    case TTexArgument::Zeilenabstand:
         return std::make_unique<TTexBegin>(std::move(cmd), c.typ, b);
+    case TTexArgument::Farbe:
+        return std::make_unique<TTexColor>(std::move(cmd), c.typ, b);
+    case TTexArgument::Schriftgroesse:
+        return std::make_unique<TTexFontSize>(std::move(cmd), c.typ, b);
+    case TTexArgument::Begrenzer:
+        if (c.typ == ttLeft)
+            return std::make_unique<TTexLeftBracket>("\\left", c.typ, b, tbUninitialized, c.temporaer);
+        return std::make_unique<TTexRightBracket>("\\right", c.typ, b, tbUninitialized, c.temporaer);
+    default:
+        break;
+    }
+    switch (c.typ) {
     case ttGreek:
     case ttSymbol:
         return std::make_unique<TTexSymbol>(std::move(cmd), c.typ, b, c.atomCode());
-    case ttColor:
-        return std::make_unique<TTexColor>(std::move(cmd), c.typ, b);
-    case ttFontsize:
-        return std::make_unique<TTexFontSize>(std::move(cmd), c.typ, b);
-    case ttLeft:
-        return std::make_unique<TTexLeftBracket>("\\left", c.typ, b, tbUninitialized, c.temporaer);
-    case ttRight:
-        return std::make_unique<TTexRightBracket>("\\right", c.typ, b, tbUninitialized, c.temporaer);
     case ttFrac:
     case ttTFrac:
         return std::make_unique<TTexFrac>(std::move(cmd), c.typ, b);

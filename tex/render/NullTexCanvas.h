@@ -16,8 +16,8 @@ public:
     void fillRect(int, int, int, int, TTexRGB) override {}
     void drawRectOutline(int, int, int, int, TTexRGB) override {}
     void drawPolyline(std::span<const TTexPoint>, int, TTexRGB) override {}
-    void drawText(int, int, const std::string&, const QFont&, TTexRGB, bool) override {}
-    void drawTextClipped(int, int, const std::string&, const QFont&, TTexRGB, bool, int, int) override {}
+    void drawText(int, int, const std::string&, const TTexFont&, TTexRGB, bool) override {}
+    void drawTextClipped(int, int, const std::string&, const TTexFont&, TTexRGB, bool, int, int) override {}
 
     TTexRGB pixel(int, int) const override { return FBackground; }
     void setPixel(int, int, TTexRGB) override {}

@@ -2,6 +2,7 @@
 #include "Zahltext.h"
 
 #include "Errors.h"
+#include "FaceRegistry.h"
 
 #include <QPainter>
 #include <QPen>
@@ -160,30 +161,44 @@ void TQtTexCanvas::drawPolyline(std::span<const TTexPoint> points, int penWidth,
     }
 }
 
-void TQtTexCanvas::paintText(int x, int y, const std::string& text, const QFont& font, TTexRGB color, bool antialias,
+const QFont& TQtTexCanvas::qfont(const TTexFont& font, bool antialias)
+{
+    // A few fonts serve a formula; a caller passing ever new ones only starts
+    // the cache over.
+    constexpr std::size_t most = 256;
+    std::map<TTexFont, QFont>& fonts = FFonts[antialias ? 1 : 0];
+    const auto known = fonts.find(font);
+    if (known != fonts.end())
+        return known->second;
+    if (fonts.size() >= most)
+        fonts.clear();
+    QFont f = TFaceRegistry::instance().fontInPixels(font.face, font.bold, font.italic, font.pixelSize, font.antialias);
+    if (antialias)
+        f.setStyleStrategy(QFont::StyleStrategy((f.styleStrategy() & ~QFont::NoAntialias) | QFont::PreferAntialias
+                                                | QFont::NoSubpixelAntialias));
+    return fonts.emplace(font, f).first->second;
+}
+
+void TQtTexCanvas::paintText(int x, int y, const std::string& text, const TTexFont& font, TTexRGB color, bool antialias,
                              const QRect* clip)
 {
     if (FImage.isNull() || text.empty())
         return;
-    QFont f = font;
-    if (antialias)
-        f.setStyleStrategy(QFont::StyleStrategy((f.styleStrategy() & ~QFont::NoAntialias) | QFont::PreferAntialias
-                                                | QFont::NoSubpixelAntialias));
     QPainter painter(&FImage);
     if (clip)
         painter.setClipRect(*clip);
-    painter.setFont(f);
+    painter.setFont(qfont(font, antialias));
     painter.setPen(toQColor(color));
     painter.setBrush(Qt::NoBrush);
     painter.drawText(QPoint(x, y), QString::fromUtf8(text));
 }
 
-void TQtTexCanvas::drawText(int x, int y, const std::string& text, const QFont& font, TTexRGB color, bool antialias)
+void TQtTexCanvas::drawText(int x, int y, const std::string& text, const TTexFont& font, TTexRGB color, bool antialias)
 {
     paintText(x, y, text, font, color, antialias, nullptr);
 }
 
-void TQtTexCanvas::drawTextClipped(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
+void TQtTexCanvas::drawTextClipped(int x, int y, const std::string& text, const TTexFont& font, TTexRGB color,
                                    bool antialias, int rowFrom, int rowTo)
 {
     if (rowTo <= rowFrom)

@@ -2,10 +2,19 @@
 
 #include "TexCanvas.h"
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 
+#include <array>
+#include <map>
+
 namespace quotaro {
+
+// A typesetter colour as Qt takes it, and back.
+inline QColor toQColor(TTexRGB c) { return QColor(texRed(c), texGreen(c), texBlue(c)); }
+inline TTexRGB fromQColor(const QColor& c) { return texRgb(c.red(), c.green(), c.blue()); }
 
 // The canvas on a QImage drawn with QPainter. Geometry stays in logical
 // pixels while the image holds devicePixelRatio device pixels for each, so a
@@ -31,8 +40,8 @@ public:
     void fillRect(int x1, int y1, int x2, int y2, TTexRGB color) override;
     void drawRectOutline(int x1, int y1, int x2, int y2, TTexRGB color) override;
     void drawPolyline(std::span<const TTexPoint> points, int penWidth, TTexRGB color) override;
-    void drawText(int x, int y, const std::string& text, const QFont& font, TTexRGB color, bool antialias) override;
-    void drawTextClipped(int x, int y, const std::string& text, const QFont& font, TTexRGB color, bool antialias,
+    void drawText(int x, int y, const std::string& text, const TTexFont& font, TTexRGB color, bool antialias) override;
+    void drawTextClipped(int x, int y, const std::string& text, const TTexFont& font, TTexRGB color, bool antialias,
                          int rowFrom, int rowTo) override;
 
     // A logical pixel reads as the device pixel at its top left corner and is
@@ -41,8 +50,11 @@ public:
     void setPixel(int x, int y, TTexRGB color) override;
 
 private:
-    void paintText(int x, int y, const std::string& text, const QFont& font, TTexRGB color, bool antialias,
+    void paintText(int x, int y, const std::string& text, const TTexFont& font, TTexRGB color, bool antialias,
                    const QRect* clip);
+    // The QFont of a handle in the quality it is drawn in; made once, since
+    // making one costs more than drawing a short text with it.
+    const QFont& qfont(const TTexFont& font, bool antialias);
     int toDevice(int logical) const;
     void fillBox(QPainter& painter, long long x1, long long y1, long long x2, long long y2, const QColor& color) const;
 
@@ -51,6 +63,8 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     TTexRGB FBackground = 0;
+    // Per drawing quality: without and with the anti-aliasing asked for.
+    std::array<std::map<TTexFont, QFont>, 2> FFonts;
 };
 
 } // namespace quotaro

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "TexColor.h"
-
-#include <QFont>
+#include "TexFont.h"
 
 #include <span>
 #include <string>
@@ -45,9 +44,10 @@ public:
     // UTF-8 text with the left end of its baseline at (x, y), transparent
     // background. Anti-aliased (grey-scale) when asked, otherwise in the
     // quality the font itself asks for.
-    virtual void drawText(int x, int y, const std::string& text, const QFont& font, TTexRGB color, bool antialias) = 0;
+    virtual void drawText(int x, int y, const std::string& text, const TTexFont& font, TTexRGB color,
+                          bool antialias) = 0;
     // The same, changing only rows rowFrom..rowTo-1 (across the whole width).
-    virtual void drawTextClipped(int x, int y, const std::string& text, const QFont& font, TTexRGB color,
+    virtual void drawTextClipped(int x, int y, const std::string& text, const TTexFont& font, TTexRGB color,
                                  bool antialias, int rowFrom, int rowTo) = 0;
 
     // Outside the buffer: the background, and writing changes nothing.

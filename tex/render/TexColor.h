@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-
 #include <cstdint>
 
 namespace quotaro {
@@ -19,9 +17,6 @@ constexpr TTexRGB texRgb(int red, int green, int blue)
 constexpr int texRed(TTexRGB c) { return c & 0xFF; }
 constexpr int texGreen(TTexRGB c) { return (c >> 8) & 0xFF; }
 constexpr int texBlue(TTexRGB c) { return (c >> 16) & 0xFF; }
-
-inline QColor toQColor(TTexRGB c) { return QColor(texRed(c), texGreen(c), texBlue(c)); }
-inline TTexRGB fromQColor(const QColor& c) { return texRgb(c.red(), c.green(), c.blue()); }
 
 // The colour lightened towards white by prozent percent; prozent is an owner's
 // setting and is taken as 0..255, each channel ending up within 0..255.

@@ -12,16 +12,16 @@
 namespace quotaro {
 
 TTexFormel::TTexFormel(TTexScrollBox* _scrollBox)
-    : TTexParser(MAX_NESTING),
-      FScrollBox(_scrollBox)
+    : FScrollBox(_scrollBox)
 {
-    SetFontFromChain(fontText, FontChain(frText));
-    SetFontFromChain(fontFunction, FontChain(frFunction));
-    SetFontFromChain(fontVariable, FontChain(frVariable));
-    SetFontFromChain(fontGreek, FontChain(frGreek));
-    SetFontFromChain(fontSymbol, FontChain(frSymbol));
-    SetFontFromChain(fontBracket, FontChain(frBracket));
-    SetFontFromChain(fontNumber, FontChain(frNumber));
+    TTexLayoutParameter& p = FParameter;
+    SetFontFromChain(p.fontText, FontChain(frText));
+    SetFontFromChain(p.fontFunction, FontChain(frFunction));
+    SetFontFromChain(p.fontVariable, FontChain(frVariable));
+    SetFontFromChain(p.fontGreek, FontChain(frGreek));
+    SetFontFromChain(p.fontSymbol, FontChain(frSymbol));
+    SetFontFromChain(p.fontBracket, FontChain(frBracket));
+    SetFontFromChain(p.fontNumber, FontChain(frNumber));
     FImageBuffer = std::make_unique<TQtTexCanvas>(FScrollBox ? FScrollBox->devicePixelRatioF() : 1.0);
 }
 
@@ -35,13 +35,13 @@ TTexFormel::~TTexFormel() = default;
 
 TTexFormel& TTexFormel::reset()
 {
-    TTexParser::reset();
+    FParser.reset();
     return *this;
 }
 
 TTexFormel& TTexFormel::parse(std::string_view s)
 {
-    TTexParser::parse(s);
+    FParser.parse(s);
     return *this;
 }
 
@@ -50,16 +50,17 @@ TTexBox TTexFormel::measure(int fontSize)
     if (isEmpty())
         return {};
     // Widths depend on the quality the text is drawn in.
-    for (TMeasuredFont* f : {&fontText, &fontFunction, &fontVariable, &fontGreek, &fontSymbol, &fontNumber})
-        f->FAntialias = RENDER_ANTIALIAS;
-    return TTexLayout(*this, *this, nullptr, 0).CalcOrShowBlock(0, high(), 0, true, fontSize, 0);
+    TTexLayoutParameter& p = FParameter;
+    for (TMeasuredFont* f : {&p.fontText, &p.fontFunction, &p.fontVariable, &p.fontGreek, &p.fontSymbol, &p.fontNumber})
+        f->FAntialias = p.RENDER_ANTIALIAS;
+    return TTexLayout(FParser, p, nullptr, 0).CalcOrShowBlock(0, high(), 0, true, fontSize, 0);
 }
 
 void TTexFormel::draw(TTexCanvas& canvas, int x, int y, int fontSize, TTexRGB textColor)
 {
     if (isEmpty())
         return;
-    TTexLayout(*this, *this, &canvas, textColor).CalcOrShowBlock(0, high(), x, true, fontSize, y);
+    TTexLayout(FParser, FParameter, &canvas, textColor).CalcOrShowBlock(0, high(), x, true, fontSize, y);
 }
 
 void TTexFormel::show()
@@ -100,7 +101,7 @@ void TTexFormel::show()
         FImageBuffer->resize(boxW, boxH, hintergrund);
     }
     FScrollBox->setPicture(FImageBuffer->image());
-    FScrollBox->SetVorlesetext(QString::fromStdString(Vorlesetext(*this)));
+    FScrollBox->SetVorlesetext(QString::fromStdString(Vorlesetext(FParser)));
 }
 
 void TTexFormel::show(std::string_view s)
@@ -108,7 +109,5 @@ void TTexFormel::show(std::string_view s)
     parse(s);
     show();
 }
-
-TTexRGB TTexFormel::FarbeAufhellen(TTexRGB farbe, int prozent) { return quotaro::FarbeAufhellen(farbe, prozent); }
 
 } // namespace quotaro

@@ -18,7 +18,7 @@ enum TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 
 // One typeset formula bound to a scroll box: the parsed atoms, the layout
 // parameters (per object), and the off-screen buffer that each show draws into.
-class TTexFormel : public TTexParser, public TTexLayoutParameter {
+class TTexFormel {
 public:
     int FLeftBorder = 20;
     int FUpperBorder = 20;
@@ -27,6 +27,9 @@ public:
     TAlignment FAlignment = taLeftJustify;
     TVerticalAlignment FVerticalAlignment = taAlignTop;
 
+    // The constants and fonts the next measure and draw use.
+    TTexLayoutParameter FParameter;
+
     // Not owned; may be absent: the formula then parses and measures but
     // cannot be shown.
     TTexScrollBox* FScrollBox = nullptr;
@@ -34,9 +37,10 @@ public:
     // Sets the fonts from their face chains; raises when a chain has no face.
     explicit TTexFormel(TTexScrollBox* _scrollBox = nullptr);
     TTexFormel(std::string_view s, TTexScrollBox* _scrollBox);
-    ~TTexFormel() override;
+    ~TTexFormel();
 
     TTexFormel& reset();
+    // Raises EParseTexString for a malformed string, as TTexParser::parse.
     TTexFormel& parse(std::string_view s);
     // Lays out and draws the atoms into the buffer and puts it on screen.
     void show();
@@ -48,16 +52,20 @@ public:
     TTexBox measure(int fontSize);
     void draw(TTexCanvas& canvas, int x, int y, int fontSize, TTexRGB textColor);
 
+    // The trimmed formula of the last parse, UTF-8.
+    const std::string& TexString() const { return FParser.TexString; }
+    // The atoms of the last parse; the layout stores its measures in them.
+    TTexAtom& atom(int i) const { return FParser.atom(i); }
+    int high() const { return FParser.high(); }
+    bool isEmpty() const { return FParser.isEmpty(); }
+    // The whole list, to lay out atoms that did not come from a parse.
+    TTexAtomList& atoms() { return FParser; }
+
     // The buffer of the last show; null before the first.
     const TQtTexCanvas* buffer() const { return FImageBuffer.get(); }
 
-    void setStandardGrundlinienabstand(int d) { STANDARD_GRUNDLINIENABSTAND = d; }
-    int getStandardGrundlinienabstand() const { return STANDARD_GRUNDLINIENABSTAND; }
-    bool isScrollboxInitialized() const { return FScrollBox != nullptr; }
-    int getCursorPos() const { return FCursor.FPos; }
-    static TTexRGB FarbeAufhellen(TTexRGB farbe, int prozent);
-
 private:
+    TTexParser FParser{TTexLayoutParameter::MAX_NESTING};
     std::unique_ptr<TQtTexCanvas> FImageBuffer;
 };
 

@@ -173,9 +173,10 @@ int runRender(const Args& args)
     formel.FAlignment = o->align;
     formel.FVerticalAlignment = o->valign;
     if (o->overlays) {
-        formel.SHOW_BLOCKBASELINES = formel.SHOW_ATOMRECTANGLES = formel.SHOW_EXACTATOMRECTANGLES = true;
-        formel.SHOW_LINERECTANGLES = formel.SHOW_EXACTLINERECTANGLES = true;
-        formel.SHOW_BLOCKRECTANGLES = formel.SHOW_EXACTBLOCKRECTANGLES = true;
+        TTexLayoutParameter& p = formel.FParameter;
+        p.SHOW_BLOCKBASELINES = p.SHOW_ATOMRECTANGLES = p.SHOW_EXACTATOMRECTANGLES = true;
+        p.SHOW_LINERECTANGLES = p.SHOW_EXACTLINERECTANGLES = true;
+        p.SHOW_BLOCKRECTANGLES = p.SHOW_EXACTBLOCKRECTANGLES = true;
     }
     try {
         formel.parse(*o->formel);

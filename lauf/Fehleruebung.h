@@ -1,0 +1,50 @@
+#pragma once
+
+#include "UAufgabenProzent.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quotaro {
+
+// A problem as it was posed: the numbers it was built from and the words it
+// was shown with. The words are kept because the generator draws synonyms
+// anew each time; the numbers alone would pose the same problem in other words.
+struct TGestellteAufgabe {
+    TProzentVorgabe Vorgabe;
+    std::string Aufgabenstellung;
+};
+
+// Two posings are the same problem when they were built from the same numbers.
+bool GleicheVorgabe(const TProzentVorgabe& a, const TProzentVorgabe& b);
+
+// Whether the numbers can be a problem of the trainer: a concrete kind, a
+// fraction that fits it, a finite positive factor and a unit of the trainer.
+// Stored numbers are checked with it before anything is built from them.
+bool VorgabeMoeglich(const TProzentVorgabe& v);
+
+// Builds the problem anew from its numbers and shows it in its first words;
+// nullptr when the numbers do not make a problem.
+std::unique_ptr<TAufgabeProzent> StelleErneut(const TGestellteAufgabe& a);
+
+// The queue of a run that practises mistakes: oldest first, a problem answered
+// wrong goes to the back and comes again until it is answered right once.
+class TFehleruebung {
+public:
+    // Keeps the problems that can be built, in the given order.
+    explicit TFehleruebung(const std::vector<TGestellteAufgabe>& Fehler);
+
+    bool Fertig() const { return FSchlange.empty(); }
+    int Uebrig() const { return static_cast<int>(FSchlange.size()); }
+    // The front problem, built anew: no verdict, no tip taken, its own solution.
+    std::unique_ptr<TAufgabeProzent> Naechste() const;
+    // The front problem was judged.
+    void Beurteilt(bool Richtig);
+
+private:
+    std::deque<TGestellteAufgabe> FSchlange;
+};
+
+} // namespace quotaro

@@ -1,0 +1,252 @@
+#include "Fehleruebung.h"
+#include "ErgebnisText.h"
+#include "ProzentPools.h"
+#include "Random.h"
+#include "SchuelerAntwort.h"
+#include "Uebungslauf.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace quotaro;
+
+namespace {
+
+const QDateTime Beginn(QDate(2026, 3, 7), QTime(9, 5, 2));
+constexpr TOptionen NurW{true, false, false, false, false, false};
+
+TGestellteAufgabe Gestellt(const TAufgabeProzent& a) { return {a.FVorgabe, a.Aufgabenstellung()}; }
+
+class LaufFixture : public ::testing::Test {
+protected:
+    std::unique_ptr<TUebungslauf> lauf;
+
+    void SetUp() override
+    {
+        rnd::seed(20261207);
+        InitialisiereProzentaufgaben();
+        lauf = std::make_unique<TUebungslauf>(16);
+    }
+    // Problems as the generator poses them, each of another kind.
+    static std::vector<TGestellteAufgabe> Probleme(std::initializer_list<TAufgabenartProzent> Arten)
+    {
+        std::vector<TGestellteAufgabe> p;
+        for (TAufgabenartProzent a : Arten)
+            p.push_back(Gestellt(TAufgabeProzent(a, 1, 1)));
+        return p;
+    }
+    void antworte(bool Richtig)
+    {
+        const std::string a = Richtig ? test::SchuelerAntwort(*lauf->AktuelleAufgabe()) : "0,0001";
+        ASSERT_TRUE(lauf->Pruefe(a, Beginn).has_value());
+    }
+    const std::string& gestellt() const { return lauf->AktuelleAufgabe()->FAufgabenstellung; }
+};
+
+using FehleruebungTest = LaufFixture;
+using ZeitlimitTest = LaufFixture;
+
+TEST_F(FehleruebungTest, EveryKindIsPosedAgainExactly)
+{
+    for (int art = 0; art < AnzahlKonkreterAufgabenarten; ++art)
+        for (int i = 0; i < 40; ++i) {
+            const TAufgabeProzent original(static_cast<TAufgabenartProzent>(art), 1, 1);
+            const std::unique_ptr<TAufgabeProzent> wieder = StelleErneut(Gestellt(original));
+            ASSERT_NE(wieder, nullptr) << AufgabenartName(original.Aufgabenart());
+            const std::string wo = original.FAufgabenstellung;
+            ASSERT_EQ(wieder->Aufgabenart(), original.Aufgabenart()) << wo;
+            ASSERT_EQ(wieder->FAufgabenstellung, original.FAufgabenstellung);
+            ASSERT_EQ(wieder->FTipp, original.FTipp) << wo;
+            ASSERT_EQ(wieder->FLoesungsweg, original.FLoesungsweg) << wo;
+            ASSERT_EQ(wieder->LoesungTexString, original.LoesungTexString) << wo;
+            ASSERT_EQ(wieder->LoesungEinheit, original.LoesungEinheit) << wo;
+            ASSERT_EQ(wieder->FLoesungBruchZulaessig, original.FLoesungBruchZulaessig) << wo;
+            ASSERT_EQ(wieder->FBewertung, LsgNochNichtBewertet);
+            ASSERT_FALSE(wieder->FTippWurdeBenutzt);
+        }
+}
+
+TEST_F(FehleruebungTest, NumbersThatMakeNoProblemAreRefused)
+{
+    const TProzentVorgabe gut{aaFindeG0u, 1, 4, 2.5, "kg", 3};
+    ASSERT_TRUE(VorgabeMoeglich(gut));
+    ASSERT_NE(StelleErneut({gut, ""}), nullptr);
+    // An empty text takes the words the generator draws now.
+    EXPECT_FALSE(StelleErneut({gut, ""})->FAufgabenstellung.empty());
+
+    struct TFall {
+        const char* Wo;
+        TProzentVorgabe Vorgabe;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const TFall faelle[] = {
+        {"meta kind", {aaFindeW01, 1, 4, 2.5, "kg", 3}},
+        {"outside the kinds", {static_cast<TAufgabenartProzent>(200), 1, 4, 2.5, "kg", 3}},
+        {"rate above 100 % for a kind below", {aaFindeG0u, 5, 4, 2.5, "kg", 3}},
+        {"fraction not in the table", {aaFindeG0u, 2, 7, 2.5, "kg", 3}},
+        {"zero denominator", {aaFindeG0u, 1, 0, 2.5, "kg", 3}},
+        {"NaN factor", {aaFindeG0u, 1, 4, nan, "kg", 3}},
+        {"infinite factor", {aaFindeG0u, 1, 4, inf, "kg", 3}},
+        {"negative factor", {aaFindeG0u, 1, 4, -2, "kg", 3}},
+        {"zero factor", {aaFindeG0u, 1, 4, 0, "kg", 3}},
+        {"huge factor", {aaFindeG0u, 1, 4, 1e300, "kg", 3}},
+        {"unknown unit", {aaFindeG0u, 1, 4, 2.5, "Äpfel", 3}},
+        {"no unit", {aaFindeG0u, 1, 4, 2.5, "", 3}},
+        {"formula as unit", {aaFindeG0u, 1, 4, 2.5, "\\frac{", 3}},
+        {"template 0", {aaFindeG0u, 1, 4, 2.5, "kg", 0}},
+        {"template too high", {aaFindeG0u, 1, 4, 2.5, "kg", 99}},
+    };
+    for (const TFall& f : faelle)
+        EXPECT_EQ(StelleErneut({f.Vorgabe, "\\text{alt}"}), nullptr) << f.Wo;
+}
+
+TEST_F(FehleruebungTest, MistakesComeOldestFirstUntilEachIsAnsweredRight)
+{
+    const std::vector<TGestellteAufgabe> fehler = Probleme({aaFindeW0, aaFindeG1u, aaFindeP0a});
+    ASSERT_TRUE(lauf->StarteFehleruebung(fehler, Beginn));
+    EXPECT_TRUE(lauf->Fehleruebung());
+    EXPECT_TRUE(lauf->AufgabenartVorhanden());
+    ASSERT_EQ(lauf->Zustand(), Abfragezustand);
+
+    // Wrong, right, wrong: the first and the third come back in that order.
+    const std::vector<std::pair<std::size_t, bool>> folge = {{0, false}, {1, true},  {2, false},
+                                                             {0, true},  {2, false}, {2, true}};
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        const auto [problem, richtig] = folge[i];
+        ASSERT_FALSE(lauf->FehleruebungFertig()) << i;
+        EXPECT_EQ(gestellt(), fehler[problem].Aufgabenstellung) << i;
+        antworte(richtig);
+        // Practice, never an exam result.
+        EXPECT_FALSE(lauf->TeilenSichtbar());
+        EXPECT_EQ(lauf->Teilen(), TTeilen::NichtsZuTeilen);
+        EXPECT_FALSE(lauf->PruefungsmodusAnbietbar());
+        if (i + 1 < folge.size())
+            lauf->NaechsteAufgabe();
+    }
+    EXPECT_EQ(lauf->AufgabenGesamt(), 6);
+    EXPECT_EQ(lauf->AufgabenRichtig(), 3);
+    EXPECT_TRUE(lauf->FehleruebungFertig());
+    // The run is over: the next step is the options page.
+    lauf->NaechsteAufgabe();
+    EXPECT_EQ(lauf->Zustand(), Optionenzustand);
+    EXPECT_FALSE(lauf->Fehleruebung());
+    EXPECT_TRUE(lauf->PruefungsmodusAnbietbar());
+}
+
+TEST_F(FehleruebungTest, AProblemAnsweredWrongAgainKeepsItsWords)
+{
+    std::vector<TGestellteAufgabe> fehler = Probleme({aaFindeG0});
+    fehler[0].Aufgabenstellung = "\\text{Die alten Worte}";
+    ASSERT_TRUE(lauf->StarteFehleruebung(fehler, Beginn));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(gestellt(), "\\text{Die alten Worte}");
+        // A tip taken once is not taken the next time.
+        EXPECT_FALSE(lauf->AktuelleAufgabe()->FTippWurdeBenutzt);
+        lauf->NimmTipp();
+        antworte(false);
+        lauf->NaechsteAufgabe();
+    }
+    EXPECT_EQ(lauf->AnzahlTippsBenutzt(), 3);
+}
+
+TEST_F(FehleruebungTest, LeavingOrStartingANormalRunEndsIt)
+{
+    ASSERT_TRUE(lauf->StarteFehleruebung(Probleme({aaFindeW0, aaFindeW1}), Beginn));
+    EXPECT_TRUE(lauf->Zurueck());
+    EXPECT_FALSE(lauf->Fehleruebung());
+    ASSERT_TRUE(lauf->StarteFehleruebung(Probleme({aaFindeW0}), Beginn));
+    lauf->Starte(NurW, Beginn);
+    EXPECT_FALSE(lauf->Fehleruebung());
+    antworte(true);
+    EXPECT_TRUE(lauf->TeilenSichtbar());
+}
+
+TEST_F(FehleruebungTest, NothingToPractiseChangesNothing)
+{
+    lauf->Starte(NurW, Beginn);
+    antworte(true);
+    std::vector<TGestellteAufgabe> kaputt = Probleme({aaFindeG1});
+    kaputt[0].Vorgabe.Einheit = "Äpfel";
+    EXPECT_FALSE(lauf->StarteFehleruebung({}, Beginn));
+    EXPECT_FALSE(lauf->StarteFehleruebung(kaputt, Beginn));
+    EXPECT_FALSE(lauf->Fehleruebung());
+    EXPECT_EQ(lauf->Zustand(), Auswertungszustand);
+    EXPECT_EQ(lauf->AufgabenGesamt(), 1);
+    // Only the problems that can be built are posed.
+    kaputt.push_back(Probleme({aaFindeP1})[0]);
+    ASSERT_TRUE(lauf->StarteFehleruebung(kaputt, Beginn));
+    EXPECT_EQ(gestellt(), kaputt[1].Aufgabenstellung);
+    // In exam mode a pupil could not leave such a run.
+    lauf->Starte(NurW, Beginn);
+    lauf->StartePruefungsmodus();
+    EXPECT_FALSE(lauf->StarteFehleruebung(Probleme({aaFindeW0}), Beginn));
+}
+
+TEST_F(ZeitlimitTest, TheTimeLimitTakesItsStepsFromTenToTwoMinutes)
+{
+    EXPECT_EQ(lauf->SekundenProAufgabe(), 30);
+    for (int s : {9, 0, -5, 11, 12, 33, 121, 125, 1000})
+        EXPECT_FALSE(lauf->SetzeSekundenProAufgabe(s).Starten) << s;
+    EXPECT_EQ(lauf->SekundenProAufgabe(), 30);
+    for (int s = 10; s <= 120; s += 5) {
+        lauf->SetzeSekundenProAufgabe(s);
+        EXPECT_EQ(lauf->SekundenProAufgabe(), s);
+    }
+    lauf->SetzeSekundenProAufgabe(45);
+    EXPECT_EQ(lauf->ZeitlimitHinweis(true), QStringLiteral("45 s pro Aufgabe"));
+}
+
+TEST_F(ZeitlimitTest, TheResultTextCarriesTheChosenLimit)
+{
+    // Chosen on the options page: no change to the run.
+    lauf->SchalteZeitlimit(true);
+    EXPECT_FALSE(lauf->SetzeSekundenProAufgabe(45).Starten);
+    lauf->Starte(NurW, Beginn);
+    for (int i = 0; i < 3; ++i) {
+        antworte(true);
+        lauf->NaechsteAufgabe();
+    }
+    ASSERT_EQ(lauf->Teilen(), TTeilen::Erlaubt);
+    const QString text = lauf->Ergebnistext(QStringLiteral("anna"));
+    const QStringList zeilen = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(zeilen.size(), 6);
+    EXPECT_EQ(zeilen[2], QStringLiteral("$options=W$timelimit=45s"));
+    EXPECT_TRUE(zeilen[5].startsWith(QStringLiteral("$checksum=")));
+}
+
+TEST_F(ZeitlimitTest, ChangingTheSpanOfARunningLimitCountsAsSwitchingIt)
+{
+    lauf->Starte(NurW, Beginn);
+    // The limit off: the span is only a setting.
+    EXPECT_FALSE(lauf->SetzeSekundenProAufgabe(60).Starten);
+    EXPECT_EQ(lauf->ZeitlimitGeaendertBei(), 0);
+    antworte(true);
+    lauf->NaechsteAufgabe();
+    lauf->Zurueck();
+    lauf->SchalteZeitlimit(true);
+    lauf->Starte(NurW, Beginn);
+    antworte(true);
+    lauf->NaechsteAufgabe();
+    // The second exercise is open: it gets the new span from now.
+    const TZeitlimitWechsel w = lauf->SetzeSekundenProAufgabe(20);
+    EXPECT_TRUE(w.Starten);
+    EXPECT_FALSE(w.Stoppen);
+    EXPECT_EQ(lauf->ZeitlimitGeaendertBei(), 2);
+    antworte(true);
+    EXPECT_EQ(lauf->Teilen(), TTeilen::ZeitlimitGeaendert);
+    // Judged, nothing to restart; the same value is no change.
+    EXPECT_FALSE(lauf->SetzeSekundenProAufgabe(25).Starten);
+    EXPECT_FALSE(lauf->SetzeSekundenProAufgabe(25).Starten);
+    // In exam mode the stopwatch is frozen.
+    lauf->StartePruefungsmodus();
+    lauf->SetzeSekundenProAufgabe(90);
+    EXPECT_EQ(lauf->SekundenProAufgabe(), 25);
+}
+
+} // namespace

@@ -1,0 +1,362 @@
+#include "FensterFixture.h"
+
+#include "Fortschrittsseite.h"
+#include "Verlauf.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace quotaro;
+using namespace quotaro::test;
+
+namespace {
+
+class VerlaufFenster : public FensterFixture {
+protected:
+    std::vector<TAntwort> gespeichert() const
+    {
+        TVerlauf v(datenordner.Verlaufsdatei());
+        EXPECT_TRUE(v.Offen());
+        return v.Antworten();
+    }
+    std::string gestellt() { return ansichten[TFormelRolle::Aufgabenstellung].Letztes(); }
+    // Past the lock after a wrong answer, on to the next exercise.
+    void weiter()
+    {
+        sperreAbwarten();
+        enter();
+    }
+    QAction* zeitlimitEintrag(const QString& Text) const
+    {
+        for (QAction* a : f->MenueZeitlimit->actions())
+            if (a->text() == Text)
+                return a;
+        return nullptr;
+    }
+};
+
+TEST_F(VerlaufFenster, EveryJudgedAnswerIsStored)
+{
+    ASSERT_FALSE(QFile::exists(datenordner.Verlaufsdatei()));
+    strgEnter();
+    const std::string erste = gestellt();
+    const TAufgabenartProzent art = f->Lauf().AktuelleAufgabe()->Aufgabenart();
+    uhr.advance(7250);
+    richtigeAntwort();
+    enter();
+    while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
+        richtigeAntwort();
+        enter();
+    }
+    klick(f->ToggleTipp);
+    uhr.advance(3000);
+    falscheAntwort();
+    // The time runs out with an empty line.
+    weiter();
+    klick(f->ToggleImageZeit);
+    uhr.advance(30000);
+    f->Countdown->tick();
+
+    const std::vector<TAntwort> v = gespeichert();
+    ASSERT_GE(v.size(), 3u);
+    EXPECT_EQ(v[0].Aufgabe.Aufgabenstellung, erste);
+    EXPECT_EQ(v[0].Art(), art);
+    EXPECT_EQ(v[0].Ergebnis, LsgRichtig);
+    EXPECT_EQ(v[0].Sekunden, 7.25);
+    EXPECT_FALSE(v[0].Tipp);
+    EXPECT_FALSE(v[0].Wiederholung);
+    EXPECT_EQ(v[0].Zeit, QDateTime(QDate(2026, 1, 1), QTime(8, 0, 7, 250)));
+    const TAntwort& falsch = v[v.size() - 2];
+    EXPECT_EQ(falsch.Ergebnis, LsgFalsch);
+    EXPECT_EQ(falsch.Eingabe, "0,0001");
+    EXPECT_TRUE(falsch.Tipp);
+    EXPECT_EQ(falsch.Sekunden, 3.0);
+    EXPECT_EQ(v.back().Ergebnis, LsgZeitAbgelaufen);
+    EXPECT_EQ(v.back().Eingabe, "");
+    EXPECT_EQ(static_cast<int>(v.size()), f->Lauf().AufgabenGesamt());
+    EXPECT_TRUE(box.Boxen.empty());
+}
+
+TEST_F(VerlaufFenster, ADamagedHistoryIsToldOnceAndTheTrainerGoesOnWithoutIt)
+{
+    const QByteArray kaputt = QByteArray("kaputt ").repeated(500);
+    QDir().mkpath(QFileInfo(datenordner.Verlaufsdatei()).absolutePath());
+    {
+        QFile datei(datenordner.Verlaufsdatei());
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(kaputt) == kaputt.size());
+    }
+    strgEnter();
+    richtigeAntwort();
+    ASSERT_EQ(box.Boxen.size(), 1u);
+    EXPECT_EQ(box.Boxen[0].Text, VerlaufMeldung(TVerlaufFehler::Beschaedigt, datenordner.Verlaufsdatei()));
+    EXPECT_EQ(box.Boxen[0].Titel, QStringLiteral("Lernverlauf"));
+    EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Warnung);
+    for (int i = 0; i < 3; ++i) {
+        enter();
+        richtigeAntwort();
+    }
+    EXPECT_EQ(f->Lauf().AufgabenRichtig(), 4);
+    klick(f->ImageBack);
+    klick(f->KnopfFortschritt);
+    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabFortschritt);
+    EXPECT_EQ(f->TabFortschritt->Hinweis->text(), QStringLiteral("Der Lernverlauf ist nicht verfügbar."));
+    EXPECT_FALSE(f->TabFortschritt->KnopfFehlerUeben->isEnabled());
+    EXPECT_EQ(box.Boxen.size(), 1u);
+    QFile datei(datenordner.Verlaufsdatei());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), kaputt);
+}
+
+TEST_F(VerlaufFenster, TheProgressPageShowsTheFiguresAndReadsAsTables)
+{
+    {
+        TVerlauf v(datenordner.Verlaufsdatei());
+        for (int i = 0; i < 25; ++i) {
+            TAntwort a;
+            a.Zeit = uhr.now().addDays(-(i % 3));
+            // G above 100 %: 15 of its last 20 right; the five oldest wrong.
+            a.Ergebnis = (i < 5 || i % 4 == 1) ? LsgFalsch : LsgRichtig;
+            a.Aufgabe.Vorgabe = {aaFindeG1, 5, 4, 1.0 + i, "m", 1};
+            ASSERT_TRUE(v.Speichere(a));
+        }
+    }
+    klick(f->KnopfFortschritt);
+    const TFortschrittsseite* seite = f->TabFortschritt;
+    ASSERT_EQ(f->PageControl1->currentWidget(), seite);
+    EXPECT_EQ(seite->Balken->Zelle(aaFindeG1, 0), QStringLiteral("Grundwert, über 100 %"));
+    EXPECT_EQ(seite->Balken->Zelle(aaFindeG1, 1), QStringLiteral("20"));
+    EXPECT_EQ(seite->Balken->Zelle(aaFindeG1, 2), QStringLiteral("15"));
+    EXPECT_EQ(seite->Balken->Zelle(aaFindeG1, 3), QStringLiteral("75 %"));
+    EXPECT_EQ(seite->Balken->Zelle(aaFindeW0, 3), QStringLiteral("keine"));
+    // Today, 1 January 2026, was the ninth answer of each three days.
+    const int heute = seite->Linie->Zeilenzahl() - 1;
+    EXPECT_EQ(seite->Linie->Zelle(heute, 0), QStringLiteral("Donnerstag, 01.01.2026"));
+    EXPECT_EQ(seite->Linie->Zelle(heute, 1), QStringLiteral("9"));
+    EXPECT_EQ(seite->Linie->Zelle(heute, 2), QStringLiteral("5"));
+    EXPECT_EQ(seite->Linie->Zelle(heute, 3), QStringLiteral("56 %"));
+    EXPECT_EQ(seite->KnopfFehlerUeben->text(), QStringLiteral("Fehler üben (10)"));
+    EXPECT_EQ(seite->Hinweis->text(),
+              QStringLiteral("10 falsch beantwortete Aufgaben warten darauf, berichtigt zu werden."));
+
+    // A screen reader finds both charts as tables with named columns.
+    QAccessibleInterface* balken = QAccessible::queryAccessibleInterface(seite->Balken);
+    ASSERT_NE(balken, nullptr);
+    EXPECT_EQ(balken->role(), QAccessible::Table);
+    EXPECT_EQ(balken->text(QAccessible::Name), QStringLiteral("Richtige Antworten je Aufgabenart"));
+    QAccessibleTableInterface* tabelle = balken->tableInterface();
+    ASSERT_NE(tabelle, nullptr);
+    EXPECT_EQ(tabelle->rowCount(), 18);
+    EXPECT_EQ(tabelle->columnCount(), 4);
+    EXPECT_EQ(tabelle->columnDescription(3), QStringLiteral("Anteil richtig"));
+    QAccessibleInterface* zelle = tabelle->cellAt(aaFindeG1, 3);
+    ASSERT_NE(zelle, nullptr);
+    EXPECT_EQ(zelle->text(QAccessible::Name), QStringLiteral("75 %"));
+    EXPECT_EQ(zelle->role(), QAccessible::Cell);
+    EXPECT_EQ(zelle->parent(), balken);
+    EXPECT_EQ(balken->indexOfChild(zelle), 4 + aaFindeG1 * 4 + 3);
+    QAccessibleTableCellInterface* z = zelle->tableCellInterface();
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->rowIndex(), aaFindeG1);
+    ASSERT_EQ(z->columnHeaderCells().size(), 1);
+    EXPECT_EQ(z->columnHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Anteil richtig"));
+    ASSERT_EQ(z->rowHeaderCells().size(), 1);
+    EXPECT_EQ(z->rowHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Grundwert, über 100 %"));
+    EXPECT_EQ(balken->childCount(), 4 * 19);
+    EXPECT_EQ(balken->child(4)->text(QAccessible::Name), QStringLiteral("Prozentwert, unter 100 %"));
+    EXPECT_EQ(tabelle->cellAt(18, 0), nullptr);
+    // The cell lies on its bar.
+    EXPECT_TRUE(zelle->rect().intersects(QRect(seite->Balken->mapToGlobal(QPoint(0, 0)), seite->Balken->size())));
+    EXPECT_EQ(balken->childAt(zelle->rect().center().x(), zelle->rect().center().y()), tabelle->cellAt(aaFindeG1, 0));
+
+    QAccessibleInterface* linie = QAccessible::queryAccessibleInterface(seite->Linie);
+    ASSERT_NE(linie, nullptr);
+    ASSERT_NE(linie->tableInterface(), nullptr);
+    EXPECT_EQ(linie->tableInterface()->rowCount(), 28);
+    EXPECT_EQ(linie->tableInterface()->cellAt(heute, 3)->text(QAccessible::Name), QStringLiteral("56 %"));
+
+    klick(seite->KnopfZurueck);
+    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
+}
+
+TEST_F(VerlaufFenster, PractisingMistakesPosesThemAgainUntilEachIsRight)
+{
+    // A run of W and G: three wrong answers between right ones.
+    waehle(true, true, false);
+    strgEnter();
+    std::vector<std::string> falsch;
+    for (bool richtigBeantwortet : {true, false, false, true, false}) {
+        if (richtigBeantwortet) {
+            richtigeAntwort();
+            enter();
+        } else {
+            falsch.push_back(gestellt());
+            falscheAntwort();
+            weiter();
+        }
+    }
+    klick(f->ImageBack);
+    klick(f->KnopfFortschritt);
+    QPushButton* ueben = f->TabFortschritt->KnopfFehlerUeben;
+    ASSERT_TRUE(ueben->isEnabled());
+    EXPECT_EQ(ueben->text(), QStringLiteral("Fehler üben (3)"));
+
+    klick(ueben);
+    ASSERT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
+    ASSERT_TRUE(f->Lauf().Fehleruebung());
+    EXPECT_TRUE(f->Edit1->hasFocus());
+    // Oldest first; the first one answered wrong again comes back last.
+    EXPECT_EQ(gestellt(), falsch[0]);
+    falscheAntwort();
+    EXPECT_FALSE(f->ImageShare->isVisible());
+    weiter();
+    for (std::size_t i : {1, 2, 0}) {
+        ASSERT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
+        EXPECT_EQ(gestellt(), falsch[i]);
+        richtigeAntwort();
+        EXPECT_FALSE(f->ImageShare->isVisible());
+        enter();
+    }
+    // All answered right: back on the progress page, nothing left.
+    EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
+    EXPECT_FALSE(f->Lauf().Fehleruebung());
+    ASSERT_EQ(f->PageControl1->currentWidget(), f->TabFortschritt);
+    EXPECT_FALSE(ueben->isEnabled());
+    EXPECT_EQ(f->TabFortschritt->Hinweis->text(),
+              QStringLiteral("Keine offenen Fehler: jede falsch beantwortete Aufgabe ist berichtigt."));
+    const std::vector<TAntwort> v = gespeichert();
+    ASSERT_EQ(v.size(), 9u);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        EXPECT_EQ(v[i].Wiederholung, i >= 5) << i;
+    EXPECT_TRUE(box.Boxen.empty());
+}
+
+TEST_F(VerlaufFenster, TheStopwatchMenuSetsTheLimitThatTheResultCarries)
+{
+    rechtsklickMenue(f->ToggleImageZeit);
+    ASSERT_TRUE(f->MenueZeitlimit->isVisible());
+    // No limit, then 10 to 120 s in steps of 5.
+    int eintraege = 0;
+    for (QAction* a : f->MenueZeitlimit->actions())
+        eintraege += a->isCheckable() ? 1 : 0;
+    EXPECT_EQ(eintraege, 24);
+    ASSERT_NE(zeitlimitEintrag(QStringLiteral("keine Zeitbeschränkung")), nullptr);
+    EXPECT_TRUE(zeitlimitEintrag(QStringLiteral("keine Zeitbeschränkung"))->isChecked());
+    ASSERT_NE(zeitlimitEintrag(QStringLiteral("120 s pro Aufgabe")), nullptr);
+    EXPECT_EQ(zeitlimitEintrag(QStringLiteral("12 s pro Aufgabe")), nullptr);
+    QAction* fuenfundvierzig = zeitlimitEintrag(QStringLiteral("45 s pro Aufgabe"));
+    ASSERT_NE(fuenfundvierzig, nullptr);
+    fuenfundvierzig->trigger();
+    f->MenueZeitlimit->hide();
+    EXPECT_TRUE(f->ToggleImageZeit->On());
+    EXPECT_TRUE(f->Lauf().ZeitlimitAktiv());
+    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("45 s pro Aufgabe\n(Strg+L)"));
+    rechtsklickMenue(f->ToggleImageZeit);
+    EXPECT_TRUE(fuenfundvierzig->isChecked());
+    f->MenueZeitlimit->hide();
+
+    strgEnter();
+    // The bar runs 45 s: at 44 s the answer is still open.
+    uhr.advance(44000);
+    f->Countdown->tick();
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
+    uhr.advance(1000);
+    f->Countdown->tick();
+    EXPECT_EQ(f->Lauf().Zustand(), Auswertungszustand);
+    weiter();
+    richtigeAntwort();
+    klick(f->ImageShare);
+    ASSERT_EQ(ablage.Texte.size(), 1u);
+    const QStringList zeilen = ablage.Texte[0].split(QStringLiteral("\r\n"));
+    ASSERT_EQ(zeilen.size(), 6);
+    EXPECT_EQ(zeilen[2], QStringLiteral("$options=W$timelimit=45s"));
+
+    // Another span during the run is a change of the stopwatch; "no limit" switches it off.
+    enter();
+    rechtsklickMenue(f->ToggleImageZeit);
+    zeitlimitEintrag(QStringLiteral("20 s pro Aufgabe"))->trigger();
+    EXPECT_EQ(f->Lauf().SekundenProAufgabe(), 20);
+    EXPECT_TRUE(f->Countdown->IsRunning());
+    zeitlimitEintrag(QStringLiteral("keine Zeitbeschränkung"))->trigger();
+    f->MenueZeitlimit->hide();
+    EXPECT_FALSE(f->ToggleImageZeit->On());
+    EXPECT_FALSE(f->Countdown->IsRunning());
+    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("keine Zeitbeschränkung\n(Strg+L)"));
+    richtigeAntwort();
+    klick(f->ImageShare);
+    EXPECT_EQ(ablage.Texte.size(), 1u);
+    EXPECT_EQ(box.Boxen.back().Titel, QStringLiteral("Ungültige Prüfung"));
+}
+
+TEST_F(VerlaufFenster, InExamModeNoMistakesArePractised)
+{
+    {
+        TVerlauf v(datenordner.Verlaufsdatei());
+        TAntwort a;
+        a.Zeit = uhr.now();
+        a.Ergebnis = LsgFalsch;
+        a.Aufgabe.Vorgabe = {aaFindeW0, 1, 4, 3, "Äpfel", 1};
+        ASSERT_TRUE(v.Speichere(a));
+        a.Aufgabe.Vorgabe.Einheit = "kg";
+        ASSERT_TRUE(v.Speichere(a));
+    }
+    klick(f->KnopfFortschritt);
+    EXPECT_EQ(f->TabFortschritt->KnopfFehlerUeben->text(), QStringLiteral("Fehler üben (2)"));
+    rechtsklickMenue(f->ImageExit);
+    ASSERT_TRUE(f->Lauf().Pruefungsmodus());
+    klick(f->TabFortschritt->KnopfFehlerUeben);
+    EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
+    ASSERT_EQ(box.Boxen.size(), 2u);
+    EXPECT_EQ(box.Boxen[1].Text, QStringLiteral("Im Prüfungsmodus können keine Fehler geübt werden."));
+    EXPECT_EQ(box.Boxen[1].Titel, QStringLiteral("Fehler üben"));
+}
+
+TEST_F(VerlaufFenster, OnlyMistakesThatCanBePosedAreRun)
+{
+    {
+        TVerlauf v(datenordner.Verlaufsdatei());
+        TAntwort a;
+        a.Zeit = uhr.now();
+        a.Ergebnis = LsgFalsch;
+        a.Aufgabe.Vorgabe = {aaFindeW0, 1, 4, 3, "Äpfel", 1};
+        ASSERT_TRUE(v.Speichere(a));
+    }
+    klick(f->KnopfFortschritt);
+    klick(f->TabFortschritt->KnopfFehlerUeben);
+    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabFortschritt);
+    ASSERT_EQ(box.Boxen.size(), 1u);
+    EXPECT_EQ(box.Boxen[0].Text,
+              QStringLiteral("Die falsch beantworteten Aufgaben lassen sich nicht noch einmal stellen:\rihre Zahlen im "
+                             "Lernverlauf passen zu keiner Aufgabe von Quotaro."));
+    // Good numbers beside them are posed, in the words they were shown with.
+    {
+        TVerlauf v(datenordner.Verlaufsdatei());
+        TAntwort a;
+        a.Zeit = uhr.now();
+        a.Ergebnis = LsgFalsch;
+        a.Aufgabe.Vorgabe = {aaFindeG1u, 5, 4, 12, "kg", 2};
+        a.Aufgabe.Aufgabenstellung = "\\text{Wie damals}";
+        ASSERT_TRUE(v.Speichere(a));
+    }
+    klick(f->TabFortschritt->KnopfZurueck);
+    klick(f->KnopfFortschritt);
+    klick(f->TabFortschritt->KnopfFehlerUeben);
+    ASSERT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
+    EXPECT_EQ(gestellt(), "\\text{Wie damals}");
+    EXPECT_EQ(f->Lauf().AktuelleAufgabe()->Aufgabenart(), aaFindeG1u);
+}
+
+TEST_F(VerlaufFenster, InExamModeTheStopwatchMenuStaysShut)
+{
+    strgEnter();
+    rechtsklickMenue(f->ImageExit);
+    ASSERT_TRUE(f->Lauf().Pruefungsmodus());
+    f->ZeigeZeitlimitMenue();
+    EXPECT_FALSE(f->MenueZeitlimit->isVisible());
+    f->WaehleZeitlimit(60);
+    EXPECT_EQ(f->Lauf().SekundenProAufgabe(), 30);
+    EXPECT_FALSE(f->KnopfFortschritt->isEnabled());
+}
+
+} // namespace

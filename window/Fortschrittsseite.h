@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Diagramme.h"
+#include "Verlauf.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace quotaro {
+
+// The way from the options page to the progress page, drawn like an option.
+class TFortschrittKnopf : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit TFortschrittKnopf(QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {377, 65}; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+private:
+    bool FUeber = false;
+};
+
+// The page "Fortschritt": for each kind the share of right answers among its
+// last 20, the quota of each of the last four weeks' days, and the way to
+// practise the problems answered wrong.
+class TFortschrittsseite : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFortschrittsseite(QWidget* parent = nullptr);
+
+    // The figures of the history as of Heute; without a history (nullptr)
+    // the charts stay empty and the page says why.
+    void Zeige(const std::vector<TAntwort>* Verlauf, const QDate& Heute);
+    // The problems answered wrong and not yet right, oldest first.
+    const std::vector<TGestellteAufgabe>& Fehler() const { return FFehler; }
+
+    QLabel* Ueberschrift = nullptr;
+    TBalkendiagramm* Balken = nullptr;
+    TQuotenlinie* Linie = nullptr;
+    QLabel* Hinweis = nullptr;
+    QPushButton* KnopfZurueck = nullptr;
+    QPushButton* KnopfFehlerUeben = nullptr;
+
+private:
+    std::vector<TGestellteAufgabe> FFehler;
+};
+
+} // namespace quotaro
