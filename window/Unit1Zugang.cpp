@@ -5,7 +5,6 @@
 #include "PassOverImage.h"
 #include "TexScrollBox.h"
 #include "UToggleImage.h"
-#include "Zugaenglichkeit.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -29,7 +28,6 @@ QString Vorgelesen(TTexScrollBox* Ansicht)
 
 void TForm1::RichteZugangEin()
 {
-    InstalliereZugaenglichkeit();
     const std::pair<QWidget*, const char*> namen[] = {
         {TabOptions, "Einstellungen"},
         {TabExercise, "Übung"},
