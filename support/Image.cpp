@@ -1,6 +1,7 @@
 #include "Image.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,7 +23,17 @@ void TImage::SetPicture(const QPixmap& p)
 void TImage::setHint(const QString& Hint)
 {
     setToolTip(Hint);
-    setAccessibleName(Hint);
+    setAccessibleDescription(Hint);
+}
+
+void TImage::Activate()
+{
+    if (!isEnabled())
+        return;
+    if (OnActivate)
+        OnActivate();
+    else if (OnClick)
+        OnClick();
 }
 
 QSize TImage::sizeHint() const
@@ -32,10 +43,21 @@ QSize TImage::sizeHint() const
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (FPicture.isNull())
-        return;
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), FPicture);
+    if (!FPicture.isNull())
+        painter.drawPixmap(QPoint(0, 0), FPicture);
+    // The keyboard's focus: a white ring, round on the round buttons, that
+    // stands out 5:1 from the window's grey.
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(Qt::NoBrush);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        if (width() == height())
+            painter.drawEllipse(r);
+        else
+            painter.drawRoundedRect(r, 10, 10);
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent* e)
@@ -86,6 +108,22 @@ void TImage::contextMenuEvent(QContextMenuEvent* e)
     e->accept();
     if (OnContextPopup)
         OnContextPopup();
+}
+
+void TImage::keyPressEvent(QKeyEvent* e)
+{
+    // The menu key arrives as a context menu event; Shift+F10 does not.
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier && OnContextPopup) {
+        OnContextPopup();
+    } else if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier && Activatable()) {
+        // Holding the key down must not toggle on and off.
+        if (!e->isAutoRepeat())
+            Activate();
+    } else {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
 }
 
 } // namespace quotaro

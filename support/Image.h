@@ -25,15 +25,25 @@ public:
     std::function<void(QPoint Pos)> OnMouseMove;
     std::function<void()> OnMouseEnter;
     std::function<void()> OnMouseLeave;
+    // What the keyboard (Space on the focused control) and a screen reader's
+    // press do; without it they do what a left click does.
+    std::function<void()> OnActivate;
 
     explicit TImage(QWidget* parent = nullptr);
 
     const QPixmap& Picture() const { return FPicture; }
     void SetPicture(const QPixmap& p);
 
-    // The hint is both the tooltip and the name a screen reader announces.
+    // The hint is both the tooltip and the description a screen reader
+    // reads after the control's name.
     void setHint(const QString& Hint);
     QString Hint() const { return toolTip(); }
+
+    // The click without a mouse; nothing while the control is disabled.
+    virtual void Activate();
+    // Whether the control is a button (Activate does something) rather than
+    // a still picture.
+    virtual bool Activatable() const { return OnActivate || OnClick; }
 
     QSize sizeHint() const override;
 
@@ -49,6 +59,8 @@ protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    // Space activates; Shift+F10 opens the context popup like the menu key.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QPixmap FPicture;

@@ -45,10 +45,22 @@ void TPassOverImage::leaveEvent(QEvent* e)
     UpdatePicture();
 }
 
+void TPassOverImage::focusInEvent(QFocusEvent* e)
+{
+    TImage::focusInEvent(e);
+    UpdatePicture();
+}
+
+void TPassOverImage::focusOutEvent(QFocusEvent* e)
+{
+    TImage::focusOutEvent(e);
+    UpdatePicture();
+}
+
 // A disabled control does not light up; an empty picture leaves the shown one.
 void TPassOverImage::UpdatePicture()
 {
-    if (FMouseInPos) {
+    if (FMouseInPos || hasFocus()) {
         if (!FPictureIn.isNull() && isEnabled())
             SetPicture(FPictureIn);
     } else if (!FPictureOut.isNull()) {

@@ -4,9 +4,10 @@
 
 namespace quotaro {
 
-// A picture that changes while the mouse is over it. Without hover pictures
-// (the logo) it never changes; until the mouse first enters or leaves, it
-// shows the picture given to it with SetPicture.
+// A picture that changes while the mouse is over it or it has the keyboard's
+// focus. Without hover pictures (the logo) it never changes; until the mouse
+// first enters or leaves or the focus comes or goes, it shows the picture
+// given to it with SetPicture.
 class TPassOverImage : public TImage {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
 protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void UpdatePicture();

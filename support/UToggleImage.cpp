@@ -3,6 +3,7 @@
 
 #include "Errors.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 
 #include <string>
@@ -45,6 +46,14 @@ void TToggleImage::ShowPicture()
     if (OnShowPicture)
         OnShowPicture();
     update();
+    // Every change of the state ends here; a screen reader hears it once.
+    if (FOn != FOnGemeldet) {
+        FOnGemeldet = FOn;
+        QAccessible::State geaendert;
+        geaendert.checked = true;
+        QAccessibleStateChangeEvent ereignis(this, geaendert);
+        QAccessible::updateAccessibility(&ereignis);
+    }
 }
 
 void TToggleImage::AssignPicture(const QPixmap& Bitmap)
@@ -194,6 +203,21 @@ void TToggleImage::ProcessClick(TToggleImageDoOnClick DoOnClick)
     if (DoUnhoverAfterClick && FHovered)
         FHovered = false;
     ShowPicture();
+}
+
+void TToggleImage::Activate()
+{
+    if (!isEnabled())
+        return;
+    if (OnActivate) {
+        OnActivate();
+        return;
+    }
+    ProcessClick(DoOnLeftClick);
+    if (OnClick)
+        OnClick();
+    if (OnMouseUp)
+        OnMouseUp(Qt::LeftButton, rect().center());
 }
 
 void TToggleImage::enterEvent(QEnterEvent* e)

@@ -72,6 +72,10 @@ public:
     void SwitchOffRestGroup();
     void ProcessClick(TToggleImageDoOnClick DoOnClick);
 
+    // The keyboard's click is a left click with its release inside.
+    void Activate() override;
+    bool Activatable() const override { return true; }
+
 protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
@@ -85,6 +89,8 @@ private:
     void PrevOption(bool Cycle);
 
     bool FOn = false;
+    // The state a screen reader was last told of.
+    bool FOnGemeldet = false;
     int FOption = 1;
     int FOptionMax = 1;
     int FGroupIndex = 0;

@@ -74,7 +74,8 @@ void TFortschrittKnopf::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QColor quadrat = FUeber ? QColor(150, 150, 150) : QColor(128, 128, 128);
     const QColor symbol = FUeber ? QColor(240, 240, 240) : QColor(204, 204, 204);
-    const QColor beispiel = FUeber ? QColor(204, 204, 204) : QColor(170, 170, 170);
+    // The example line as the options' own: at least 3:1 on the window's grey.
+    const QColor beispiel = FUeber ? QColor(204, 204, 204) : QColor(195, 195, 195);
     if (FUeber || hasFocus()) {
         p.setPen(hasFocus() ? QPen(Qt::white, 2) : Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, FUeber ? 22 : 0));

@@ -9,6 +9,7 @@
 #include "TexScrollBox.h"
 #include "UToggleImage.h"
 #include "Verlauf.h"
+#include "Zugaenglichkeit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -29,6 +30,8 @@ std::string Eingabetext(const QLineEdit* Edit) { return EingabeOhneRand(Edit->te
 TForm1::TForm1(TFormelAnsichtFabrik Ansichten, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
+    // Before the first control: a screen reader keeps the interface it got first.
+    InstalliereZugaenglichkeit();
     ErzeugeSteuerelemente();
     FormCreate(std::move(Ansichten));
 }
@@ -52,7 +55,8 @@ void TForm1::FormCreate(TFormelAnsichtFabrik Ansichten)
     ScrollBoxAufgabenstellung->hide();
     ScrollBoxLoesungsweg->hide();
     ImageExam->setHint(
-        QStringLiteral("Der Prüfungsmodus läuft. Das Programm kann\nnur mit dem Task Manager geschlossen werden."));
+        QStringLiteral("Der Prüfungsmodus läuft. Das Programm kann\nnur über die Systemüberwachung beendet werden."));
+    RichteZugangEin();
     ZeigeOptionen();
 }
 
@@ -112,6 +116,10 @@ void TForm1::ZeigeOptionenseite()
     ZeigeRahmen(false);
     if (FLauf->OptionenAktiv())
         TabOptions->setEnabled(true);
+    // The focus leaves the page it was on for the window, so that Tab starts
+    // again at the first option.
+    if (focusWidget() && !TabOptions->isAncestorOf(focusWidget()))
+        setFocus(Qt::OtherFocusReason);
     PageControl1->setCurrentWidget(TabOptions);
 }
 
@@ -162,9 +170,10 @@ void TForm1::ZeigeAufgabe()
     Edit1->setFocus();
     ZeigeStatistik();
     ToggleTipp->setVisible(FLauf->TippSichtbar());
-    ToggleTipp->setHint(FLauf->TippHinweis());
+    ToggleTipp->setHint(TippHinweis());
     ToggleTipp->setEnabled(FLauf->TippAktiv());
     ToggleTipp->SetOn(false);
+    BeschrifteAufgabe();
     if (FLauf->ZeitlimitAktiv())
         StarteCountdown();
 }
@@ -231,6 +240,7 @@ void TForm1::ZeigeUrteil(const TUrteil& Urteil)
         ToggleTipp->hide();
     ImageNext->show();
     ImageShare->setVisible(FLauf->TeilenSichtbar());
+    BeschrifteUrteil(Urteil);
     Edit1->setEnabled(FLauf->EingabeOffen());
 }
 
@@ -239,6 +249,7 @@ void TForm1::ZeigeTipp()
     TexLoesungsweg->SetAlignment(TFormelAusrichtung::Links);
     TexLoesungsweg->show(FLauf->Tipp());
     ScrollBoxLoesungsweg->show();
+    BeschrifteTipp();
 }
 
 void TForm1::FokusAufEingabe()
@@ -295,9 +306,10 @@ void TForm1::ToggleTippClick()
     if (!ToggleTipp->On() || !FLauf->NimmTipp())
         return;
     ToggleTipp->setEnabled(FLauf->TippAktiv());
-    ToggleTipp->setHint(FLauf->TippHinweis());
+    ToggleTipp->setHint(TippHinweis());
     ZeigeTipp();
     ZeigeStatistik();
+    FokusAufEingabe();
 }
 
 void TForm1::SchalteHinweis(TImage* Bild, const QString& Hinweis, bool An)
@@ -305,7 +317,7 @@ void TForm1::SchalteHinweis(TImage* Bild, const QString& Hinweis, bool An)
     QString text = Hinweis;
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Bild->setToolTip(An ? text : QString());
-    Bild->setAccessibleName(text);
+    Bild->setAccessibleDescription(text);
 }
 
 void TForm1::closeEvent(QCloseEvent* e)

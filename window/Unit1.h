@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -28,7 +30,8 @@ class TVerlauf;
 // the controls and their places in Unit1Layout.cpp, keyboard and mouse in
 // Unit1Eingabe.cpp, the time limit's countdown and menu in Unit1Zeit.cpp, exam
 // mode and sharing in Unit1Pruefung.cpp, the history, the progress page and
-// practising mistakes in Unit1Verlauf.cpp.
+// practising mistakes in Unit1Verlauf.cpp, names for screen readers, the
+// focus order and large print in Unit1Zugang.cpp.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +67,7 @@ public:
     TToggleImage* ToggleDown = nullptr;
     TToggleImage* ToggleUp = nullptr;
     TToggleImage* ToggleUm = nullptr;
+    TToggleImage* ToggleGrosseSchrift = nullptr;
     QLabel* LabelAbout = nullptr;
     TTexScrollBox* ScrollBoxAufgabenstellung = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -139,8 +143,20 @@ public:
     void ImageExitContextPopup();
     void ImageShareClick();
 
+    // --- large print (Unit1Zugang.cpp): the formulas and the answer at 100,
+    // 125 or 150 %; their views grow and the solution path gives them room.
+    int Schriftprozent() const { return FSchriftprozent; }
+    void SetzeSchriftgroesse(int Prozent);
+    void ToggleGrosseSchriftClick();
+
+    // The shortcuts of the tip, of sharing and of the time limit, as their
+    // hints show them.
+    static constexpr Qt::Key TippTaste = Qt::Key_T;
+    static constexpr Qt::Key TeilenTaste = Qt::Key_P;
+    static constexpr Qt::Key ZeitlimitTaste = Qt::Key_L;
+
     // The hint of ImageCheck and ImageNext is switched off after its first use
-    // in a run; a screen reader still names the button.
+    // in a run; a screen reader still reads it as the button's description.
     static void SchalteHinweis(TImage* Bild, const QString& Hinweis, bool An);
     void Zentrieren();
 
@@ -172,12 +188,20 @@ private:
     void ZeigeTipp();
     void ZeigeStatistik();
     void FokusAufEingabe();
+    // Screen readers and the keyboard's focus (Unit1Zugang.cpp).
+    void RichteZugangEin();
+    void BeschrifteAufgabe();
+    void BeschrifteUrteil(const TUrteil& Urteil);
+    void BeschrifteTipp();
+    QString ZeitlimitHinweis() const;
+    QString TippHinweis() const;
     // Time limit (Unit1Zeit.cpp).
     void StarteCountdown();
     void StoppeCountdown();
     void AktualisiereZeitbalken();
     bool FormKeyDown(QKeyEvent* e);
     bool FormKeyPress(QKeyEvent* e);
+    bool Tastenkuerzel(QKeyEvent* e);
     // History (Unit1Verlauf.cpp): opened on first use; a failure is told
     // once, and the trainer goes on without it.
     TVerlauf* Verlauf();
@@ -190,6 +214,9 @@ private:
     std::unique_ptr<TVerlauf> FVerlauf;
     bool FVerlaufGeoeffnet = false;
     qint64 FGestelltMs = 0; // monotonic time the open exercise was shown
+    int FSchriftprozent = 100;
+    // The exercise page's controls where they stand at 100 %.
+    std::vector<std::pair<QWidget*, QRect>> FOrteBeiNormalschrift;
 };
 
 } // namespace quotaro

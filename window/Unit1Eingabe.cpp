@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QWindow>
 
 namespace quotaro {
@@ -26,6 +27,9 @@ void TForm1::VerbindeEreignisse()
     ImageStartHover->OnMouseMove = [this](QPoint p) { ImageStartHoverMouseMove(p); };
     ImageStartHover->OnMouseLeave = [this] { ImageStartHoverMouseLeave(); };
     ImageStartHover->OnMouseUp = [this](Qt::MouseButton b, QPoint p) { ImageStartHoverMouseUp(b, p); };
+    // The disc's square corners do not start a run for the mouse; the
+    // keyboard and a screen reader have no corners.
+    ImageStart->OnActivate = [this] { StarteUebung(); };
 
     ImageExit->OnClick = [this] { ImageExitClick(); };
     ImageExit->OnContextPopup = [this] { ImageExitContextPopup(); };
@@ -35,6 +39,7 @@ void TForm1::VerbindeEreignisse()
     ImageNext->OnClick = [this] { ImageNextClick(); };
     ToggleTipp->OnClick = [this] { ToggleTippClick(); };
     ToggleImageZeit->OnClick = [this] { ToggleImageZeitClick(); };
+    ToggleGrosseSchrift->OnClick = [this] { ToggleGrosseSchriftClick(); };
     for (TToggleImage* t : {ToggleW, ToggleG, ToggleP, ToggleDown, ToggleUp, ToggleUm})
         t->OnMouseUp = [this](Qt::MouseButton, QPoint) { AktualisiereOptionen(); };
 
@@ -61,6 +66,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 bool TForm1::FormKeyDown(QKeyEvent* e)
 {
+    if (Tastenkuerzel(e))
+        return true;
     // AltGr counts as Ctrl and Alt together, so it never makes a Ctrl binding.
     const Qt::KeyboardModifiers m = e->modifiers();
     const bool altGr = m.testFlag(Qt::GroupSwitchModifier);
@@ -83,6 +90,12 @@ bool TForm1::FormKeyDown(QKeyEvent* e)
         else
             EingabetasteGedrueckt();
         return true;
+    case Qt::Key_Escape:
+        if (FLauf->Zustand() != Optionenzustand)
+            ImageBackClick();
+        else if (PageControl1->currentWidget() != TabOptions)
+            ZeigeOptionenseite();
+        return true;
     case Qt::Key_3:
         if (!ctrl || alt || !hauptreihe)
             return false;
@@ -100,13 +113,50 @@ bool TForm1::FormKeyDown(QKeyEvent* e)
 
 bool TForm1::FormKeyPress(QKeyEvent* e)
 {
-    // Tab, carriage return and DEL (Ctrl+Backspace) never reach the answer line.
-    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+    // Tab, carriage return and DEL (Ctrl+Backspace) never reach the answer
+    // line; Tab and Shift+Tab move the focus instead.
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+        const bool vorwaerts = e->key() == Qt::Key_Tab && !e->modifiers().testFlag(Qt::ShiftModifier);
+        // From the window itself the first step goes to the page's first control.
+        QWidget* erstes = PageControl1->currentWidget() == TabOptions ? static_cast<QWidget*>(ToggleW) : Edit1;
+        if (vorwaerts && focusWidget() == this && erstes->isVisible() && erstes->isEnabled())
+            erstes->setFocus(Qt::TabFocusReason);
+        else
+            focusNextPrevChild(vorwaerts);
         return true;
+    }
     if (e->key() == Qt::Key_Backspace && e->modifiers().testFlag(Qt::ControlModifier))
         return true;
     const QString t = e->text();
-    return t == QStringLiteral("\t") || t == QStringLiteral("\r") || t == QStringLiteral("\x7f");
+    if (t == QStringLiteral("\t") || t == QStringLiteral("\r") || t == QStringLiteral("\x7f"))
+        return true;
+    // Typing while a formula view has the focus goes to the answer line.
+    if (qobject_cast<TTexScrollBox*>(QApplication::focusWidget()) && FLauf->EingabeOffen() && !t.isEmpty()
+        && t.at(0).isPrint()) {
+        Edit1->setFocus(Qt::OtherFocusReason);
+        QApplication::sendEvent(Edit1, e);
+        return true;
+    }
+    return false;
+}
+
+// Ctrl with a letter, never AltGr: the tip, sharing and the time limit act as
+// if clicked, when their control is on screen and enabled.
+bool TForm1::Tastenkuerzel(QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if (!m.testFlag(Qt::ControlModifier) || m.testFlag(Qt::AltModifier) || m.testFlag(Qt::GroupSwitchModifier)
+        || m.testFlag(Qt::ShiftModifier))
+        return false;
+    TImage* ziel = e->key() == TippTaste        ? static_cast<TImage*>(ToggleTipp)
+                   : e->key() == TeilenTaste    ? static_cast<TImage*>(ImageShare)
+                   : e->key() == ZeitlimitTaste ? static_cast<TImage*>(ToggleImageZeit)
+                                                : nullptr;
+    if (!ziel)
+        return false;
+    if (ziel->isVisible() && ziel->isEnabled() && !e->isAutoRepeat())
+        ziel->Activate();
+    return true;
 }
 
 void TForm1::StarteUebungPerTaste()
@@ -121,6 +171,8 @@ void TForm1::EingabetasteGedrueckt()
         ImageCheckClick();
     else if (FLauf->Zustand() == Auswertungszustand)
         NaechsteAufgabeAnfordern(this);
+    else if (auto* bild = qobject_cast<TImage*>(QApplication::focusWidget()); bild && bild->window() == this)
+        bild->Activate();
 }
 
 void TForm1::mousePressEvent(QMouseEvent*) { FensterVerschieben(); }

@@ -137,13 +137,12 @@ void TForm1::ErzeugeKopf()
     ImageLogo = new TPassOverImage(this);
     ImageLogo->setGeometry(Ort(39, 39, TBild::Logo));
     ImageLogo->SetPicture(Pix(TBild::Logo, TAnsicht::Plain));
-    ImageBack = Knopf(this, TBild::Back, {39, 39}, QStringLiteral("Einstellungen"), true);
-    ImageShare = Knopf(this, TBild::Share, {754, 39}, QStringLiteral("Prüfungsergebnis teilen"), false);
+    ImageBack = Knopf(this, TBild::Back, {39, 39}, QStringLiteral("Einstellungen\r(Esc)"), true);
+    ImageShare = Knopf(this, TBild::Share, {754, 39}, QStringLiteral("Prüfungsergebnis teilen\r(Strg+P)"), false);
     ImageShare->hide();
 
     ToggleImageZeit = Schalter(this, TBild::Zeit, {819, 39});
     ToggleImageZeit->DoOnRightClick = oiIgnore;
-    ToggleImageZeit->setHint(QStringLiteral("keine Zeitbeschränkung"));
 
     ImageExit = Knopf(this, TBild::Exit, {884, 39}, QStringLiteral("Programm beenden"), true);
     ImageExam = Bildfeld(this, TBild::Exam, {884, 39});
@@ -177,8 +176,16 @@ void TForm1::ErzeugeOptionsseite()
     ToggleUm->DoOnRightClick = oiOn;
     ToggleW->SetOn(true);
 
+    // Large print steps on from 100 % to 125 % and 150 % and back with every click.
+    ToggleGrosseSchrift = Schalter(TabOptions, TBild::Schrift125, {489, 486});
+    ToggleGrosseSchrift->SetGroupIndex(4);
+    ToggleGrosseSchrift->DoOnLeftClick = oiIgnore;
+    ToggleGrosseSchrift->DoOnRightClick = oiIgnore;
+    ToggleGrosseSchrift->setCursor(Qt::PointingHandCursor);
+
     LabelAbout = new QLabel(TabOptions);
-    LabelAbout->setGeometry(716, 545, 192, 14);
+    // Below large print, at the page's foot.
+    LabelAbout->setGeometry(716, 575, 192, 14);
     LabelAbout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelAbout->setFont(Schrift("Calibri", 12));
     LabelAbout->setStyleSheet(QStringLiteral("color: silver; background: transparent;"));
@@ -191,6 +198,12 @@ void TForm1::ErzeugeAufgabenseite()
     Edit1 = new QLineEdit(TabExercise);
     Edit1->setGeometry(13, 86, 179, 34);
     Edit1->setFont(Schrift("Callibri", 21));
+    // The judged answer stays on the locked line; it must stay legible
+    // (at least 4.5:1), not the style's pale grey.
+    QPalette editPal = Edit1->palette();
+    editPal.setColor(QPalette::Disabled, QPalette::Base, QColor(239, 239, 239));
+    editPal.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
+    Edit1->setPalette(editPal);
     Edit1->setEnabled(false);
     Edit1->hide();
 

@@ -29,7 +29,7 @@ void TForm1::ImageExitContextPopup()
     const TBoxAntwort antwort = Meldung(
         this,
         QStringLiteral("Im Prüfungsmodus werden deine aktuellen Einstellungen\reingefroren und das Schließen des "
-                       "Programms verhindert.\rDas Beenden ist nur noch über den Task Manager möglich.\r\rSoll "
+                       "Programms verhindert.\rDas Beenden ist nur noch über die Systemüberwachung möglich.\r\rSoll "
                        "wirklich der Prüfungsmodus gestartet werden?"),
         PruefungsmodusTitel, TBoxIcon::Warnung, TBoxKnoepfe::JaNein);
     if (antwort != TBoxAntwort::Ja)
@@ -42,6 +42,7 @@ void TForm1::ImageExitContextPopup()
     ToggleImageZeit->setEnabled(FLauf->ZeitschalterAktiv());
     ToggleTipp->setVisible(FLauf->TippSichtbar());
     ToggleTipp->setEnabled(FLauf->TippAktiv());
+    ToggleTipp->setHint(TippHinweis());
     Zentrieren();
     TabOptions->setEnabled(FLauf->OptionenAktiv());
     FokusAufEingabe();

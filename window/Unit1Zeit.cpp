@@ -39,7 +39,7 @@ void TForm1::ToggleImageZeitClick()
         StoppeCountdown();
         ZeitbalkenVorn->resize(0, ZeitbalkenVorn->height());
     }
-    ToggleImageZeit->setHint(FLauf->ZeitlimitHinweis(an));
+    ToggleImageZeit->setHint(ZeitlimitHinweis());
     FokusAufEingabe();
 }
 
@@ -90,7 +90,7 @@ void TForm1::WaehleZeitlimit(int Sekunden)
         ToggleImageZeitClick();
         return;
     }
-    ToggleImageZeit->setHint(FLauf->ZeitlimitHinweis(ToggleImageZeit->On()));
+    ToggleImageZeit->setHint(ZeitlimitHinweis());
     FokusAufEingabe();
 }
 

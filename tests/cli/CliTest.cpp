@@ -75,7 +75,7 @@ TEST(CliJudge, AnswersFromStandardInputAsJsonLines)
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()),
               "{\"answer\":\"5 kg\",\"verdict\":\"LsgRichtig\",\"solution\":\"\"}\n"
               "{\"answer\":\"50 g\",\"verdict\":\"LsgFalsch\",\"solution\":"
-              "\"L\\\\qquad{ \\\\color[RGB]{180,180,180}(=5000\\\\:\\\\text{g})}\"}\n");
+              "\"L\\\\qquad{ \\\\color[RGB]{195,195,195}(=5000\\\\:\\\\text{g})}\"}\n");
 }
 
 TEST(CliJudge, BlanksAndControlCharactersAroundTheAnswerDoNotCount)

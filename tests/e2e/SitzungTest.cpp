@@ -99,7 +99,7 @@ protected:
         ASSERT_EQ(f->Lauf().AktuelleSerie(), g.serie) << wo;
         ASSERT_EQ(f->Lauf().BesteSerie(), g.beste) << wo;
         const std::string s = statistik().Letztes();
-        const std::string grau = "{\\color[RGB]{180,180,180}";
+        const std::string grau = "{\\color[RGB]{195,195,195}";
         const auto teil = [&](const std::string& label, int wert) {
             return grau + "\\text{" + label + "}}\\quad" + GanzzahlText(wert);
         };

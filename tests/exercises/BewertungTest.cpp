@@ -14,7 +14,7 @@ using namespace quotaro;
 namespace {
 
 const std::string gruen = "\\color[RGB]{90,255,0}";
-const std::string orange = "\\color[RGB]{255,150,0}";
+const std::string orange = "\\color[RGB]{255,180,73}";
 const std::string weg = "\\text{Lösungsweg}";
 
 struct Fall {
@@ -112,7 +112,7 @@ TEST(Bewertung, MassNotPrescribed)
                {"0,005 t", LsgRichtig, ""},
                {"5 KG", LsgFalscheEinheit, hinweis5},
                {"5", LsgEinheitFehlt, hinweis5},
-               {"50 g", LsgFalsch, weg + "\\qquad{ \\color[RGB]{180,180,180}(=5000\\:\\text{g})}"},
+               {"50 g", LsgFalsch, weg + "\\qquad{ \\color[RGB]{195,195,195}(=5000\\:\\text{g})}"},
                {"7 €", LsgFalsch, weg},
                {"50 kg", LsgFalsch, weg},
                {"1 3/4 kg", LsgFalsch, weg},

@@ -12,7 +12,7 @@ using namespace quotaro;
 namespace {
 
 const std::string gruen = "\\color[RGB]{90,255,0}";
-const std::string orange = "\\color[RGB]{255,150,0}";
+const std::string orange = "\\color[RGB]{255,180,73}";
 
 TErwarteteLoesung Erwartet(double zahl, const std::string& einheit, bool vorgeschrieben = false)
 {

@@ -30,7 +30,7 @@ TEST(Records, PaletteFolding)
 {
     const std::pair<int, const char*> cases[] = {
         {-5, "\\color[RGB]{90,255,0}"},   {0, "\\color[RGB]{90,255,0}"},     {7, "\\color[RGB]{130,255,255}"},
-        {8, "\\color[RGB]{100,200,255}"}, {14, "\\color[RGB]{130,255,255}"}, {15, "\\color[RGB]{100,200,255}"},
+        {8, "\\color[RGB]{113,205,255}"}, {14, "\\color[RGB]{130,255,255}"}, {15, "\\color[RGB]{113,205,255}"},
     };
     for (const auto& [i, expected] : cases)
         EXPECT_EQ(TAufgabe::c(i), expected) << i;

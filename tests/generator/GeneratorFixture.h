@@ -26,11 +26,11 @@ protected:
 
 // The palette and snippets, written out as the exercise texts must show them.
 inline const std::string C0 = R"(\color[RGB]{90,255,0})";
-inline const std::string C1 = R"(\color[RGB]{100,200,255})";
-inline const std::string C2 = R"(\color[RGB]{255,150,255})";
+inline const std::string C1 = R"(\color[RGB]{113,205,255})";
+inline const std::string C2 = R"(\color[RGB]{255,163,255})";
 inline const std::string C3 = R"(\color[RGB]{255,210,0})";
-inline const std::string C4 = R"(\color[RGB]{255,150,0})";
-inline const std::string Grau = R"(\color[RGB]{180,180,180})";
+inline const std::string C4 = R"(\color[RGB]{255,180,73})";
+inline const std::string Grau = R"(\color[RGB]{195,195,195})";
 inline const std::string Strut = R"({\color{nowidth}\text{g€}})";
 inline const std::string BStrut = R"({\color{none}\frac{ }{ }})";
 inline const std::string Gleich = R"(\quad=\quad)";

@@ -109,4 +109,15 @@ TEST(GoldenCli, RenderOfTheTrainersTexts)
     PruefeGolden("trainertexte-render.golden", render);
 }
 
+// What a screen reader hears of every formula of both corpora.
+TEST(GoldenCli, SpeakOfBothCorpora)
+{
+    for (const std::string korpus : {"formeln", "trainertexte"}) {
+        std::string speak;
+        for (const std::string& formel : Formeln(korpus + ".txt"))
+            speak += Eintrag(formel, RunCli({"speak", "--", QString::fromStdString(formel)}));
+        PruefeGolden(korpus + "-speak.golden", speak);
+    }
+}
+
 } // namespace

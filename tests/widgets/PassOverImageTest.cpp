@@ -93,11 +93,11 @@ TEST_F(PassOverImageTest, ClickNeedsPressAndReleaseInsideAndRightClickAsksForThe
     EXPECT_EQ(popups, 1);
 }
 
-TEST_F(PassOverImageTest, HintIsTooltipAndAccessibleName)
+TEST_F(PassOverImageTest, HintIsTooltipAndAccessibleDescription)
 {
     image->setHint(QStringLiteral("Programm beenden"));
     EXPECT_EQ(image->toolTip(), QStringLiteral("Programm beenden"));
-    EXPECT_EQ(image->accessibleName(), QStringLiteral("Programm beenden"));
+    EXPECT_EQ(image->accessibleDescription(), QStringLiteral("Programm beenden"));
 }
 
 TEST_F(PassOverImageTest, UnknownPictureIndexIsRefused)
@@ -105,4 +105,53 @@ TEST_F(PassOverImageTest, UnknownPictureIndexIsRefused)
     EXPECT_THROW(image->SetByIndex(3, blue), Exception);
     EXPECT_TRUE(shows(image->PictureIn(), green));
     EXPECT_TRUE(shows(image->PictureOut(), red));
+}
+
+// The keyboard's focus lights the button up as the mouse does and rings it;
+// Space clicks it, Shift+F10 asks for its menu like the menu key.
+TEST_F(PassOverImageTest, KeyboardFocusLightsUpRingsAndSpaceClicks)
+{
+    int clicks = 0, popups = 0;
+    image->OnClick = [&] { ++clicks; };
+    image->OnContextPopup = [&] { ++popups; };
+    image->setFocusPolicy(Qt::TabFocus);
+    parentWindow.activateWindow();
+    image->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(image->hasFocus());
+    EXPECT_TRUE(shows(image->Picture(), green));
+    // The ring: white on the edge of the round button, the picture inside.
+    const QImage bild = image->grab().toImage();
+    EXPECT_EQ(bild.pixelColor(bild.width() / 2, 1), QColor(Qt::white));
+    EXPECT_EQ(bild.pixelColor(bild.width() / 2, bild.height() / 2), QColor(Qt::green));
+
+    QTest::keyClick(image, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(image, Qt::Key_Space, Qt::ControlModifier);
+    QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QCoreApplication::sendEvent(image, &wiederholt);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(image, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(popups, 1);
+
+    image->setEnabled(false);
+    image->Activate();
+    EXPECT_EQ(clicks, 1);
+    image->setEnabled(true);
+    image->clearFocus();
+    EXPECT_TRUE(shows(image->Picture(), red));
+}
+
+// The keyboard's and a screen reader's click calls OnActivate where it is
+// set, instead of the left click.
+TEST_F(PassOverImageTest, ActivateCallsOnActivateBeforeTheClick)
+{
+    int clicks = 0, activations = 0;
+    EXPECT_FALSE(image->Activatable());
+    image->OnClick = [&] { ++clicks; };
+    EXPECT_TRUE(image->Activatable());
+    image->Activate();
+    image->OnActivate = [&] { ++activations; };
+    image->Activate();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(activations, 1);
 }

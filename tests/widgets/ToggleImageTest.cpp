@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <array>
+#include <vector>
 
 using namespace quotaro;
 
@@ -256,4 +257,34 @@ TEST_F(ToggleImageTest, UnknownPictureIndexIsRefused)
     EXPECT_THROW(t[0]->SetPictureByIndex(2, blue), Exception);
     t[0]->SetOn(true);
     EXPECT_TRUE(shows(t[0]->Picture(), green));
+}
+
+// Space on a focused toggle is a left click: the state changes by the group's
+// rules first, then OnClick and OnMouseUp are raised.
+TEST_F(ToggleImageTest, SpaceIsALeftClick)
+{
+    for (TToggleImage* x : t)
+        x->SetGroupType(gtSingleChoice);
+    setStates(true, false, false);
+    int clicks = 0;
+    std::vector<bool> beimLoslassen;
+    t[1]->OnClick = [&] { ++clicks; };
+    t[1]->OnMouseUp = [&](Qt::MouseButton b, QPoint) {
+        EXPECT_EQ(b, Qt::LeftButton);
+        beimLoslassen.push_back(t[1]->On());
+    };
+    t[1]->setFocusPolicy(Qt::TabFocus);
+    parentWindow.activateWindow();
+    t[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(t[1], Qt::Key_Space);
+    expectStates(false, true, false);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(beimLoslassen, std::vector<bool>{true});
+    // The last one on stays on.
+    QTest::keyClick(t[1], Qt::Key_Space);
+    expectStates(false, true, false);
+    EXPECT_EQ(clicks, 2);
+    t[1]->setEnabled(false);
+    t[1]->Activate();
+    EXPECT_EQ(clicks, 2);
 }

@@ -72,8 +72,12 @@ TEST_F(EingabeTest, TabReturnAndDelNeverReachTheAnswerLine)
     strgEnter();
     tippe(QStringLiteral("4\t2\x7f"));
     EXPECT_EQ(f->Edit1->text(), QStringLiteral("42"));
+    // Tab moves on to the next control and back, leaving the text as it was.
     taste(Qt::Key_Tab);
+    EXPECT_FALSE(f->Edit1->hasFocus());
+    taste(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(f->Edit1->hasFocus());
+    EXPECT_EQ(f->Edit1->text(), QStringLiteral("42"));
     taste(Qt::Key_Backspace, Qt::ControlModifier);
     EXPECT_EQ(f->Edit1->text(), QStringLiteral("42"));
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
@@ -124,7 +128,8 @@ TEST_F(EingabeTest, ControlsStandAtTheirPlaces)
         {f->PageControl1, {29, 97, 932, 604}},
         {f->ToggleW, {50, 96, 377, 65}},
         {f->ToggleUm, {489, 356, 377, 65}},
-        {f->LabelAbout, {716, 545, 192, 14}},
+        {f->LabelAbout, {716, 575, 192, 14}},
+        {f->ToggleGrosseSchrift, {489, 486, 377, 65}},
         {f->ScrollBoxAufgabenstellung, {13, 0, 920, 66}},
         {f->Edit1, {13, 86, 179, 34}},
         {f->ImageZeitAbgelaufen, {208, 77, 52, 52}},
@@ -149,7 +154,7 @@ TEST_F(EingabeTest, TimeLimitExpiresIntoTimeOverWithAnEmptyLine)
 {
     klick(f->ToggleImageZeit);
     EXPECT_TRUE(f->Lauf().ZeitlimitAktiv());
-    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("30 s pro Aufgabe"));
+    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("30 s pro Aufgabe\n(Strg+L)"));
     EXPECT_EQ(f->Lauf().ZeitlimitGeaendertBei(), 0);
     strgEnter();
     ASSERT_TRUE(f->Countdown->IsRunning());
@@ -201,7 +206,7 @@ TEST_F(EingabeTest, TimeLimitSwitchedDuringTheRun)
     EXPECT_FALSE(f->Lauf().ZeitlimitAktiv());
     EXPECT_FALSE(f->Countdown->IsRunning());
     EXPECT_EQ(f->ZeitbalkenVorn->width(), 0);
-    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("keine Zeitbeschränkung"));
+    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("keine Zeitbeschränkung\n(Strg+L)"));
     uhr.advance(60000);
     QTest::qWait(60);
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);

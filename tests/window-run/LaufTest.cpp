@@ -156,7 +156,7 @@ TEST_F(LaufTest, TipIsCountedOnceAndStaysLit)
     EXPECT_FALSE(f->ToggleTipp->On());
     EXPECT_EQ(f->ToggleTipp->isVisible(), !f->Lauf().AktuelleAufgabe()->FTipp.empty());
     EXPECT_TRUE(f->ToggleTipp->isEnabled());
-    EXPECT_EQ(f->ToggleTipp->Hint(), QStringLiteral("Tipp"));
+    EXPECT_EQ(f->ToggleTipp->Hint(), QStringLiteral("Tipp\n(Strg+T)"));
 }
 
 TEST_F(LaufTest, HintsOfCheckAndNextSwitchOffAfterFirstUse)
@@ -167,7 +167,8 @@ TEST_F(LaufTest, HintsOfCheckAndNextSwitchOffAfterFirstUse)
     EXPECT_EQ(f->ImageCheck->toolTip(), kontrolle);
     richtigeAntwort();
     EXPECT_EQ(f->ImageCheck->toolTip(), QString());
-    EXPECT_EQ(f->ImageCheck->accessibleName(), kontrolle);
+    EXPECT_EQ(f->ImageCheck->accessibleName(), QStringLiteral("Kontrolle"));
+    EXPECT_EQ(f->ImageCheck->accessibleDescription(), kontrolle);
     enter();
     EXPECT_EQ(f->ImageNext->toolTip(), naechste);
     tippe(QString::fromStdString(richtig()));

@@ -16,7 +16,7 @@ using PruefungTest = FensterFixture;
 
 const QString FrageText = QStringLiteral(
     "Im Prüfungsmodus werden deine aktuellen Einstellungen\reingefroren und das Schließen des Programms "
-    "verhindert.\rDas Beenden ist nur noch über den Task Manager möglich.\r\rSoll wirklich der Prüfungsmodus "
+    "verhindert.\rDas Beenden ist nur noch über die Systemüberwachung möglich.\r\rSoll wirklich der Prüfungsmodus "
     "gestartet werden?");
 
 // A close request as a window manager or Alt+F4 sends it.

@@ -262,7 +262,7 @@ TEST_F(VerlaufFenster, TheStopwatchMenuSetsTheLimitThatTheResultCarries)
     f->MenueZeitlimit->hide();
     EXPECT_TRUE(f->ToggleImageZeit->On());
     EXPECT_TRUE(f->Lauf().ZeitlimitAktiv());
-    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("45 s pro Aufgabe"));
+    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("45 s pro Aufgabe\n(Strg+L)"));
     rechtsklickMenue(f->ToggleImageZeit);
     EXPECT_TRUE(fuenfundvierzig->isChecked());
     f->MenueZeitlimit->hide();
@@ -293,7 +293,7 @@ TEST_F(VerlaufFenster, TheStopwatchMenuSetsTheLimitThatTheResultCarries)
     f->MenueZeitlimit->hide();
     EXPECT_FALSE(f->ToggleImageZeit->On());
     EXPECT_FALSE(f->Countdown->IsRunning());
-    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("keine Zeitbeschränkung"));
+    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("keine Zeitbeschränkung\n(Strg+L)"));
     richtigeAntwort();
     klick(f->ImageShare);
     EXPECT_EQ(ablage.Texte.size(), 1u);

@@ -14,7 +14,7 @@ void PrintTo(const TRGB& c, std::ostream* os) { *os << "RGB(" << c.R << "," << c
 
 namespace {
 
-const std::string G = "\\color[RGB]{180,180,180}";
+const std::string G = "\\color[RGB]{195,195,195}";
 const std::string Strut = "{\\color{none}\\frac{1}{2}}";
 
 TStatistikZaehler zaehler(int richtig, int gesamt, int tipps, int serie, int beste)

@@ -5,6 +5,7 @@
 #include "QtTexCanvas.h"
 #include "TexLayout.h"
 #include "TexScrollBox.h"
+#include "Vorlesetext.h"
 
 #include <algorithm>
 
@@ -100,6 +101,7 @@ void TTexFormel::show()
         FImageBuffer->resize(boxW, boxH, hintergrund);
     }
     FScrollBox->setPicture(FImageBuffer->image());
+    FScrollBox->SetVorlesetext(QString::fromStdString(Vorlesetext(FParser)));
 }
 
 void TTexFormel::show(std::string_view s)

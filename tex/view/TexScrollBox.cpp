@@ -1,12 +1,41 @@
 #include "TexScrollBox.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace quotaro {
 
+namespace {
+
+// A white rounded ring, as the picture buttons show it, that lets the mouse
+// through.
+class TFokusrahmen : public QWidget {
+public:
+    explicit TFokusrahmen(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+    }
+};
+
+} // namespace
+
 TTexScrollBox::TTexScrollBox(QWidget* parent)
     : QScrollArea(parent),
-      FImage(new QLabel)
+      FImage(new QLabel),
+      FFokusrahmen(new TFokusrahmen(this))
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
@@ -23,6 +52,43 @@ void TTexScrollBox::setPicture(const QImage& image)
 {
     FImage->setPixmap(QPixmap::fromImage(image));
     FImage->resize(FImage->pixmap().deviceIndependentSize().toSize());
+}
+
+void TTexScrollBox::SetVorlesetext(const QString& Text)
+{
+    if (Text == FVorlesetext)
+        return;
+    const QString vorher = FVorlesetext;
+    FVorlesetext = Text;
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleTextUpdateEvent text(this, 0, vorher, Text);
+    QAccessible::updateAccessibility(&text);
+}
+
+// The ring only for a focus the keyboard moved here: a view the program
+// focuses for a screen reader stays unmarked for the eye.
+void TTexScrollBox::focusInEvent(QFocusEvent* e)
+{
+    QScrollArea::focusInEvent(e);
+    const Qt::FocusReason r = e->reason();
+    if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ShortcutFocusReason)
+        return;
+    FFokusrahmen->setGeometry(rect());
+    FFokusrahmen->raise();
+    FFokusrahmen->show();
+}
+
+void TTexScrollBox::focusOutEvent(QFocusEvent* e)
+{
+    QScrollArea::focusOutEvent(e);
+    FFokusrahmen->hide();
+}
+
+void TTexScrollBox::resizeEvent(QResizeEvent* e)
+{
+    QScrollArea::resizeEvent(e);
+    FFokusrahmen->setGeometry(rect());
 }
 
 void TTexScrollBox::mousePressEvent(QMouseEvent* e)

@@ -28,12 +28,23 @@ public:
     // Puts a finished buffer on screen in one step.
     void setPicture(const QImage& image);
 
+    // What a screen reader says of the formula on show (see Vorlesetext.h);
+    // a change is announced to it.
+    const QString& Vorlesetext() const { return FVorlesetext; }
+    void SetVorlesetext(const QString& Text);
+
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QLabel* FImage;
+    QString FVorlesetext;
+    // The keyboard's focus mark, over the picture and the scroll bars.
+    QWidget* FFokusrahmen;
 };
 
 } // namespace quotaro

@@ -41,6 +41,8 @@ Rolle RolleVon(TBild bild)
     case TBild::ToggleDown:
     case TBild::ToggleUp:
     case TBild::ToggleUm:
+    case TBild::Schrift125:
+    case TBild::Schrift150:
         return Rolle::Option;
     default:
         return Rolle::Symbol;
@@ -142,6 +144,10 @@ const char* BildName(TBild bild)
         return "ToggleUp";
     case TBild::ToggleUm:
         return "ToggleUm";
+    case TBild::Schrift125:
+        return "ToggleGrosseSchrift125";
+    case TBild::Schrift150:
+        return "ToggleGrosseSchrift150";
     }
     return "";
 }

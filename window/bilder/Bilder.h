@@ -36,9 +36,12 @@ enum class TBild {
     ToggleDown,
     ToggleUp,
     ToggleUm,
+    // The large print option, chosen at 125 % and at 150 %.
+    Schrift125,
+    Schrift150,
 };
 
-inline constexpr std::array<TBild, 26> AlleBilder{
+inline constexpr std::array<TBild, 28> AlleBilder{
     TBild::UeberschriftStreifen,
     TBild::Logo,
     TBild::Start,
@@ -65,6 +68,8 @@ inline constexpr std::array<TBild, 26> AlleBilder{
     TBild::ToggleDown,
     TBild::ToggleUp,
     TBild::ToggleUm,
+    TBild::Schrift125,
+    TBild::Schrift150,
 };
 
 // The looks a picture comes in: Plain for a picture that never changes;

@@ -31,6 +31,10 @@ OptionsText TextVon(TBild bild)
     case TBild::ToggleUp:
         return {QString(), QStringLiteral("Prozentsätze über 100 %"),
                 QStringLiteral("zum Beispiel 140 %, 175 %, 133,3\u0305 %")};
+    case TBild::Schrift125:
+        return {QStringLiteral("A"), QStringLiteral("Große Schrift"), QStringLiteral("Formeln in 125 %")};
+    case TBild::Schrift150:
+        return {QStringLiteral("A"), QStringLiteral("Große Schrift"), QStringLiteral("Formeln in 150 %")};
     default:
         return {QStringLiteral("um"), QStringLiteral("prozentuale Änderungen"),
                 QStringLiteral("Verringere die Länge 45 m um 60 %!")};
@@ -41,8 +45,9 @@ struct OptionsFarben {
     QColor quadrat, symbol, titel, beispiel;
 };
 
-// Off is grey throughout; a chosen option has an orange square and a white
-// title; under the mouse everything gets lighter.
+// Off is grey throughout, its texts still 3:1 on the window's grey; a chosen
+// option has an orange square and a white title; under the mouse everything
+// gets lighter.
 OptionsFarben FarbenVon(TAnsicht ansicht)
 {
     switch (ansicht) {
@@ -53,7 +58,7 @@ OptionsFarben FarbenVon(TAnsicht ansicht)
     case TAnsicht::OnOver:
         return {stil::OrangeHover, Qt::white, Qt::white, QColor(245, 245, 245)};
     default:
-        return {QColor(128, 128, 128), QColor(204, 204, 204), QColor(204, 204, 204), QColor(170, 170, 170)};
+        return {QColor(128, 128, 128), QColor(204, 204, 204), QColor(204, 204, 204), QColor(195, 195, 195)};
     }
 }
 
