@@ -2,7 +2,47 @@
 
 #include "Errors.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quotaro {
+
+namespace {
+
+// The letters in the order of the result text, with their switch.
+constexpr std::array<std::pair<char, bool TOptionen::*>, 6> Buchstaben = {{
+    {'W', &TOptionen::W},
+    {'G', &TOptionen::G},
+    {'P', &TOptionen::P},
+    {'L', &TOptionen::Down},
+    {'H', &TOptionen::Up},
+    {'U', &TOptionen::Um},
+}};
+
+} // namespace
+
+std::string OptionenBuchstaben(const TOptionen& o)
+{
+    std::string s;
+    for (const auto& [buchstabe, schalter] : Buchstaben)
+        if (o.*schalter)
+            s += buchstabe;
+    return s;
+}
+
+std::optional<TOptionen> OptionenAusBuchstaben(std::string_view Text)
+{
+    TOptionen o;
+    for (const char c : Text) {
+        const char gross = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        const auto it =
+            std::find_if(Buchstaben.begin(), Buchstaben.end(), [&](const auto& b) { return b.first == gross; });
+        if (it == Buchstaben.end() || o.*(it->second))
+            return std::nullopt;
+        o.*(it->second) = true;
+    }
+    return o;
+}
 
 std::string OptionenSchluessel(const TOptionen& o)
 {
