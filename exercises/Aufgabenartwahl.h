@@ -15,6 +15,8 @@ namespace quotaro {
 struct TOptionen {
     bool W = false, G = false, P = false;
     bool Down = false, Up = false, Um = false;
+
+    bool operator==(const TOptionen&) const = default;
 };
 
 // A run can start only when at least one quantity is chosen.
