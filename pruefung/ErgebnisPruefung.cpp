@@ -360,7 +360,8 @@ void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGe
             else
                 gelesen.insert(schluessel, nummer);
         }
-        if (e.doppeltVon == 0 && e.pruefung && e.name) {
+        // A text that is not genuine is no second attempt of its pupil.
+        if (e.doppeltVon == 0 && e.urteil == TGeprueftesErgebnis::Echt && e.pruefung && e.name) {
             const QString wer =
                 PruefungscodeText(*e.pruefung) + u'\n' + NormalisierterName(QString::fromStdString(*e.name));
             const auto frueher = namen.constFind(wer);

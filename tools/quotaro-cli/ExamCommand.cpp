@@ -32,6 +32,7 @@ const Command examCommand{
     "  Eingabe, die der Trainer als richtig bewertet, etwa \"12,5 kg\" oder \"33 1/3 %\").\n"
     "  CODE             der Prüfungscode; Kleinbuchstaben, O für 0 und I oder L für 1 gelten auch\n"
     "  --name NAME      der Name, den der Schüler eingibt; nötig, wenn jeder Name eigene Aufgaben bekommt\n"
+    "  --               beendet die Optionen (exam key -- CODE)\n"
     "  --help           zeigt diese Hilfe\n"
     "Ein ungültiger Wert oder Code wird auf stderr erklärt, Exit-Status 2.\n",
     runExam};
@@ -52,6 +53,8 @@ int runNew(const Args& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hatWert = i + 1 < args.size();
+        if (a == "--" && i + 1 == args.size())
+            break;
         if (a == "--variants")
             varianten = true;
         else if (a == "--kinds" && hatWert && !arten)
