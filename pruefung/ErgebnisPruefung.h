@@ -43,8 +43,9 @@ struct TGeprueftesErgebnis {
     // (the checksum or the fields do not fit).
     std::vector<TNachgepruefteAntwort> antworten;
     int nachgeprueftRichtig = -1; // the right answers counted again; -1 when not counted
-    int nameDoppeltVon =
-        0; // a genuine exam: the number of an earlier genuine result of it with the same name; 0 for none
+    // A genuine exam: the number of an earlier genuine result of it with the
+    // same name; 0 for none.
+    int nameDoppeltVon = 0;
 };
 
 // Finds every result in the text and checks its checksum and its contents;
