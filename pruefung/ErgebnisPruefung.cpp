@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -337,7 +338,8 @@ QString PruefungBeschreibung(const TPruefungscode& c)
 
 QString DeutscherZeitpunkt(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy, HH:mm:ss 'Uhr'")); }
 
-void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGeprueftesErgebnis&)>& jedes)
+void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGeprueftesErgebnis&)>& jedes,
+                         const std::vector<TPruefungscode>& Erwartet)
 {
     const QString bereinigt = ohneMailZusaetze(text);
     qsizetype start = bereinigt.indexOf(AppMarke);
@@ -360,6 +362,14 @@ void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGe
             else
                 gelesen.insert(schluessel, nummer);
         }
+        // A code a pupil made up is as valid as the teacher's; only the teacher
+        // knows which exams were set.
+        if (!Erwartet.empty() && e.urteil == TGeprueftesErgebnis::Echt
+            && (!e.pruefung || std::find(Erwartet.begin(), Erwartet.end(), *e.pruefung) == Erwartet.end())) {
+            e.urteil = TGeprueftesErgebnis::AnderePruefung;
+            e.grund = e.pruefung ? QStringLiteral("Der Code %1 ist keiner der erwarteten.").arg(e.code)
+                                 : QStringLiteral("Es ist ein Ergebnis freien Übens, keine Prüfung mit Code.");
+        }
         // A text that is not genuine is no second attempt of its pupil.
         if (e.doppeltVon == 0 && e.urteil == TGeprueftesErgebnis::Echt && e.pruefung && e.name) {
             const QString wer =
@@ -375,10 +385,11 @@ void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGe
     }
 }
 
-std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(const QString& text)
+std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(const QString& text, const std::vector<TPruefungscode>& Erwartet)
 {
     std::vector<TGeprueftesErgebnis> ergebnisse;
-    PruefeErgebnisTexte(text, [&](const TGeprueftesErgebnis& e) { ergebnisse.push_back(e); });
+    PruefeErgebnisTexte(
+        text, [&](const TGeprueftesErgebnis& e) { ergebnisse.push_back(e); }, Erwartet);
     return ergebnisse;
 }
 

@@ -27,9 +27,10 @@ struct TGeprueftesErgebnis {
     // these contents (more right than total, a wrong percentage, no such day;
     // for an exam also a score the answers do not give, answers that do not
     // fit the code, a start on another day than the code's).
-    enum Urteil { Echt, Veraendert, Unmoeglich, KeinErgebnis };
+    // AnderePruefung: genuine, but of no exam the teacher expects.
+    enum Urteil { Echt, Veraendert, Unmoeglich, KeinErgebnis, AnderePruefung };
     Urteil urteil = KeinErgebnis;
-    QString grund;      // why it is no result text, or why its contents are impossible
+    QString grund;      // why it is no result text, why its contents are impossible or whose exam it is
     int doppeltVon = 0; // the number (from 1) of an earlier result with the same text; 0 for none
     QString version, benutzer, optionen, zeitlimit, start, ende, richtig, gesamt, prozent;
     QDateTime startZeit, endZeit; // invalid where the text names no such moment
@@ -56,10 +57,14 @@ struct TGeprueftesErgebnis {
 // the results. Calls jedes for each result in order, so a long text needs no
 // list of verdicts. A text without any result gives one KeinErgebnis.
 // Regenerating draws from the process-wide generator and rebuilds the pools.
-void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGeprueftesErgebnis&)>& jedes);
+// With expected codes, a genuine result of practice or of another code is
+// AnderePruefung: anyone can make a code, only the teacher knows theirs.
+void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGeprueftesErgebnis&)>& jedes,
+                         const std::vector<TPruefungscode>& Erwartet = {});
 
 // The same, as a list.
-std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(const QString& text);
+std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(const QString& text,
+                                                     const std::vector<TPruefungscode>& Erwartet = {});
 
 // A moment as German readers write it: "07.03.2024, 09:05:02 Uhr".
 QString DeutscherZeitpunkt(const QDateTime& t);

@@ -183,6 +183,37 @@ TEST(ExamCli, VerifyReportsTheScoreItCountedAndEachAnswer)
         << gefaelscht.out.toStdString();
 }
 
+TEST(ExamCli, VerifyWithTheTeachersCodeRefusesOtherExams)
+{
+    const QString code = PruefungscodeText(pruefung());
+    const QByteArray text = examen("Anna Müller", 10).toUtf8();
+    auto r = RunCli({"verify", "--code", code.toLower()}, text);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.startsWith("Ergebnis 1: echt (")) << r.out.toStdString();
+
+    TPruefungscode andere = pruefung();
+    andere.Saat = 1;
+    const QString andererCode = PruefungscodeText(andere);
+    r = RunCli({"verify", "--code", andererCode}, text);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.startsWith("Ergebnis 1: NICHT echt: nicht die erwartete Prüfung: Der Code " + code
+                                 + " ist keiner der erwarteten.\n  Benutzer: schueler12\n"))
+        << r.out.toStdString();
+    r = RunCli({"verify", "--code", andererCode, "--csv", "--code", code}, text);
+    EXPECT_EQ(r.status, 0);
+    r = RunCli({"verify", "--csv", "--code", andererCode}, text);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.contains("\n1;nicht echt;Nicht die erwartete Prüfung: Der Code " + code
+                               + " ist keiner der erwarteten.;;schueler12;"))
+        << r.out.toStdString();
+
+    r = RunCli({"verify", "--code", "ABCD"}, text);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "quotaro-cli verify: --code ABCD: Ein Prüfungscode hat 16 Zeichen (ohne Bindestriche), "
+                     "eingegeben wurden 4.\n");
+}
+
 TEST(ExamCli, VerifyAsCsvGivesOneLinePerResult)
 {
     const QString anna = examen("Anna Müller", 10);

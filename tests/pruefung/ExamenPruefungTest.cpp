@@ -227,6 +227,35 @@ TEST(ExamenPruefung, TheSameNameTwiceInOneExamIsMarked)
     }
 }
 
+// Anyone can make a code of their own; only results of the codes a teacher
+// gave out count when the teacher names them.
+TEST(ExamenPruefung, OnlyTheExpectedCodesCountWhenTheTeacherNamesThem)
+{
+    TPruefungscode selbstgemacht = pruefung();
+    selbstgemacht.Anzahl = 1;
+    selbstgemacht.Saat = 77;
+    TErgebnis ueben = examen("Anna Müller", antworten("Anna Müller", 2));
+    ueben.Pruefung.reset();
+    const QString mail =
+        ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 2))) + "\n"
+        + ErgebnisText(examen("Ben", antworten("Ben", 1, selbstgemacht), QTime(9, 5, 2), selbstgemacht)) + "\n"
+        + ErgebnisText(ueben) + "\n" + geaendert("$correct=4$total=6$perc=67%", "$correct=5$total=6$perc=83%", false);
+    const auto ohne = PruefeErgebnisTexte(mail);
+    ASSERT_EQ(ohne.size(), 4u);
+    EXPECT_EQ(ohne[1].urteil, TGeprueftesErgebnis::Echt);
+    EXPECT_EQ(ohne[2].urteil, TGeprueftesErgebnis::Echt);
+
+    const auto mit = PruefeErgebnisTexte(mail, {pruefung()});
+    ASSERT_EQ(mit.size(), 4u);
+    EXPECT_EQ(mit[0].urteil, TGeprueftesErgebnis::Echt);
+    EXPECT_EQ(mit[1].urteil, TGeprueftesErgebnis::AnderePruefung);
+    EXPECT_EQ(mit[1].grund, "Der Code " + PruefungscodeText(selbstgemacht) + " ist keiner der erwarteten.");
+    EXPECT_EQ(mit[2].urteil, TGeprueftesErgebnis::AnderePruefung);
+    EXPECT_EQ(mit[2].grund, "Es ist ein Ergebnis freien Übens, keine Prüfung mit Code.");
+    EXPECT_EQ(mit[3].urteil, TGeprueftesErgebnis::Veraendert);
+    EXPECT_EQ(PruefeErgebnisTexte(mail, {selbstgemacht, pruefung()})[1].urteil, TGeprueftesErgebnis::Echt);
+}
+
 TEST(ExamenPruefung, ACodeIsDescribedForTheTeacher)
 {
     EXPECT_EQ(PruefungBeschreibung(pruefung()),

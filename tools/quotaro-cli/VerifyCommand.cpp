@@ -16,23 +16,26 @@ namespace {
 int runVerify(const Args& args);
 
 const Command verifyCommand{
-    "verify", "verify [--csv] [FILE]  (ein geteilter Ergebnistext; ohne FILE von der Standardeingabe)",
+    "verify", "verify [--csv] [--code CODE]... [FILE]  (ein geteilter Ergebnistext; ohne FILE von der Standardeingabe)",
     "Prüft geteilte Ergebnistexte: ob jeder echt ist und was darin steht.",
-    "  FILE    eine Datei mit einem oder mehreren Ergebnistexten, auch aus einer Mail\n"
-    "          kopiert; ohne FILE wird die Standardeingabe gelesen (höchstens 4 MiB)\n"
-    "  --csv   eine Tabelle statt des Berichts: eine Kopfzeile, dann eine Zeile je Ergebnis mit\n"
-    "          Nr;Urteil;Grund;Hinweis;Benutzer;Name;Code;Optionen;Zeitlimit (s);Start;Ende;\n"
-    "          Richtig;Gesamt;Prozent;Nachgeprüft, durch Semikolon getrennt (wie es eine deutsche\n"
-    "          Tabellenkalkulation erwartet), Text mit ; oder \" in Anführungszeichen\n"
-    "  --      beendet die Optionen: das Argument danach ist der Dateiname\n"
-    "  --help  zeigt diese Hilfe\n"
+    "  FILE         eine Datei mit einem oder mehreren Ergebnistexten, auch aus einer Mail\n"
+    "               kopiert; ohne FILE wird die Standardeingabe gelesen (höchstens 4 MiB)\n"
+    "  --csv        eine Tabelle statt des Berichts: eine Kopfzeile, dann eine Zeile je Ergebnis\n"
+    "               mit Nr;Urteil;Grund;Hinweis;Benutzer;Name;Code;Optionen;Zeitlimit (s);Start;\n"
+    "               Ende;Richtig;Gesamt;Prozent;Nachgeprüft, durch Semikolon getrennt (wie es eine\n"
+    "               deutsche Tabellenkalkulation erwartet), Text mit ; oder \" in Anführungszeichen\n"
+    "  --code CODE  nur Prüfungen mit diesem Code gelten als echt, mehrmals für mehrere Prüfungen:\n"
+    "               einen Code kann jeder erstellen, nur die Lehrkraft weiß, welchen sie ausgab\n"
+    "  --           beendet die Optionen: das Argument danach ist der Dateiname\n"
+    "  --help       zeigt diese Hilfe\n"
     "Bei einer Prüfung mit Code erzeugt verify die Aufgaben aus Code und Name neu, bewertet jede\n"
     "Antwort wie der Trainer und meldet die nachgezählten richtigen Antworten. Nicht echt ist ein\n"
     "Ergebnis, dessen angegebene Punktzahl davon abweicht, dessen Antworten nicht zum Code passen\n"
     "oder das an einem anderen Tag begonnen wurde, als der Code erlaubt. Derselbe Name zweimal in\n"
     "derselben Prüfung wird angemerkt.\n"
-    "Exit-Status: 0 alle Ergebnisse echt; 1 ein Ergebnis nicht echt (Prüfsumme oder\n"
-    "Inhalt); 2 kein Ergebnistext, nicht lesbar oder zu groß.\n",
+    "Exit-Status: 0 alle Ergebnisse echt; 1 ein Ergebnis nicht echt (Prüfsumme, Inhalt oder\n"
+    "nicht die erwartete Prüfung); 2 kein Ergebnistext, nicht lesbar oder zu groß; ein\n"
+    "ungültiger Code bei --code wird auf stderr erklärt, ebenfalls 2.\n",
     runVerify};
 const RegisterCommand registration(verifyCommand);
 
@@ -160,6 +163,9 @@ int zeige(int nummer, const TGeprueftesErgebnis& e)
     case TGeprueftesErgebnis::KeinErgebnis:
         std::cout << "kein Ergebnistext: " << e.grund.toStdString() << "\n";
         return status;
+    case TGeprueftesErgebnis::AnderePruefung:
+        std::cout << "NICHT echt: nicht die erwartete Prüfung: " << e.grund.toStdString() << "\n";
+        break;
     }
     if (e.nameDoppeltVon > 0)
         std::cout << "  Achtung: derselbe Name wie in Ergebnis " << GanzzahlText(e.nameDoppeltVon)
@@ -218,6 +224,10 @@ int zeigeCsv(int nummer, const TGeprueftesErgebnis& e)
         urteil = QStringLiteral("kein Ergebnistext");
         grund = e.grund;
         break;
+    case TGeprueftesErgebnis::AnderePruefung:
+        urteil = QStringLiteral("nicht echt");
+        grund = QStringLiteral("Nicht die erwartete Prüfung: ") + e.grund;
+        break;
     }
     QString hinweis;
     if (e.doppeltVon > 0)
@@ -252,13 +262,22 @@ int runVerify(const Args& args)
 {
     std::optional<std::string> name;
     bool csv = false;
+    std::vector<TPruefungscode> erwartet;
     bool optionenZuEnde = false;
-    for (const std::string& a : args) {
-        if (a == "--" && !optionenZuEnde)
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--" && !optionenZuEnde) {
             optionenZuEnde = true;
-        else if (a == "--csv" && !optionenZuEnde)
+        } else if (a == "--csv" && !optionenZuEnde) {
             csv = true;
-        else if ((a.starts_with("-") && !optionenZuEnde) || name)
+        } else if (a == "--code" && !optionenZuEnde && i + 1 < args.size()) {
+            const TCodeLesung l = LiesPruefungscode(QString::fromStdString(args[++i]));
+            if (!l.Code) {
+                std::cerr << "quotaro-cli verify: --code " << args[i] << ": " << l.Fehler.toStdString() << "\n";
+                return 2;
+            }
+            erwartet.push_back(*l.Code);
+        } else if ((a.starts_with("-") && !optionenZuEnde) || name)
             return usageError(verifyCommand);
         else
             name = a;
@@ -289,11 +308,13 @@ int runVerify(const Args& args)
     int nummer = 0;
     if (csv)
         zeigeCsvKopf();
-    PruefeErgebnisTexte(QString::fromUtf8(inhalt.data(), static_cast<qsizetype>(inhalt.size())),
-                        [&](const TGeprueftesErgebnis& e) {
-                            ++nummer;
-                            status = std::max(status, csv ? zeigeCsv(nummer, e) : zeige(nummer, e));
-                        });
+    PruefeErgebnisTexte(
+        QString::fromUtf8(inhalt.data(), static_cast<qsizetype>(inhalt.size())),
+        [&](const TGeprueftesErgebnis& e) {
+            ++nummer;
+            status = std::max(status, csv ? zeigeCsv(nummer, e) : zeige(nummer, e));
+        },
+        erwartet);
     return status;
 }
 
