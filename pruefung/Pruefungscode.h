@@ -38,7 +38,7 @@ QDate PruefungLetzterTag();
 QString PruefungscodeFehler(const TPruefungscode& Code);
 
 // The code as it is written on the board: 16 symbols of Crockford's Base32
-// in four groups ("7KQ2-M9XD-0TAV-H3RB"), the last a check symbol that finds
+// in four groups ("EBS5-CB8E-B4KN-NBT2"), the last a check symbol that finds
 // any one wrong symbol and any two swapped. Empty when the fields are invalid.
 QString PruefungscodeText(const TPruefungscode& Code);
 

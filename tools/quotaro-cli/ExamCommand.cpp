@@ -19,7 +19,7 @@ const Command examCommand{
     "exam new --kinds LETTERS --count N [--time SECONDS|no] [--variants] [--day YYYY-MM-DD] | exam key CODE "
     "[--name NAME]",
     "Erstellt Prüfungscodes und zeigt die Aufgaben und Lösungen einer Prüfung.",
-    "exam new: gibt einen neuen Prüfungscode aus (16 Zeichen in vier Gruppen, etwa 7KQ2-M9XD-0TAV-H3RB).\n"
+    "exam new: gibt einen neuen Prüfungscode aus (16 Zeichen in vier Gruppen, etwa EBS5-CB8E-B4KN-NBT2).\n"
     "  --kinds LETTERS  die Aufgabenarten als Buchstaben der Optionsseite, mindestens einer von W, G, P:\n"
     "                   W Prozentwert, G Grundwert, P Prozentsatz bestimmen; L Prozentsätze unter 100 %,\n"
     "                   H über 100 %, U prozentuale Änderungen (etwa WGL)\n"
