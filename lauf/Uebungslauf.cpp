@@ -1,6 +1,7 @@
 #include "Uebungslauf.h"
 
 #include "ErgebnisText.h"
+#include "Fehlerdiagnose.h"
 #include "Lob.h"
 #include "Pruefungsaufgaben.h"
 #include "UAufgabenProzent.h"
@@ -181,6 +182,9 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
             FBesteSerie = FAktuelleSerie;
     } else {
         u.Text = FAktuelleAufgabe->FLoesungsweg;
+        // A recognised mistake is named before the way to the solution.
+        if (const std::optional<TDiagnose> d = Diagnostiziere(*FAktuelleAufgabe, Antwort))
+            u.Text = d->Satz + "\\\\[2.1em]" + u.Text;
         FAufgaben.goToNext();
         FAktuelleSerie = 0;
     }

@@ -23,7 +23,8 @@ enum TZustand { Optionenzustand, Vorbereitungszustand, Abfragezustand, Auswertun
 // What became of a judged answer, for the window to show.
 struct TUrteil {
     TLoesungsbewertung Bewertung = LsgNochNichtBewertet;
-    // The praise after a right answer (centred), else the solution path.
+    // The praise after a right answer (centred), else the solution path,
+    // after a sentence on the typical mistake when the answer shows one.
     std::string Text;
     // The counter guard tripped: the run is over and the options page is due.
     bool Abgebrochen = false;

@@ -71,10 +71,10 @@ TOptionen optionenAus(int bits)
 
 int symbolwert(QChar c)
 {
-    const char16_t z = QChar::toUpper(c.unicode());
-    if (z == u'O')
+    const char32_t z = QChar::toUpper(static_cast<char32_t>(c.unicode()));
+    if (z == U'O')
         return 0;
-    if (z == u'I' || z == u'L')
+    if (z == U'I' || z == U'L')
         return 1;
     const auto pos = z < 128 ? Alphabet.find(static_cast<char>(z)) : std::string_view::npos;
     return pos == std::string_view::npos ? -1 : static_cast<int>(pos);

@@ -32,7 +32,7 @@ cmake --build "$QUOTARO_ASAN_BUILD" -j"$(nproc)"
 (cd "$QUOTARO_ASAN_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")
 
 cmake -S "$QUOTARO_ROOT" -B "$QUOTARO_FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUOTARO_FUZZ=ON -DQUOTARO_BUILD_TESTS=OFF
+  -DQUOTARO_FUZZ=ON -DQUOTARO_BUILD_TESTS=OFF -DQUOTARO_WARNINGS_AS_ERRORS=ON
 cmake --build "$QUOTARO_FUZZ_BUILD" -j"$(nproc)" --target fuzzers
 (cd "$QUOTARO_FUZZ_BUILD" && ctest --output-on-failure -j"$(nproc)")
 bash "$(dirname "${BASH_SOURCE[0]}")/package-check.sh" "$QUOTARO_BUILD"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 using quotaro::test::RunCli;
@@ -99,13 +101,78 @@ TEST(CliJudge, BlanksAndControlCharactersAroundTheAnswerDoNotCount)
                      "{\"answer\":\"\\t25 % \",\"verdict\":\"LsgRichtig\",\"solution\":\"\"}\n");
 }
 
+// A wrong answer that shows a typical mistake: two more lines, the mistake's
+// name and its sentence; in JSON the field "diagnosis".
+TEST(CliJudge, NamesARecognisedMistake)
+{
+    const QString satz = "\\text{Im Deutschen schreibt man ein Komma: }{\\color[RGB]{90,255,0}\\text{16,0 ml}}";
+    const auto r = RunCli({"judge", "--expect", "16", "--unit", "ml", "16.0 ml"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "LsgFalsch\n\ndezimalpunkt\n" + satz + "\n");
+    const auto j = RunCli({"judge", "--expect", "16", "--unit", "ml"}, "16.0 ml\n17 ml\n");
+    EXPECT_EQ(j.status, 0);
+    EXPECT_EQ(j.out, "{\"answer\":\"16.0 ml\",\"verdict\":\"LsgFalsch\",\"solution\":\"\",\"diagnosis\":{\"key\":"
+                     "\"dezimalpunkt\",\"sentence\":\""
+                         + QString(satz).replace("\\", "\\\\")
+                         + "\"}}\n{\"answer\":\"17 ml\",\"verdict\":\"LsgFalsch\",\"solution\":\"\"}\n");
+}
+
+// --kind and --seed judge against the first exercise generate prints for
+// them: its answer, its solution path and its typical mistakes.
+TEST(CliJudge, KindAndSeedJudgeAgainstTheFirstGeneratedExercise)
+{
+    const auto g = RunCli({"generate", "--kind", "aaFindeW0", "--seed", "7", "--count", "2"});
+    ASSERT_EQ(g.status, 0);
+    const QJsonObject a = QJsonDocument::fromJson(g.out.section('\n', 0, 0).toUtf8()).object();
+    const QString einheit = a["unit"].toString();
+    const QString loesung = a["solution"].toString();
+    // Percentage values and base values are whole numbers.
+    const QString richtig = QString::number(qRound64(a["answer"].toObject()["number"].toDouble())) + " " + einheit;
+    // The given base value divided by the rate: G * nenner / zaehler.
+    const QString grundwert = QString::number(qRound64(a["G"].toDouble()) * a["nenner"].toInt()) + "/"
+                              + QString::number(a["zaehler"].toInt()) + " " + einheit;
+
+    EXPECT_EQ(RunCli({"judge", "--kind", "aaFindeW0", "--seed", "7", richtig}).out, "LsgRichtig\n\n");
+    const auto r = RunCli({"judge", "--kind", "0", "--seed", "7", grundwert});
+    EXPECT_EQ(r.status, 0);
+    const QStringList zeilen = r.out.split('\n');
+    ASSERT_EQ(zeilen.size(), 5) << r.out.toStdString();
+    EXPECT_EQ(zeilen[0], "LsgFalsch");
+    EXPECT_EQ(zeilen[1], loesung);
+    EXPECT_EQ(zeilen[2], "grundwert-statt-prozentwert");
+    EXPECT_TRUE(zeilen[3].startsWith("\\text{Du hast einen }")) << zeilen[3].toStdString();
+
+    const auto j = RunCli({"judge", "--kind", "0", "--seed", "7"}, (grundwert + "\n" + richtig + "\n").toUtf8());
+    const QStringList json = j.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(json.size(), 2);
+    const QJsonObject falsch = QJsonDocument::fromJson(json[0].toUtf8()).object();
+    EXPECT_EQ(falsch["solution"].toString(), loesung);
+    EXPECT_EQ(falsch["diagnosis"].toObject()["key"].toString(), "grundwert-statt-prozentwert");
+    EXPECT_EQ(falsch["diagnosis"].toObject()["sentence"].toString(), zeilen[3]);
+    const QJsonObject recht = QJsonDocument::fromJson(json[1].toUtf8()).object();
+    EXPECT_EQ(recht["verdict"].toString(), "LsgRichtig");
+    EXPECT_FALSE(recht.contains("diagnosis"));
+}
+
 TEST(CliJudge, BadArguments)
 {
     const QStringList cases[] = {{"judge"},
                                  {"judge", "--unit", "kg"},
                                  {"judge", "--expect", "x"},
                                  {"judge", "--expect", "1", "a", "b"},
-                                 {"judge", "--expect", "1", "--bogus"}};
+                                 {"judge", "--expect", "1", "--bogus"},
+                                 {"judge", "--kind", "0"},
+                                 {"judge", "--seed", "1"},
+                                 {"judge", "--seed", "1", "--expect", "5"},
+                                 {"judge", "--kind", "0", "--seed", "1", "--expect", "5"},
+                                 {"judge", "--kind", "0", "--seed", "1", "--unit", "kg"},
+                                 {"judge", "--kind", "0", "--seed", "1", "--prescribed"},
+                                 {"judge", "--kind", "0", "--seed", "1", "--solution", "L"},
+                                 {"judge", "--kind", "0", "--kind", "1", "--seed", "1"},
+                                 {"judge", "--kind", "aaFindeX", "--seed", "1"},
+                                 {"judge", "--kind", "36", "--seed", "1"},
+                                 {"judge", "--kind", "0", "--seed", "-1"},
+                                 {"judge", "--kind", "0", "--seed", "x"}};
     for (const auto& args : cases) {
         const auto r = RunCli(args);
         EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();

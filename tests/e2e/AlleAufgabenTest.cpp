@@ -1,4 +1,5 @@
 #include "Bewertung.h"
+#include "Fehlerdiagnose.h"
 #include "Groessen.h"
 #include "NullTexCanvas.h"
 #include "ProzentPools.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -136,6 +138,19 @@ TEST(AlleAufgaben, EveryExerciseOfEveryKindIsTypesetAndJudged)
                 }
                 ASSERT_EQ(setze(f, b.FLoesungsweg), "") << wo << "'" << antwort.text << "': " << b.FLoesungsweg;
             }
+            // The sentences on typical mistakes typeset as well: the exercise's
+            // own, and those on a unit slip, a rounded third and a decimal point.
+            for (const TFehlerwert& w : Fehlerwerte(a))
+                ASSERT_EQ(setze(f, w.Satz), "") << wo << w.Satz;
+            std::string punkt = Allgemein(a.LoesungZahl);
+            std::replace(punkt.begin(), punkt.end(), ',', '.');
+            for (const std::string& fehler :
+                 {Allgemein(a.LoesungZahl / 1000), Allgemein(a.LoesungZahl * 100), Allgemein(a.LoesungZahl / 100),
+                  Allgemein(std::round(a.LoesungZahl * 10) / 10),
+                  punkt + (punkt.find('.') == std::string::npos ? ".0" : "")})
+                if (const auto d = Diagnostiziere(a, fehler + (e.empty() ? "" : " " + e))) {
+                    ASSERT_EQ(setze(f, d->Satz), "") << wo << d->Satz;
+                }
         }
     }
 }

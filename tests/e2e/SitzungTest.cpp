@@ -1,3 +1,4 @@
+#include "Fehlerdiagnose.h"
 #include "FensterFixture.h"
 #include "Seed.h"
 #include "Zahltext.h"
@@ -184,6 +185,7 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
     TGespielt g;
     int zuege[5] = {};
     int laeufe = 1;
+    int diagnosen = 0;
     for (int n = 0; n < aufgaben; ++n) {
         const std::string wo = "seed " + GanzzahlText(seed) + ", exercise " + GanzzahlText(n) + " ("
                                + std::string(AufgabenartName(f->Lauf().AktuelleAufgabe()->Aufgabenart())) + "): ";
@@ -205,13 +207,17 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
             w = rnd::Random(2);
         }
         const bool recht = zug == Richtig || zug == ZeitAusMitAntwort || (zug == Leer && w == 0);
+        std::string antwort;
         if (zug == ZeitAus || zug == ZeitAusMitAntwort) {
-            if (zug == ZeitAusMitAntwort)
-                tippe(QString::fromStdString(richtig()));
+            if (zug == ZeitAusMitAntwort) {
+                antwort = richtig();
+                tippe(QString::fromStdString(antwort));
+            }
             uhr.advance(30000);
             f->Countdown->tick();
         } else {
-            antworte(recht ? richtig() : falsch(rnd::Random(5)));
+            antwort = recht ? richtig() : falsch(rnd::Random(5));
+            antworte(antwort);
         }
         ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand) << wo;
         const TLoesungsbewertung urteil = f->Lauf().AktuelleAufgabe()->FBewertung;
@@ -222,7 +228,15 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
         }
         ASSERT_EQ(f->ImageSmileyPositiv->isVisible(), recht) << wo;
         if (!recht) {
-            ASSERT_EQ(loesungsweg().Letztes(), f->Lauf().AktuelleAufgabe()->FLoesungsweg) << wo;
+            // Ten times the right number is the right number in a unit ten
+            // times smaller, where there is one: its sentence comes first.
+            const TAufgabeProzent& a = *f->Lauf().AktuelleAufgabe();
+            std::string erklaerung = a.FLoesungsweg;
+            if (const std::optional<TDiagnose> d = Diagnostiziere(a, antwort)) {
+                erklaerung = d->Satz + "\\\\[2.1em]" + erklaerung;
+                ++diagnosen;
+            }
+            ASSERT_EQ(loesungsweg().Letztes(), erklaerung) << wo;
         }
         g.urteil(recht);
         pruefeAnzeige(g, wo);
@@ -239,7 +253,8 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
     }
     std::cout << "Played " << aufgaben << " exercises in " << laeufe << " runs: " << zuege[Richtig] << " right, "
               << zuege[Falsch] << " wrong, " << zuege[Leer] << " empty first, " << zuege[ZeitAus] << " timed out, "
-              << zuege[ZeitAusMitAntwort] << " timed out with an answer typed" << std::endl;
+              << zuege[ZeitAusMitAntwort] << " timed out with an answer typed, " << diagnosen << " mistakes named"
+              << std::endl;
     EXPECT_TRUE(box.Boxen.empty());
 }
 

@@ -1,5 +1,6 @@
 #include "Uebungslauf.h"
 #include "ErgebnisText.h"
+#include "Groessen.h"
 #include "LaufEingriff.h"
 #include "Lob.h"
 #include "ProzentPools.h"
@@ -95,6 +96,44 @@ TEST_F(LaufTest, DrawsFromTheGeneratorInTheTrainersOrder)
         hand.push_back(r ? NaechsterLobString(lob, 16) : a.FLoesungsweg);
     }
     EXPECT_EQ(modell, hand);
+}
+
+// After a wrong answer that shows a typical mistake, the explanation names
+// it first, in the trainer's colours, then gives the solution path; any other
+// answer leaves the explanation as the evaluation made it.
+TEST_F(LaufTest, ARecognisedMistakeIsNamedBeforeTheSolutionPath)
+{
+    lauf->Starte(NurW, Beginn);
+    struct Fall {
+        bool zeitUm;
+        std::string (*antwort)(const TAufgabeProzent&);
+        bool benannt;
+    };
+    // Percentage values are whole numbers, so a point there is no thousands separator.
+    const auto mitPunkt = [](const TAufgabeProzent& a) { return Allgemein(a.LoesungZahl) + ".0 " + a.LoesungEinheit; };
+    const auto einsMehr = [](const TAufgabeProzent& a) {
+        return Allgemein(a.LoesungZahl + 1) + " " + a.LoesungEinheit;
+    };
+    const auto ohneEinheit = [](const TAufgabeProzent& a) { return Allgemein(a.LoesungZahl) + ".0"; };
+    const Fall faelle[] = {
+        {false, mitPunkt, true}, {true, mitPunkt, true}, {false, einsMehr, false}, {false, ohneEinheit, false}};
+    for (const Fall& f : faelle) {
+        const TAufgabeProzent& a = *lauf->AktuelleAufgabe();
+        const std::string antwort = f.antwort(a);
+        const std::string weg = a.FLoesungsweg;
+        const std::optional<TUrteil> u = f.zeitUm ? lauf->ZeitIstUm(antwort, Beginn) : lauf->Pruefe(antwort, Beginn);
+        ASSERT_TRUE(u.has_value());
+        EXPECT_EQ(u->Bewertung, LsgFalsch) << antwort;
+        std::string erwartet = weg;
+        if (f.benannt) {
+            std::string komma = antwort;
+            komma[komma.find('.')] = ',';
+            erwartet = R"(\text{Im Deutschen schreibt man ein Komma: }{\color[RGB]{90,255,0}\text{)" + komma
+                       + R"(}}\\[2.1em])" + weg;
+        }
+        EXPECT_EQ(u->Text, erwartet) << antwort;
+        lauf->NaechsteAufgabe();
+    }
 }
 
 enum TZug { Recht, Falsch, Tipp, ZeitLeer, ZeitGetippt };

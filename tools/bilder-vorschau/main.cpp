@@ -60,7 +60,7 @@ QImage Uebersicht()
     int hoehe = KopfHoehe + Rand;
     for (TBild bild : AlleBilder) {
         const QSize g = BildGroesse(bild);
-        const int n = std::min<int>(BildAnsichten(bild).size(), Spalten(bild));
+        const int n = std::min(static_cast<int>(BildAnsichten(bild).size()), Spalten(bild));
         breite = std::max(breite, NamensSpalte + n * (g.width() + Rand));
         hoehe += Zeilen(bild) * (g.height() + Rand);
     }

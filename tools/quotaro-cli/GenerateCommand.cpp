@@ -1,12 +1,10 @@
 #include "AufgabenartenProzent.h"
+#include "Aufgabenquelle.h"
 #include "Commands.h"
 #include "Json.h"
-#include "ProzentPools.h"
-#include "Random.h"
 #include "UAufgabenProzent.h"
 #include "Zahltext.h"
 
-#include <charconv>
 #include <cstdint>
 #include <iostream>
 
@@ -25,15 +23,6 @@ const Command generateCommand{
     "  --help       zeigt diese Hilfe\n",
     runGenerate};
 const RegisterCommand registration(generateCommand);
-
-template <typename T> std::optional<T> parseUnsigned(std::string_view s)
-{
-    T v{};
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size())
-        return std::nullopt;
-    return v;
-}
 
 std::string alsJson(const TAufgabeProzent& a)
 {
@@ -89,12 +78,7 @@ int runGenerate(const Args& args)
     if (!art)
         return usageError(generateCommand);
 
-    if (saat)
-        rnd::seed(*saat);
-    else
-        rnd::seedFromClock();
-    InitialisiereProzentaufgaben();
-    TAufgabeProzent::resetRandomRings();
+    StarteAufgaben(saat);
     for (int i = 0; i < anzahl; ++i)
         std::cout << alsJson(TAufgabeProzent(*art, 1, 1)) << "\n";
     return 0;

@@ -1,49 +1,72 @@
+#include "AufgabenartenProzent.h"
+#include "Aufgabenquelle.h"
 #include "Bewertung.h"
 #include "Commands.h"
+#include "Fehlerdiagnose.h"
 #include "Groessen.h"
 #include "Json.h"
+#include "UAufgabenProzent.h"
 
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quotaro::cli {
 namespace {
 
 int runJudge(const Args& args);
 
-const Command judgeCommand{"judge", "judge --expect NUMBER [--unit UNIT] [--prescribed] [--solution FORMULA] [ANSWER]",
-                           "Bewertet Antworten wie der Trainer und zeigt das Urteil und den Lösungsweg.",
-                           "  --expect NUMBER     die Lösung als Zahl (2.5 oder 100/3)\n"
-                           "  --unit UNIT         die Einheit der Lösung, etwa % oder kg\n"
-                           "  --prescribed        die Antwort muss diese Einheit nennen; umgerechnet zählt nicht\n"
-                           "  --solution FORMULA  der Lösungsweg der Aufgabe, den das Urteil ergänzt\n"
-                           "  ANSWER              die Antwort; ohne ANSWER wird jede Zeile der Standardeingabe\n"
-                           "                      bewertet, mit einer JSON-Zeile je Antwort\n"
-                           "  --                  beendet die Optionen (judge --expect -1 -- -1)\n"
-                           "  --help              zeigt diese Hilfe\n"
-                           "Leerzeichen und Steuerzeichen vor und hinter der Antwort zählen nicht, wie im Trainer.\n",
-                           runJudge};
+const Command judgeCommand{
+    "judge",
+    "judge (--expect NUMBER [--unit UNIT] [--prescribed] [--solution FORMULA] | --kind KIND --seed S) [ANSWER]",
+    "Bewertet Antworten wie der Trainer und zeigt das Urteil, den Lösungsweg und einen erkannten typischen Fehler.",
+    "  --expect NUMBER     die Lösung als Zahl (2.5 oder 100/3)\n"
+    "  --unit UNIT         die Einheit der Lösung, etwa % oder kg\n"
+    "  --prescribed        die Antwort muss diese Einheit nennen; umgerechnet zählt nicht\n"
+    "  --solution FORMULA  der Lösungsweg der Aufgabe, den das Urteil ergänzt\n"
+    "  --kind KIND         statt --expect: bewertet gegen die erste Aufgabe, die\n"
+    "  --seed S            generate --kind KIND --seed S ausgibt, mit ihrem Lösungsweg\n"
+    "  ANSWER              die Antwort; ohne ANSWER wird jede Zeile der Standardeingabe\n"
+    "                      bewertet, mit einer JSON-Zeile je Antwort\n"
+    "  --                  beendet die Optionen (judge --expect -1 -- -1)\n"
+    "  --help              zeigt diese Hilfe\n"
+    "Leerzeichen und Steuerzeichen vor und hinter der Antwort zählen nicht, wie im Trainer.\n"
+    "Zeigt eine falsche Antwort einen typischen Fehler, folgen zwei Zeilen: sein Name\n"
+    "(etwa grundwert-statt-prozentwert) und der Satz, mit dem der Trainer ihn nennt;\n"
+    "in JSON das Feld \"diagnosis\" mit \"key\" und \"sentence\".\n",
+    runJudge};
 const RegisterCommand registration(judgeCommand);
+
+// What the answers are judged against.
+struct Vorgabe {
+    TErwarteteLoesung erwartet;
+    std::vector<TFehlerwert> fehlerwerte;
+    std::string solution;
+};
 
 struct Judgement {
     TLoesungsbewertung verdict;
     std::string solution;
+    std::optional<TDiagnose> diagnose;
 };
 
-Judgement judge(const TErwarteteLoesung& erwartet, const std::string& solution, const std::string& answer)
+Judgement judge(const Vorgabe& v, const std::string& answer)
 {
+    const std::string text = EingabeOhneRand(answer);
     TAufgabe aufgabe(1, 1);
-    aufgabe.FLoesungsweg = solution;
-    Bewerte(aufgabe, erwartet, EingabeOhneRand(answer));
-    return {aufgabe.FBewertung, aufgabe.FLoesungsweg};
+    aufgabe.FLoesungsweg = v.solution;
+    Bewerte(aufgabe, v.erwartet, text);
+    return {aufgabe.FBewertung, aufgabe.FLoesungsweg, Diagnostiziere(v.erwartet, v.fehlerwerte, text)};
 }
 
 int runJudge(const Args& args)
 {
     std::optional<double> expect;
-    TErwarteteLoesung erwartet;
-    std::string solution;
+    std::optional<TAufgabenartProzent> art;
+    std::optional<std::uint64_t> saat;
+    bool erwartungsOption = false; // --unit, --prescribed or --solution
+    Vorgabe v;
     std::optional<std::string> answer;
     bool optionsEnd = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -59,34 +82,63 @@ int runJudge(const Args& args)
             expect = parseNumber(args[++i]);
             if (!expect)
                 return usageError(judgeCommand);
+        } else if (a == "--kind" && hasValue && !art) {
+            art = AufgabenartVonText(args[++i]);
+            if (!art)
+                return usageError(judgeCommand);
+        } else if (a == "--seed" && hasValue && !saat) {
+            saat = parseUnsigned<std::uint64_t>(args[++i]);
+            if (!saat)
+                return usageError(judgeCommand);
         } else if (a == "--unit" && hasValue) {
-            erwartet.LoesungEinheit = args[++i];
+            v.erwartet.LoesungEinheit = args[++i];
+            erwartungsOption = true;
         } else if (a == "--solution" && hasValue) {
-            solution = args[++i];
+            v.solution = args[++i];
+            erwartungsOption = true;
         } else if (a == "--prescribed") {
-            erwartet.FLoesungEinheitVorgeschrieben = true;
+            v.erwartet.FLoesungEinheitVorgeschrieben = true;
+            erwartungsOption = true;
         } else {
             return usageError(judgeCommand);
         }
     }
-    if (!expect)
-        return usageError(judgeCommand);
-    erwartet.LoesungZahl = *expect;
-    erwartet.LoesungTexString = ZahlMitEinheitToTex(erwartet.LoesungEinheit, erwartet.LoesungZahl);
+    // Either a bare expected answer or an exercise, which brings its own.
+    if (art) {
+        if (expect || erwartungsOption || !saat)
+            return usageError(judgeCommand);
+        StarteAufgaben(saat);
+        const TAufgabeProzent aufgabe(*art, 1, 1);
+        v.erwartet = {aufgabe.LoesungZahl, aufgabe.LoesungEinheit, aufgabe.LoesungTexString,
+                      aufgabe.FLoesungEinheitVorgeschrieben};
+        v.fehlerwerte = Fehlerwerte(aufgabe);
+        v.solution = aufgabe.FLoesungsweg;
+    } else {
+        if (!expect || saat)
+            return usageError(judgeCommand);
+        v.erwartet.LoesungZahl = *expect;
+        v.erwartet.LoesungTexString = ZahlMitEinheitToTex(v.erwartet.LoesungEinheit, v.erwartet.LoesungZahl);
+    }
 
     if (answer) {
-        const Judgement j = judge(erwartet, solution, *answer);
+        const Judgement j = judge(v, *answer);
         std::cout << LoesungsbewertungName(j.verdict) << "\n" << j.solution << "\n";
+        if (j.diagnose)
+            std::cout << FehlerName(j.diagnose->Fehler) << "\n" << j.diagnose->Satz << "\n";
         return 0;
     }
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        const Judgement j = judge(erwartet, solution, line);
+        const Judgement j = judge(v, line);
         std::cout << "{\"answer\":" << jsonString(line)
                   << ",\"verdict\":" << jsonString(LoesungsbewertungName(j.verdict))
-                  << ",\"solution\":" << jsonString(j.solution) << "}\n";
+                  << ",\"solution\":" << jsonString(j.solution);
+        if (j.diagnose)
+            std::cout << ",\"diagnosis\":{\"key\":" << jsonString(FehlerName(j.diagnose->Fehler))
+                      << ",\"sentence\":" << jsonString(j.diagnose->Satz) << "}";
+        std::cout << "}\n";
     }
     return 0;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace quotaro::cli {
+
+// Seeds the generator (from the clock without a seed) and builds the exercise
+// pools afresh, so that the same seed gives the same exercises in every command.
+void StarteAufgaben(std::optional<std::uint64_t> Saat);
+
+// A whole number in decimal digits, without sign or blanks.
+template <typename T> std::optional<T> parseUnsigned(std::string_view s)
+{
+    T v{};
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size())
+        return std::nullopt;
+    return v;
+}
+
+} // namespace quotaro::cli
