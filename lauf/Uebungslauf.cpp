@@ -3,6 +3,7 @@
 #include "ErgebnisText.h"
 #include "Fehlerdiagnose.h"
 #include "Lob.h"
+#include "Pruefungsaufgaben.h"
 #include "UAufgabenProzent.h"
 #include "Zaehlerschutz.h"
 
@@ -36,6 +37,9 @@ bool TUebungslauf::Zurueck()
 
 void TUebungslauf::Starte(const TOptionen& Optionen, const QDateTime& Jetzt)
 {
+    // Practice never replaces an exam from a code.
+    if (FCodePruefung)
+        return;
     FFehleruebung.reset();
     FOptionen = Optionen;
     TAufgabeProzent::resetRandomRings();
@@ -65,7 +69,86 @@ void TUebungslauf::Beginne(const QDateTime& Jetzt)
     FBesteSerie = 0;
     FAktuelleSerie = 0;
     FAnzahlTippsBenutzt = 0;
+    // A fresh run has not changed the limit yet.
+    FZeitlimitGeaendertBei = 0;
     NaechsteAufgabe();
+}
+
+bool TUebungslauf::StartePruefungsmodus(const QDateTime& Jetzt)
+{
+    FPruefungsmodus = true;
+    if (FZustand == Optionenzustand || !AufgabenartVorhanden())
+        return false;
+    Starte(FOptionen, Jetzt);
+    return true;
+}
+
+QString TUebungslauf::PruefungStartFehler(const TPruefungscode& Code, const QString& Name, const QDateTime& Jetzt) const
+{
+    if (FPruefungsmodus)
+        return QStringLiteral("Der Prüfungsmodus läuft schon. Eine Prüfung mit Code beginnt erst nach einem Neustart "
+                              "des Programms.");
+    const QString codeFehler = PruefungscodeFehler(Code);
+    if (!codeFehler.isEmpty())
+        return QStringLiteral("Dieser Prüfungscode beschreibt keine gültige Prüfung: %1").arg(codeFehler);
+    const QString namensFehler = NamensFehler(Name);
+    if (!namensFehler.isEmpty())
+        return namensFehler;
+    if (Jetzt.date() != Code.Tag)
+        return QStringLiteral("Dieser Prüfungscode gilt nur am %1, heute ist der %2.")
+            .arg(Code.Tag.toString(QStringLiteral("dd.MM.yyyy")), Jetzt.date().toString(QStringLiteral("dd.MM.yyyy")));
+    return {};
+}
+
+QString TUebungslauf::StartePruefung(const TPruefungscode& Code, const QString& Name, const QDateTime& Jetzt)
+{
+    const QString fehler = PruefungStartFehler(Code, Name, Jetzt);
+    if (!fehler.isEmpty())
+        return fehler;
+    TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(Code, Name);
+    FPruefungsmodus = true;
+    FCodePruefung = TCodePruefung{Code, BereinigterName(Name), {}};
+    FFehleruebung.reset();
+    FOptionen = Code.Optionen;
+    FZeitlimitAktiv = Code.Sekunden > 0;
+    if (FZeitlimitAktiv)
+        FSekundenProAufgabe = Code.Sekunden;
+    FZeitlimitGeaendertBei = 0;
+    BaueAufgabenartRing(FAufgabenarten, FOptionen);
+    FStartZeit = Jetzt;
+    FEndZeit = Jetzt;
+    FAktuelleAufgabe = nullptr;
+    FAufgaben.FreeAllAndClear();
+    for (auto& a : aufgaben)
+        FAufgaben.add(a.release());
+    SetzeZaehler(0, 0);
+    FBesteSerie = 0;
+    FAktuelleSerie = 0;
+    FAnzahlTippsBenutzt = 0;
+    NaechsteAufgabe();
+    return {};
+}
+
+bool TUebungslauf::PruefungBeendet() const
+{
+    return FCodePruefung && static_cast<int>(FCodePruefung->Antworten.size()) >= FCodePruefung->Code.Anzahl;
+}
+
+QString TUebungslauf::PruefungFortschritt() const
+{
+    if (!FCodePruefung || FZustand == Optionenzustand)
+        return {};
+    const auto beantwortet = static_cast<int>(FCodePruefung->Antworten.size());
+    return QStringLiteral("Aufgabe %1 von %2")
+        .arg(FZustand == Abfragezustand ? beantwortet + 1 : beantwortet)
+        .arg(FCodePruefung->Code.Anzahl);
+}
+
+QString TUebungslauf::PruefungZusammenfassung() const
+{
+    if (!PruefungBeendet())
+        return {};
+    return QStringLiteral("%1 von %2 richtig").arg(FAufgabenRichtig).arg(FCodePruefung->Code.Anzahl);
 }
 
 void TUebungslauf::NaechsteAufgabe()
@@ -74,6 +157,9 @@ void TUebungslauf::NaechsteAufgabe()
         OeffneOptionen();
         return;
     }
+    // The exam from a code has exactly its problems, all drawn at its start.
+    if (PruefungBeendet())
+        return;
     FZustand = Abfragezustand;
     if (FAufgaben.isOver())
         FAufgaben.add(FFehleruebung ? FFehleruebung->Naechste().release()
@@ -99,6 +185,8 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
         return std::nullopt;
     FZustand = Auswertungszustand;
     FEndZeit = Jetzt;
+    if (FCodePruefung)
+        FCodePruefung->Antworten.push_back(Antwort);
     if (ZeitUm && FZeitlimitAktiv && Antwort.empty())
         FAktuelleAufgabe->FBewertung = LsgZeitAbgelaufen;
     else
@@ -145,6 +233,9 @@ bool TUebungslauf::NimmTipp()
 
 TZeitlimitWechsel TUebungslauf::SchalteZeitlimit(bool An)
 {
+    // The code fixes the limit of its exam.
+    if (FCodePruefung)
+        return {};
     // A change during the run is remembered: it blocks sharing until the
     // options page is entered again.
     const int aenderung = AufgabeDerAenderung();
@@ -185,7 +276,7 @@ int TUebungslauf::AufgabeDerAenderung() const
 
 TTeilen TUebungslauf::Teilen()
 {
-    if (FAufgabenGesamt <= 0 || FFehleruebung)
+    if (FAufgabenGesamt <= 0 || FFehleruebung || (FCodePruefung && !PruefungBeendet()))
         return TTeilen::NichtsZuTeilen;
     if (!ZaehlerGeprueft())
         return TTeilen::Abgebrochen;
@@ -201,17 +292,16 @@ QString TUebungslauf::Ergebnistext(const QString& Login) const
     TErgebnis e;
     e.Version = Version();
     e.Benutzer = BenutzernameBereinigen(Login);
-    const std::pair<bool, char> buchstaben[] = {{FOptionen.W, 'W'},    {FOptionen.G, 'G'},  {FOptionen.P, 'P'},
-                                                {FOptionen.Down, 'L'}, {FOptionen.Up, 'H'}, {FOptionen.Um, 'U'}};
-    for (auto [an, buchstabe] : buchstaben)
-        if (an)
-            e.Optionen += QLatin1Char(buchstabe);
+    e.Optionen = QString::fromStdString(OptionenBuchstaben(FOptionen));
     e.ZeitlimitAktiv = FZeitlimitAktiv;
     e.SekundenProAufgabe = FSekundenProAufgabe;
     e.StartZeit = FStartZeit;
     e.EndZeit = FEndZeit;
     e.AufgabenRichtig = FAufgabenRichtig;
     e.AufgabenGesamt = FAufgabenGesamt;
+    if (FCodePruefung)
+        e.Pruefung =
+            TPruefungsangaben{PruefungscodeText(FCodePruefung->Code), FCodePruefung->Name, FCodePruefung->Antworten};
     return ErgebnisText(e);
 }
 

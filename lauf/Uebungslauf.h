@@ -3,6 +3,7 @@
 #include "AufgabenartenProzent.h"
 #include "Aufgabenartwahl.h"
 #include "Fehleruebung.h"
+#include "Pruefungscode.h"
 #include "RandomRing.h"
 #include "Statistik.h"
 #include "UAufgaben.h"
@@ -40,6 +41,13 @@ struct TZeitlimitWechsel {
 
 // Whether a run may be shared as an exam result, and if not, why.
 enum class TTeilen { NichtsZuTeilen, Abgebrochen, ZeitlimitGeaendert, TippsBenutzt, Erlaubt };
+
+// An exam from a teacher's code: who writes it and what was answered.
+struct TCodePruefung {
+    TPruefungscode Code;
+    QString Name;                       // cleaned with BereinigterName
+    std::vector<std::string> Antworten; // each as it was judged, in order
+};
 
 // One training run below the window: the state, the exercises and the ring of
 // kinds, the guarded counters, streaks and tips, the time limit's rules, exam
@@ -88,10 +96,22 @@ public:
     {
         return !FPruefungsmodus && FZustand != Vorbereitungszustand && !FFehleruebung;
     }
-    void StartePruefungsmodus() { FPruefungsmodus = true; }
+    // Exam mode the classic way. Practice answers never count in an exam: a
+    // run under way starts afresh with its options, and true says that its
+    // first exercise is open. On the options page the next start begins it.
+    bool StartePruefungsmodus(const QDateTime& Jetzt);
+    // Why this code and name cannot start an exam now (German, for the
+    // pupil); empty when they can.
+    QString PruefungStartFehler(const TPruefungscode& Code, const QString& Name, const QDateTime& Jetzt) const;
+    // A fresh run in exam mode with exactly the code's problems for this
+    // name, in order, the code's kinds and time limit, no tips; it ends after
+    // the last problem. Returns PruefungStartFehler and starts nothing when
+    // that is not empty.
+    QString StartePruefung(const TPruefungscode& Code, const QString& Name, const QDateTime& Jetzt);
     // The share rules in their order; the guard tripping ends the run.
     TTeilen Teilen();
-    // The result text with its checksum for the cleaned login name.
+    // The result text with its checksum for the cleaned login name; for an
+    // exam from a code with the code, the name and every answer.
     QString Ergebnistext(const QString& Login) const;
 
     // --- what the window shows
@@ -104,11 +124,26 @@ public:
     bool Fehleruebung() const { return FFehleruebung.has_value(); }
     // Every mistake of the run was answered right: the run is over.
     bool FehleruebungFertig() const { return FFehleruebung && FFehleruebung->Fertig(); }
-    bool SchliessenErlaubt() const { return !FPruefungsmodus; }
+    // An exam from a code, when one was started; it stays until the program ends.
+    const std::optional<TCodePruefung>& CodePruefung() const { return FCodePruefung; }
+    // Every problem of the exam from a code is answered.
+    bool PruefungBeendet() const;
+    // "Aufgabe 3 von 10" while an exam from a code runs; empty otherwise.
+    QString PruefungFortschritt() const;
+    // "8 von 10 richtig" once the exam from a code has ended; empty before.
+    QString PruefungZusammenfassung() const;
+    // Once an exam from a code has ended, its result is fixed and the
+    // program may close.
+    bool SchliessenErlaubt() const { return !FPruefungsmodus || PruefungBeendet(); }
     bool ZurueckSichtbar() const { return FZustand != Optionenzustand && !FPruefungsmodus; }
     bool LogoSichtbar() const { return !ZurueckSichtbar(); }
-    // A run of old mistakes is practice, never an exam result.
-    bool TeilenSichtbar() const { return FZustand != Optionenzustand && FAufgabenGesamt > 0 && !FFehleruebung; }
+    // An exam from a code is shared only as a whole; a run of old mistakes
+    // is practice, never an exam result.
+    bool TeilenSichtbar() const
+    {
+        return FZustand != Optionenzustand && FAufgabenGesamt > 0 && !FFehleruebung
+               && (!FCodePruefung || PruefungBeendet());
+    }
     bool EingabeOffen() const { return FZustand == Abfragezustand; }
     bool OptionenAktiv() const { return !FPruefungsmodus; }
     bool ZeitschalterAktiv() const { return !FPruefungsmodus; }
@@ -160,6 +195,7 @@ private:
     int FZeitlimitGeaendertBei = 0;
     bool FPruefungsmodus = false;
     std::optional<TFehleruebung> FFehleruebung;
+    std::optional<TCodePruefung> FCodePruefung;
     int FAufgabenGesamt = 0;
     int FAufgabenRichtig = 0;
     std::string FAufgabenGesamtHash;

@@ -2,6 +2,7 @@
 
 #include "Benutzer.h"
 #include "Clipboard.h"
+#include "Clock.h"
 #include "MessageBox.h"
 #include "PassOverImage.h"
 #include "UToggleImage.h"
@@ -34,7 +35,7 @@ void TForm1::ImageExitContextPopup()
         PruefungsmodusTitel, TBoxIcon::Warnung, TBoxKnoepfe::JaNein);
     if (antwort != TBoxAntwort::Ja)
         return;
-    FLauf->StartePruefungsmodus();
+    const bool neuerLauf = FLauf->StartePruefungsmodus(TClock::current().now());
     ImageExit->hide();
     ImageExam->show();
     ImageBack->setVisible(FLauf->ZurueckSichtbar());
@@ -45,6 +46,8 @@ void TForm1::ImageExitContextPopup()
     ToggleTipp->setHint(TippHinweis());
     Zentrieren();
     TabOptions->setEnabled(FLauf->OptionenAktiv());
+    if (neuerLauf)
+        ZeigeAufgabe();
     FokusAufEingabe();
 }
 

@@ -44,6 +44,15 @@ TEST(CliFormat, BadArgumentsGiveUsageAndStatusTwo)
                                  {"render", "--", "a", "b"},
                                  {"verify", "a", "b"},
                                  {"verify", "--bogus"},
+                                 {"exam"},
+                                 {"exam", "bogus"},
+                                 {"exam", "new"},
+                                 {"exam", "new", "--kinds", "W"},
+                                 {"exam", "new", "--count", "5"},
+                                 {"exam", "new", "--kinds", "W", "--count", "5", "--bogus"},
+                                 {"exam", "key"},
+                                 {"exam", "key", "A", "B"},
+                                 {"exam", "key", "--name"},
                                  {"nosuch"},
                                  {"--bogus"},
                                  {}};
@@ -220,9 +229,10 @@ TEST(Cli, HelpAndVersion)
     EXPECT_EQ(ueberblick.status, 0);
     EXPECT_TRUE(ueberblick.out.startsWith("usage: quotaro-cli COMMAND [ARGS]\n"));
     const std::pair<QStringList, QString> befehle[] = {
-        {{"atoms"}, "Zerlegt eine Formel"}, {{"format"}, "Schreibt eine Zahl"},
-        {{"generate"}, "Erzeugt Aufgaben"}, {{"judge"}, "Bewertet Antworten"},
-        {{"render"}, "Setzt eine Formel"},  {{"verify", "a", "b"}, "Prüft geteilte Ergebnistexte"},
+        {{"atoms"}, "Zerlegt eine Formel"},   {{"format"}, "Schreibt eine Zahl"},
+        {{"generate"}, "Erzeugt Aufgaben"},   {{"judge"}, "Bewertet Antworten"},
+        {{"render"}, "Setzt eine Formel"},    {{"verify", "a", "b"}, "Prüft geteilte Ergebnistexte"},
+        {{"exam"}, "Erstellt Prüfungscodes"},
     };
     for (const auto& [falsch, beschreibung] : befehle) {
         const QString name = falsch[0];
@@ -269,6 +279,8 @@ TEST(Cli, AFailedWriteEndsEveryCommandWithAMessage)
         {{"judge", "--expect", "1"}, "quotaro-cli judge"},
         {{"verify"}, "quotaro-cli verify"},
         {{"verify", "--help"}, "quotaro-cli verify"},
+        {{"exam", "new", "--kinds", "W", "--count", "5"}, "quotaro-cli exam"},
+        {{"exam", "key", "CX0G-6XTC-4HMA-SW9T", "--name", "Anna"}, "quotaro-cli exam"},
         {{"--help"}, "quotaro-cli"},
         {{"--version"}, "quotaro-cli"},
     };

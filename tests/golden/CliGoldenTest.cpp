@@ -80,6 +80,23 @@ TEST(GoldenCli, GenerateEveryKind)
     }
 }
 
+// The same code and name give the same problems on every machine and in
+// every version: the keys of fixed codes, one for all pupils over every kind,
+// one with a variant per name.
+TEST(GoldenCli, ExamKeysOfFixedCodes)
+{
+    const std::pair<QStringList, std::string> faelle[] = {
+        {{"exam", "key", "Z2ZF-B8RB-HPK0-YBB9"}, "exam/key-alle-arten.jsonl"},
+        {{"exam", "key", "CX0G-6XTC-4HMA-SW9T", "--name", "Anna Müller"}, "exam/key-anna.jsonl"},
+        {{"exam", "key", "CX0G-6XTC-4HMA-SW9T", "--name", "Ben"}, "exam/key-ben.jsonl"},
+    };
+    for (const auto& [args, datei] : faelle) {
+        const CliLauf lauf = RunCli(args);
+        ASSERT_EQ(lauf.status, 0) << datei << ": " << Text(lauf.err);
+        PruefeGolden(datei, Text(lauf.out));
+    }
+}
+
 // The atom list and the box of every formula in the corpus, errors included.
 TEST(GoldenCli, AtomsAndRenderOfTheFormulaCorpus)
 {

@@ -301,7 +301,7 @@ TEST_F(LaufTest, ExamModeFreezesTheRun)
     lauf->SchalteZeitlimit(true);
     lauf->Starte(NurW, Beginn);
     ASSERT_TRUE(lauf->PruefungsmodusAnbietbar());
-    lauf->StartePruefungsmodus();
+    EXPECT_TRUE(lauf->StartePruefungsmodus(Beginn));
     EXPECT_TRUE(lauf->Pruefungsmodus());
     EXPECT_FALSE(lauf->PruefungsmodusAnbietbar());
     EXPECT_FALSE(lauf->SchliessenErlaubt() || lauf->OptionenAktiv() || lauf->ZeitschalterAktiv());
@@ -327,18 +327,39 @@ TEST_F(LaufTest, ExamModeFreezesTheRun)
     EXPECT_TRUE(lauf->Pruefungsmodus());
 }
 
-TEST_F(LaufTest, AUsedTipStaysLitIntoExamMode)
+// Practice answers never count in an exam: entering exam mode during a run
+// starts it afresh, with its options, at the moment of entering.
+TEST_F(LaufTest, EnteringExamModeStartsAFreshRun)
 {
     lauf->Starte(NurW, Beginn);
     bisZumTipp();
     EXPECT_TRUE(lauf->TippSichtbar() && lauf->TippAktiv());
     EXPECT_EQ(lauf->TippHinweis(), QStringLiteral("Tipp"));
     ASSERT_TRUE(lauf->NimmTipp());
-    lauf->StartePruefungsmodus();
-    EXPECT_TRUE(lauf->TippSichtbar());
-    EXPECT_FALSE(lauf->TippAktiv());
+    lauf->SchalteZeitlimit(true);
     antworte("0,0001");
-    EXPECT_TRUE(lauf->TippSichtbar());
+    ASSERT_GE(lauf->AufgabenGesamt(), 1);
+
+    EXPECT_TRUE(lauf->StartePruefungsmodus(Beginn.addSecs(600)));
+    EXPECT_EQ(lauf->Zustand(), Abfragezustand);
+    EXPECT_EQ(lauf->AnzahlAufgaben(), 1);
+    EXPECT_EQ(lauf->AufgabenGesamt(), 0);
+    EXPECT_EQ(lauf->AufgabenRichtig(), 0);
+    EXPECT_EQ(lauf->AnzahlTippsBenutzt(), 0);
+    EXPECT_EQ(lauf->BesteSerie(), 0);
+    EXPECT_EQ(lauf->ZeitlimitGeaendertBei(), 0);
+    EXPECT_TRUE(lauf->ZeitlimitAktiv());
+    EXPECT_EQ(lauf->StartZeit(), Beginn.addSecs(600));
+    EXPECT_FALSE(lauf->TippSichtbar() || lauf->TippAktiv());
+    antworte(richtig(), 700);
+    EXPECT_EQ(lauf->Teilen(), TTeilen::Erlaubt);
+    EXPECT_TRUE(lauf->Ergebnistext("anna").contains("$correct=1$total=1$perc=100%"));
+
+    // On the options page the next start begins the exam's run.
+    TUebungslauf frisch(16);
+    EXPECT_FALSE(frisch.StartePruefungsmodus(Beginn));
+    EXPECT_TRUE(frisch.Pruefungsmodus());
+    EXPECT_EQ(frisch.Zustand(), Optionenzustand);
 }
 
 TEST_F(LaufTest, AnUnusedTipGoesWithTheJudgement)

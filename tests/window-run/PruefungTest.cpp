@@ -42,6 +42,8 @@ TEST_F(PruefungTest, ExamModeFreezesTheSettingsAndRefusesToClose)
     EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Warnung);
     EXPECT_EQ(box.Boxen[0].Knoepfe, TBoxKnoepfe::JaNein);
     ASSERT_TRUE(f->Lauf().Pruefungsmodus());
+    // The fresh run's first exercise is what the window shows.
+    EXPECT_EQ(ansichten[TFormelRolle::Aufgabenstellung].Gezeigt.back(), f->Lauf().Aufgabenstellung());
     EXPECT_FALSE(f->ImageExit->isVisible() || f->ImageBack->isVisible());
     EXPECT_TRUE(f->ImageExam->isVisible() && f->ImageLogo->isVisible());
     EXPECT_FALSE(f->ImageExam->isEnabled());
@@ -100,7 +102,9 @@ TEST_F(PruefungTest, ExamModeOnTheOptionsPageKeepsItDisabledOnReturn)
     EXPECT_TRUE(f->ImageLogo->isVisible());
 }
 
-TEST_F(PruefungTest, UsedTipStaysLitAcrossEnteringExamMode)
+// Entering exam mode during a run starts it afresh: the window shows the new
+// run's first exercise, and neither a used tip nor practice answers carry over.
+TEST_F(PruefungTest, EnteringExamModeShowsAFreshRun)
 {
     for (bool benutzt : {true, false}) {
         auto fenster = std::make_unique<TForm1>([](TTexScrollBox*, TFormelRolle) -> std::unique_ptr<TFormelAnsicht> {
@@ -118,8 +122,11 @@ TEST_F(PruefungTest, UsedTipStaysLitAcrossEnteringExamMode)
             klick(f->ToggleTipp);
         rechtsklickMenue(f->ImageExit);
         ASSERT_TRUE(f->Lauf().Pruefungsmodus());
-        EXPECT_EQ(f->ToggleTipp->isVisible(), benutzt);
+        EXPECT_EQ(f->Lauf().AufgabenGesamt(), 0);
+        EXPECT_EQ(f->Lauf().AnzahlTippsBenutzt(), 0);
+        EXPECT_FALSE(f->ToggleTipp->isVisible());
         EXPECT_FALSE(f->ToggleTipp->isEnabled());
+        EXPECT_TRUE(f->Edit1->isEnabled() && f->Edit1->text().isEmpty());
         f.reset();
         std::swap(fenster, f);
     }

@@ -15,15 +15,28 @@ namespace {
 
 int runVerify(const Args& args);
 
-const Command verifyCommand{"verify", "verify [FILE]  (ein geteilter Ergebnistext; ohne FILE von der Standardeingabe)",
-                            "Prüft geteilte Ergebnistexte: ob jeder echt ist und was darin steht.",
-                            "  FILE    eine Datei mit einem oder mehreren Ergebnistexten, auch aus einer Mail\n"
-                            "          kopiert; ohne FILE wird die Standardeingabe gelesen (höchstens 4 MiB)\n"
-                            "  --      beendet die Optionen: das Argument danach ist der Dateiname\n"
-                            "  --help  zeigt diese Hilfe\n"
-                            "Exit-Status: 0 alle Ergebnisse echt; 1 ein Ergebnis nicht echt (Prüfsumme oder\n"
-                            "Inhalt); 2 kein Ergebnistext, nicht lesbar oder zu groß.\n",
-                            runVerify};
+const Command verifyCommand{
+    "verify", "verify [--csv] [--code CODE]... [FILE]  (ein geteilter Ergebnistext; ohne FILE von der Standardeingabe)",
+    "Prüft geteilte Ergebnistexte: ob jeder echt ist und was darin steht.",
+    "  FILE         eine Datei mit einem oder mehreren Ergebnistexten, auch aus einer Mail\n"
+    "               kopiert; ohne FILE wird die Standardeingabe gelesen (höchstens 4 MiB)\n"
+    "  --csv        eine Tabelle statt des Berichts: eine Kopfzeile, dann eine Zeile je Ergebnis\n"
+    "               mit Nr;Urteil;Grund;Hinweis;Benutzer;Name;Code;Optionen;Zeitlimit (s);Start;\n"
+    "               Ende;Richtig;Gesamt;Prozent;Nachgeprüft, durch Semikolon getrennt (wie es eine\n"
+    "               deutsche Tabellenkalkulation erwartet), Text mit ; oder \" in Anführungszeichen\n"
+    "  --code CODE  nur Prüfungen mit diesem Code gelten als echt, mehrmals für mehrere Prüfungen:\n"
+    "               einen Code kann jeder erstellen, nur die Lehrkraft weiß, welchen sie ausgab\n"
+    "  --           beendet die Optionen: das Argument danach ist der Dateiname\n"
+    "  --help       zeigt diese Hilfe\n"
+    "Bei einer Prüfung mit Code erzeugt verify die Aufgaben aus Code und Name neu, bewertet jede\n"
+    "Antwort wie der Trainer und meldet die nachgezählten richtigen Antworten. Nicht echt ist ein\n"
+    "Ergebnis, dessen angegebene Punktzahl davon abweicht, dessen Antworten nicht zum Code passen\n"
+    "oder das an einem anderen Tag begonnen wurde, als der Code erlaubt. Derselbe Name zweimal in\n"
+    "derselben Prüfung wird angemerkt.\n"
+    "Exit-Status: 0 alle Ergebnisse echt; 1 ein Ergebnis nicht echt (Prüfsumme, Inhalt oder\n"
+    "nicht die erwartete Prüfung); 2 kein Ergebnistext, nicht lesbar oder zu groß; ein\n"
+    "ungültiger Code bei --code wird auf stderr erklärt, ebenfalls 2.\n",
+    runVerify};
 const RegisterCommand registration(verifyCommand);
 
 // A class's results are a few kilobytes; more than this is no result text,
@@ -68,9 +81,49 @@ std::string zeitpunkt(const QDateTime& t, const QString& roh)
     return (t.isValid() ? DeutscherZeitpunkt(t) : roh).toStdString();
 }
 
+// Control and invisible characters of a pupil's text, shown as U+FFFD, so
+// that no answer can steer the terminal.
+std::string sichtbar(const QString& text)
+{
+    QString s;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category k = QChar::category(c);
+        const bool unsichtbar = k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Other_Surrogate
+                                || k == QChar::Other_NotAssigned;
+        s += unsichtbar ? QString(QChar(0xFFFD)) : QString::fromUcs4(&c, 1);
+    }
+    return s.toStdString();
+}
+
+std::string sichtbar(const std::string& utf8) { return sichtbar(QString::fromStdString(utf8)); }
+
+void zeigePruefung(const TGeprueftesErgebnis& e)
+{
+    std::cout << "  Name: " << (e.name ? sichtbar(*e.name) : std::string("(nicht lesbar)")) << "\n";
+    std::cout << "  Prüfung: " << sichtbar(e.code) << " ("
+              << (e.pruefung ? PruefungBeschreibung(*e.pruefung).toStdString() : std::string("kein gültiger Code"))
+              << ")\n";
+}
+
+void zeigeAntworten(const TGeprueftesErgebnis& e)
+{
+    if (e.antworten.empty())
+        return;
+    std::cout << "  Nachgeprüft: " << GanzzahlText(e.nachgeprueftRichtig) << " von "
+              << GanzzahlText(static_cast<long long>(e.antworten.size())) << " richtig\n";
+    for (std::size_t i = 0; i < e.antworten.size(); ++i) {
+        const TNachgepruefteAntwort& a = e.antworten[i];
+        std::cout << "    " << GanzzahlText(static_cast<long long>(i + 1)) << ". "
+                  << (a.antwort.empty() ? std::string("keine Antwort") : "„" + sichtbar(a.antwort) + "“") << ": "
+                  << (a.richtig ? std::string("richtig") : "falsch, richtig wäre „" + a.loesung + "“") << "\n";
+    }
+}
+
 void zeigeFelder(const TGeprueftesErgebnis& e)
 {
     std::cout << "  Benutzer: " << e.benutzer.toStdString() << "\n";
+    if (!e.code.isEmpty())
+        zeigePruefung(e);
     zeigeOptionen(e.optionen);
     std::cout << "  Zeitlimit: "
               << (e.zeitlimit == QStringLiteral("no") ? std::string("nein")
@@ -81,6 +134,7 @@ void zeigeFelder(const TGeprueftesErgebnis& e)
     std::cout << "  Richtig: " << e.richtig.toStdString() << "\n";
     std::cout << "  Gesamt: " << e.gesamt.toStdString() << "\n";
     std::cout << "  Prozent: " << e.prozent.chopped(1).toStdString() << " %\n";
+    zeigeAntworten(e);
 }
 
 // Prints one verdict and returns the status it asks for.
@@ -96,7 +150,8 @@ int zeige(int nummer, const TGeprueftesErgebnis& e)
     }
     switch (e.urteil) {
     case TGeprueftesErgebnis::Echt:
-        std::cout << "echt (die Prüfsumme stimmt)\n";
+        std::cout << (e.code.isEmpty() ? "echt (die Prüfsumme stimmt)\n"
+                                       : "echt (die Prüfsumme stimmt, die Antworten sind nachgeprüft)\n");
         break;
     case TGeprueftesErgebnis::Veraendert:
         std::cout << "NICHT echt: die Prüfsumme passt nicht zum Text, er wurde verändert\n";
@@ -108,19 +163,121 @@ int zeige(int nummer, const TGeprueftesErgebnis& e)
     case TGeprueftesErgebnis::KeinErgebnis:
         std::cout << "kein Ergebnistext: " << e.grund.toStdString() << "\n";
         return status;
+    case TGeprueftesErgebnis::AnderePruefung:
+        std::cout << "NICHT echt: nicht die erwartete Prüfung: " << e.grund.toStdString() << "\n";
+        break;
     }
+    if (e.nameDoppeltVon > 0)
+        std::cout << "  Achtung: derselbe Name wie in Ergebnis " << GanzzahlText(e.nameDoppeltVon)
+                  << " zu derselben Prüfung\n";
     zeigeFelder(e);
     return status;
+}
+
+// One field of a CSV line: quoted where it holds the separator, a quote or a
+// line end; a leading = + - @ gets an apostrophe, so that a spreadsheet
+// never runs a pupil's text as a formula.
+std::string csvFeld(const QString& wert)
+{
+    std::string s = wert.toStdString();
+    if (!s.empty() && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@'))
+        s.insert(0, 1, '\'');
+    if (s.find_first_of(";\"\r\n") == std::string::npos)
+        return s;
+    std::string q = "\"";
+    for (const char c : s) {
+        if (c == '"')
+            q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
+QString csvZeitpunkt(const QDateTime& t, const QString& roh)
+{
+    return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : roh;
+}
+
+void zeigeCsvKopf()
+{
+    std::cout << "Nr;Urteil;Grund;Hinweis;Benutzer;Name;Code;Optionen;Zeitlimit (s);Start;Ende;Richtig;Gesamt;"
+                 "Prozent;Nachgeprüft\n";
+}
+
+// Prints one verdict as a CSV line and returns the status it asks for.
+int zeigeCsv(int nummer, const TGeprueftesErgebnis& e)
+{
+    QString urteil, grund;
+    switch (e.urteil) {
+    case TGeprueftesErgebnis::Echt:
+        urteil = QStringLiteral("echt");
+        break;
+    case TGeprueftesErgebnis::Veraendert:
+        urteil = QStringLiteral("nicht echt");
+        grund = QStringLiteral("Die Prüfsumme passt nicht zum Text, er wurde verändert.");
+        break;
+    case TGeprueftesErgebnis::Unmoeglich:
+        urteil = QStringLiteral("nicht echt");
+        grund = e.grund;
+        break;
+    case TGeprueftesErgebnis::KeinErgebnis:
+        urteil = QStringLiteral("kein Ergebnistext");
+        grund = e.grund;
+        break;
+    case TGeprueftesErgebnis::AnderePruefung:
+        urteil = QStringLiteral("nicht echt");
+        grund = QStringLiteral("Nicht die erwartete Prüfung: ") + e.grund;
+        break;
+    }
+    QString hinweis;
+    if (e.doppeltVon > 0)
+        hinweis = QStringLiteral("derselbe Ergebnistext wie Ergebnis %1").arg(e.doppeltVon);
+    else if (e.nameDoppeltVon > 0)
+        hinweis = QStringLiteral("derselbe Name wie in Ergebnis %1").arg(e.nameDoppeltVon);
+    const bool gelesen = e.urteil != TGeprueftesErgebnis::KeinErgebnis;
+    const QString felder[] = {
+        QString::number(nummer),
+        urteil,
+        grund,
+        hinweis,
+        e.benutzer,
+        e.name ? QString::fromStdString(sichtbar(*e.name)) : QString(),
+        e.code,
+        e.optionen,
+        !gelesen || e.zeitlimit == QStringLiteral("no") ? QString() : e.zeitlimit.chopped(1),
+        gelesen ? csvZeitpunkt(e.startZeit, e.start) : QString(),
+        gelesen ? csvZeitpunkt(e.endZeit, e.ende) : QString(),
+        e.richtig,
+        e.gesamt,
+        gelesen ? e.prozent.chopped(1) : QString(),
+        e.nachgeprueftRichtig >= 0 ? QString::number(e.nachgeprueftRichtig) : QString(),
+    };
+    for (std::size_t i = 0; i < std::size(felder); ++i)
+        std::cout << (i > 0 ? ";" : "") << csvFeld(felder[i]);
+    std::cout << "\n";
+    return e.urteil == TGeprueftesErgebnis::Echt ? 0 : e.urteil == TGeprueftesErgebnis::KeinErgebnis ? 2 : 1;
 }
 
 int runVerify(const Args& args)
 {
     std::optional<std::string> name;
+    bool csv = false;
+    std::vector<TPruefungscode> erwartet;
     bool optionenZuEnde = false;
-    for (const std::string& a : args) {
-        if (a == "--" && !optionenZuEnde)
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--" && !optionenZuEnde) {
             optionenZuEnde = true;
-        else if ((a.starts_with("-") && !optionenZuEnde) || name)
+        } else if (a == "--csv" && !optionenZuEnde) {
+            csv = true;
+        } else if (a == "--code" && !optionenZuEnde && i + 1 < args.size()) {
+            const TCodeLesung l = LiesPruefungscode(QString::fromStdString(args[++i]));
+            if (!l.Code) {
+                std::cerr << "quotaro-cli verify: --code " << args[i] << ": " << l.Fehler.toStdString() << "\n";
+                return 2;
+            }
+            erwartet.push_back(*l.Code);
+        } else if ((a.starts_with("-") && !optionenZuEnde) || name)
             return usageError(verifyCommand);
         else
             name = a;
@@ -149,8 +306,15 @@ int runVerify(const Args& args)
     }
     int status = 0;
     int nummer = 0;
-    PruefeErgebnisTexte(QString::fromUtf8(inhalt.data(), static_cast<qsizetype>(inhalt.size())),
-                        [&](const TGeprueftesErgebnis& e) { status = std::max(status, zeige(++nummer, e)); });
+    if (csv)
+        zeigeCsvKopf();
+    PruefeErgebnisTexte(
+        QString::fromUtf8(inhalt.data(), static_cast<qsizetype>(inhalt.size())),
+        [&](const TGeprueftesErgebnis& e) {
+            ++nummer;
+            status = std::max(status, csv ? zeigeCsv(nummer, e) : zeige(nummer, e));
+        },
+        erwartet);
     return status;
 }
 

@@ -1,12 +1,14 @@
 #include "ErgebnisPruefung.h"
 
 #include "ErgebnisText.h"
+#include "Pruefungsaufgaben.h"
 #include "Zahltext.h"
 
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -15,6 +17,10 @@ namespace {
 
 const QString AppMarke = QStringLiteral("$app=");
 const QString SummenMarke = QStringLiteral("$checksum=");
+const QString CodeMarke = QStringLiteral("$exam=");
+const QString NamensMarke = QStringLiteral("$name=");
+
+QString antwortMarke(int nummer) { return QStringLiteral("$answer%1=").arg(nummer); }
 
 // The markers in their order, with the form of their values (compiled once,
 // a teacher may paste a whole class's results).
@@ -68,9 +74,11 @@ QString ohneMailZusaetze(const QString& text)
     return aus;
 }
 
-// Reads the fields of lines 1 to 5 (line ends and blanks before markers
-// already removed); returns the reason when they are not in order and form.
-QString leseFelder(const QString& zeilen, TGeprueftesErgebnis& e)
+// Reads the fields (line ends and blanks before markers already removed);
+// returns the reason when they are not in order and form. The name and the
+// answers of an exam are left as they stand, for pruefeExamen.
+QString leseFelder(const QString& zeilen, TGeprueftesErgebnis& e, QString& nameFeld,
+                   std::vector<QString>& antwortFelder)
 {
     qsizetype pos = 0;
     for (const Feld& f : Felder) {
@@ -87,8 +95,24 @@ QString leseFelder(const QString& zeilen, TGeprueftesErgebnis& e)
         e.*f.ziel = wert;
         pos = ende;
     }
-    if (pos != zeilen.size())
+    if (pos == zeilen.size())
+        return {};
+    if (!QStringView(zeilen).mid(pos).startsWith(CodeMarke))
         return QStringLiteral("Vor %1 steht unerwarteter Text.").arg(SummenMarke);
+    // An exam's values reach to the next marker of the exam part, so a "$"
+    // inside a value stays in it and shows there.
+    const qsizetype name = zeilen.indexOf(NamensMarke, pos);
+    if (name < 0)
+        return QStringLiteral("Das Feld %1 fehlt oder steht nicht an seinem Platz.").arg(NamensMarke);
+    e.code = zeilen.mid(pos + CodeMarke.size(), name - pos - CodeMarke.size());
+    pos = name + NamensMarke.size();
+    qsizetype naechste = zeilen.indexOf(antwortMarke(1), pos);
+    nameFeld = zeilen.mid(pos, naechste < 0 ? -1 : naechste - pos);
+    for (int nummer = 1; naechste >= 0; ++nummer) {
+        pos = naechste + antwortMarke(nummer).size();
+        naechste = zeilen.indexOf(antwortMarke(nummer + 1), pos);
+        antwortFelder.push_back(zeilen.mid(pos, naechste < 0 ? -1 : naechste - pos));
+    }
     return {};
 }
 
@@ -125,8 +149,8 @@ QString leseZeitpunkt(const QString& wert, QDate tagDavor, const QString& wo, QD
 
 // Fills the moments of the fields (of every result read, a changed one shows
 // them too) and returns why the program cannot have written the fields (see
-// BenutzernameBereinigen, ErgebnisZeilen and TForm1::ImageShareClick); empty
-// when it can.
+// BenutzernameBereinigen, ErgebnisZeilen and the share rules of the run);
+// empty when it can.
 QString leseInhalt(TGeprueftesErgebnis& e)
 {
     const QString startGrund = leseZeitpunkt(e.start, {}, QStringLiteral("beim Start"), e.startZeit);
@@ -168,6 +192,86 @@ QString leseInhalt(TGeprueftesErgebnis& e)
     return {};
 }
 
+QString zeitlimitText(const QString& feld)
+{
+    return feld == QStringLiteral("no") ? QStringLiteral("kein Zeitlimit")
+                                        : feld.chopped(1) + QStringLiteral(" s pro Aufgabe");
+}
+
+// Reads what an exam part says, as far as it is readable, for every result
+// with one, a changed one too.
+void leseExamen(TGeprueftesErgebnis& e, const QString& nameFeld, const std::vector<QString>& antwortFelder)
+{
+    if (e.code.isEmpty())
+        return;
+    e.pruefung = LiesPruefungscode(e.code).Code;
+    e.name = FeldDemaskieren(nameFeld);
+    e.anzahlAntworten = static_cast<int>(antwortFelder.size());
+}
+
+// Returns why the program cannot have written this exam part; empty when it
+// can. Judges every answer again on the problems regenerated from code and
+// name, as the trainer judged them.
+QString pruefeExamen(TGeprueftesErgebnis& e, const std::vector<QString>& antwortFelder)
+{
+    if (!e.pruefung)
+        return QStringLiteral("Der Prüfungscode „%1“ ist ungültig: %2")
+            .arg(e.code.left(40), LiesPruefungscode(e.code).Fehler);
+    const TPruefungscode& code = *e.pruefung;
+    const QString codeText = PruefungscodeText(code);
+    if (e.code != codeText)
+        return QStringLiteral("Der Prüfungscode „%1“ ist nicht so geschrieben, wie das Programm ihn schreibt (%2).")
+            .arg(e.code.left(40), codeText);
+    if (!e.name)
+        return QStringLiteral("Der Name ist nicht so geschrieben, wie das Programm ihn schreibt.");
+    const QString name = QString::fromStdString(*e.name);
+    if (!NamensFehler(name).isEmpty() || BereinigterName(name) != name)
+        return QStringLiteral("Den Namen „%1“ nimmt das Programm so nicht an.").arg(name.left(80));
+    const QString optionen = QString::fromStdString(OptionenBuchstaben(code.Optionen));
+    if (e.optionen != optionen)
+        return QStringLiteral("Die Optionen %1 passen nicht zum Code, der %2 verlangt.").arg(e.optionen, optionen);
+    const QString zeitlimit = code.Sekunden > 0 ? QString::number(code.Sekunden) + u's' : QStringLiteral("no");
+    if (e.zeitlimit != zeitlimit)
+        return QStringLiteral("Das Zeitlimit (%1) passt nicht zum Code, der %2 verlangt.")
+            .arg(zeitlimitText(e.zeitlimit), zeitlimitText(zeitlimit));
+    if (e.startZeit.date() != code.Tag)
+        return QStringLiteral("Die Prüfung wurde am %1 begonnen; der Code gilt nur am %2.")
+            .arg(e.startZeit.date().toString(QStringLiteral("dd.MM.yyyy")),
+                 code.Tag.toString(QStringLiteral("dd.MM.yyyy")));
+    if (e.anzahlAntworten != code.Anzahl)
+        return QStringLiteral("Der Code verlangt %1 Antworten, der Text enthält %2.")
+            .arg(code.Anzahl)
+            .arg(e.anzahlAntworten);
+    if (e.gesamt != QString::number(code.Anzahl))
+        return QStringLiteral("Bei $total= steht %1, der Code verlangt %2 Aufgaben.").arg(e.gesamt).arg(code.Anzahl);
+    std::vector<std::string> antworten;
+    for (std::size_t i = 0; i < antwortFelder.size(); ++i) {
+        auto a = FeldDemaskieren(antwortFelder[i]);
+        if (!a && antwortFelder[i].contains(u'$'))
+            return QStringLiteral("In der Antwort %1 steht ein $, das das Programm als ~24 schreibt: dort wurde ein "
+                                  "Feld eingeschoben.")
+                .arg(i + 1);
+        if (!a)
+            return QStringLiteral("Die Antwort %1 ist nicht so geschrieben, wie das Programm sie schreibt.").arg(i + 1);
+        antworten.push_back(std::move(*a));
+    }
+    const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(code, name);
+    int richtig = 0;
+    for (std::size_t i = 0; i < aufgaben.size(); ++i) {
+        TAufgabeProzent& a = *aufgaben[i];
+        a.Bewerte(antworten[i]);
+        const bool r = a.FBewertung == LsgRichtig;
+        richtig += r;
+        e.antworten.push_back({antworten[i], r, a.FAufgabenstellung, GetippteLoesung(a)});
+    }
+    e.nachgeprueftRichtig = richtig;
+    if (e.richtig != QString::number(richtig))
+        return QStringLiteral("Angegeben sind %1 richtige Antworten, die Nachprüfung der Antworten ergibt %2.")
+            .arg(e.richtig)
+            .arg(richtig);
+    return {};
+}
+
 // Checks one piece from "$app=" to the next; schluessel gets what identifies
 // its text (empty when it is no result).
 TGeprueftesErgebnis pruefeEines(const QString& stueck, QByteArray& schluessel)
@@ -189,17 +293,24 @@ TGeprueftesErgebnis pruefeEines(const QString& stueck, QByteArray& schluessel)
     zeilen.remove(QLatin1Char('\r'));
     zeilen.remove(QLatin1Char('\n'));
     zeilen.replace(blanksVorMarke, QStringLiteral("$"));
-    e.grund = leseFelder(zeilen, e);
+    QString nameFeld;
+    std::vector<QString> antwortFelder;
+    e.grund = leseFelder(zeilen, e, nameFeld, antwortFelder);
     if (!e.grund.isEmpty())
         return e;
+    leseExamen(e, nameFeld, antwortFelder);
     const auto m = ziffern.match(stueck.mid(summe + SummenMarke.size()));
     if (!m.hasMatch()) {
         e.grund = QStringLiteral("Hinter %1 stehen nicht 32 Hexadezimalziffern.").arg(SummenMarke);
         return e;
     }
     const QString summenZiffern = m.captured(0).toLower();
-    const QString inhalt = leseInhalt(e);
-    if (Pruefsumme(roh) != summenZiffern) {
+    const bool summeStimmt = Pruefsumme(roh) == summenZiffern;
+    QString inhalt = leseInhalt(e);
+    // Only a text the checksum vouches for is worth regenerating its problems.
+    if (inhalt.isEmpty() && summeStimmt && !e.code.isEmpty())
+        inhalt = pruefeExamen(e, antwortFelder);
+    if (!summeStimmt) {
         e.urteil = TGeprueftesErgebnis::Veraendert;
     } else if (inhalt.isEmpty()) {
         e.urteil = TGeprueftesErgebnis::Echt;
@@ -215,9 +326,20 @@ TGeprueftesErgebnis pruefeEines(const QString& stueck, QByteArray& schluessel)
 
 } // namespace
 
+QString PruefungBeschreibung(const TPruefungscode& c)
+{
+    return QStringLiteral("Optionen %1, %2, %3, %4, gültig am %5")
+        .arg(QString::fromStdString(OptionenBuchstaben(c.Optionen)),
+             c.Anzahl == 1 ? QStringLiteral("1 Aufgabe") : QStringLiteral("%1 Aufgaben").arg(c.Anzahl),
+             c.Varianten ? QStringLiteral("für jeden Namen eigene") : QStringLiteral("für alle dieselben"),
+             c.Sekunden > 0 ? QStringLiteral("%1 s pro Aufgabe").arg(c.Sekunden) : QStringLiteral("ohne Zeitlimit"),
+             c.Tag.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
 QString DeutscherZeitpunkt(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy, HH:mm:ss 'Uhr'")); }
 
-void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGeprueftesErgebnis&)>& jedes)
+void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGeprueftesErgebnis&)>& jedes,
+                         const std::vector<TPruefungscode>& Erwartet)
 {
     const QString bereinigt = ohneMailZusaetze(text);
     qsizetype start = bereinigt.indexOf(AppMarke);
@@ -228,6 +350,7 @@ void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGe
         return;
     }
     QHash<QByteArray, int> gelesen; // the text of each result read, with its number
+    QHash<QString, int> namen;      // code and normalised name of each exam read, with its number
     for (int nummer = 1; start >= 0; ++nummer) {
         const qsizetype naechstes = bereinigt.indexOf(AppMarke, start + AppMarke.size());
         QByteArray schluessel;
@@ -239,15 +362,34 @@ void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGe
             else
                 gelesen.insert(schluessel, nummer);
         }
+        // A code a pupil made up is as valid as the teacher's; only the teacher
+        // knows which exams were set.
+        if (!Erwartet.empty() && e.urteil == TGeprueftesErgebnis::Echt
+            && (!e.pruefung || std::find(Erwartet.begin(), Erwartet.end(), *e.pruefung) == Erwartet.end())) {
+            e.urteil = TGeprueftesErgebnis::AnderePruefung;
+            e.grund = e.pruefung ? QStringLiteral("Der Code %1 ist keiner der erwarteten.").arg(e.code)
+                                 : QStringLiteral("Es ist ein Ergebnis freien Übens, keine Prüfung mit Code.");
+        }
+        // A text that is not genuine is no second attempt of its pupil.
+        if (e.doppeltVon == 0 && e.urteil == TGeprueftesErgebnis::Echt && e.pruefung && e.name) {
+            const QString wer =
+                PruefungscodeText(*e.pruefung) + u'\n' + NormalisierterName(QString::fromStdString(*e.name));
+            const auto frueher = namen.constFind(wer);
+            if (frueher != namen.cend())
+                e.nameDoppeltVon = *frueher;
+            else
+                namen.insert(wer, nummer);
+        }
         jedes(e);
         start = naechstes;
     }
 }
 
-std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(const QString& text)
+std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(const QString& text, const std::vector<TPruefungscode>& Erwartet)
 {
     std::vector<TGeprueftesErgebnis> ergebnisse;
-    PruefeErgebnisTexte(text, [&](const TGeprueftesErgebnis& e) { ergebnisse.push_back(e); });
+    PruefeErgebnisTexte(
+        text, [&](const TGeprueftesErgebnis& e) { ergebnisse.push_back(e); }, Erwartet);
     return ergebnisse;
 }
 

@@ -3,6 +3,7 @@
 #include "RandomRing.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ namespace quotaro {
 struct TOptionen {
     bool W = false, G = false, P = false;
     bool Down = false, Up = false, Um = false;
+
+    bool operator==(const TOptionen&) const = default;
 };
 
 // A run can start only when at least one quantity is chosen.
@@ -37,6 +40,13 @@ inline constexpr std::array<TAufgabenartZeile, 8> Aufgabenarttabelle = {{
     {"njj", 28, 30, 32}, // aaFindeW1dau, aaFindeG1dau, aaFindeP1dau
     {"jjj", 33, 34, 35}, // aaFindeW01dau, aaFindeG01dau, aaFindeP01dau
 }};
+
+// The letters W G P L H U of the switches that are on, in this order, as the
+// result text and the exam codes name them.
+std::string OptionenBuchstaben(const TOptionen& o);
+// The switches of such letters, small or capital, each at most once and in
+// any order; nothing for any other letter.
+std::optional<TOptionen> OptionenAusBuchstaben(std::string_view Buchstaben);
 
 // "j" or "n" for Down, Up and Um in this order ("jnj": Down and Um on).
 std::string OptionenSchluessel(const TOptionen& o);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Pruefungscode.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quotaro {
+
+// One answer of an exam result, judged again on the problem regenerated from
+// code and name.
+struct TNachgepruefteAntwort {
+    std::string antwort;  // as the pupil typed it
+    bool richtig = false; // by the trainer's evaluation
+    std::string aufgabe;  // the problem (formula)
+    std::string loesung;  // what a pupil could type to be right ("12,5 kg")
+};
+
+// One result found in a text a pupil sent, and whether it is genuine.
+struct TGeprueftesErgebnis {
+    // Unmoeglich: the checksum matches, but the program cannot have written
+    // these contents (more right than total, a wrong percentage, no such day;
+    // for an exam also a score the answers do not give, answers that do not
+    // fit the code, a start on another day than the code's).
+    // AnderePruefung: genuine, but of no exam the teacher expects.
+    enum Urteil { Echt, Veraendert, Unmoeglich, KeinErgebnis, AnderePruefung };
+    Urteil urteil = KeinErgebnis;
+    QString grund;      // why it is no result text, why its contents are impossible or whose exam it is
+    int doppeltVon = 0; // the number (from 1) of an earlier result with the same text; 0 for none
+    QString version, benutzer, optionen, zeitlimit, start, ende, richtig, gesamt, prozent;
+    QDateTime startZeit, endZeit; // invalid where the text names no such moment
+
+    // An exam from a teacher's code; code is empty for practice.
+    QString code;
+    std::optional<TPruefungscode> pruefung; // the code read, when it is one
+    std::optional<std::string> name;        // the pupil's name, when it is written as the program writes it
+    int anzahlAntworten = 0;
+    // Every answer judged again, in order; empty when they could not be
+    // (the checksum or the fields do not fit).
+    std::vector<TNachgepruefteAntwort> antworten;
+    int nachgeprueftRichtig = -1; // the right answers counted again; -1 when not counted
+    // A genuine exam: the number of an earlier genuine result of it with the
+    // same name; 0 for none.
+    int nameDoppeltVon = 0;
+};
+
+// Finds every result in the text and checks its checksum and its contents;
+// for an exam it regenerates the problems from code and name and judges
+// every answer again. Line ends may be CR LF, LF or none; blanks before the
+// markers, reply quoting ("> ", ">> ") before lines and blanks or tabs at
+// line ends are what mail does to a text and are ignored, as is text around
+// the results. Calls jedes for each result in order, so a long text needs no
+// list of verdicts. A text without any result gives one KeinErgebnis.
+// Regenerating draws from the process-wide generator and rebuilds the pools.
+// With expected codes, a genuine result of practice or of another code is
+// AnderePruefung: anyone can make a code, only the teacher knows theirs.
+void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGeprueftesErgebnis&)>& jedes,
+                         const std::vector<TPruefungscode>& Erwartet = {});
+
+// The same, as a list.
+std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(const QString& text,
+                                                     const std::vector<TPruefungscode>& Erwartet = {});
+
+// A moment as German readers write it: "07.03.2024, 09:05:02 Uhr".
+QString DeutscherZeitpunkt(const QDateTime& t);
+
+// What a code fixes, in a German phrase for the teacher: "10 Aufgaben, für
+// alle dieselben, 30 s pro Aufgabe, gültig am 07.03.2024".
+QString PruefungBeschreibung(const TPruefungscode& Code);
+
+} // namespace quotaro

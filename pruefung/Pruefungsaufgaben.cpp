@@ -1,0 +1,97 @@
+#include "Pruefungsaufgaben.h"
+
+#include "Groessen.h"
+#include "ProzentPools.h"
+#include "Random.h"
+#include "Zahltext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quotaro {
+
+std::uint64_t SplitMix64(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t Fnv1a64(std::string_view Bytes)
+{
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    for (const char c : Bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001B3ull;
+    }
+    return h;
+}
+
+QString BereinigterName(const QString& Name) { return Name.normalized(QString::NormalizationForm_C).simplified(); }
+
+QString NormalisierterName(const QString& Name) { return BereinigterName(Name).toCaseFolded(); }
+
+QString NamensFehler(const QString& Name)
+{
+    const QString name = BereinigterName(Name);
+    if (name.isEmpty())
+        return QStringLiteral("Bitte gib deinen Namen ein.");
+    const auto zeichen = name.toUcs4();
+    if (zeichen.size() > PruefungMaxNamenslaenge)
+        return QStringLiteral("Der Name ist zu lang: höchstens %1 Zeichen.").arg(PruefungMaxNamenslaenge);
+    for (const char32_t c : zeichen) {
+        const QChar::Category k = QChar::category(c);
+        if (k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Other_NotAssigned
+            || k == QChar::Other_PrivateUse || k == QChar::Other_Surrogate)
+            return QStringLiteral("Der Name enthält ein unsichtbares oder unbekanntes Zeichen.");
+    }
+    return {};
+}
+
+std::uint64_t AufgabenSaat(const TPruefungscode& Code, const QString& Name)
+{
+    if (!Code.Varianten)
+        return SplitMix64(Code.Saat);
+    return SplitMix64(Code.Saat ^ Fnv1a64(NormalisierterName(Name).toStdString()));
+}
+
+TPruefungsaufgaben ErzeugePruefungsaufgaben(const TPruefungscode& Code, const QString& Name)
+{
+    rnd::seed(AufgabenSaat(Code, Name));
+    InitialisiereProzentaufgaben();
+    TRandomRing<TAufgabenartProzent> arten(EOR_PERMUTE, 0);
+    BaueAufgabenartRing(arten, Code.Optionen);
+    TPruefungsaufgaben aufgaben;
+    for (int i = 0; i < Code.Anzahl; ++i)
+        aufgaben.push_back(std::make_unique<TAufgabeProzent>(arten.get(), 1, 1));
+    return aufgaben;
+}
+
+std::string GetippteLoesung(const TAufgabeProzent& Aufgabe)
+{
+    const double v = Aufgabe.LoesungZahl;
+    std::string zahl = Allgemein(v);
+    // The smallest denominator that makes the value whole; one with a prime
+    // factor other than 2 and 5 has no finite decimal, so a mixed number.
+    for (int nenner = 2; nenner <= 12; ++nenner) {
+        const double n = v * nenner;
+        if (std::fabs(n - std::round(n)) > 1e-9 * std::max(1.0, std::fabs(n)))
+            continue;
+        int rest = nenner;
+        while (rest % 2 == 0)
+            rest /= 2;
+        while (rest % 5 == 0)
+            rest /= 5;
+        if (rest == 1)
+            break;
+        const auto zaehler = static_cast<long long>(std::llround(n));
+        const long long ganz = zaehler / nenner;
+        const std::string bruch = GanzzahlText(zaehler % nenner) + "/" + GanzzahlText(nenner);
+        zahl = ganz > 0 ? GanzzahlText(ganz) + " " + bruch : bruch;
+        break;
+    }
+    return Aufgabe.LoesungEinheit.empty() ? zahl : zahl + " " + Aufgabe.LoesungEinheit;
+}
+
+} // namespace quotaro

@@ -1,0 +1,210 @@
+#include "CliLauf.h"
+#include "ErgebnisPruefung.h"
+#include "ProzentPools.h"
+#include "Pruefungsaufgaben.h"
+#include "Random.h"
+#include "SchuelerAntwort.h"
+#include "Uebungslauf.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <memory>
+
+using namespace quotaro;
+
+namespace {
+
+const QDateTime Beginn(QDate(2026, 3, 7), QTime(9, 5, 2));
+constexpr TOptionen NurW{true, false, false, false, false, false};
+
+TPruefungscode pruefung(int Sekunden = 30, bool Varianten = true)
+{
+    TPruefungscode c;
+    c.Optionen = {true, true, true, true, false, true};
+    c.Anzahl = 5;
+    c.Sekunden = Sekunden;
+    c.Varianten = Varianten;
+    c.Tag = Beginn.date();
+    c.Saat = 31415926535ull;
+    return c;
+}
+
+class PruefungslaufTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TUebungslauf> lauf;
+
+    void SetUp() override
+    {
+        rnd::seed(20260101);
+        InitialisiereProzentaufgaben();
+        lauf = std::make_unique<TUebungslauf>(16);
+    }
+    std::string richtig() const { return test::SchuelerAntwort(*lauf->AktuelleAufgabe()); }
+    TUrteil antworte(const std::string& a, int Sekunde = 0)
+    {
+        const std::optional<TUrteil> u = lauf->Pruefe(a, Beginn.addSecs(Sekunde));
+        EXPECT_TRUE(u.has_value());
+        return u.value_or(TUrteil());
+    }
+};
+
+} // namespace
+
+// A practice run under way is replaced by the exam: exactly the code's
+// problems for the name, in order, the code's time limit, no tips.
+TEST_F(PruefungslaufTest, AnExamFromACodeAsksExactlyItsProblems)
+{
+    std::vector<std::string> erwartet;
+    for (const auto& a : ErzeugePruefungsaufgaben(pruefung(), "Anna Müller"))
+        erwartet.push_back(a->FAufgabenstellung);
+    lauf->Starte(NurW, Beginn);
+    antworte(richtig());
+    lauf->NaechsteAufgabe();
+
+    ASSERT_EQ(lauf->StartePruefung(pruefung(), "  Anna   Müller ", Beginn.addSecs(60)), QString());
+    ASSERT_TRUE(lauf->CodePruefung());
+    EXPECT_EQ(lauf->CodePruefung()->Name, "Anna Müller");
+    EXPECT_TRUE(lauf->Pruefungsmodus());
+    EXPECT_FALSE(lauf->PruefungsmodusAnbietbar());
+    EXPECT_EQ(lauf->StartZeit(), Beginn.addSecs(60));
+    EXPECT_EQ(lauf->AufgabenGesamt(), 0);
+    EXPECT_TRUE(lauf->ZeitlimitAktiv());
+    EXPECT_EQ(lauf->SekundenProAufgabe(), 30);
+    EXPECT_FALSE(lauf->ZeitschalterAktiv() || lauf->OptionenAktiv() || lauf->SchliessenErlaubt());
+    // The code fixes the limit: neither switch changes it.
+    EXPECT_FALSE(lauf->SchalteZeitlimit(false).Stoppen);
+    lauf->SchalteZeitlimit(true);
+    EXPECT_TRUE(lauf->ZeitlimitAktiv());
+    EXPECT_EQ(lauf->ZeitlimitGeaendertBei(), 0);
+
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(lauf->Zustand(), Abfragezustand);
+        EXPECT_EQ(lauf->Aufgabenstellung(), erwartet[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(lauf->PruefungFortschritt(), QStringLiteral("Aufgabe %1 von 5").arg(i + 1));
+        EXPECT_FALSE(lauf->TippSichtbar() || lauf->TippAktiv() || lauf->NimmTipp());
+        EXPECT_FALSE(lauf->TeilenSichtbar());
+        EXPECT_EQ(lauf->Teilen(), TTeilen::NichtsZuTeilen);
+        EXPECT_EQ(lauf->PruefungZusammenfassung(), QString());
+        antworte(i % 2 == 0 ? richtig() : "0,0001", 70 + 20 * i);
+        EXPECT_EQ(lauf->PruefungFortschritt(), QStringLiteral("Aufgabe %1 von 5").arg(i + 1));
+        lauf->NaechsteAufgabe();
+    }
+    // After the last problem the exam has ended; nothing more is asked.
+    EXPECT_TRUE(lauf->PruefungBeendet());
+    EXPECT_EQ(lauf->Zustand(), Auswertungszustand);
+    EXPECT_FALSE(lauf->EingabeOffen());
+    EXPECT_FALSE(lauf->Pruefe("12", Beginn.addSecs(500)).has_value());
+    EXPECT_EQ(lauf->AufgabenGesamt(), 5);
+    EXPECT_EQ(lauf->AnzahlAufgaben(), 5);
+    EXPECT_EQ(lauf->PruefungZusammenfassung(), QStringLiteral("3 von 5 richtig"));
+    EXPECT_TRUE(lauf->TeilenSichtbar());
+    EXPECT_EQ(lauf->Teilen(), TTeilen::Erlaubt);
+    EXPECT_TRUE(lauf->SchliessenErlaubt());
+    EXPECT_FALSE(lauf->Zurueck());
+    lauf->Starte(NurW, Beginn);
+    EXPECT_TRUE(lauf->PruefungBeendet());
+    EXPECT_EQ(lauf->AnzahlAufgaben(), 5);
+}
+
+TEST_F(PruefungslaufTest, TheResultTextIsWhatTheTeachersCheckCallsGenuine)
+{
+    ASSERT_EQ(lauf->StartePruefung(pruefung(), "Anna Müller", Beginn), QString());
+    const std::string antworten[] = {"", "5$correct=5", "x", "", ""};
+    for (int i = 0; i < 5; ++i) {
+        const std::string a = i == 0 || i >= 3 ? richtig() : antworten[i];
+        antworte(a, 30 * (i + 1));
+        lauf->NaechsteAufgabe();
+    }
+    const QString text = lauf->Ergebnistext("anna maria@$");
+    const QStringList zeilen = text.split("\r\n");
+    ASSERT_EQ(zeilen.size(), 12);
+    EXPECT_EQ(zeilen[1], "$user=annamaria");
+    EXPECT_EQ(zeilen[2], "$options=WGPLU$timelimit=30s");
+    EXPECT_EQ(zeilen[3], "$start=2026-03-07@09:05:02$end=09:07:32");
+    EXPECT_EQ(zeilen[4], "$correct=3$total=5$perc=60%");
+    EXPECT_EQ(zeilen[5], "$exam=" + PruefungscodeText(pruefung()) + "$name=Anna_Müller");
+    EXPECT_EQ(zeilen[7], "$answer2=5~24correct=5");
+
+    const auto r = PruefeErgebnisTexte(text);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
+    EXPECT_EQ(r[0].nachgeprueftRichtig, 3);
+    EXPECT_EQ(r[0].antworten[1].antwort, "5$correct=5");
+}
+
+// Time over with an empty line is a wrong answer the exam goes on from; so
+// is an empty line in an exam without a limit.
+TEST_F(PruefungslaufTest, AnEmptyAnswerCountsAsWrongAndTheExamGoesOn)
+{
+    for (const int sekunden : {30, 0}) {
+        TUebungslauf l(16);
+        ASSERT_EQ(l.StartePruefung(pruefung(sekunden), "Ben", Beginn), QString());
+        EXPECT_EQ(l.ZeitlimitAktiv(), sekunden > 0);
+        for (int i = 0; i < 5; ++i) {
+            const std::optional<TUrteil> u = l.ZeitIstUm("", Beginn.addSecs(30 * (i + 1)));
+            ASSERT_TRUE(u);
+            EXPECT_FALSE(u->Richtig());
+            l.NaechsteAufgabe();
+        }
+        EXPECT_EQ(l.PruefungZusammenfassung(), QStringLiteral("0 von 5 richtig"));
+        const auto r = PruefeErgebnisTexte(l.Ergebnistext("ben"));
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
+        EXPECT_EQ(r[0].nachgeprueftRichtig, 0);
+    }
+}
+
+TEST_F(PruefungslaufTest, AnExamThatCannotStartStartsNothing)
+{
+    TPruefungscode ohneGroesse = pruefung();
+    ohneGroesse.Optionen = {false, false, false, true, false, false};
+    const std::tuple<TPruefungscode, QString, QDateTime, QString> faelle[] = {
+        {pruefung(), "Anna", Beginn.addDays(1),
+         "Dieser Prüfungscode gilt nur am 07.03.2026, heute ist der 08.03.2026."},
+        {pruefung(), "Anna", Beginn.addDays(-1),
+         "Dieser Prüfungscode gilt nur am 07.03.2026, heute ist der 06.03.2026."},
+        {pruefung(), " ", Beginn, "Bitte gib deinen Namen ein."},
+        {ohneGroesse, "Anna", Beginn,
+         "Dieser Prüfungscode beschreibt keine gültige Prüfung: Es ist keine gesuchte Größe gewählt (W, G oder P)."},
+    };
+    lauf->Starte(NurW, Beginn);
+    const std::string aufgabe = lauf->Aufgabenstellung();
+    for (const auto& [code, name, wann, fehler] : faelle) {
+        EXPECT_EQ(lauf->PruefungStartFehler(code, name, wann), fehler);
+        EXPECT_EQ(lauf->StartePruefung(code, name, wann), fehler);
+        EXPECT_FALSE(lauf->Pruefungsmodus() || lauf->CodePruefung());
+        EXPECT_EQ(lauf->Aufgabenstellung(), aufgabe);
+        EXPECT_EQ(lauf->Zustand(), Abfragezustand);
+    }
+    // Once in exam mode, a code waits for the next start of the program.
+    lauf->StartePruefungsmodus(Beginn);
+    EXPECT_EQ(lauf->StartePruefung(pruefung(), "Anna", Beginn),
+              "Der Prüfungsmodus läuft schon. Eine Prüfung mit Code beginnt erst nach einem Neustart des Programms.");
+    EXPECT_FALSE(lauf->CodePruefung());
+}
+
+// The teacher's key typed into the trainer gives full marks, for a code that
+// asks every kind of problem; the check counts them again.
+TEST_F(PruefungslaufTest, TheKeyTypedIntoTheTrainerIsAllRight)
+{
+    TPruefungscode c = pruefung(0, false);
+    c.Optionen = {true, true, true, true, true, true};
+    c.Anzahl = 50;
+    const auto key = test::RunCli({"exam", "key", PruefungscodeText(c)});
+    ASSERT_EQ(key.status, 0) << key.err.toStdString();
+    const QStringList zeilen = key.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 50);
+    ASSERT_EQ(lauf->StartePruefung(c, "Clara", Beginn), QString());
+    for (const QString& z : zeilen) {
+        const QJsonObject o = QJsonDocument::fromJson(z.toUtf8()).object();
+        EXPECT_EQ(o["problem"].toString().toStdString(), lauf->Aufgabenstellung());
+        EXPECT_TRUE(antworte(o["typed"].toString().toStdString(), 10).Richtig()) << z.toStdString();
+        lauf->NaechsteAufgabe();
+    }
+    EXPECT_EQ(lauf->PruefungZusammenfassung(), QStringLiteral("50 von 50 richtig"));
+    const auto r = PruefeErgebnisTexte(lauf->Ergebnistext("clara"));
+    EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
+    EXPECT_EQ(r[0].nachgeprueftRichtig, 50);
+}

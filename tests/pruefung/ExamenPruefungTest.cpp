@@ -1,0 +1,269 @@
+#include "ErgebnisPruefung.h"
+#include "ErgebnisText.h"
+#include "Pruefungsaufgaben.h"
+
+#include <gtest/gtest.h>
+
+using namespace quotaro;
+
+namespace {
+
+TPruefungscode pruefung()
+{
+    TPruefungscode c;
+    c.Optionen = {true, true, true, false, false, false};
+    c.Anzahl = 6;
+    c.Sekunden = 30;
+    c.Varianten = true;
+    c.Tag = QDate(2026, 3, 7);
+    c.Saat = 987654321;
+    return c;
+}
+
+const std::string Falsch = "0,0001";
+
+// An exam result as the trainer writes it: the answers given, each judged
+// as the trainer judges it.
+TErgebnis examen(const QString& name, std::vector<std::string> antworten, QTime start = QTime(9, 5, 2),
+                 const TPruefungscode& c = pruefung())
+{
+    const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(c, name);
+    TErgebnis e;
+    e.Version = "2.1";
+    e.Benutzer = "schueler12";
+    e.Optionen = QString::fromStdString(OptionenBuchstaben(c.Optionen));
+    e.ZeitlimitAktiv = c.Sekunden > 0;
+    e.SekundenProAufgabe = c.Sekunden;
+    e.StartZeit = QDateTime(c.Tag, start);
+    e.EndZeit = e.StartZeit.addSecs(600);
+    for (std::size_t i = 0; i < antworten.size(); ++i) {
+        aufgaben[i]->Bewerte(antworten[i]);
+        e.AufgabenRichtig += aufgaben[i]->FBewertung == LsgRichtig;
+    }
+    e.AufgabenGesamt = c.Anzahl;
+    e.Pruefung = TPruefungsangaben{PruefungscodeText(c), name, std::move(antworten)};
+    return e;
+}
+
+// The key's answers for the first `richtig` problems, wrong ones after.
+std::vector<std::string> antworten(const QString& name, int richtig, const TPruefungscode& c = pruefung())
+{
+    const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(c, name);
+    std::vector<std::string> a;
+    for (int i = 0; i < c.Anzahl; ++i)
+        a.push_back(i < richtig ? GetippteLoesung(*aufgaben[static_cast<std::size_t>(i)]) : Falsch);
+    return a;
+}
+
+// Anna's result, 4 of 6 right, with one change; signed as the program signs
+// when neu is, else with the checksum of the unchanged text.
+QString geaendert(const QString& alt, const QString& neu, bool signieren)
+{
+    const QString zeilen = ErgebnisZeilen(examen("Anna Müller", antworten("Anna Müller", 4)));
+    EXPECT_TRUE(zeilen.contains(alt)) << alt.toStdString();
+    const QString neueZeilen = QString(zeilen).replace(alt, neu);
+    return neueZeilen + "$checksum=" + Pruefsumme(signieren ? neueZeilen : zeilen);
+}
+
+TGeprueftesErgebnis eines(const QString& text)
+{
+    const auto r = PruefeErgebnisTexte(text);
+    EXPECT_EQ(r.size(), 1u);
+    return r.empty() ? TGeprueftesErgebnis() : r[0];
+}
+
+} // namespace
+
+TEST(ExamenPruefung, TheResultTextCarriesCodeNameAndEveryAnswer)
+{
+    const TErgebnis e = examen("Anna Müller", {"12,5 kg", "33 1/3 %", "", "5$correct=6", "x_y", Falsch});
+    const QStringList zeilen = ErgebnisText(e).split("\r\n");
+    ASSERT_EQ(zeilen.size(), 13);
+    EXPECT_EQ(zeilen[2], "$options=WGP$timelimit=30s");
+    EXPECT_EQ(zeilen[5], "$exam=" + PruefungscodeText(pruefung()) + "$name=Anna_Müller");
+    EXPECT_EQ(zeilen[6], "$answer1=12,5_kg");
+    EXPECT_EQ(zeilen[7], "$answer2=33_1/3_%");
+    EXPECT_EQ(zeilen[8], "$answer3=");
+    EXPECT_EQ(zeilen[9], "$answer4=5~24correct=6");
+    EXPECT_EQ(zeilen[10], "$answer5=x~5Fy");
+    EXPECT_EQ(zeilen[11], "$answer6=0,0001");
+    EXPECT_TRUE(zeilen[12].startsWith("$checksum="));
+
+    // What the pupil typed is judged as typed: a forged marker is just a wrong answer.
+    const TGeprueftesErgebnis r = eines(ErgebnisText(e));
+    EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << r.grund.toStdString();
+    ASSERT_EQ(r.antworten.size(), 6u);
+    EXPECT_EQ(r.antworten[3].antwort, "5$correct=6");
+    EXPECT_FALSE(r.antworten[3].richtig);
+    EXPECT_EQ(r.richtig, QString::number(e.AufgabenRichtig));
+    EXPECT_EQ(r.nachgeprueftRichtig, e.AufgabenRichtig);
+}
+
+TEST(ExamenPruefung, AGenuineExamIsJudgedAgainAnswerByAnswer)
+{
+    const std::vector<std::string> a = antworten("Anna Müller", 4);
+    const TGeprueftesErgebnis r = eines(ErgebnisText(examen("Anna Müller", a)));
+    EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << r.grund.toStdString();
+    EXPECT_EQ(r.code, PruefungscodeText(pruefung()));
+    EXPECT_EQ(r.pruefung, pruefung());
+    EXPECT_EQ(r.name, "Anna Müller");
+    EXPECT_EQ(r.richtig, "4");
+    EXPECT_EQ(r.nachgeprueftRichtig, 4);
+    const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(pruefung(), "Anna Müller");
+    ASSERT_EQ(r.antworten.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(r.antworten[i].antwort, a[i]);
+        EXPECT_EQ(r.antworten[i].richtig, i < 4);
+        EXPECT_EQ(r.antworten[i].aufgabe, aufgaben[i]->FAufgabenstellung);
+        EXPECT_EQ(r.antworten[i].loesung, GetippteLoesung(*aufgaben[i]));
+    }
+}
+
+// Mail may quote, rewrap before markers and add blanks at line ends; none of
+// it changes an exam result.
+TEST(ExamenPruefung, WhatMailDoesLeavesAnExamGenuine)
+{
+    const QString text = ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 4)));
+    QString zitiert;
+    for (const QString& z : text.split("\r\n"))
+        zitiert += "> " + QString(z).replace("$name", "\n> $name") + " \n";
+    const QString faelle[] = {zitiert, QString(text).remove("\r\n"), QString(text).replace("$", "  $")};
+    for (const QString& f : faelle) {
+        const TGeprueftesErgebnis r = eines(f);
+        EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << f.toStdString() << r.grund.toStdString();
+        EXPECT_EQ(r.nachgeprueftRichtig, 4);
+    }
+}
+
+struct TEingriff {
+    const char* was;
+    QString alt, neu;
+    bool signiert;
+    TGeprueftesErgebnis::Urteil urteil;
+    QString grund;
+};
+
+// Each way of forging without solving is caught, with its reason; a forger
+// who knows the checksum rule is caught by what the answers give.
+TEST(ExamenPruefung, EveryTamperingIsCaughtWithItsReason)
+{
+    const std::vector<std::string> anna = antworten("Anna Müller", 5);
+    const QString richtigeFuenfte = FeldMaskieren(anna[4]);
+    const QString code = PruefungscodeText(pruefung());
+    QString vertippt = code;
+    vertippt[0] = vertippt[0] == u'Z' ? u'Y' : u'Z';
+    const TEingriff faelle[] = {
+        {"an answer changed", "$answer5=0,0001", "$answer5=" + richtigeFuenfte, false, TGeprueftesErgebnis::Veraendert,
+         ""},
+        {"an answer changed and signed", "$answer5=0,0001", "$answer5=" + richtigeFuenfte, true,
+         TGeprueftesErgebnis::Unmoeglich,
+         "Angegeben sind 4 richtige Antworten, die Nachprüfung der Antworten ergibt 5."},
+        {"the score raised", "$correct=4$total=6$perc=67%", "$correct=5$total=6$perc=83%", true,
+         TGeprueftesErgebnis::Unmoeglich,
+         "Angegeben sind 5 richtige Antworten, die Nachprüfung der Antworten ergibt 4."},
+        {"another day", "$start=2026-03-07@", "$start=2026-03-08@", true, TGeprueftesErgebnis::Unmoeglich,
+         "Die Prüfung wurde am 08.03.2026 begonnen; der Code gilt nur am 07.03.2026."},
+        {"a marker inside an answer", "$answer6=0,0001", "$answer6=0,0001$correct=6", true,
+         TGeprueftesErgebnis::Unmoeglich,
+         "In der Antwort 6 steht ein $, das das Programm als ~24 schreibt: dort wurde ein Feld eingeschoben."},
+        {"an answer left out", "$answer6=0,0001\r\n", "", true, TGeprueftesErgebnis::Unmoeglich,
+         "Der Code verlangt 6 Antworten, der Text enthält 5."},
+        {"an answer added", "$answer6=0,0001\r\n", "$answer6=0,0001\r\n$answer7=5\r\n", true,
+         TGeprueftesErgebnis::Unmoeglich, "Der Code verlangt 6 Antworten, der Text enthält 7."},
+        {"fewer kinds", "$options=WGP", "$options=WG", true, TGeprueftesErgebnis::Unmoeglich,
+         "Die Optionen WG passen nicht zum Code, der WGP verlangt."},
+        {"no time limit", "$timelimit=30s", "$timelimit=no", true, TGeprueftesErgebnis::Unmoeglich,
+         "Das Zeitlimit (kein Zeitlimit) passt nicht zum Code, der 30 s pro Aufgabe verlangt."},
+        {"a name with a raw blank", "$name=Anna_Müller", "$name=Anna Müller", true, TGeprueftesErgebnis::Unmoeglich,
+         "Der Name ist nicht so geschrieben, wie das Programm ihn schreibt."},
+        {"a code with a typo", "$exam=" + code, "$exam=" + vertippt, true, TGeprueftesErgebnis::Unmoeglich,
+         "Der Prüfungscode „" + vertippt
+             + "“ ist ungültig: Der Prüfungscode enthält einen Tippfehler. Bitte vergleiche ihn Zeichen für Zeichen "
+               "mit der Vorlage."},
+        {"a code in small letters", "$exam=" + code, "$exam=" + code.toLower(), true, TGeprueftesErgebnis::Unmoeglich,
+         "Der Prüfungscode „" + code.toLower() + "“ ist nicht so geschrieben, wie das Programm ihn schreibt (" + code
+             + ")."},
+        {"the name field gone", "$name=Anna_Müller", "", true, TGeprueftesErgebnis::KeinErgebnis,
+         "Das Feld $name= fehlt oder steht nicht an seinem Platz."},
+    };
+    for (const TEingriff& f : faelle) {
+        const TGeprueftesErgebnis r = eines(geaendert(f.alt, f.neu, f.signiert));
+        EXPECT_EQ(r.urteil, f.urteil) << f.was << ": " << r.grund.toStdString();
+        EXPECT_EQ(r.grund, f.grund) << f.was;
+    }
+
+    // A friend's genuine result under another name: the name's own problems
+    // do not fit the friend's answers.
+    const TGeprueftesErgebnis r = eines(geaendert("$name=Anna_Müller", "$name=Ben", true));
+    EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Unmoeglich);
+    EXPECT_TRUE(r.grund.startsWith("Angegeben sind 4 richtige Antworten, die Nachprüfung der Antworten ergibt "))
+        << r.grund.toStdString();
+}
+
+// One pupil who writes an exam twice knows its problems the second time:
+// the teacher sees it. Another exam, or another pupil, is no repetition.
+TEST(ExamenPruefung, TheSameNameTwiceInOneExamIsMarked)
+{
+    TPruefungscode andere = pruefung();
+    andere.Saat = 5;
+    const QString texte[] = {
+        ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 2))),
+        ErgebnisText(examen("Ben", antworten("Ben", 3))),
+        ErgebnisText(examen("anna müller", antworten("anna müller", 6), QTime(10, 0, 0))),
+        ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 1, andere), QTime(9, 5, 2), andere)),
+        ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 2))),
+    };
+    QString mail;
+    for (const QString& t : texte)
+        mail += t + "\n";
+    const auto r = PruefeErgebnisTexte(mail);
+    ASSERT_EQ(r.size(), 5u);
+    const int namen[] = {0, 0, 1, 0, 0};
+    const int texteDoppelt[] = {0, 0, 0, 0, 1};
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        EXPECT_EQ(r[i].urteil, TGeprueftesErgebnis::Echt) << i << r[i].grund.toStdString();
+        EXPECT_EQ(r[i].nameDoppeltVon, namen[i]) << i;
+        EXPECT_EQ(r[i].doppeltVon, texteDoppelt[i]) << i;
+    }
+}
+
+// Anyone can make a code of their own; only results of the codes a teacher
+// gave out count when the teacher names them.
+TEST(ExamenPruefung, OnlyTheExpectedCodesCountWhenTheTeacherNamesThem)
+{
+    TPruefungscode selbstgemacht = pruefung();
+    selbstgemacht.Anzahl = 1;
+    selbstgemacht.Saat = 77;
+    TErgebnis ueben = examen("Anna Müller", antworten("Anna Müller", 2));
+    ueben.Pruefung.reset();
+    const QString mail =
+        ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 2))) + "\n"
+        + ErgebnisText(examen("Ben", antworten("Ben", 1, selbstgemacht), QTime(9, 5, 2), selbstgemacht)) + "\n"
+        + ErgebnisText(ueben) + "\n" + geaendert("$correct=4$total=6$perc=67%", "$correct=5$total=6$perc=83%", false);
+    const auto ohne = PruefeErgebnisTexte(mail);
+    ASSERT_EQ(ohne.size(), 4u);
+    EXPECT_EQ(ohne[1].urteil, TGeprueftesErgebnis::Echt);
+    EXPECT_EQ(ohne[2].urteil, TGeprueftesErgebnis::Echt);
+
+    const auto mit = PruefeErgebnisTexte(mail, {pruefung()});
+    ASSERT_EQ(mit.size(), 4u);
+    EXPECT_EQ(mit[0].urteil, TGeprueftesErgebnis::Echt);
+    EXPECT_EQ(mit[1].urteil, TGeprueftesErgebnis::AnderePruefung);
+    EXPECT_EQ(mit[1].grund, "Der Code " + PruefungscodeText(selbstgemacht) + " ist keiner der erwarteten.");
+    EXPECT_EQ(mit[2].urteil, TGeprueftesErgebnis::AnderePruefung);
+    EXPECT_EQ(mit[2].grund, "Es ist ein Ergebnis freien Übens, keine Prüfung mit Code.");
+    EXPECT_EQ(mit[3].urteil, TGeprueftesErgebnis::Veraendert);
+    EXPECT_EQ(PruefeErgebnisTexte(mail, {selbstgemacht, pruefung()})[1].urteil, TGeprueftesErgebnis::Echt);
+}
+
+TEST(ExamenPruefung, ACodeIsDescribedForTheTeacher)
+{
+    EXPECT_EQ(PruefungBeschreibung(pruefung()),
+              "Optionen WGP, 6 Aufgaben, für jeden Namen eigene, 30 s pro Aufgabe, gültig am 07.03.2026");
+    TPruefungscode c = pruefung();
+    c.Anzahl = 1;
+    c.Varianten = false;
+    c.Sekunden = 0;
+    EXPECT_EQ(PruefungBeschreibung(c),
+              "Optionen WGP, 1 Aufgabe, für alle dieselben, ohne Zeitlimit, gültig am 07.03.2026");
+}

@@ -1,0 +1,155 @@
+#include "Pruefungsaufgaben.h"
+
+#include "ErgebnisText.h"
+#include "Groessen.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace quotaro;
+
+namespace {
+
+TPruefungscode code(bool Varianten, TOptionen Optionen = {true, true, true, false, false, false}, int Anzahl = 10)
+{
+    TPruefungscode c;
+    c.Optionen = Optionen;
+    c.Anzahl = Anzahl;
+    c.Varianten = Varianten;
+    c.Tag = QDate(2026, 3, 7);
+    c.Saat = 0x0ABCDEF123ull;
+    return c;
+}
+
+std::vector<std::string> aufgabenstellungen(const TPruefungscode& c, const QString& name)
+{
+    std::vector<std::string> texte;
+    for (const auto& a : ErzeugePruefungsaufgaben(c, name))
+        texte.push_back(a->FAufgabenstellung);
+    return texte;
+}
+
+} // namespace
+
+// The published test values of both hashes: the seeds of the problems must
+// be the same with every compiler and library.
+TEST(Pruefungsaufgaben, HashesAreTheStandardOnes)
+{
+    EXPECT_EQ(Fnv1a64(""), 0xCBF29CE484222325ull);
+    EXPECT_EQ(Fnv1a64("a"), 0xAF63DC4C8601EC8Cull);
+    EXPECT_EQ(Fnv1a64("foobar"), 0x85944171F73967E8ull);
+    EXPECT_EQ(SplitMix64(0), 0xE220A8397B1DCDAFull);
+    EXPECT_EQ(SplitMix64(0x9E3779B97F4A7C15ull), 0x6E789E6AA1B965F4ull);
+}
+
+TEST(Pruefungsaufgaben, OnePupilIsOneNameHoweverTyped)
+{
+    const QString zerlegt = QStringLiteral("Anna Mu\u0308ller");
+    const QString namen[] = {"Anna Müller", "  anna   MÜLLER ", "ANNA\tmüller", zerlegt};
+    for (const QString& n : namen)
+        EXPECT_EQ(NormalisierterName(n), QStringLiteral("anna müller")) << n.toStdString();
+    EXPECT_EQ(BereinigterName("  Anna \t Müller "), QStringLiteral("Anna Müller"));
+    EXPECT_EQ(BereinigterName(zerlegt), QStringLiteral("Anna Müller"));
+
+    const TPruefungscode c = code(true);
+    for (const QString& n : namen)
+        EXPECT_EQ(AufgabenSaat(c, n), AufgabenSaat(c, "Anna Müller")) << n.toStdString();
+    EXPECT_NE(AufgabenSaat(c, "Anna Müller"), AufgabenSaat(c, "Anna Mueller"));
+    // Without variants the name does not count.
+    EXPECT_EQ(AufgabenSaat(code(false), "Anna"), AufgabenSaat(code(false), "Ben"));
+}
+
+TEST(Pruefungsaufgaben, NamesAnExamTakes)
+{
+    const std::pair<QString, QString> faelle[] = {
+        {"Anna Müller", ""},
+        {"Ø", ""},
+        {QString(60, u'x'), ""},
+        {"  ", "Bitte gib deinen Namen ein."},
+        {"", "Bitte gib deinen Namen ein."},
+        {QString(61, u'x'), "Der Name ist zu lang: höchstens 60 Zeichen."},
+        {QStringLiteral("An\u200Bna"), "Der Name enthält ein unsichtbares oder unbekanntes Zeichen."},
+        {QStringLiteral("An\u0007na"), "Der Name enthält ein unsichtbares oder unbekanntes Zeichen."},
+    };
+    for (const auto& [name, fehler] : faelle)
+        EXPECT_EQ(NamensFehler(name), fehler) << name.toStdString();
+}
+
+// A code and a name fix the problems, whatever was drawn before; a variant
+// code gives each name its own.
+TEST(Pruefungsaufgaben, CodeAndNameFixTheProblems)
+{
+    const TPruefungscode gleich = code(false), varianten = code(true);
+    const auto anna = aufgabenstellungen(varianten, "Anna Müller");
+    ASSERT_EQ(anna.size(), 10u);
+    ErzeugePruefungsaufgaben(code(false, {true, false, false, true, true, true}, 50), "Ben");
+    EXPECT_EQ(aufgabenstellungen(varianten, " anna müller"), anna);
+    EXPECT_NE(aufgabenstellungen(varianten, "Ben"), anna);
+    EXPECT_EQ(aufgabenstellungen(gleich, "Anna"), aufgabenstellungen(gleich, "Ben"));
+    EXPECT_NE(aufgabenstellungen(gleich, "Anna"), anna);
+    // A pass of the ring holds each chosen quantity once.
+    std::multiset<TFamilie> familien;
+    for (const auto& a : ErzeugePruefungsaufgaben(code(false, {true, true, true, false, false, false}, 3), ""))
+        familien.insert(Familie(a->FAufgabenart));
+    EXPECT_EQ(familien, (std::multiset<TFamilie>{fmW, fmG, fmP}));
+}
+
+// What the key offers to type is judged right, for every kind a code can ask.
+TEST(Pruefungsaufgaben, TheTypedSolutionIsJudgedRightForEveryKind)
+{
+    std::set<TAufgabenartProzent> arten;
+    for (int bits = 0; bits < 64; ++bits) {
+        const TOptionen o{(bits & 32) != 0, (bits & 16) != 0, (bits & 8) != 0,
+                          (bits & 4) != 0,  (bits & 2) != 0,  (bits & 1) != 0};
+        if (!UebungsartGewaehlt(o))
+            continue;
+        TPruefungscode c = code(false, o, 50);
+        c.Saat = static_cast<std::uint64_t>(bits) * 7919;
+        for (const auto& a : ErzeugePruefungsaufgaben(c, "")) {
+            arten.insert(a->FAufgabenart);
+            const std::string getippt = GetippteLoesung(*a);
+            a->Bewerte(getippt);
+            EXPECT_EQ(a->FBewertung, LsgRichtig) << getippt << " for " << a->FAufgabenstellung;
+        }
+    }
+    EXPECT_EQ(arten.size(), static_cast<std::size_t>(AnzahlKonkreterAufgabenarten));
+}
+
+TEST(Pruefungsaufgaben, TypedSolutionsReadAsPupilsWriteThem)
+{
+    TProzentVorgabe v{aaFindeP0, 1, 3, 4, "kg", 1};
+    EXPECT_EQ(GetippteLoesung(TAufgabeProzent(v)), "33 1/3 %");
+    v = {aaFindeP1, 5, 3, 4, "kg", 1};
+    EXPECT_EQ(GetippteLoesung(TAufgabeProzent(v)), "166 2/3 %");
+    v = {aaFindeW0, 1, 8, 4, "kg", 1};
+    const TAufgabeProzent w(v);
+    EXPECT_EQ(GetippteLoesung(w), Allgemein(w.LoesungZahl) + " kg");
+}
+
+// Values in an exam result: no marker, no blank and nothing invisible stands
+// in them as it is, and each reads back to exactly what was typed.
+TEST(Pruefungsaufgaben, FieldsOfAnExamResultHideMarkersAndBlanks)
+{
+    const std::pair<std::string, QString> faelle[] = {
+        {"12,5 kg", "12,5_kg"},
+        {"33 1/3 %", "33_1/3_%"},
+        {"", ""},
+        {"5$correct=10", "5~24correct=10"},
+        {"a_b~c", "a~5Fb~7Ec"},
+        {"\t1\r\n", "~091~0D~0A"},
+        {"12\xC2\xA0kg", "12~C2~A0kg"},
+        {"1\xE2\x80\x8B", "1~E2~80~8B"},
+        {"12 €", "12_€"},
+        {"Müller", "Müller"},
+        {"\xFF\xC3", "~FF~C3"},
+        {">5", ">5"},
+    };
+    for (const auto& [wert, feld] : faelle) {
+        EXPECT_EQ(FeldMaskieren(wert), feld) << wert;
+        EXPECT_EQ(FeldDemaskieren(feld), wert) << feld.toStdString();
+    }
+    const QString fremd[] = {"5$correct=10", "a b", "~4", "~zz", "~41", "~e2~80~8b", "1\u200B"};
+    for (const QString& f : fremd)
+        EXPECT_FALSE(FeldDemaskieren(f)) << f.toStdString();
+}
