@@ -40,7 +40,9 @@ TTexRGB Druckfarbe(TTexRGB farbe, TDruckfarben farben)
     // so the loop ends.
     QColor dunkler = c;
     for (int schritt = 1; schritt <= 100; ++schritt) {
-        dunkler = QColor::fromHslF(h, s, std::max(0.0f, l * static_cast<float>(100 - schritt) / 100.0f));
+        // Judged in the 8-bit channels it is drawn in.
+        const QColor hsl = QColor::fromHslF(h, s, std::max(0.0f, l * static_cast<float>(100 - schritt) / 100.0f));
+        dunkler = QColor(hsl.red(), hsl.green(), hsl.blue());
         if (kontrastZuWeiss(dunkler) >= genug)
             break;
     }

@@ -82,7 +82,7 @@ int runWorksheet(const Args& args)
     if (code) {
         const TCodeLesung lesung = LiesPruefungscode(QString::fromStdString(*code));
         if (!lesung.Code)
-            return fehler(lesung.Fehler);
+            return fehler(QStringLiteral("--code %1: %2").arg(QString::fromStdString(*code), lesung.Fehler));
         o.Code = lesung.Code;
         if (name)
             o.Name = QString::fromStdString(*name);
