@@ -92,6 +92,13 @@ QString ArbeitsblattFehler(const TArbeitsblattOptionen& o)
     return {};
 }
 
+std::string Antwortformel(const TAufgabeProzent& Aufgabe)
+{
+    if (Familie(Aufgabe.FAufgabenart) != fmP)
+        return Aufgabe.LoesungTexString;
+    return IstUmArt(Aufgabe.FAufgabenart) ? Aufgabe.AenderungTex : Aufgabe.ProzentsatzTex;
+}
+
 std::vector<TBlattaufgabe> ArbeitsblattAufgaben(const TArbeitsblattOptionen& o)
 {
     const QString grund = ArbeitsblattFehler(o);
@@ -113,7 +120,7 @@ std::vector<TBlattaufgabe> ArbeitsblattAufgaben(const TArbeitsblattOptionen& o)
     }
     std::vector<TBlattaufgabe> aufgaben;
     for (const auto& a : gezogen)
-        aufgaben.push_back({a->FAufgabenstellung, a->LoesungTexString, a->FLoesungsweg});
+        aufgaben.push_back({a->FAufgabenstellung, Antwortformel(*a), a->FLoesungsweg});
     return aufgaben;
 }
 

@@ -44,6 +44,12 @@ struct TBlattaufgabe {
     std::string Loesungsweg;
 };
 
+class TAufgabeProzent;
+
+// The answer as the trainer writes it in the solution path: a rate with a
+// repeating digit under its bar ("66,\\overline{6}\\:\\%"), not rounded.
+std::string Antwortformel(const TAufgabeProzent& Aufgabe);
+
 // The problems of valid options, drawn through the one generator: a seed
 // gives the same problems every time; a code gives those of its exam.
 std::vector<TBlattaufgabe> ArbeitsblattAufgaben(const TArbeitsblattOptionen& Optionen);

@@ -1,4 +1,5 @@
 #include "Arbeitsblatt.h"
+#include "ProzentPools.h"
 #include "Pruefungsaufgaben.h"
 #include "QtTexCanvas.h"
 
@@ -67,8 +68,30 @@ TEST(Arbeitsblatt, ACodeGivesExactlyTheProblemsOfItsExam)
     ASSERT_EQ(blatt.size(), pruefung.size());
     for (std::size_t i = 0; i < blatt.size(); ++i) {
         EXPECT_EQ(blatt[i].Aufgabe, pruefung[i]->FAufgabenstellung) << i;
-        EXPECT_EQ(blatt[i].Loesung, pruefung[i]->LoesungTexString) << i;
+        EXPECT_EQ(blatt[i].Loesung, Antwortformel(*pruefung[i])) << i;
         EXPECT_EQ(blatt[i].Loesungsweg, pruefung[i]->FLoesungsweg) << i;
+    }
+}
+
+// The key writes a rate as the solution path does, with its repeating digit
+// under a bar rather than rounded; every other answer as the evaluation's
+// own formula.
+TEST(Arbeitsblatt, TheAnswerIsWrittenAsTheSolutionPathWritesIt)
+{
+    struct Fall {
+        TProzentVorgabe vorgabe;
+        const char* antwort;
+    };
+    const Fall faelle[] = {
+        {{aaFindeP0, 1, 3, 110, "dm²", 2}, "33,\\overline{3}\\:\\%"},
+        {{aaFindeP1, 5, 3, 8, "dm²", 2}, "166,\\overline{6}\\:\\%"},
+        {{aaFindeP0, 2, 5, 600, "l", 4}, "40\\:\\%"},
+        {{aaFindeW0, 1, 3, 110, "dm²", 5}, "110\\:\\text{dm²}"},
+    };
+    InitialisiereProzentaufgaben();
+    for (const Fall& f : faelle) {
+        const TAufgabeProzent a(f.vorgabe);
+        EXPECT_EQ(Antwortformel(a), f.antwort) << a.LoesungTexString;
     }
 }
 

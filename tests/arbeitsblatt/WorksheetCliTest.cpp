@@ -95,17 +95,22 @@ TEST_F(WorksheetCli, AnExamCodeGivesTheProblemsOfExamKey)
     const QString code = neu.out.trimmed();
     const CliLauf key = RunCli({"exam", "key", code, "--name", "Ben"});
     ASSERT_EQ(key.status, 0);
-    std::vector<std::string> aufgaben, loesungen;
+    std::vector<std::string> aufgaben;
     for (const QString& zeile : key.out.split(u'\n', Qt::SkipEmptyParts)) {
         const QJsonObject j = QJsonDocument::fromJson(zeile.toUtf8()).object();
         aufgaben.push_back(j.value(QStringLiteral("problem")).toString().toStdString());
-        loesungen.push_back(j.value("answer").toObject().value("tex").toString().toStdString());
     }
     ASSERT_EQ(aufgaben.size(), 4u);
 
     const Blattlauf b = Erstelle({"--code", code.toLower(), "--name", "ben"});
     ASSERT_EQ(b.lauf.status, 0) << b.lauf.err.toStdString();
     EnthaeltAlle(PdfText(pdf(), 1, b.loesungenAb - 1), aufgaben);
+    TArbeitsblattOptionen o;
+    o.Code = LiesPruefungscode(code).Code;
+    o.Name = QStringLiteral("Ben");
+    std::vector<std::string> loesungen;
+    for (const TBlattaufgabe& a : ArbeitsblattAufgaben(o))
+        loesungen.push_back(a.Loesung);
     EnthaeltAlle(PdfText(pdf(), b.loesungenAb, b.seiten), loesungen);
 
     const Blattlauf ohneName = Erstelle({"--code", code}, "ohne.pdf");
