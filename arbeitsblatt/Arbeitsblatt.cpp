@@ -64,8 +64,14 @@ int Inhaltsbreite() { return TArbeitsblatt::SeitenBreite - 2 * TArbeitsblatt::Ra
 int Fusszeile() { return TArbeitsblatt::SeitenHoehe - TArbeitsblatt::Rand + 30; }
 int Seitenende() { return TArbeitsblatt::SeitenHoehe - TArbeitsblatt::Rand; }
 
-// Where the problems start below the header.
-int Kopfhoehe(bool ersteSeite) { return TArbeitsblatt::Rand + (ersteSeite ? 112 : 46); }
+// Where the problems start below the header: the first problem page has the
+// fields to fill in, the first key page only its title.
+int Kopfhoehe(bool ersteSeite, bool loesungen)
+{
+    if (!ersteSeite)
+        return TArbeitsblatt::Rand + 46;
+    return TArbeitsblatt::Rand + (loesungen ? 62 : 112);
+}
 
 } // namespace
 
@@ -173,14 +179,14 @@ void TArbeitsblatt::Umbrechen()
         if (loesungen)
             FErsteLoesungsseite = static_cast<int>(FSeiten.size());
         FSeiten.push_back({loesungen, {}});
-        int y = Kopfhoehe(true);
+        int y = Kopfhoehe(true, loesungen);
         for (int i = 0; i < static_cast<int>(FAufgaben.size()); ++i) {
             const int h = BlockHoehe(i, loesungen);
             // A problem that does not fit starts a new page; one taller than
             // a page stands alone on its own and runs over its foot.
             if (y + h - Aufgabenabstand > Seitenende() && !FSeiten.back().Aufgaben.empty()) {
                 FSeiten.push_back({loesungen, {}});
-                y = Kopfhoehe(false);
+                y = Kopfhoehe(false, loesungen);
             }
             FSeiten.back().Aufgaben.push_back(i);
             y += h;
@@ -245,7 +251,7 @@ void TArbeitsblatt::ZeichneSeite(int Seite, TTexCanvas& Canvas) const
     }
     const TTexFont nummer = Schrift(Kopfpixel, true);
     const TTexFont kopf = Schrift(Kopfpixel, false);
-    int y = Kopfhoehe(ersteSeite);
+    int y = Kopfhoehe(ersteSeite, seite.Loesungen);
     for (const int i : seite.Aufgaben) {
         const auto k = static_cast<std::size_t>(i);
         const int x = Rand + Nummernbreite;
