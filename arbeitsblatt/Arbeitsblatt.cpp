@@ -196,13 +196,12 @@ void TArbeitsblatt::Umbrechen()
         FErsteLoesungsseite = static_cast<int>(FSeiten.size());
 }
 
-int TArbeitsblatt::ZeichneTeil(TTexCanvas& Canvas, const TTeil& Teil, int x, int y) const
+void TArbeitsblatt::ZeichneTeil(TTexCanvas& Canvas, const TTeil& Teil, int x, int y) const
 {
     TTexFormel formel;
     formel.parse(Teil.Formel);
     formel.measure(Teil.Groesse);
     formel.draw(Canvas, x, y + Teil.Oberlaenge, Teil.Groesse, Blattfarben(FOptionen.Farben).Schrift);
-    return Teil.Hoehe;
 }
 
 void TArbeitsblatt::ZeichneKopf(TTexCanvas& Canvas, bool Loesungen) const

@@ -101,7 +101,7 @@ private:
     int BlockHoehe(int Aufgabe, bool Loesungen) const;
     void Umbrechen();
     void ZeichneKopf(TTexCanvas& Canvas, bool Loesungen) const;
-    int ZeichneTeil(TTexCanvas& Canvas, const TTeil& Teil, int x, int y) const;
+    void ZeichneTeil(TTexCanvas& Canvas, const TTeil& Teil, int x, int y) const;
 
     std::vector<TBlattaufgabe> FAufgaben;
     TArbeitsblattOptionen FOptionen;

@@ -34,6 +34,7 @@ const Command worksheetCommand{
     "  --no-key         ohne die Lösungsseiten\n"
     "  --screen-colors  die Farben des Trainers (weiß auf grau) statt dunkler Farben auf weißem Papier\n"
     "  -o FILE.pdf      die PDF-Datei, die geschrieben wird\n"
+    "  --               beendet die Optionen\n"
     "  --help           zeigt diese Hilfe\n"
     "Jede Aufgabe hat Platz zum Rechnen und eine Antwortzeile; eine Aufgabe wird nie auf zwei Seiten\n"
     "geteilt. Die Lösungsseiten beginnen auf einer neuen Seite und zeigen zu jeder Aufgabe die Lösung\n"
@@ -60,6 +61,8 @@ int runWorksheet(const Args& args)
             ziel = args[++i];
             return true;
         };
+        if (a == "--" && i + 1 == args.size())
+            break;
         if (a == "--no-key")
             ohneLoesungen = true;
         else if (a == "--screen-colors")
