@@ -15,6 +15,7 @@ quotaro_packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35
+  poppler-utils
   xvfb xauth
   at-spi2-core dbus-daemon
   locales
