@@ -29,8 +29,8 @@ TPdfseite::TPdfseite(QPdfWriter& Pdf, const QString& Titel, bool Quer)
     FPdf.setResolution(Aufloesung);
     FPdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), Quer ? QPageLayout::Landscape : QPageLayout::Portrait,
                                    QMarginsF(0, 0, 0, 0)));
-    FMaler.begin(&FPdf);
-    FMaler.setRenderHint(QPainter::Antialiasing);
+    if (FMaler.begin(&FPdf))
+        FMaler.setRenderHint(QPainter::Antialiasing);
 }
 
 QRectF TPdfseite::Satzspiegel() const

@@ -7,6 +7,9 @@ namespace quotaro {
 
 std::uint64_t NeueCodeSaat()
 {
+    // Checking results seeds the generator from their codes, so a new code
+    // would follow from the last one checked; the clock makes it new.
+    rnd::seedFromClock();
     // Random draws below 2^31; two of them fill the seed's bits.
     constexpr int Oben = PruefungSaatBits - 20;
     const auto hoch = static_cast<std::uint64_t>(rnd::Random(1 << Oben));

@@ -27,8 +27,8 @@ inline constexpr std::array<TAufgabenartWahl, 6> AufgabenartWahlen{{
     {'U', "prozentuale Änderungen", &TOptionen::Um},
 }};
 
-// A seed for a new code, drawn from the one generator, so a seeded desk
-// makes the same codes again.
+// A seed for a new code, drawn from the one generator seeded from the clock
+// (tests pin that seed with rnd::pinClockSeed).
 std::uint64_t NeueCodeSaat();
 
 // What the teacher chose on the page "Prüfung erstellen", made into a code.

@@ -36,7 +36,7 @@ TPruefungErstellenSeite::TPruefungErstellenSeite(QWidget* parent)
     for (std::size_t i = 0; i < AufgabenartWahlen.size(); ++i) {
         const TAufgabenartWahl& w = AufgabenartWahlen[i];
         const QString name = QString::fromUtf8(w.Name);
-        FArten[i] = new QCheckBox(QStringLiteral("&%1 – %2").arg(QLatin1Char(w.Buchstabe), name), arten);
+        FArten[i] = new QCheckBox(QStringLiteral("&%1 – %2").arg(QString(QLatin1Char(w.Buchstabe)), name), arten);
         FArten[i]->setAccessibleName(name);
         FArten[i]->setAccessibleDescription(
             i < 3 ? QStringLiteral("gesuchte Größe, Buchstabe %1").arg(QLatin1Char(w.Buchstabe))

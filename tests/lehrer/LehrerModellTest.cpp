@@ -103,6 +103,10 @@ TEST_F(Klasse, FilesAreReadAndAnUnreadableOneIsNamed)
 
 TEST_F(Klasse, TheCsvIsPinnedByteForByte)
 {
+    // A login that a spreadsheet would take for a formula, with a separator and quotes.
+    TErgebnis trick = klasse::Uebung();
+    trick.Benutzer = QStringLiteral("=A1;\"x\"");
+    ASSERT_EQ(Tabelle.FuegeTextHinzu(ErgebnisText(trick)), QString());
     const QByteArray csv = Tabelle.Csv();
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     QFile golden(QStringLiteral(QUOTARO_LEHRER_DATEN "/ergebnisse.csv"));

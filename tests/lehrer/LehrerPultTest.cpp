@@ -35,6 +35,8 @@ TEST(LehrerPult, APastedClassFillsTheTableAndARowOpensItsAnswers)
 {
     TLehrerPult pult;
     pult.show();
+    QApplication::setActiveWindow(&pult);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pult));
     auto* seite = pult.Seite<TErgebnissePruefenSeite>();
     ASSERT_NE(seite, nullptr);
     pult.Seiten()->setCurrentWidget(seite);
@@ -92,10 +94,13 @@ TEST(LehrerPult, TheFirstPageMakesACodeToCopy)
     TClipboard::install(nullptr);
     rnd::pinClockSeed(std::nullopt);
     // Every control of the desk has a name for screen readers.
-    for (QWidget* w : pult.findChildren<QWidget*>())
-        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(&pult) && !w->inherits("QTabBar") && w->parent()
-            && !w->parent()->inherits("QAbstractSpinBox") && !w->parent()->inherits("QAbstractScrollArea"))
+    for (QWidget* w : pult.findChildren<QWidget*>()) {
+        const QObject* p = w->parent();
+        const bool innen = p && (p->inherits("QAbstractSpinBox") || p->inherits("QAbstractScrollArea"));
+        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(&pult) && !w->inherits("QTabBar") && !innen) {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+        }
+    }
 }
 
 int main(int argc, char** argv)
