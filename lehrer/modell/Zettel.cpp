@@ -3,6 +3,7 @@
 #include "Pdfseite.h"
 #include "Pruefungsentwurf.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -43,15 +44,17 @@ QString SpeichereZettel(const TPruefungscode& Code, const QString& Datei)
     QPainter& p = seite.Maler();
     const QRectF r = seite.Satzspiegel();
     qreal y = r.top();
-    y = seite.Absatz(QStringLiteral("Prüfung in Prozentrechnung"), PdfSchrift(26, true), y) + 6;
+    y = seite.Absatz(QStringLiteral("Prüfung zur Prozentrechnung"), PdfSchrift(26, true), y) + 6;
     y = seite.Absatz(
             QStringLiteral("mit Quotaro, gültig nur am %1").arg(Code.Tag.toString(QStringLiteral("dd.MM.yyyy"))),
             PdfSchrift(14, false), y)
         + 28;
 
     // The code fills the width of the page, in a frame to cut along.
-    const QFont codeSchrift = PdfSchrift(46, true, "Arial");
     const QRectF rahmen(r.left(), y, r.width(), 96);
+    QFont codeSchrift = PdfSchrift(46, true, "Arial");
+    while (codeSchrift.pixelSize() > 12 && QFontMetricsF(codeSchrift).horizontalAdvance(codeText) > rahmen.width() - 32)
+        codeSchrift.setPixelSize(codeSchrift.pixelSize() - 1);
     p.setPen(QPen(Qt::black, 1.5));
     p.drawRoundedRect(rahmen, 8, 8);
     p.setFont(codeSchrift);

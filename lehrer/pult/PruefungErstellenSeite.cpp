@@ -27,9 +27,9 @@ TPruefungErstellenSeite::TPruefungErstellenSeite(QWidget* parent)
     auto* spalten = new QHBoxLayout(this);
     auto* links = new QVBoxLayout;
     auto* rechts = new QVBoxLayout;
-    spalten->addLayout(links, 1);
+    spalten->addLayout(links, 2);
     spalten->addSpacing(24);
-    spalten->addLayout(rechts, 1);
+    spalten->addLayout(rechts, 3);
 
     auto* arten = new QGroupBox(QStringLiteral("Aufgabenarten"), this);
     auto* artenLayout = new QVBoxLayout(arten);
@@ -108,7 +108,6 @@ TPruefungErstellenSeite::TPruefungErstellenSeite(QWidget* parent)
     codeLabel->setBuddy(FCode);
     rechts->addWidget(FCode);
     FBeschreibung = new QLabel(this);
-    FBeschreibung->setWordWrap(true);
     FBeschreibung->setAccessibleName(QStringLiteral("Was der Code festlegt"));
     rechts->addWidget(FBeschreibung);
 

@@ -3,6 +3,7 @@
 #include "FaceRegistry.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -17,7 +18,9 @@ QFont PultSchrift(int Pixel, bool Fett, const char* Name)
 
 void WendePultStilAn(QWidget* Fenster)
 {
-    Fenster->setFont(PultSchrift(17));
+    // The application's font, since the style sheet would not hand a
+    // window's font on to pages added later.
+    QApplication::setFont(PultSchrift(17));
     // The colours of the trainer's pictures (window/bilder/BilderStil.h).
     Fenster->setStyleSheet(QStringLiteral(R"(
 QWidget { background: rgb(105,105,105); color: white; }

@@ -228,8 +228,8 @@ TEST(Pruefungsentwurf, ChoicesBecomeACodeThatReadsBack)
 
 TEST(Pruefungsentwurf, TheSlipShowsTheCodeAndHowToStart)
 {
-    QTemporaryDir ordner;
-    const QString datei = ordner.filePath("zettel.pdf");
+    // Kept in the build folder for a look at it.
+    const QString datei = QStringLiteral("lehrer-zettel.pdf");
     ASSERT_EQ(SpeichereZettel(klasse::Code(), datei), QString());
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

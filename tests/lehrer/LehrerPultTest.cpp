@@ -53,6 +53,9 @@ TEST(LehrerPult, APastedClassFillsTheTableAndARowOpensItsAnswers)
     EXPECT_EQ(Zelle(v, 2, TErgebnistabelle::Pruefung), QStringLiteral("Übung"));
     EXPECT_TRUE(Zelle(v, 4, TErgebnistabelle::Status).startsWith(QStringLiteral("doppelt")));
 
+    // For a look at the desk: the build folder gets the page as a picture.
+    pult.grab().save(QStringLiteral("lehrer-ergebnisse.png"));
+
     // Enter on the first row shows Anna's eight answers beside the right ones.
     int antworten = -1;
     QTimer::singleShot(0, [&] {
@@ -91,6 +94,7 @@ TEST(LehrerPult, TheFirstPageMakesACodeToCopy)
         if (k->accessibleName() == QStringLiteral("Code kopieren"))
             k->click();
     EXPECT_EQ(ablage.Text, seite->Codetext());
+    pult.grab().save(QStringLiteral("lehrer-pruefung.png"));
     TClipboard::install(nullptr);
     rnd::pinClockSeed(std::nullopt);
     // Every control of the desk has a name for screen readers.
