@@ -56,9 +56,9 @@ TAntwortenDialog::TAntwortenDialog(const TGeprueftesErgebnis& e, const QString& 
         for (int s = 0; s < 5; ++s)
             FTabelle->setItem(i, s, new QTableWidgetItem(texte[s]));
     }
-    FTabelle->setColumnWidth(0, 50);
-    FTabelle->setColumnWidth(1, 520);
-    FTabelle->setColumnWidth(2, 140);
+    FTabelle->setColumnWidth(0, 44);
+    FTabelle->setColumnWidth(1, 480);
+    FTabelle->setColumnWidth(2, 130);
     FTabelle->setColumnWidth(3, 150);
     FTabelle->horizontalHeader()->setStretchLastSection(true);
     FTabelle->resizeRowsToContents();

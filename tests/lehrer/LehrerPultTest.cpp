@@ -62,6 +62,7 @@ TEST(LehrerPult, APastedClassFillsTheTableAndARowOpensItsAnswers)
         auto* d = qobject_cast<TAntwortenDialog*>(QApplication::activeModalWidget());
         if (d) {
             antworten = d->Tabelle()->rowCount();
+            d->grab().save(QStringLiteral("lehrer-antworten.png"));
             d->reject();
         }
     });
