@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -92,7 +93,13 @@ TPruefungErstellenSeite::TPruefungErstellenSeite(QWidget* parent)
     FErstellen = new QPushButton(QStringLiteral("&Code erstellen"), this);
     FErstellen->setDefault(true);
     FErstellen->setAccessibleName(QStringLiteral("Code erstellen"));
+    FErstellen->setAccessibleDescription(QStringLiteral("Strg+Enter"));
     connect(FErstellen, &QPushButton::clicked, this, &TPruefungErstellenSeite::ErstelleCode);
+    // As the trainer starts a run: Ctrl+Enter from any field of the page.
+    for (const auto taste : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* kurz = new QShortcut(QKeySequence(Qt::CTRL | taste), this, this, &TPruefungErstellenSeite::ErstelleCode);
+        kurz->setContext(Qt::WidgetWithChildrenShortcut);
+    }
     links->addWidget(FErstellen, 0, Qt::AlignLeft);
     links->addStretch(1);
 

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -83,9 +84,11 @@ TEST(LehrerPult, TheFirstPageMakesACodeToCopy)
     EXPECT_EQ(pult.Seiten()->tabText(1), QStringLiteral("Ergebnisse prüfen"));
     Aufzeichnung ablage;
     TClipboard::install(&ablage);
-    for (QPushButton* k : seite->findChildren<QPushButton*>())
-        if (k->accessibleName() == QStringLiteral("Code erstellen"))
-            k->click();
+    QApplication::setActiveWindow(&pult);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pult));
+    auto* anzahl = seite->findChild<QSpinBox*>();
+    anzahl->setFocus();
+    QTest::keyClick(anzahl, Qt::Key_Return, Qt::ControlModifier);
     const TCodeLesung l = LiesPruefungscode(seite->Codetext());
     ASSERT_TRUE(l.Code) << seite->Codetext().toStdString();
     EXPECT_EQ(l.Code->Anzahl, 10);
