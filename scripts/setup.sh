@@ -20,6 +20,7 @@ quotaro_packages=(
   at-spi2-core dbus-daemon
   locales
   dpkg-dev lintian desktop-file-utils appstream man-db file
+  poppler-utils
 )
 
 quotaro_install_missing() {
