@@ -1,10 +1,14 @@
 #include "FaceRegistry.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <mutex>
 
 namespace quotaro {
 namespace {
@@ -57,6 +61,21 @@ std::string lowerCase(std::string_view s)
     std::string r(s);
     std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return r;
+}
+
+// The bytes of a face file, read once; empty when it cannot be read.
+QByteArray faceFileData(const char* file)
+{
+    static std::mutex lock;
+    static std::map<std::string, QByteArray> read;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto known = read.find(file);
+    if (known != read.end())
+        return known->second;
+    QFile f(QString::fromUtf8(file));
+    QByteArray data = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    read.emplace(file, data);
+    return data;
 }
 
 } // namespace
@@ -134,6 +153,26 @@ QFont TFaceRegistry::fontInPixels(std::string_view name, bool bold, bool italic,
     f.setStyleStrategy(
         QFont::StyleStrategy((antialias ? QFont::PreferAntialias : QFont::NoAntialias) | QFont::NoFontMerging));
     return f;
+}
+
+QRawFont TFaceRegistry::rawFont(std::string_view name, bool bold, bool italic, int pixels) const
+{
+    const int face = faceIndex(lowerCase(name));
+    const qreal size = std::max(1, pixels);
+    if (face >= 0 && !FFaces[face].family.isEmpty()) {
+        const TFaceFiles& files = faceFiles[static_cast<std::size_t>(face)];
+        const int style = (bold ? 1 : 0) + (italic ? 2 : 0);
+        const char* file = style > 0 && files.styles[static_cast<std::size_t>(style - 1)]
+                               ? files.styles[static_cast<std::size_t>(style - 1)]
+                               : files.regular;
+        QRawFont raw(faceFileData(file), size, QFont::PreferFullHinting);
+        if (raw.isValid())
+            return raw;
+    }
+    QFont f = fontInPixels(name, bold, italic, pixels, true);
+    f.setStyleStrategy(
+        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+    return QRawFont::fromFont(f);
 }
 
 int TFaceRegistry::pixelSize(int sizePt)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <QString>
 
 #include <array>
@@ -37,6 +38,13 @@ public:
     QFont font(std::string_view name, bool bold, bool italic, int sizePt, bool antialias = false) const;
     // The same font at a pixel size (at least 1).
     QFont fontInPixels(std::string_view name, bool bold, bool italic, int pixels, bool antialias) const;
+
+    // The face a formula font is drawn with, read from its own file (the
+    // style's file where there is one) and fully hinted: the same glyphs on
+    // every machine with the same files, whatever the desktop's font settings.
+    // A name without a face file gets the installed family's face. Drawn
+    // through a QPainter it is anti-aliased in grey-scale.
+    QRawFont rawFont(std::string_view name, bool bold, bool italic, int pixels) const;
 
     // Whether the face drawn for a name reaches its glyphs by raw 8-bit codes
     // at U+0000..U+00FF rather than by Unicode (case-insensitive).
