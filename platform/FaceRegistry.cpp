@@ -96,10 +96,26 @@ TFaceRegistry::TFaceRegistry()
         if (families.isEmpty())
             continue;
         FFaces[i] = {families.first(), QString::fromUtf8(faceFiles[i].regular)};
-        for (const char* style : faceFiles[i].styles)
-            if (style)
-                QFontDatabase::addApplicationFont(QString::fromUtf8(style));
     }
+}
+
+void TFaceRegistry::loadStyle(int face, bool bold, bool italic) const
+{
+    // The formulas use the regular faces only; a styled face file is read
+    // when a font first asks for it, which keeps it out of the start-up.
+    if (face < 0 || FFaces[static_cast<std::size_t>(face)].family.isEmpty() || (!bold && !italic))
+        return;
+    const std::size_t style = (bold ? 0u : 1u) + (bold && italic ? 2u : 0u);
+    const char* file = faceFiles[static_cast<std::size_t>(face)].styles[style];
+    if (!file)
+        return;
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> guard(lock);
+    std::array<bool, 3>& loaded = FStylesLoaded[static_cast<std::size_t>(face)];
+    if (loaded[style])
+        return;
+    loaded[style] = true;
+    QFontDatabase::addApplicationFont(QString::fromUtf8(file));
 }
 
 int TFaceRegistry::faceIndex(const std::string& lowerName)
@@ -143,6 +159,7 @@ QFont TFaceRegistry::font(std::string_view name, bool bold, bool italic, int siz
 QFont TFaceRegistry::fontInPixels(std::string_view name, bool bold, bool italic, int pixels, bool antialias) const
 {
     const int face = faceIndex(lowerCase(name));
+    loadStyle(face, bold, italic);
     QFont f(face >= 0 && !FFaces[face].family.isEmpty()
                 ? FFaces[face].family
                 : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));

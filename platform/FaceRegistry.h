@@ -18,7 +18,8 @@ class TFaceRegistry {
 public:
     static constexpr int Dpi = 96;
 
-    // Loads the face files on first use; a QGuiApplication must exist.
+    // Loads the regular face files on first use (a styled one when a font
+    // first asks for it); a QGuiApplication must exist.
     static const TFaceRegistry& instance();
 
     // Whether a face of this name can be drawn (case-insensitive). The Windows
@@ -64,7 +65,12 @@ private:
     // font without a face, -2 for any other name.
     static int faceIndex(const std::string& lowerName);
 
+    // Registers the file of a face's style with the font database, once.
+    void loadStyle(int face, bool bold, bool italic) const;
+
     std::array<TLoadedFace, 4> FFaces;
+    // Per face: whether its bold, italic and bold italic files are registered.
+    mutable std::array<std::array<bool, 3>, 4> FStylesLoaded{};
 };
 
 } // namespace quotaro
