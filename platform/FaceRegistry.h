@@ -42,9 +42,10 @@ public:
 
     // The face a formula font is drawn with, read from its own file (the
     // style's file where there is one) and fully hinted: the same glyphs on
-    // every machine with the same files, whatever the desktop's font settings.
-    // A name without a face file gets the installed family's face. Drawn
-    // through a QPainter it is anti-aliased in grey-scale.
+    // every machine with the same files, whatever the desktop's hinting and
+    // sub-pixel settings. Drawn through a QPainter it is anti-aliased in
+    // grey-scale unless the desktop's fontconfig turns anti-aliasing off. A
+    // name without a face file gets the installed family's face.
     QRawFont rawFont(std::string_view name, bool bold, bool italic, int pixels) const;
 
     // Whether the face drawn for a name reaches its glyphs by raw 8-bit codes

@@ -25,7 +25,8 @@ class TGlyphFace;
 //
 // Text is drawn as prepared glyphs (glyph indices and advances looked up
 // once per face, size and character), anti-aliased in grey-scale and fully
-// hinted whatever the quality asked for: that is the platform's default, and
+// hinted whatever the quality asked for: that is the platform's default (a
+// desktop that turns anti-aliasing off in fontconfig gets plain pixels), and
 // the asked-for quality only chose the widths the text was measured with.
 // Texts that follow each other in one font and colour are collected and
 // drawn as one glyph run, at the latest before anything else is drawn or a
