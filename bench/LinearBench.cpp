@@ -62,8 +62,11 @@ void LinearDrawImage(benchmark::State& state)
     f.measure(16);
     TQtTexCanvas c(1.0);
     c.resize(2000, 200, texRgb(105, 105, 105));
-    for (auto _ : state)
+    // The canvas collects text into runs; reading the picture draws them.
+    for (auto _ : state) {
         f.draw(c, 20, 60, 16, texRgb(255, 255, 255));
+        benchmark::DoNotOptimize(c.image().constBits());
+    }
     state.SetComplexityN(state.range(0));
 }
 

@@ -46,8 +46,11 @@ void DrawImage(benchmark::State& state, const std::string& s)
     const TTexBox b = f.measure(Punktgroesse);
     TQtTexCanvas c(1.0);
     c.resize(b.width + 40, b.exactAscent + b.exactDescent + 40, Grau);
-    for (auto _ : state)
+    // The canvas collects text into runs; reading the picture draws them.
+    for (auto _ : state) {
         f.draw(c, 20, 20 + b.exactAscent, Punktgroesse, Weiss);
+        benchmark::DoNotOptimize(c.image().constBits());
+    }
 }
 
 // As the window's views do it: parse, measure, size the picture, draw it and

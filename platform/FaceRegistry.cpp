@@ -1,10 +1,14 @@
 #include "FaceRegistry.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <mutex>
 
 namespace quotaro {
 namespace {
@@ -59,6 +63,21 @@ std::string lowerCase(std::string_view s)
     return r;
 }
 
+// The bytes of a face file, read once; empty when it cannot be read.
+QByteArray faceFileData(const char* file)
+{
+    static std::mutex lock;
+    static std::map<std::string, QByteArray> read;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto known = read.find(file);
+    if (known != read.end())
+        return known->second;
+    QFile f(QString::fromUtf8(file));
+    QByteArray data = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    read.emplace(file, data);
+    return data;
+}
+
 } // namespace
 
 const TFaceRegistry& TFaceRegistry::instance()
@@ -77,10 +96,26 @@ TFaceRegistry::TFaceRegistry()
         if (families.isEmpty())
             continue;
         FFaces[i] = {families.first(), QString::fromUtf8(faceFiles[i].regular)};
-        for (const char* style : faceFiles[i].styles)
-            if (style)
-                QFontDatabase::addApplicationFont(QString::fromUtf8(style));
     }
+}
+
+void TFaceRegistry::loadStyle(int face, bool bold, bool italic) const
+{
+    // The formulas use the regular faces only; a styled face file is read
+    // when a font first asks for it, which keeps it out of the start-up.
+    if (face < 0 || FFaces[static_cast<std::size_t>(face)].family.isEmpty() || (!bold && !italic))
+        return;
+    const std::size_t style = (bold ? 0u : 1u) + (bold && italic ? 2u : 0u);
+    const char* file = faceFiles[static_cast<std::size_t>(face)].styles[style];
+    if (!file)
+        return;
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> guard(lock);
+    std::array<bool, 3>& loaded = FStylesLoaded[static_cast<std::size_t>(face)];
+    if (loaded[style])
+        return;
+    loaded[style] = true;
+    QFontDatabase::addApplicationFont(QString::fromUtf8(file));
 }
 
 int TFaceRegistry::faceIndex(const std::string& lowerName)
@@ -124,6 +159,7 @@ QFont TFaceRegistry::font(std::string_view name, bool bold, bool italic, int siz
 QFont TFaceRegistry::fontInPixels(std::string_view name, bool bold, bool italic, int pixels, bool antialias) const
 {
     const int face = faceIndex(lowerCase(name));
+    loadStyle(face, bold, italic);
     QFont f(face >= 0 && !FFaces[face].family.isEmpty()
                 ? FFaces[face].family
                 : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -134,6 +170,26 @@ QFont TFaceRegistry::fontInPixels(std::string_view name, bool bold, bool italic,
     f.setStyleStrategy(
         QFont::StyleStrategy((antialias ? QFont::PreferAntialias : QFont::NoAntialias) | QFont::NoFontMerging));
     return f;
+}
+
+QRawFont TFaceRegistry::rawFont(std::string_view name, bool bold, bool italic, int pixels) const
+{
+    const int face = faceIndex(lowerCase(name));
+    const qreal size = std::max(1, pixels);
+    if (face >= 0 && !FFaces[face].family.isEmpty()) {
+        const TFaceFiles& files = faceFiles[static_cast<std::size_t>(face)];
+        const int style = (bold ? 1 : 0) + (italic ? 2 : 0);
+        const char* file = style > 0 && files.styles[static_cast<std::size_t>(style - 1)]
+                               ? files.styles[static_cast<std::size_t>(style - 1)]
+                               : files.regular;
+        QRawFont raw(faceFileData(file), size, QFont::PreferFullHinting);
+        if (raw.isValid())
+            return raw;
+    }
+    QFont f = fontInPixels(name, bold, italic, pixels, true);
+    f.setStyleStrategy(
+        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+    return QRawFont::fromFont(f);
 }
 
 int TFaceRegistry::pixelSize(int sizePt)

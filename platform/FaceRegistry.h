@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRawFont>
 #include <QString>
 
 #include <array>
@@ -17,7 +18,8 @@ class TFaceRegistry {
 public:
     static constexpr int Dpi = 96;
 
-    // Loads the face files on first use; a QGuiApplication must exist.
+    // Loads the regular face files on first use (a styled one when a font
+    // first asks for it); a QGuiApplication must exist.
     static const TFaceRegistry& instance();
 
     // Whether a face of this name can be drawn (case-insensitive). The Windows
@@ -38,6 +40,14 @@ public:
     // The same font at a pixel size (at least 1).
     QFont fontInPixels(std::string_view name, bool bold, bool italic, int pixels, bool antialias) const;
 
+    // The face a formula font is drawn with, read from its own file (the
+    // style's file where there is one) and fully hinted: the same glyphs on
+    // every machine with the same files, whatever the desktop's hinting and
+    // sub-pixel settings. Drawn through a QPainter it is anti-aliased in
+    // grey-scale unless the desktop's fontconfig turns anti-aliasing off. A
+    // name without a face file gets the installed family's face.
+    QRawFont rawFont(std::string_view name, bool bold, bool italic, int pixels) const;
+
     // Whether the face drawn for a name reaches its glyphs by raw 8-bit codes
     // at U+0000..U+00FF rather than by Unicode (case-insensitive).
     static bool drawsRawCodes(std::string_view name);
@@ -56,7 +66,12 @@ private:
     // font without a face, -2 for any other name.
     static int faceIndex(const std::string& lowerName);
 
+    // Registers the file of a face's style with the font database, once.
+    void loadStyle(int face, bool bold, bool italic) const;
+
     std::array<TLoadedFace, 4> FFaces;
+    // Per face: whether its bold, italic and bold italic files are registered.
+    mutable std::array<std::array<bool, 3>, 4> FStylesLoaded{};
 };
 
 } // namespace quotaro

@@ -151,18 +151,25 @@ protected:
 };
 
 // A temporary bracket, added for an unmatched \right, is drawn lightened by
-// 80 percent; the real one beside it in the text colour.
+// 80 percent; the real one beside it in the text colour. The thin strokes
+// are anti-aliased towards the white background, so the darkest ink tells
+// the colour: no darker than the lightened grey for the temporary bracket,
+// near black for the real one.
 TEST_F(BracketPixelsTest, TemporaryBracketIsLighter)
 {
+    const auto darkest = [](const std::set<TTexRGB>& colours) {
+        return colours.empty() ? 255 : texRed(*colours.begin());
+    };
     draw("x\\right)", 10, 60);
     ASSERT_TRUE(l().FTemp);
     ASSERT_FALSE(r().FTemp);
     const int rightInk = 10 + 3 + l().FBracketExactWidth + 2 + left().FContentWidth + 2;
-    EXPECT_EQ(inkColours(l(), 13, 60), std::set<TTexRGB>{texRgb(204, 204, 204)});
-    EXPECT_EQ(inkColours(r(), rightInk, 60), std::set<TTexRGB>{Black});
+    EXPECT_GE(darkest(inkColours(l(), 13, 60)), 204);
+    EXPECT_LT(darkest(inkColours(l(), 13, 60)), 230);
+    EXPECT_LT(darkest(inkColours(r(), rightInk, 60)), 64);
 
     draw("\\left(x\\right)", 10, 60);
-    EXPECT_EQ(inkColours(l(), 13, 60), std::set<TTexRGB>{Black});
+    EXPECT_LT(darkest(inkColours(l(), 13, 60)), 64);
 }
 
 // The pieces are stretched into one unbroken stroke: every row from the top

@@ -188,27 +188,35 @@ TEST_F(CanvasTest, TextBaselineIsTheGivenRowAndBackgroundStays)
     EXPECT_EQ(canvas.pixel(1, 1), texRgb(105, 105, 105));
 }
 
-TEST_F(CanvasTest, AntialiasingIsAddedOnlyWhenAsked)
+// Both qualities draw grey-scale anti-aliased text (the platform's default):
+// edges in neutral greys between the colours, no colour fringes, and the
+// text colour exact where a glyph covers a pixel whole.
+TEST_F(CanvasTest, TextIsAntialiasedInGreyInEitherQuality)
 {
-    TTexFont font = carlito(20);
-    font.antialias = false;
-    const auto colours = [&](bool antialias) {
+    for (const bool antialias : {false, true}) {
+        SCOPED_TRACE(antialias);
+        TTexFont font = carlito(20);
+        font.antialias = antialias;
         canvas.resize(60, 30, Black);
         canvas.fill(Black);
         canvas.drawText(2, 22, "Ag/", font, White, antialias);
         std::set<TTexRGB> seen;
         for (int y = 0; y < canvas.height(); ++y)
-            for (int x = 0; x < canvas.width(); ++x)
-                seen.insert(canvas.pixel(x, y));
-        return seen.size();
-    };
-    EXPECT_EQ(colours(false), 2u);
-    EXPECT_GT(colours(true), 2u);
+            for (int x = 0; x < canvas.width(); ++x) {
+                const TTexRGB c = canvas.pixel(x, y);
+                seen.insert(c);
+                EXPECT_TRUE(texRed(c) == texGreen(c) && texGreen(c) == texBlue(c)) << x << "," << y;
+            }
+        EXPECT_GT(seen.size(), 5u);
+        EXPECT_TRUE(seen.count(White));
+    }
 }
 
-// A handle draws what the face registry's font of that face, style and
-// pixel size draws; the fonts the canvas keeps do not mix up handles.
-TEST_F(CanvasTest, HandleDrawsTheRegistrysFont)
+// A handle draws the registry's face of that face, style and pixel size,
+// each character at the advance it was measured with; the faces the canvas
+// keeps do not mix up handles, and texts collected into one run draw as
+// they would one by one.
+TEST_F(CanvasTest, HandleDrawsTheRegistrysFaceAtTheMeasuredAdvances)
 {
     struct Fall {
         TTexFont font;
@@ -232,14 +240,46 @@ TEST_F(CanvasTest, HandleDrawsTheRegistrysFont)
             QImage erwartet(60, 30, QImage::Format_RGB32);
             erwartet.fill(Qt::black);
             QPainter p(&erwartet);
-            p.setFont(TFaceRegistry::instance().fontInPixels(fall.font.face, fall.font.bold, fall.font.italic,
-                                                             fall.font.pixelSize, false));
+            const TFaceRegistry& faces = TFaceRegistry::instance();
+            QFont font =
+                faces.fontInPixels(fall.font.face, fall.font.bold, fall.font.italic, fall.font.pixelSize, true);
+            font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoSubpixelAntialias));
+            p.setFont(font);
             p.setPen(Qt::white);
-            p.drawText(QPoint(3, 22), QString::fromStdString(fall.text));
+            const QFontMetrics measured(
+                faces.fontInPixels(fall.font.face, fall.font.bold, fall.font.italic, fall.font.pixelSize, false));
+            int x = 3;
+            for (const QChar c : QString::fromStdString(fall.text)) {
+                p.drawText(QPoint(x, 22), QString(c));
+                x += measured.horizontalAdvance(c);
+            }
             p.end();
             EXPECT_FALSE(inked().empty());
             EXPECT_EQ(canvas.image(), erwartet);
         }
+}
+
+// Text waits to be drawn in a run; whatever comes after it still lands on
+// top, and a read sees it.
+TEST_F(CanvasTest, CollectedTextKeepsTheOrderOfDrawing)
+{
+    canvas.resize(40, 40, Black);
+    const TTexFont font = carlito(30);
+    canvas.drawText(4, 30, "H", font, White, false);
+    int stem = 0;
+    while (stem < 20 && canvas.pixel(stem, 20) != White)
+        ++stem;
+    ASSERT_LT(stem, 20);
+    canvas.drawText(20, 30, "H", font, White, false);
+    canvas.fillRect(0, 0, 40, 40, texRgb(1, 2, 3));
+    canvas.drawText(4, 30, "H", font, White, false);
+    const QImage picture = canvas.image();
+    EXPECT_EQ(picture.pixel(stem, 20) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(picture.pixel(stem + 16, 20) & 0xFFFFFF, 0x010203u);
+    // Filling the picture drops what was collected.
+    canvas.drawText(20, 30, "H", font, White, false);
+    canvas.fill(Black);
+    EXPECT_TRUE(inked().empty());
 }
 
 TEST(QtTexCanvasDensity, LogicalPixelsCoverDeviceBlocks)

@@ -46,9 +46,11 @@ TEST_F(Ansicht, VerticalCentreMeasuresFromTheInkTop)
     const auto& root = static_cast<const TTexBegin&>(f.atom(0));
     const int hoehe = root.FExactAscent + root.FBlockExactDescent;
     // The ink metrics are scaled from 100 pt, so the hinted glyph may start a row lower.
-    EXPECT_NEAR(tinte(f).top, (66 - hoehe - 10) / 2 + 5, 1);
-    EXPECT_EQ(f.buffer()->width(), 400);
-    EXPECT_EQ(f.buffer()->height(), 66);
+    const int oben = (66 - hoehe - 10) / 2 + 5;
+    EXPECT_NEAR(tinte(f).top, oben, 1);
+    // The picture ends at the formula's right and lower borders.
+    EXPECT_EQ(f.buffer()->width(), 20 + root.FBlockWidth + 20);
+    EXPECT_EQ(f.buffer()->height(), oben + hoehe + 5);
 }
 
 TEST_F(Ansicht, HorizontalAlignmentAndScrollBars)
@@ -57,8 +59,15 @@ TEST_F(Ansicht, HorizontalAlignmentAndScrollBars)
     f.FAlignment = taCenter;
     f.show("W");
     const int w = static_cast<const TTexBegin&>(f.atom(0)).FBlockWidth;
-    EXPECT_EQ(tinte(f).left, (300 - (20 + w + 20)) / 2 + 20 + f.FParameter.fontVariable.getLeftFree(U'W', 16));
+    const int links = (300 - (20 + w + 20)) / 2 + 20;
+    EXPECT_EQ(tinte(f).left, links + f.FParameter.fontVariable.getLeftFree(U'W', 16));
     EXPECT_EQ(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // The picture reaches only to the formula's right border; the box shows
+    // its own colour beyond.
+    EXPECT_EQ(f.buffer()->width(), links + w + 20);
+    const QImage kasten = box.grab().toImage();
+    EXPECT_EQ(kasten.pixelColor(299, 50), box.Color);
+    EXPECT_EQ(kasten.pixelColor(links + w + 19, 99), box.Color);
 
     // Wider than the box: placed at the left border, and the box scrolls.
     f.show("\\text{Ein Satz, der viel breiter ist als der Kasten, in dem er steht}");
@@ -77,8 +86,9 @@ TEST_F(Ansicht, ShowResetClearsTheView)
     EXPECT_GT(f.buffer()->height(), 200);
     EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     f.reset().show();
-    EXPECT_EQ(f.buffer()->width(), 300);
-    EXPECT_EQ(f.buffer()->height(), 200);
+    // Only the borders (and the empty line) are left of the picture.
+    EXPECT_EQ(f.buffer()->width(), 40);
+    EXPECT_LT(f.buffer()->height(), 200);
     EXPECT_EQ(tinte(f).top, -1);
     EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -3,12 +3,13 @@
 #include "TexCanvas.h"
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QPointF>
 
-#include <array>
-#include <map>
+#include <memory>
+#include <string>
 
 namespace quotaro {
 
@@ -16,9 +17,20 @@ namespace quotaro {
 inline QColor toQColor(TTexRGB c) { return QColor(texRed(c), texGreen(c), texBlue(c)); }
 inline TTexRGB fromQColor(const QColor& c) { return texRgb(c.red(), c.green(), c.blue()); }
 
+class TGlyphFace;
+
 // The canvas on a QImage drawn with QPainter. Geometry stays in logical
 // pixels while the image holds devicePixelRatio device pixels for each, so a
 // formula stays sharp on a high-density screen.
+//
+// Text is drawn as prepared glyphs (glyph indices and advances looked up
+// once per face, size and character), anti-aliased in grey-scale and fully
+// hinted whatever the quality asked for: that is the platform's default (a
+// desktop that turns anti-aliasing off in fontconfig gets plain pixels), and
+// the asked-for quality only chose the widths the text was measured with.
+// Texts that follow each other in one font and colour are collected and
+// drawn as one glyph run, at the latest before anything else is drawn or a
+// pixel or the picture is read.
 class TQtTexCanvas : public TTexCanvas {
 public:
     // Largest picture, in device pixels per side and in all.
@@ -26,8 +38,13 @@ public:
     static constexpr long long MaxDevicePixels = 1LL << 26;
 
     explicit TQtTexCanvas(qreal devicePixelRatio = 1.0);
+    ~TQtTexCanvas() override;
+    // A copy holds the picture with everything drawn so far.
+    TQtTexCanvas(const TQtTexCanvas& other);
+    TQtTexCanvas& operator=(const TQtTexCanvas& other);
 
-    const QImage& image() const { return FImage; }
+    // The picture with everything drawn so far.
+    const QImage& image() const;
     qreal devicePixelRatio() const { return FRatio; }
 
     int width() const override { return FWidth; }
@@ -35,6 +52,9 @@ public:
     // A picture beyond the limits above raises a general error and leaves the
     // canvas as it was.
     void resize(int width, int height, TTexRGB background) override;
+    // New size with all of it in the background colour: the picture is
+    // filled once and nothing of it is kept or copied. Limits as for resize.
+    void clear(int width, int height, TTexRGB background);
     void fill(TTexRGB background) override;
 
     void fillRect(int x1, int y1, int x2, int y2, TTexRGB color) override;
@@ -50,21 +70,41 @@ public:
     void setPixel(int x, int y, TTexRGB color) override;
 
 private:
-    void paintText(int x, int y, const std::string& text, const TTexFont& font, TTexRGB color, bool antialias,
-                   const QRect* clip);
-    // The QFont of a handle in the quality it is drawn in; made once, since
-    // making one costs more than drawing a short text with it.
-    const QFont& qfont(const TTexFont& font, bool antialias);
+    // Adds the glyphs of a text to the collected run (a new run for another
+    // font or colour).
+    void collect(int x, int y, const std::string& text, const TTexFont& font, TTexRGB color);
+    // Draws the collected run, if any.
+    void drawRun() const;
+    // The painter on the picture, begun when first needed.
+    QPainter& painter() const;
+    // Draws the collected run and ends the painter, so that the picture may
+    // be shared, replaced or written pixel by pixel.
+    void finish() const;
     int toDevice(int logical) const;
-    void fillBox(QPainter& painter, long long x1, long long y1, long long x2, long long y2, const QColor& color) const;
+    // A picture of the size in the background colour, or a null one for an
+    // empty size; raises beyond the limits.
+    QImage newPicture(int width, int height, TTexRGB background) const;
+    void fillBox(long long x1, long long y1, long long x2, long long y2, const QColor& color) const;
 
-    QImage FImage;
+    // Drawing is deferred: the run waits and the painter stays open until the
+    // picture is read, which a const reader may cause.
+    mutable QImage FImage;
+    mutable QPainter FPainter;
     qreal FRatio;
     int FWidth = 0;
     int FHeight = 0;
     TTexRGB FBackground = 0;
-    // Per drawing quality: without and with the anti-aliasing asked for.
-    std::array<std::map<TTexFont, QFont>, 2> FFonts;
+
+    // The run being collected: its face,
+    // colour, glyphs and their baseline positions.
+    mutable std::shared_ptr<TGlyphFace> FRunFace;
+    mutable TTexRGB FRunColor = 0;
+    mutable QList<quint32> FRunGlyphs;
+    mutable QList<QPointF> FRunPositions;
+    // The face of the last text, to skip the table's lookup for the next.
+    std::shared_ptr<TGlyphFace> FLastFace;
+    TTexFont FLastFont;
+    std::u32string FChars; // the characters of the text being collected
 };
 
 } // namespace quotaro

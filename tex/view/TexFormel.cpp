@@ -71,35 +71,33 @@ void TTexFormel::show()
     const qreal ratio = FScrollBox->devicePixelRatioF();
     if (FImageBuffer->devicePixelRatio() != ratio)
         FImageBuffer = std::make_unique<TQtTexCanvas>(ratio);
-    FImageBuffer->fill(hintergrund);
     const int boxW = FScrollBox->width();
     const int boxH = FScrollBox->height();
-    if (!isEmpty()) {
-        const int s = FScrollBox->FontPointSize;
-        const TTexBox b = measure(s);
-        const int breite = FLeftBorder + b.width + FRightBorder;
-        const int exakteHoehe = b.exactAscent + b.exactDescent;
-        FImageBuffer->resize(std::max(boxW, breite), std::max(boxH, FUpperBorder + exakteHoehe + FLowerBorder),
-                             hintergrund);
+    const int s = FScrollBox->FontPointSize;
+    const TTexBox b = measure(s);
+    const int breite = FLeftBorder + b.width + FRightBorder;
+    const int exakteHoehe = b.exactAscent + b.exactDescent;
 
-        if (!FScrollBox->NoScrolling) {
-            FScrollBox->setHorizontalScrollBarPolicy(boxW < breite ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-            FScrollBox->setVerticalScrollBarPolicy(
-                boxH < FUpperBorder + b.ascent + b.exactDescent + 20 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        }
-
-        int x = FLeftBorder;
-        if (FAlignment != taLeftJustify && boxW >= breite)
-            x = FAlignment == taCenter ? (boxW - breite) / 2 + FLeftBorder : boxW - b.width - FRightBorder;
-        int t = FUpperBorder;
-        if (FVerticalAlignment != taAlignTop && boxH >= exakteHoehe + FUpperBorder + FLowerBorder)
-            t = FVerticalAlignment == taVerticalCenter
-                    ? (boxH - exakteHoehe - FUpperBorder - FLowerBorder) / 2 + FUpperBorder
-                    : boxH - exakteHoehe - FLowerBorder;
-        draw(*FImageBuffer, x, t + b.exactAscent, s, fromQColor(FScrollBox->FontColor));
-    } else {
-        FImageBuffer->resize(boxW, boxH, hintergrund);
+    if (!isEmpty() && !FScrollBox->NoScrolling) {
+        FScrollBox->setHorizontalScrollBarPolicy(boxW < breite ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        FScrollBox->setVerticalScrollBarPolicy(
+            boxH < FUpperBorder + b.ascent + b.exactDescent + 20 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     }
+
+    int x = FLeftBorder;
+    if (FAlignment != taLeftJustify && boxW >= breite)
+        x = FAlignment == taCenter ? (boxW - breite) / 2 + FLeftBorder : boxW - b.width - FRightBorder;
+    int t = FUpperBorder;
+    if (FVerticalAlignment != taAlignTop && boxH >= exakteHoehe + FUpperBorder + FLowerBorder)
+        t = FVerticalAlignment == taVerticalCenter
+                ? (boxH - exakteHoehe - FUpperBorder - FLowerBorder) / 2 + FUpperBorder
+                : boxH - exakteHoehe - FLowerBorder;
+    // The picture reaches from the box's corner to the formula's far borders
+    // and no further: the box paints the rest in its colour, and the formula
+    // stands where the alignment puts it.
+    FImageBuffer->clear(x + b.width + FRightBorder, t + exakteHoehe + FLowerBorder, hintergrund);
+    if (!isEmpty())
+        draw(*FImageBuffer, x, t + b.exactAscent, s, fromQColor(FScrollBox->FontColor));
     FScrollBox->setPicture(FImageBuffer->image());
     FScrollBox->SetVorlesetext(QString::fromStdString(Vorlesetext(FParser)));
 }

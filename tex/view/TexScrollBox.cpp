@@ -45,11 +45,18 @@ TTexScrollBox::TTexScrollBox(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Color);
     setPalette(pal);
-    viewport()->setAutoFillBackground(false);
+    // The picture ends at the formula's borders; the box shows its colour
+    // around it.
+    viewport()->setAutoFillBackground(true);
 }
 
 void TTexScrollBox::setPicture(const QImage& image)
 {
+    if (viewport()->palette().color(QPalette::Window) != Color) {
+        QPalette pal = viewport()->palette();
+        pal.setColor(QPalette::Window, Color);
+        viewport()->setPalette(pal);
+    }
     FImage->setPixmap(QPixmap::fromImage(image));
     FImage->resize(FImage->pixmap().deviceIndependentSize().toSize());
 }

@@ -7,9 +7,12 @@
 #include "Zahltext.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -195,7 +198,21 @@ int runRender(const Args& args)
                 std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
                     .count());
         }
-        const QImage& bild = formel.buffer()->image();
+        // The view's picture ends at the formula's borders; the file shows
+        // the whole box around it, as the screen does.
+        const TQtTexCanvas& puffer = *formel.buffer();
+        const int bildBreite = std::max(box.width(), puffer.width());
+        const int bildHoehe = std::max(box.height(), puffer.height());
+        QImage bild = puffer.image();
+        if (bildBreite != puffer.width() || bildHoehe != puffer.height()) {
+            const qreal ratio = puffer.devicePixelRatio();
+            bild = QImage(static_cast<int>(std::lround(bildBreite * ratio)),
+                          static_cast<int>(std::lround(bildHoehe * ratio)), QImage::Format_RGB32);
+            bild.setDevicePixelRatio(ratio);
+            bild.fill(box.Color);
+            QPainter maler(&bild);
+            maler.drawImage(QPoint(0, 0), puffer.image());
+        }
         if (!bild.save(QString::fromStdString(o->datei), "PNG")) {
             std::cerr << "quotaro-cli render: Das Bild kann nicht geschrieben werden: " << o->datei << "\n";
             return 1;
@@ -203,8 +220,8 @@ int runRender(const Args& args)
         const auto& root = static_cast<const TTexBegin&>(formel.atom(0));
         std::cout << "{\"width\":" << root.FBlockWidth << ",\"ascent\":" << root.FAscent
                   << ",\"descent\":" << root.FBlockDescent << ",\"exactAscent\":" << root.FExactAscent
-                  << ",\"exactDescent\":" << root.FBlockExactDescent << ",\"imageWidth\":" << formel.buffer()->width()
-                  << ",\"imageHeight\":" << formel.buffer()->height();
+                  << ",\"exactDescent\":" << root.FBlockExactDescent << ",\"imageWidth\":" << bildBreite
+                  << ",\"imageHeight\":" << bildHoehe;
         if (o->repeat > 0) {
             std::nth_element(zeiten.begin(), zeiten.begin() + zeiten.size() / 2, zeiten.end());
             std::cout << ",\"showMicros\":" << zeiten[zeiten.size() / 2];
