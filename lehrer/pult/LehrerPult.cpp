@@ -1,5 +1,6 @@
 #include "LehrerPult.h"
 
+#include "ArbeitsblattSeite.h"
 #include "Bilder.h"
 #include "ErgebnissePruefenSeite.h"
 #include "PruefungErstellenSeite.h"
@@ -45,6 +46,7 @@ TLehrerPult::TLehrerPult(QWidget* parent)
     // The pages in the order of the teacher's work; a new page is one line here.
     FuegeSeiteHinzu(new TPruefungErstellenSeite);
     FuegeSeiteHinzu(new TErgebnissePruefenSeite);
+    FuegeSeiteHinzu(new TArbeitsblattSeite);
 
     // Ctrl+Page Down/Up switch pages; Alt+1, Alt+2, … go to a page directly.
     for (int i = 0; i < FSeiten->count() && i < 9; ++i)

@@ -1,5 +1,6 @@
 #include "PruefungErstellenSeite.h"
 
+#include "Artenwahl.h"
 #include "Clipboard.h"
 #include "ErgebnisPruefung.h"
 #include "PultStil.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,20 +32,8 @@ TPruefungErstellenSeite::TPruefungErstellenSeite(QWidget* parent)
     spalten->addSpacing(24);
     spalten->addLayout(rechts, 3);
 
-    auto* arten = new QGroupBox(QStringLiteral("Aufgabenarten"), this);
-    auto* artenLayout = new QVBoxLayout(arten);
-    for (std::size_t i = 0; i < AufgabenartWahlen.size(); ++i) {
-        const TAufgabenartWahl& w = AufgabenartWahlen[i];
-        const QString name = QString::fromUtf8(w.Name);
-        FArten[i] = new QCheckBox(QStringLiteral("&%1 – %2").arg(QString(QLatin1Char(w.Buchstabe)), name), arten);
-        FArten[i]->setAccessibleName(name);
-        FArten[i]->setAccessibleDescription(
-            i < 3 ? QStringLiteral("gesuchte Größe, Buchstabe %1").arg(QLatin1Char(w.Buchstabe))
-                  : QStringLiteral("Variante, Buchstabe %1").arg(QLatin1Char(w.Buchstabe)));
-        artenLayout->addWidget(FArten[i]);
-    }
-    FArten[0]->setChecked(true);
-    links->addWidget(arten);
+    FArten = new TArtenwahl(this);
+    links->addWidget(FArten);
 
     auto* formular = new QFormLayout;
     FAnzahl = new QSpinBox(this);
@@ -143,11 +131,8 @@ QString TPruefungErstellenSeite::Codetext() const { return FPruefung.Text; }
 
 void TPruefungErstellenSeite::ErstelleCode()
 {
-    TOptionen optionen;
-    for (std::size_t i = 0; i < AufgabenartWahlen.size(); ++i)
-        optionen.*AufgabenartWahlen[i].Schalter = FArten[i]->isChecked();
     const TNeuePruefung neu =
-        ErstellePruefung(optionen, FAnzahl->value(), FZeitlimit->isChecked() ? FSekunden->value() : 0,
+        ErstellePruefung(FArten->Optionen(), FAnzahl->value(), FZeitlimit->isChecked() ? FSekunden->value() : 0,
                          FVarianten->isChecked(), FTag->date());
     if (!neu.Fehler.isEmpty()) {
         ZeigeMeldung(FMeldung, neu.Fehler, true);

@@ -3,8 +3,6 @@
 #include "Pruefungsentwurf.h"
 #include "PultSeite.h"
 
-#include <array>
-
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -14,6 +12,8 @@ class QRadioButton;
 class QSpinBox;
 
 namespace quotaro {
+
+class TArtenwahl;
 
 // "Prüfung erstellen": the teacher chooses kinds, count, time, variants and
 // day, and gets the code to write on the board and a slip for the class.
@@ -32,7 +32,7 @@ public:
 private:
     void ZettelSpeichern();
 
-    std::array<QCheckBox*, AufgabenartWahlen.size()> FArten{};
+    TArtenwahl* FArten = nullptr;
     QSpinBox* FAnzahl = nullptr;
     QCheckBox* FZeitlimit = nullptr;
     QSpinBox* FSekunden = nullptr;

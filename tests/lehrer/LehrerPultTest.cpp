@@ -1,19 +1,26 @@
 #include "LehrerPult.h"
 #include "AntwortenDialog.h"
+#include "ArbeitsblattSeite.h"
+#include "Artenwahl.h"
 #include "Clipboard.h"
 #include "ErgebnissePruefenSeite.h"
 #include "Klasse.h"
+#include "PdfWerkzeuge.h"
 #include "PruefungErstellenSeite.h"
 #include "Random.h"
+#include "Zahltext.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +31,27 @@ using namespace quotaro;
 namespace {
 
 QString Zelle(const QTableView* v, int z, int s) { return v->model()->index(z, s).data().toString(); }
+
+// Every control the teacher can reach has a name for screen readers.
+void PruefeNamen(const QWidget& fenster)
+{
+    for (QWidget* w : fenster.findChildren<QWidget*>()) {
+        const QObject* p = w->parent();
+        const bool innen = p && (p->inherits("QAbstractSpinBox") || p->inherits("QAbstractScrollArea"));
+        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(&fenster) && !w->inherits("QTabBar") && !innen) {
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+        }
+    }
+}
+
+template <typename T> T* Benannt(const QWidget* seite, const char* name)
+{
+    for (T* w : seite->findChildren<T*>())
+        if (w->accessibleName() == QString::fromUtf8(name))
+            return w;
+    ADD_FAILURE() << "kein " << name;
+    return nullptr;
+}
 
 struct Aufzeichnung : TClipboard {
     void setText(const QString& t) override { Text = t; }
@@ -101,14 +129,76 @@ TEST(LehrerPult, TheFirstPageMakesACodeToCopy)
     pult.grab().save(QStringLiteral("lehrer-pruefung.png"));
     TClipboard::install(nullptr);
     rnd::pinClockSeed(std::nullopt);
-    // Every control of the desk has a name for screen readers.
-    for (QWidget* w : pult.findChildren<QWidget*>()) {
-        const QObject* p = w->parent();
-        const bool innen = p && (p->inherits("QAbstractSpinBox") || p->inherits("QAbstractScrollArea"));
-        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(&pult) && !w->inherits("QTabBar") && !innen) {
-            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
-        }
-    }
+    PruefeNamen(pult);
+}
+
+TEST(LehrerPult, TheWorksheetPageShowsTheSheetOfTheChoicesAndSavesIt)
+{
+    rnd::pinClockSeed(11);
+    TLehrerPult pult;
+    pult.show();
+    auto* seite = pult.Seite<TArbeitsblattSeite>();
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(pult.Seiten()->tabText(2), QStringLiteral("Arbeitsblatt erstellen"));
+    pult.Seiten()->setCurrentWidget(seite);
+    PruefeNamen(pult);
+
+    // The drawn seed is shown; a press draws the next from the generator.
+    auto* saat = Benannt<QLineEdit>(seite, "Startwert");
+    const QString gezogen = saat->text();
+    EXPECT_TRUE(LeseGanzzahl(gezogen.toStdString())) << gezogen.toStdString();
+    rnd::pinClockSeed(12);
+    const std::uint64_t neu = NeueCodeSaat();
+    Benannt<QPushButton>(seite, "Neu würfeln")->click();
+    EXPECT_EQ(saat->text().toStdString(), GanzzahlText(static_cast<long long>(neu)));
+    EXPECT_NE(saat->text(), gezogen);
+    rnd::pinClockSeed(std::nullopt);
+
+    auto* arten = seite->findChild<TArtenwahl*>();
+    arten->Schalter(1)->setChecked(true); // G beside the W chosen from the start
+    arten->Schalter(3)->setChecked(true); // L
+    Benannt<QSpinBox>(seite, "Anzahl der Aufgaben")->setValue(14);
+    saat->setText(QStringLiteral("4711"));
+    Benannt<QLineEdit>(seite, "Überschrift")->setText(QStringLiteral("Übung 7b"));
+    seite->Aktualisiere();
+    const QImage bild = seite->Vorschaubild();
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_GT(bild.width(), 100);
+    int tinte = 0; // pixels other than the paper
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            tinte += bild.pixel(x, y) != bild.pixel(0, 0);
+    EXPECT_GT(tinte, 1000);
+    pult.grab().save(QStringLiteral("lehrer-arbeitsblatt.png"));
+
+    TArbeitsblattOptionen o;
+    o.Arten = *OptionenAusBuchstaben("WGL");
+    o.Anzahl = 14;
+    o.Saat = 4711;
+    o.Titel = QStringLiteral("Übung 7b");
+    const TArbeitsblatt erwartet(o);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("blatt.pdf"));
+    ASSERT_EQ(seite->SpeichereNach(datei), QString());
+    EXPECT_EQ(test::PdfSeiten(datei), erwartet.Seitenzahl());
+    const QString text = test::PdfText(datei, 1, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Übung 7b"))) << text.toStdString();
+    for (const QString& wort : test::Woerter(erwartet.Aufgaben().front().Aufgabe))
+        EXPECT_TRUE(text.contains(wort)) << wort.toStdString();
+
+    // A code that is no code: its reason, nothing to save, no file written.
+    Benannt<QRadioButton>(seite, "Aufgaben eines Prüfungscodes")->click();
+    EXPECT_FALSE(saat->isEnabled());
+    Benannt<QLineEdit>(seite, "Code")->setText(QStringLiteral("XYZ"));
+    seite->Aktualisiere();
+    const QString grund = LiesPruefungscode(QStringLiteral("XYZ")).Fehler;
+    ASSERT_FALSE(grund.isEmpty());
+    EXPECT_EQ(seite->Meldung(), grund);
+    EXPECT_TRUE(seite->Vorschaubild().isNull());
+    EXPECT_FALSE(Benannt<QPushButton>(seite, "Als PDF speichern")->isEnabled());
+    const QString nichts = ordner.filePath(QStringLiteral("nichts.pdf"));
+    EXPECT_EQ(seite->SpeichereNach(nichts), grund);
+    EXPECT_FALSE(QFile::exists(nichts));
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Arbeitsblatt.h"
+#include "PultSeite.h"
+
+#include <QImage>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTimer;
+
+namespace quotaro {
+
+class TArtenwahl;
+
+// "Arbeitsblatt erstellen": the choices of the command line's worksheet, a
+// preview of the first page and the sheet as PDF.
+class TArbeitsblattSeite : public TPultSeite {
+    Q_OBJECT
+public:
+    explicit TArbeitsblattSeite(QWidget* parent = nullptr);
+    QString Titel() const override { return QStringLiteral("Arbeitsblatt erstellen"); }
+
+    // Lays out the sheet of the choices now instead of after the pause.
+    void Aktualisiere();
+    // The first page as shown; null when the choices make no sheet.
+    QImage Vorschaubild() const { return FVorschaubild; }
+    // Writes the sheet of the current choices; returns why it was not written.
+    QString SpeichereNach(const QString& Datei);
+    QString Meldung() const;
+
+protected:
+    void resizeEvent(QResizeEvent* Ereignis) override;
+
+private:
+    void NeuWuerfeln();
+    void Speichern();
+    void ZeigeVorschau();
+    // The options of the fields, or why they make no sheet.
+    QString LiesOptionen(TArbeitsblattOptionen& Optionen) const;
+
+    QRadioButton* FNachArten = nullptr;
+    QRadioButton* FNachCode = nullptr;
+    TArtenwahl* FArten = nullptr;
+    QSpinBox* FAnzahl = nullptr;
+    QLineEdit* FSaat = nullptr;
+    QPushButton* FWuerfeln = nullptr;
+    QLineEdit* FCode = nullptr;
+    QLineEdit* FName = nullptr;
+    QLineEdit* FTitel = nullptr;
+    QCheckBox* FLoesungen = nullptr;
+    QRadioButton* FDruckfarben = nullptr;
+    QRadioButton* FBildschirmfarben = nullptr;
+    QLabel* FVorschau = nullptr;
+    QPushButton* FSpeichern = nullptr;
+    QLabel* FMeldung = nullptr;
+    QTimer* FPause = nullptr;
+    std::unique_ptr<TArbeitsblatt> FBlatt;
+    QImage FVorschaubild;
+};
+
+} // namespace quotaro
