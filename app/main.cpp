@@ -9,7 +9,9 @@
 
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -31,40 +33,48 @@ constexpr std::string_view Hilfe = "Aufruf: quotaro [QT-OPTIONEN] [--exam CODE [
                                    "hier. Für Lehrkräfte: quotaro-cli erstellt Prüfungscodes, prüft Ergebnistexte\n"
                                    "und erzeugt Aufgaben. Mehr dazu: man quotaro, man quotaro-cli\n";
 
-// The options that take a value; their value is never read as an option.
-bool NimmtWert(std::string_view Arg) { return Arg == "--exam" || Arg == "--name"; }
-
-int Aufruffehler(const QString& Text)
+// How many arguments from here on are the trainer's own options, in the forms
+// QCommandLineParser reads them: 2 for an option and its value, 1 for
+// "--exam=CODE", 0 for anything else.
+int EigeneArgumente(std::string_view Arg)
 {
-    std::cerr << "quotaro: " << Text.toStdString() << " (Hilfe: quotaro --help)\n";
-    return 2;
+    for (const std::string_view o : {"--exam", "-exam", "--name", "-name"}) {
+        if (Arg == o)
+            return 2;
+        if (Arg.starts_with(o) && Arg.substr(o.size()).starts_with('='))
+            return 1;
+    }
+    return 0;
 }
 
-// The argument as it was written that the parser names as unknown.
-QString Geschrieben(const QStringList& Argumente, const QString& Optionsname)
+int Aufruffehler(const std::string& Text)
 {
-    for (const QString& a : Argumente) {
-        QString name = a;
-        while (name.startsWith(QLatin1Char('-')))
-            name.remove(0, 1);
-        if (name.section(QLatin1Char('='), 0, 0) == Optionsname)
-            return a;
-    }
-    return QStringLiteral("--") + Optionsname;
+    std::cerr << "quotaro: " << Text << " (Hilfe: quotaro --help)\n";
+    return 2;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // The trainer's own options are taken out before Qt sees the rest: Qt
+    // would read "--name" as its own (the X11 resource name).
+    QStringList eigene{QString::fromLocal8Bit(argv[0])};
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const int n = EigeneArgumente(argv[i]);
+        if (n == 2 && i + 1 == argc)
+            return Aufruffehler(std::string("nach „") + argv[i] + "“ fehlt der Wert");
+        for (int k = 0; k < n; ++k)
+            eigene << QString::fromLocal8Bit(argv[i + k]);
+        if (n == 0)
+            rest.push_back(argv[i]);
+        i += n > 0 ? n - 1 : 0;
+    }
     // Help and version need no display, so they are answered before Qt
     // connects to one.
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (NimmtWert(arg)) {
-            ++i;
-            continue;
-        }
+    for (std::size_t i = 1; i < rest.size(); ++i) {
+        const std::string_view arg = rest[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << Hilfe;
             return 0;
@@ -74,27 +84,22 @@ int main(int argc, char* argv[])
             return 0;
         }
     }
-    // QApplication takes Qt's own options out of argv; the parser reads what
-    // is left.
-    QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption exam(QStringLiteral("exam"), QString(), QStringLiteral("CODE"));
     const QCommandLineOption name(QStringLiteral("name"), QString(), QStringLiteral("NAME"));
     parser.addOption(exam);
     parser.addOption(name);
-    const QStringList argumente = QApplication::arguments();
-    if (!parser.parse(argumente)) {
-        if (!parser.unknownOptionNames().isEmpty())
-            return Aufruffehler(QStringLiteral("unbekanntes Argument „%1“")
-                                    .arg(Geschrieben(argumente.mid(1), parser.unknownOptionNames().constFirst())));
-        // The only other failure: an option's value is missing at the end.
-        return Aufruffehler(QStringLiteral("nach „%1“ fehlt der Wert").arg(argumente.constLast()));
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return Aufruffehler(QStringLiteral("unbekanntes Argument „%1“").arg(parser.positionalArguments().constFirst()));
+    parser.parse(eigene);
     if (parser.isSet(name) && !parser.isSet(exam))
-        return Aufruffehler(QStringLiteral("--name gilt nur zusammen mit --exam"));
+        return Aufruffehler("--name gilt nur zusammen mit --exam");
+    // QApplication takes Qt's own options out of the rest; whatever is left
+    // is unknown to the trainer.
+    int restAnzahl = static_cast<int>(rest.size());
+    rest.push_back(nullptr);
+    QApplication app(restAnzahl, rest.data());
+    if (restAnzahl > 1)
+        return Aufruffehler(std::string("unbekanntes Argument „") + rest[1] + "“");
     // Ties the window to its desktop entry, and so to the menu icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUOTARO_APP_ID));
     quotaro::rnd::seedFromClock();
