@@ -6,6 +6,7 @@
 #include "TexScrollBox.h"
 #include "UToggleImage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -178,6 +179,9 @@ void TForm1::EingabetasteGedrueckt()
         NaechsteAufgabeAnfordern(this);
     else if (auto* bild = qobject_cast<TImage*>(QApplication::focusWidget()); bild && bild->window() == this)
         bild->Activate();
+    else if (auto* knopf = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+             knopf && knopf->window() == this)
+        knopf->click();
 }
 
 void TForm1::mousePressEvent(QMouseEvent*) { FensterVerschieben(); }

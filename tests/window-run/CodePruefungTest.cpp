@@ -65,7 +65,8 @@ TEST_F(CodePruefungTest, TheOptionsPageOpensTheDialogByKeyboardAndItStartsTheExa
     EXPECT_FALSE(f->KnopfPruefung->accessibleDescription().isEmpty());
     taste(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), f->KnopfPruefung);
-    taste(Qt::Key_Space);
+    // Enter clicks it as Space does.
+    enter();
     ASSERT_TRUE(dialog()->isVisible());
     EXPECT_EQ(imFokus(), dialog()->EditCode);
     EXPECT_EQ(dialog()->EditCode->accessibleName(), QStringLiteral("Prüfungscode"));
