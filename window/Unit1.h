@@ -207,7 +207,7 @@ private:
     // and after the last problem of a code the summary and the way out.
     void ZeigePruefungsmodus();
     void ZeigePruefungsende();
-    bool BeginnePruefung(const TPruefungscode& Code, const QString& Name);
+    void BeginnePruefung(const TPruefungscode& Code, const QString& Name);
     // Screen readers and the keyboard's focus (Unit1Zugang.cpp).
     void RichteZugangEin();
     void BeschrifteAufgabe();

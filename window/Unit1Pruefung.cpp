@@ -101,14 +101,14 @@ void TForm1::PruefungsdialogBestaetigt()
     BeginnePruefung(*lesung.Code, DialogPruefung->Name());
 }
 
-bool TForm1::BeginnePruefung(const TPruefungscode& Code, const QString& Name)
+void TForm1::BeginnePruefung(const TPruefungscode& Code, const QString& Name)
 {
     const QString fehler = FLauf->StartePruefung(Code, Name, TClock::current().now());
     if (fehler.isEmpty()) {
         DialogPruefung->accept();
         ZeigePruefungsmodus();
         ZeigeLaufbeginn();
-        return true;
+        return;
     }
     const bool amNamen = fehler == NamensFehler(Name);
     Meldung(DialogPruefung->isVisible() ? static_cast<QWidget*>(DialogPruefung) : this, fehler, CodeTitel,
@@ -122,7 +122,6 @@ bool TForm1::BeginnePruefung(const TPruefungscode& Code, const QString& Name)
     } else {
         DialogPruefung->FokusAufCode();
     }
-    return false;
 }
 
 void TForm1::StartePruefungMitCode(const QString& Code, const std::optional<QString>& Name)
