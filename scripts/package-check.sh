@@ -2,7 +2,7 @@
 # Builds the Debian package from a Release build folder and checks it: the
 # control fields and dependencies, the file list, lintian, the desktop entry
 # and the AppStream metadata, that apt resolves it, and that both programs
-# run from the package unpacked into a temporary root.
+# run from the package unpacked into a temporary root, the teacher's desk too.
 # Usage: scripts/package-check.sh BUILD_FOLDER
 set -euo pipefail
 
@@ -47,18 +47,23 @@ done
 step "File list"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort -k3 >"$work/files"
 app=de.quotaro.Quotaro
+desk=de.quotaro.QuotaroLehrer
 {
   echo "-rwxr-xr-x root/root ./usr/bin/quotaro"
   echo "-rwxr-xr-x root/root ./usr/bin/quotaro-cli"
+  echo "-rwxr-xr-x root/root ./usr/bin/quotaro-lehrer"
+  echo "-rw-r--r-- root/root ./usr/share/applications/$desk.desktop"
   echo "-rw-r--r-- root/root ./usr/share/applications/$app.desktop"
   echo "-rw-r--r-- root/root ./usr/share/doc/quotaro/changelog.gz"
   echo "-rw-r--r-- root/root ./usr/share/doc/quotaro/copyright"
   for size in 16 32 48 64 128 256; do
     echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
+    echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/$desk.png"
   done
   echo "-rw-r--r-- root/root ./usr/share/lintian/overrides/quotaro"
   for dir in man1 de/man1; do
     echo "-rw-r--r-- root/root ./usr/share/man/$dir/quotaro-cli.1.gz"
+    echo "-rw-r--r-- root/root ./usr/share/man/$dir/quotaro-lehrer.1.gz"
     echo "-rw-r--r-- root/root ./usr/share/man/$dir/quotaro.1.gz"
   done
   echo "-rw-r--r-- root/root ./usr/share/metainfo/$app.metainfo.xml"
@@ -73,18 +78,20 @@ dpkg-deb -x "$deb" "$pkgroot"
 
 step "Icons: square PNGs of their directory's size"
 for size in 16 32 48 64 128 256; do
-  icon=$pkgroot/usr/share/icons/hicolor/${size}x${size}/apps/$app.png
-  file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "$icon: $(file -b "$icon")"
+  for id in $app $desk; do
+    icon=$pkgroot/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "$icon: $(file -b "$icon")"
+  done
 done
 echo "16 32 48 64 128 256"
 
 step "No path of the build or source tree in the programs; the faces come from Depends"
-for exe in quotaro quotaro-cli; do
+for exe in quotaro quotaro-cli quotaro-lehrer; do
   if grep -aqF -e "$build" -e "$root" "$pkgroot/usr/bin/$exe"; then
     fail "$exe names a path of the build or source tree"
   fi
 done
-strings "$pkgroot/usr/bin/quotaro" "$pkgroot/usr/bin/quotaro-cli" | grep '^/usr/share/fonts/' | sort -u >"$work/faces"
+strings "$pkgroot/usr/bin/quotaro" "$pkgroot/usr/bin/quotaro-cli" "$pkgroot/usr/bin/quotaro-lehrer" | grep '^/usr/share/fonts/' | sort -u >"$work/faces"
 [ -s "$work/faces" ] || fail "no face files named in the programs"
 while read -r face; do
   owner=$(dpkg -S "$face" 2>/dev/null | cut -d: -f1) || fail "$face belongs to no installed package"
@@ -101,8 +108,14 @@ grep -v '^running with root privileges' "$work/lintian" || true
 echo "lintian: $(grep -c '^E:' "$work/lintian" || true) errors, $(grep -c '^W:' "$work/lintian" || true) warnings, $(grep -c '^I:' "$work/lintian" || true) notes, $(grep -c '^O:' "$work/lintian" || true) overridden"
 
 step "desktop-file-validate"
-desktop-file-validate "$pkgroot/usr/share/applications/$app.desktop" || fail "desktop entry not valid"
-echo "$app.desktop: valid"
+for id in $app $desk; do
+  desktop-file-validate "$pkgroot/usr/share/applications/$id.desktop" || fail "desktop entry $id not valid"
+  echo "$id.desktop: valid"
+done
+grep -qxF 'Name[de]=Quotaro für Lehrkräfte' "$pkgroot/usr/share/applications/$desk.desktop" ||
+  fail "the desk's desktop entry lacks its German name"
+grep -qxF 'Exec=quotaro-lehrer' "$pkgroot/usr/share/applications/$desk.desktop" ||
+  fail "the desk's desktop entry does not start quotaro-lehrer"
 
 step "appstreamcli validate --no-net (strict) and validate-tree"
 appstreamcli validate --no-net --strict "$pkgroot/usr/share/metainfo/$app.metainfo.xml" || fail "metainfo not valid"
@@ -131,6 +144,17 @@ mkdir -m 700 "$home/run"
 [ "$(run "$pkgroot/usr/bin/quotaro" --version)" = "Quotaro $version" ] || fail "quotaro --version"
 help=$(run "$pkgroot/usr/bin/quotaro" --help) || fail "quotaro --help"
 echo "${help%%$'\n'*}"
+[ "$(run "$pkgroot/usr/bin/quotaro-lehrer" --version)" = "Quotaro für Lehrkräfte $version" ] ||
+  fail "quotaro-lehrer --version"
+run "$pkgroot/usr/bin/quotaro-lehrer" --help | grep -q '^Aufruf: quotaro-lehrer' || fail "quotaro-lehrer --help"
+LANG=de_DE.UTF-8 MANWIDTH=80 man -l "$pkgroot/usr/share/man/de/man1/quotaro-lehrer.1.gz" 2>/dev/null |
+  grep -q 'Schreibtisch' || fail "the German manual page of quotaro-lehrer is not shown"
+# The desk under Xvfb: it must start and keep running until it is stopped.
+desk_status=0
+run xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb timeout 5 "$pkgroot/usr/bin/quotaro-lehrer" \
+  2>"$work/desk" || desk_status=$?
+[ "$desk_status" -eq 124 ] || { cat "$work/desk" >&2; fail "the desk ended by itself (status $desk_status)"; }
+echo "quotaro-lehrer: ran under Xvfb until stopped"
 run "$pkgroot/usr/bin/quotaro-cli" generate --kind aaFindeW0 --count 3 --seed 7 >"$work/generate" ||
   fail "quotaro-cli generate"
 [ "$(grep -c '^{.*}$' "$work/generate")" -eq 3 ] || fail "quotaro-cli generate did not print three JSON lines"

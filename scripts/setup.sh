@@ -15,10 +15,12 @@ quotaro_packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35
+  poppler-utils
   xvfb xauth xdotool
   at-spi2-core dbus-daemon
   locales
   dpkg-dev lintian desktop-file-utils appstream man-db file
+  poppler-utils
 )
 
 quotaro_install_missing() {

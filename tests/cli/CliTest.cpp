@@ -232,7 +232,7 @@ TEST(Cli, HelpAndVersion)
         {{"atoms"}, "Zerlegt eine Formel"},   {{"format"}, "Schreibt eine Zahl"},
         {{"generate"}, "Erzeugt Aufgaben"},   {{"judge"}, "Bewertet Antworten"},
         {{"render"}, "Setzt eine Formel"},    {{"verify", "a", "b"}, "Prüft geteilte Ergebnistexte"},
-        {{"exam"}, "Erstellt Prüfungscodes"},
+        {{"exam"}, "Erstellt Prüfungscodes"}, {{"worksheet"}, "Setzt ein Arbeitsblatt"},
     };
     for (const auto& [falsch, beschreibung] : befehle) {
         const QString name = falsch[0];

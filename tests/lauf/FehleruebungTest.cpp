@@ -184,7 +184,7 @@ TEST_F(FehleruebungTest, NothingToPractiseChangesNothing)
     EXPECT_EQ(gestellt(), kaputt[1].Aufgabenstellung);
     // In exam mode a pupil could not leave such a run.
     lauf->Starte(NurW, Beginn);
-    lauf->StartePruefungsmodus();
+    lauf->StartePruefungsmodus(Beginn);
     EXPECT_FALSE(lauf->StarteFehleruebung(Probleme({aaFindeW0}), Beginn));
 }
 
@@ -244,7 +244,7 @@ TEST_F(ZeitlimitTest, ChangingTheSpanOfARunningLimitCountsAsSwitchingIt)
     EXPECT_FALSE(lauf->SetzeSekundenProAufgabe(25).Starten);
     EXPECT_FALSE(lauf->SetzeSekundenProAufgabe(25).Starten);
     // In exam mode the stopwatch is frozen.
-    lauf->StartePruefungsmodus();
+    lauf->StartePruefungsmodus(Beginn);
     lauf->SetzeSekundenProAufgabe(90);
     EXPECT_EQ(lauf->SekundenProAufgabe(), 25);
 }

@@ -70,8 +70,13 @@ void zeigeHilfe()
                  "Werkzeug für Lehrkräfte und Autoren zum Prozenttrainer Quotaro.\n"
                  "\n"
                  "Befehle:\n";
+    // Names and descriptions in two columns, as wide as the longest name needs.
+    std::size_t breite = 0;
     for (const auto& c : sortiert())
-        std::cout << "  " << c.name << std::string(10 - std::string_view(c.name).size(), ' ') << c.beschreibung << "\n";
+        breite = std::max(breite, std::string_view(c.name).size());
+    for (const auto& c : sortiert())
+        std::cout << "  " << c.name << std::string(breite + 2 - std::string_view(c.name).size(), ' ') << c.beschreibung
+                  << "\n";
     std::cout << "\n"
                  "  --help     zeigt diese Hilfe\n"
                  "  --version  zeigt die Version\n"

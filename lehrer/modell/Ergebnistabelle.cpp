@@ -1,0 +1,338 @@
+#include "Ergebnistabelle.h"
+
+#include "Pdfseite.h"
+#include "TexParser.h"
+#include "Vorlesetext.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QSaveFile>
+
+#include <array>
+
+namespace quotaro {
+
+namespace {
+
+constexpr std::array<const char*, TErgebnistabelle::Spaltenzahl> Kopf{
+    "Nr.", "Name", "Benutzer", "Prüfung", "Start", "Dauer", "Richtig", "Prozent", "Note", "Status"};
+
+// A pupil's text without control and invisible characters, which could hide
+// or reorder what the teacher reads.
+QString Sichtbar(const QString& text)
+{
+    QString s;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category k = QChar::category(c);
+        const bool unsichtbar = k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Other_Surrogate
+                                || k == QChar::Other_NotAssigned;
+        s += unsichtbar ? QString(QChar(0xFFFD)) : QString::fromUcs4(&c, 1);
+    }
+    return s;
+}
+
+bool Gelesen(const TGeprueftesErgebnis& e) { return e.urteil != TGeprueftesErgebnis::KeinErgebnis; }
+
+// The counts of a result as it states them; nothing where they are unreadable.
+std::optional<std::pair<int, int>> Zaehler(const TGeprueftesErgebnis& e)
+{
+    bool ok1 = false, ok2 = false;
+    const int r = QLocale::c().toInt(e.richtig, &ok1);
+    const int g = QLocale::c().toInt(e.gesamt, &ok2);
+    if (!Gelesen(e) || !ok1 || !ok2 || g <= 0 || r < 0 || r > g)
+        return std::nullopt;
+    return std::pair{r, g};
+}
+
+QString Dauer(const TGeprueftesErgebnis& e, bool FuerTabelle)
+{
+    if (!e.startZeit.isValid() || !e.endZeit.isValid() || e.endZeit < e.startZeit)
+        return {};
+    const qint64 s = e.startZeit.secsTo(e.endZeit);
+    const QString mmss = QStringLiteral("%1:%2")
+                             .arg((s / 60) % 60, FuerTabelle || s >= 3600 ? 2 : 1, 10, QLatin1Char('0'))
+                             .arg(s % 60, 2, 10, QLatin1Char('0'));
+    // A spreadsheet reads h:mm:ss as a span of time; 12:05 alone would be a time of day.
+    if (FuerTabelle)
+        return QString::number(s / 3600) + u':' + mmss;
+    return s >= 3600 ? QString::number(s / 3600) + u':' + mmss + QStringLiteral(" h") : mmss + QStringLiteral(" min");
+}
+
+QString Statustext(const TGeprueftesErgebnis& e)
+{
+    if (e.doppeltVon > 0)
+        return QStringLiteral("doppelt: derselbe Text wie Nr. %1").arg(e.doppeltVon);
+    switch (e.urteil) {
+    case TGeprueftesErgebnis::Echt:
+        return e.nameDoppeltVon > 0
+                   ? QStringLiteral("doppelt: derselbe Name in derselben Prüfung wie Nr. %1").arg(e.nameDoppeltVon)
+                   : QStringLiteral("echt");
+    case TGeprueftesErgebnis::Veraendert:
+        return QStringLiteral("nicht echt: Die Prüfsumme passt nicht zum Text, er wurde verändert.");
+    case TGeprueftesErgebnis::Unmoeglich:
+    case TGeprueftesErgebnis::AnderePruefung:
+        return QStringLiteral("nicht echt: ") + e.grund;
+    case TGeprueftesErgebnis::KeinErgebnis:
+        break;
+    }
+    return QStringLiteral("kein Ergebnis: ") + e.grund;
+}
+
+QString CsvFeld(const QString& wert)
+{
+    QString s = wert;
+    // A leading sign would make a spreadsheet run a pupil's text as a formula.
+    if (!s.isEmpty() && (s[0] == u'=' || s[0] == u'+' || s[0] == u'-' || s[0] == u'@'))
+        s.prepend(u'\'');
+    if (!s.contains(u';') && !s.contains(u'"') && !s.contains(u'\r') && !s.contains(u'\n'))
+        return s;
+    s.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + s + u'"';
+}
+
+} // namespace
+
+std::vector<TAntwortzeile> Antwortzeilen(const TGeprueftesErgebnis& e)
+{
+    std::vector<TAntwortzeile> zeilen;
+    for (const TNachgepruefteAntwort& a : e.antworten) {
+        TAntwortzeile z;
+        TTexParser formel;
+        try {
+            formel.parse(a.aufgabe);
+            z.Aufgabe = QString::fromStdString(Vorlesetext(formel)).replace(u'\n', u' ');
+        } catch (const EParseTexString&) {
+            z.Aufgabe = QString::fromStdString(a.aufgabe);
+        }
+        z.Eingabe = Sichtbar(QString::fromStdString(a.antwort));
+        z.Loesung = QString::fromStdString(a.loesung);
+        z.Richtig = a.richtig;
+        zeilen.push_back(std::move(z));
+    }
+    return zeilen;
+}
+
+TErgebnistabelle::TErgebnistabelle(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+QString TErgebnistabelle::FuegeTextHinzu(const QString& Text)
+{
+    if (Text.size() > Obergrenze)
+        return QStringLiteral("Der Text ist größer als 4 MiB und wird nicht geprüft; die Ergebnisse einer ganzen "
+                              "Klasse sind nur wenige Kilobyte groß.");
+    if (FText.size() + Text.size() > 4 * Obergrenze)
+        return QStringLiteral("Es sind schon mehr als 16 MiB Text geladen. Bitte die Tabelle speichern und "
+                              "leeren, bevor weitere Ergebnisse dazukommen.");
+    const std::vector<TGeprueftesErgebnis> neu = PruefeErgebnisTexte(Text);
+    if (std::all_of(neu.begin(), neu.end(), [](const TGeprueftesErgebnis& e) { return !Gelesen(e); }))
+        return neu.empty() ? QStringLiteral("Der Text enthält kein Ergebnis.") : neu.front().grund;
+    beginResetModel();
+    FText += Text;
+    FText += u'\n';
+    FErgebnisse = PruefeErgebnisTexte(FText);
+    endResetModel();
+    return {};
+}
+
+QString TErgebnistabelle::FuegeDateiHinzu(const QString& Pfad)
+{
+    const QString name = QFileInfo(Pfad).fileName();
+    QFile datei(Pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1: Die Datei kann nicht gelesen werden.").arg(name);
+    const QByteArray inhalt = datei.read(Obergrenze + 1);
+    if (datei.error() != QFileDevice::NoError)
+        return QStringLiteral("%1: Die Datei kann nicht gelesen werden.").arg(name);
+    if (inhalt.size() > Obergrenze)
+        return QStringLiteral("%1: Die Datei ist größer als 4 MiB; die Ergebnisse einer ganzen Klasse sind nur "
+                              "wenige Kilobyte groß.")
+            .arg(name);
+    const QString grund = FuegeTextHinzu(QString::fromUtf8(inhalt));
+    return grund.isEmpty() ? QString() : name + QStringLiteral(": ") + grund;
+}
+
+void TErgebnistabelle::Leere()
+{
+    beginResetModel();
+    FText.clear();
+    FErgebnisse.clear();
+    endResetModel();
+}
+
+QString TErgebnistabelle::SetzeNotenschluessel(const TNotenschluessel& Schluessel)
+{
+    const QString grund = NotenschluesselFehler(Schluessel);
+    if (!grund.isEmpty())
+        return grund;
+    FNotenschluessel = Schluessel;
+    if (!FErgebnisse.empty())
+        emit dataChanged(index(0, Note), index(Anzahl() - 1, Note));
+    return {};
+}
+
+bool TErgebnistabelle::Zaehlt(int Zeile) const
+{
+    const TGeprueftesErgebnis& e = Ergebnis(Zeile);
+    return e.urteil == TGeprueftesErgebnis::Echt && e.doppeltVon == 0;
+}
+
+QString TErgebnistabelle::Zelle(int Zeile, Spalte s) const
+{
+    const TGeprueftesErgebnis& e = Ergebnis(Zeile);
+    const auto zaehler = Zaehler(e);
+    switch (s) {
+    case Nr:
+        return QString::number(Zeile + 1);
+    case Name:
+        return e.name ? Sichtbar(QString::fromStdString(*e.name)) : QString();
+    case Benutzer:
+        return Sichtbar(e.benutzer);
+    case Pruefung:
+        return !Gelesen(e) ? QString() : e.code.isEmpty() ? QStringLiteral("Übung") : Sichtbar(e.code.left(40));
+    case Start:
+        return e.startZeit.isValid() ? e.startZeit.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
+    case Dauer:
+        return quotaro::Dauer(e, false);
+    case Richtig:
+        return zaehler ? QStringLiteral("%1/%2").arg(zaehler->first).arg(zaehler->second) : QString();
+    case Prozent:
+        return zaehler ? ProzentMitKomma(zaehler->first, zaehler->second) + QStringLiteral(" %") : QString();
+    case Note:
+        return zaehler && Zaehlt(Zeile)
+                   ? QString::number(quotaro::Note(FNotenschluessel, zaehler->first, zaehler->second))
+                   : QString();
+    case Status:
+        return Statustext(e);
+    case Spaltenzahl:
+        break;
+    }
+    return {};
+}
+
+QByteArray TErgebnistabelle::Csv() const
+{
+    QString text = QStringLiteral("Nr;Name;Benutzer;Prüfung;Start;Dauer;Richtig;Gesamt;Prozent;Note;Status\r\n");
+    for (int z = 0; z < Anzahl(); ++z) {
+        const TGeprueftesErgebnis& e = Ergebnis(z);
+        const auto zaehler = Zaehler(e);
+        const QString felder[] = {
+            Zelle(z, Nr),
+            Zelle(z, Name),
+            Zelle(z, Benutzer),
+            Zelle(z, Pruefung),
+            Zelle(z, Start),
+            quotaro::Dauer(e, true),
+            zaehler ? QString::number(zaehler->first) : QString(),
+            zaehler ? QString::number(zaehler->second) : QString(),
+            zaehler ? ProzentMitKomma(zaehler->first, zaehler->second) : QString(),
+            Zelle(z, Note),
+            Zelle(z, Status),
+        };
+        for (std::size_t i = 0; i < std::size(felder); ++i)
+            text += (i > 0 ? QStringLiteral(";") : QString()) + CsvFeld(felder[i]);
+        text += QStringLiteral("\r\n");
+    }
+    // The byte order mark tells a spreadsheet that the file is UTF-8.
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString TErgebnistabelle::SpeichereCsv(const QString& Datei) const
+{
+    QSaveFile datei(Datei);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(Csv()) < 0 || !datei.commit())
+        return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Datei);
+    return {};
+}
+
+QString TErgebnistabelle::SpeicherePdf(const QString& Datei) const
+{
+    QPdfWriter pdf(Datei);
+    TPdfseite seite(pdf, QStringLiteral("Ergebnisse"), true);
+    if (!seite.Offen())
+        return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Datei);
+    QPainter& p = seite.Maler();
+    const QRectF r = seite.Satzspiegel();
+    const auto& s = FNotenschluessel.Schwellen;
+    const QString schluessel = QStringLiteral("Notenschlüssel: 1 ab %1 %, 2 ab %2 %, 3 ab %3 %, 4 ab %4 %, "
+                                              "5 ab %5 %, sonst 6. Benotet sind nur echte Ergebnisse.")
+                                   .arg(s[0])
+                                   .arg(s[1])
+                                   .arg(s[2])
+                                   .arg(s[3])
+                                   .arg(s[4]);
+    // Shares of the width per column; the status takes what is left.
+    constexpr std::array<qreal, Spaltenzahl> Anteile{0.04, 0.14, 0.1, 0.13, 0.1, 0.07, 0.06, 0.07, 0.04, 0.25};
+    const QFont schrift = PdfSchrift(9, false);
+    const QFont fett = PdfSchrift(9, true);
+    const qreal hoehe = 16;
+    qreal y = r.bottom();
+    const auto zeile = [&](const auto& text, const QFont& f) {
+        p.setFont(f);
+        const QFontMetricsF m(f);
+        qreal x = r.left();
+        for (int sp = 0; sp < Spaltenzahl; ++sp) {
+            const qreal b = Anteile[static_cast<std::size_t>(sp)] * r.width();
+            const QString t = m.elidedText(text(sp), Qt::ElideRight, b - 4);
+            p.drawText(QRectF(x, y, b - 4, hoehe), Qt::AlignLeft | Qt::AlignVCenter, t);
+            x += b;
+        }
+        y += hoehe;
+        p.setPen(QPen(Qt::gray, 0.5));
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+        p.setPen(Qt::black);
+    };
+    const auto kopf = [&](int sp) { return QString::fromUtf8(Kopf[static_cast<std::size_t>(sp)]); };
+    for (int z = 0; z < Anzahl(); ++z) {
+        if (y + hoehe > r.bottom()) {
+            if (z > 0)
+                seite.NeueSeite();
+            y = r.top();
+            if (z == 0) {
+                y = seite.Absatz(QStringLiteral("Ergebnisse"), PdfSchrift(18, true), y) + 4;
+                y = seite.Absatz(schluessel, PdfSchrift(10, false), y) + 10;
+            }
+            zeile(kopf, fett);
+        }
+        zeile([&](int sp) { return Zelle(z, static_cast<Spalte>(sp)); }, schrift);
+    }
+    if (Anzahl() == 0)
+        seite.Absatz(QStringLiteral("Es sind keine Ergebnisse geladen."), PdfSchrift(12, false), r.top());
+    return seite.Schliesse();
+}
+
+int TErgebnistabelle::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Anzahl(); }
+
+int TErgebnistabelle::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Spaltenzahl; }
+
+QVariant TErgebnistabelle::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= Anzahl())
+        return {};
+    const auto spalte = static_cast<Spalte>(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return Zelle(index.row(), spalte);
+    case Qt::ToolTipRole:
+        return spalte == Status ? Zelle(index.row(), spalte) : QVariant();
+    case Qt::TextAlignmentRole:
+        return spalte == Nr || spalte == Richtig || spalte == Prozent || spalte == Note || spalte == Dauer
+                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant TErgebnistabelle::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= Spaltenzahl
+        || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return {};
+    return QString::fromUtf8(Kopf[static_cast<std::size_t>(section)]);
+}
+
+} // namespace quotaro

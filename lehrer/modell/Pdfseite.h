@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QString>
+
+namespace quotaro {
+
+// A face of the trainer (Calibri drawn by Carlito, Arial by Liberation Sans)
+// at a size in points, for the PDF pages of the desk.
+QFont PdfSchrift(int Punkte, bool Fett, const char* Name = "Calibri");
+
+// A4 pages of a PDF, measured in points, with the text set in paragraphs.
+class TPdfseite {
+public:
+    TPdfseite(QPdfWriter& Pdf, const QString& Titel, bool Quer = false);
+
+    bool Offen() const { return FMaler.isActive(); }
+    QPainter& Maler() { return FMaler; }
+    // The area inside the margins of a page.
+    QRectF Satzspiegel() const;
+
+    // Sets a paragraph from y on, wrapped at the width of the area; returns
+    // the y below it.
+    qreal Absatz(const QString& Text, const QFont& Schrift, qreal y);
+    // The same, indented after a mark ("1.") set in the margin before it.
+    qreal Aufzaehlung(const QString& Marke, const QString& Text, const QFont& Schrift, qreal y);
+    void NeueSeite();
+    // Ends the document; returns why it could not be written, empty when it was.
+    QString Schliesse();
+
+private:
+    QPdfWriter& FPdf;
+    QPainter FMaler;
+};
+
+} // namespace quotaro

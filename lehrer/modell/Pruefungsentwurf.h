@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Pruefungscode.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace quotaro {
+
+// One switch of the options page as the desk offers it: its letter in codes
+// and results, and its German name.
+struct TAufgabenartWahl {
+    char Buchstabe;
+    const char* Name;
+    bool TOptionen::*Schalter;
+};
+
+inline constexpr std::array<TAufgabenartWahl, 6> AufgabenartWahlen{{
+    {'W', "Prozentwert bestimmen", &TOptionen::W},
+    {'G', "Grundwert bestimmen", &TOptionen::G},
+    {'P', "Prozentsatz bestimmen", &TOptionen::P},
+    {'L', "Prozentsätze unter 100 %", &TOptionen::Down},
+    {'H', "Prozentsätze über 100 %", &TOptionen::Up},
+    {'U', "prozentuale Änderungen", &TOptionen::Um},
+}};
+
+// A seed for a new code, drawn from the one generator seeded from the clock
+// (tests pin that seed with rnd::pinClockSeed).
+std::uint64_t NeueCodeSaat();
+
+// What the teacher chose on the page "Prüfung erstellen", made into a code.
+struct TNeuePruefung {
+    TPruefungscode Code;
+    QString Text;   // as written on the board; empty when Fehler is not
+    QString Fehler; // German, for the teacher
+};
+
+// The code of these choices with a new seed, or why there is none.
+TNeuePruefung ErstellePruefung(const TOptionen& Optionen, int Anzahl, int Sekunden, bool Varianten, QDate Tag);
+
+// Writes the slip for the class: the code large and how to take the exam, on
+// one A4 page. Returns why it could not be written; empty when it was.
+// Needs a QGuiApplication (the faces).
+QString SpeichereZettel(const TPruefungscode& Code, const QString& Datei);
+
+} // namespace quotaro

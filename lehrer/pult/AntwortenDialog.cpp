@@ -1,0 +1,75 @@
+#include "AntwortenDialog.h"
+
+#include "Ergebnistabelle.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace quotaro {
+
+TAntwortenDialog::TAntwortenDialog(const TGeprueftesErgebnis& e, const QString& Status, QWidget* parent)
+    : QDialog(parent)
+{
+    const QString wer = e.name ? QString::fromStdString(*e.name) : e.benutzer;
+    setWindowTitle(QStringLiteral("Antworten von %1").arg(wer.left(80)));
+    resize(980, 560);
+    auto* spalte = new QVBoxLayout(this);
+    auto* kopf = new QLabel(this);
+    kopf->setWordWrap(true);
+    kopf->setTextFormat(Qt::PlainText);
+    const QString pruefung = e.code.isEmpty() ? QStringLiteral("Übung")
+                             : e.pruefung     ? PruefungBeschreibung(*e.pruefung)
+                                              : e.code.left(40);
+    kopf->setText(QStringLiteral("%1 – %2\nStatus: %3").arg(wer.left(80), pruefung, Status));
+    kopf->setAccessibleName(kopf->text());
+    spalte->addWidget(kopf);
+
+    const std::vector<TAntwortzeile> zeilen = Antwortzeilen(e);
+    if (zeilen.empty()) {
+        auto* leer =
+            new QLabel(e.code.isEmpty() ? QStringLiteral("Ein Ergebnis freien Übens enthält nur die Zahlen, keine "
+                                                         "einzelnen Antworten.")
+                                        : QStringLiteral("Die Antworten konnten nicht nachgeprüft werden, weil das "
+                                                         "Ergebnis nicht echt ist."),
+                       this);
+        leer->setWordWrap(true);
+        spalte->addWidget(leer);
+    }
+    FTabelle = new QTableWidget(static_cast<int>(zeilen.size()), 5, this);
+    FTabelle->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Aufgabe"), QStringLiteral("Eingabe"),
+                                         QStringLiteral("Richtige Antwort"), QStringLiteral("Urteil")});
+    FTabelle->setAccessibleName(QStringLiteral("Antworten"));
+    FTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FTabelle->setTabKeyNavigation(false);
+    FTabelle->setWordWrap(true);
+    FTabelle->verticalHeader()->hide();
+    for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
+        const TAntwortzeile& z = zeilen[static_cast<std::size_t>(i)];
+        const QString texte[] = {QString::number(i + 1), z.Aufgabe,
+                                 z.Eingabe.isEmpty() ? QStringLiteral("(keine Antwort)") : z.Eingabe, z.Loesung,
+                                 z.Richtig ? QStringLiteral("richtig") : QStringLiteral("falsch")};
+        for (int s = 0; s < 5; ++s)
+            FTabelle->setItem(i, s, new QTableWidgetItem(texte[s]));
+    }
+    FTabelle->setColumnWidth(0, 44);
+    FTabelle->setColumnWidth(1, 480);
+    FTabelle->setColumnWidth(2, 130);
+    FTabelle->setColumnWidth(3, 150);
+    FTabelle->horizontalHeader()->setStretchLastSection(true);
+    FTabelle->resizeRowsToContents();
+    FTabelle->setVisible(!zeilen.empty());
+    spalte->addWidget(FTabelle, 1);
+
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    knoepfe->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    spalte->addWidget(knoepfe);
+    FTabelle->setFocus();
+}
+
+} // namespace quotaro

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace quotaro {
+
+class TPultSeite;
+
+// The teacher's desk: the trainer's header and one tab per page.
+class TLehrerPult : public QWidget {
+    Q_OBJECT
+public:
+    explicit TLehrerPult(QWidget* parent = nullptr);
+
+    // Adds a page as the last tab; the desk owns it.
+    void FuegeSeiteHinzu(TPultSeite* Seite);
+    // The page of that type, nullptr when the desk has none.
+    template <typename TSeite> TSeite* Seite() const { return findChild<TSeite*>(); }
+    QTabWidget* Seiten() const { return FSeiten; }
+
+private:
+    QTabWidget* FSeiten = nullptr;
+};
+
+} // namespace quotaro

@@ -1,0 +1,186 @@
+#include "PruefungErstellenSeite.h"
+
+#include "Clipboard.h"
+#include "ErgebnisPruefung.h"
+#include "PultStil.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace quotaro {
+
+TPruefungErstellenSeite::TPruefungErstellenSeite(QWidget* parent)
+    : TPultSeite(parent)
+{
+    auto* spalten = new QHBoxLayout(this);
+    auto* links = new QVBoxLayout;
+    auto* rechts = new QVBoxLayout;
+    spalten->addLayout(links, 2);
+    spalten->addSpacing(24);
+    spalten->addLayout(rechts, 3);
+
+    auto* arten = new QGroupBox(QStringLiteral("Aufgabenarten"), this);
+    auto* artenLayout = new QVBoxLayout(arten);
+    for (std::size_t i = 0; i < AufgabenartWahlen.size(); ++i) {
+        const TAufgabenartWahl& w = AufgabenartWahlen[i];
+        const QString name = QString::fromUtf8(w.Name);
+        FArten[i] = new QCheckBox(QStringLiteral("&%1 – %2").arg(QString(QLatin1Char(w.Buchstabe)), name), arten);
+        FArten[i]->setAccessibleName(name);
+        FArten[i]->setAccessibleDescription(
+            i < 3 ? QStringLiteral("gesuchte Größe, Buchstabe %1").arg(QLatin1Char(w.Buchstabe))
+                  : QStringLiteral("Variante, Buchstabe %1").arg(QLatin1Char(w.Buchstabe)));
+        artenLayout->addWidget(FArten[i]);
+    }
+    FArten[0]->setChecked(true);
+    links->addWidget(arten);
+
+    auto* formular = new QFormLayout;
+    FAnzahl = new QSpinBox(this);
+    FAnzahl->setRange(PruefungMinAufgaben, PruefungMaxAufgaben);
+    FAnzahl->setValue(10);
+    FAnzahl->setAccessibleName(QStringLiteral("Anzahl der Aufgaben"));
+    auto* anzahlLabel = new QLabel(QStringLiteral("&Anzahl der Aufgaben:"), this);
+    anzahlLabel->setBuddy(FAnzahl);
+    formular->addRow(anzahlLabel, FAnzahl);
+
+    FZeitlimit = new QCheckBox(QStringLiteral("&Zeitlimit pro Aufgabe:"), this);
+    FZeitlimit->setAccessibleName(QStringLiteral("Zeitlimit pro Aufgabe"));
+    FSekunden = new QSpinBox(this);
+    FSekunden->setRange(PruefungMinSekunden, PruefungMaxSekunden);
+    FSekunden->setValue(60);
+    FSekunden->setSuffix(QStringLiteral(" s"));
+    FSekunden->setEnabled(false);
+    FSekunden->setAccessibleName(QStringLiteral("Sekunden pro Aufgabe"));
+    connect(FZeitlimit, &QCheckBox::toggled, FSekunden, &QWidget::setEnabled);
+    formular->addRow(FZeitlimit, FSekunden);
+
+    FAlleGleich = new QRadioButton(QStringLiteral("Alle bekommen &dieselben Aufgaben"), this);
+    FVarianten = new QRadioButton(QStringLiteral("Jeder &Name bekommt eigene Aufgaben"), this);
+    FAlleGleich->setAccessibleName(FAlleGleich->text().remove(u'&'));
+    FVarianten->setAccessibleName(FVarianten->text().remove(u'&'));
+    FAlleGleich->setChecked(true);
+    auto* gruppe = new QButtonGroup(this);
+    gruppe->addButton(FAlleGleich);
+    gruppe->addButton(FVarianten);
+    formular->addRow(FAlleGleich);
+    formular->addRow(FVarianten);
+
+    FTag = new QDateEdit(QDate::currentDate(), this);
+    FTag->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    FTag->setCalendarPopup(true);
+    FTag->setMinimumDate(QDate::currentDate());
+    FTag->setMaximumDate(PruefungLetzterTag());
+    FTag->setAccessibleName(QStringLiteral("Gültig am"));
+    FTag->setAccessibleDescription(QStringLiteral("Nur an diesem Tag kann die Prüfung begonnen werden."));
+    auto* tagLabel = new QLabel(QStringLiteral("Gültig a&m:"), this);
+    tagLabel->setBuddy(FTag);
+    formular->addRow(tagLabel, FTag);
+    links->addLayout(formular);
+
+    FErstellen = new QPushButton(QStringLiteral("&Code erstellen"), this);
+    FErstellen->setDefault(true);
+    FErstellen->setAccessibleName(QStringLiteral("Code erstellen"));
+    FErstellen->setAccessibleDescription(QStringLiteral("Strg+Enter"));
+    connect(FErstellen, &QPushButton::clicked, this, &TPruefungErstellenSeite::ErstelleCode);
+    // As the trainer starts a run: Ctrl+Enter from any field of the page.
+    for (const auto taste : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* kurz = new QShortcut(QKeySequence(Qt::CTRL | taste), this, this, &TPruefungErstellenSeite::ErstelleCode);
+        kurz->setContext(Qt::WidgetWithChildrenShortcut);
+    }
+    links->addWidget(FErstellen, 0, Qt::AlignLeft);
+    links->addStretch(1);
+
+    auto* codeLabel = new QLabel(QStringLiteral("Prüfungscode für die Tafel:"), this);
+    rechts->addWidget(codeLabel);
+    FCode = new QLineEdit(this);
+    FCode->setReadOnly(true);
+    FCode->setFont(PultSchrift(44, true, "Arial"));
+    FCode->setAlignment(Qt::AlignCenter);
+    FCode->setMinimumWidth(560);
+    FCode->setPlaceholderText(QStringLiteral("noch kein Code"));
+    FCode->setAccessibleName(QStringLiteral("Prüfungscode"));
+    codeLabel->setBuddy(FCode);
+    rechts->addWidget(FCode);
+    FBeschreibung = new QLabel(this);
+    FBeschreibung->setAccessibleName(QStringLiteral("Was der Code festlegt"));
+    rechts->addWidget(FBeschreibung);
+
+    auto* knoepfe = new QHBoxLayout;
+    FKopieren = new QPushButton(QStringLiteral("&Kopieren"), this);
+    FKopieren->setAccessibleName(QStringLiteral("Code kopieren"));
+    FZettel = new QPushButton(QStringLiteral("Zettel als PDF &speichern …"), this);
+    FZettel->setAccessibleName(QStringLiteral("Zettel als PDF speichern"));
+    FKopieren->setEnabled(false);
+    FZettel->setEnabled(false);
+    knoepfe->addWidget(FKopieren);
+    knoepfe->addWidget(FZettel);
+    knoepfe->addStretch(1);
+    rechts->addLayout(knoepfe);
+    connect(FKopieren, &QPushButton::clicked, this, [this] {
+        TClipboard::current().setText(Codetext());
+        ZeigeMeldung(FMeldung, QStringLiteral("Der Code %1 ist in der Zwischenablage.").arg(Codetext()), false);
+    });
+    connect(FZettel, &QPushButton::clicked, this, &TPruefungErstellenSeite::ZettelSpeichern);
+    FMeldung = Meldungsfeld(this);
+    rechts->addWidget(FMeldung);
+    rechts->addStretch(1);
+}
+
+QString TPruefungErstellenSeite::Codetext() const { return FPruefung.Text; }
+
+void TPruefungErstellenSeite::ErstelleCode()
+{
+    TOptionen optionen;
+    for (std::size_t i = 0; i < AufgabenartWahlen.size(); ++i)
+        optionen.*AufgabenartWahlen[i].Schalter = FArten[i]->isChecked();
+    const TNeuePruefung neu =
+        ErstellePruefung(optionen, FAnzahl->value(), FZeitlimit->isChecked() ? FSekunden->value() : 0,
+                         FVarianten->isChecked(), FTag->date());
+    if (!neu.Fehler.isEmpty()) {
+        ZeigeMeldung(FMeldung, neu.Fehler, true);
+        return;
+    }
+    FPruefung = neu;
+    FCode->setText(neu.Text);
+    FBeschreibung->setText(PruefungBeschreibung(neu.Code));
+    FCode->setAccessibleDescription(FBeschreibung->text());
+    FKopieren->setEnabled(true);
+    FZettel->setEnabled(true);
+    ZeigeMeldung(FMeldung, QStringLiteral("Neuer Code erstellt."), false);
+    FCode->setFocus();
+    FCode->selectAll();
+}
+
+QString TPruefungErstellenSeite::SpeichereZettelNach(const QString& Datei)
+{
+    if (FPruefung.Text.isEmpty())
+        return QStringLiteral("Es ist noch kein Code erstellt.");
+    return SpeichereZettel(FPruefung.Code, Datei);
+}
+
+void TPruefungErstellenSeite::ZettelSpeichern()
+{
+    const QString vorschlag = QDir::home().filePath(QStringLiteral("Pruefung-%1.pdf").arg(FPruefung.Text));
+    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Zettel als PDF speichern"), vorschlag,
+                                                       QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (datei.isEmpty())
+        return;
+    const QString grund = SpeichereZettelNach(datei);
+    ZeigeMeldung(FMeldung, grund.isEmpty() ? QStringLiteral("Der Zettel ist gespeichert: %1").arg(datei) : grund,
+                 !grund.isEmpty());
+}
+
+} // namespace quotaro

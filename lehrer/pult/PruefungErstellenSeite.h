@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Pruefungsentwurf.h"
+#include "PultSeite.h"
+
+#include <array>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace quotaro {
+
+// "Prüfung erstellen": the teacher chooses kinds, count, time, variants and
+// day, and gets the code to write on the board and a slip for the class.
+class TPruefungErstellenSeite : public TPultSeite {
+    Q_OBJECT
+public:
+    explicit TPruefungErstellenSeite(QWidget* parent = nullptr);
+    QString Titel() const override { return QStringLiteral("Prüfung erstellen"); }
+
+    // The code shown, as written on the board; empty before the first.
+    QString Codetext() const;
+    void ErstelleCode();
+    // Writes the slip of the code shown; returns why it was not written.
+    QString SpeichereZettelNach(const QString& Datei);
+
+private:
+    void ZettelSpeichern();
+
+    std::array<QCheckBox*, AufgabenartWahlen.size()> FArten{};
+    QSpinBox* FAnzahl = nullptr;
+    QCheckBox* FZeitlimit = nullptr;
+    QSpinBox* FSekunden = nullptr;
+    QRadioButton* FAlleGleich = nullptr;
+    QRadioButton* FVarianten = nullptr;
+    QDateEdit* FTag = nullptr;
+    QPushButton* FErstellen = nullptr;
+    QLineEdit* FCode = nullptr;
+    QLabel* FBeschreibung = nullptr;
+    QPushButton* FKopieren = nullptr;
+    QPushButton* FZettel = nullptr;
+    QLabel* FMeldung = nullptr;
+    TNeuePruefung FPruefung;
+};
+
+} // namespace quotaro

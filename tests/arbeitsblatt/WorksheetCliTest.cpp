@@ -1,0 +1,163 @@
+#include "CliLauf.h"
+#include "PdfWerkzeuge.h"
+#include "Pruefungsaufgaben.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quotaro::test {
+namespace {
+
+struct Blattlauf {
+    CliLauf lauf;
+    int seiten = 0, loesungenAb = 0;
+};
+
+class WorksheetCli : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString pdf(const char* name = "blatt.pdf") const { return dir.filePath(QString::fromLatin1(name)); }
+
+    Blattlauf Erstelle(QStringList args, const char* name = "blatt.pdf")
+    {
+        args.prepend(QStringLiteral("worksheet"));
+        args << QStringLiteral("-o") << pdf(name);
+        Blattlauf b{RunCli(args)};
+        const QJsonObject j = QJsonDocument::fromJson(b.lauf.out.toUtf8()).object();
+        b.seiten = j.value(QStringLiteral("pages")).toInt();
+        b.loesungenAb = j.value(QStringLiteral("keyFrom")).toInt();
+        return b;
+    }
+
+    // Every word and number of each formula stands in the text, in order of
+    // the formulas.
+    static void EnthaeltAlle(const QString& text, const std::vector<std::string>& formeln)
+    {
+        qsizetype ab = 0;
+        for (const std::string& f : formeln) {
+            const QStringList woerter = Woerter(f);
+            ASSERT_FALSE(woerter.isEmpty()) << f;
+            ab = text.indexOf(woerter.first(), ab);
+            ASSERT_GE(ab, 0) << woerter.first().toStdString() << " of " << f;
+            for (const QString& w : woerter)
+                EXPECT_TRUE(text.contains(w)) << w.toStdString() << " of " << f;
+        }
+    }
+};
+
+TEST_F(WorksheetCli, ASeededSheetHoldsEveryProblemAndItsAnswerOnTheKeyPages)
+{
+    const Blattlauf b = Erstelle({"--kinds", "WP", "--count", "9", "--seed", "2024", "--title", "Klasse 7b: Prozente"});
+    ASSERT_EQ(b.lauf.status, 0) << b.lauf.err.toStdString();
+    ASSERT_EQ(PdfSeiten(pdf()), b.seiten);
+    ASSERT_GT(b.loesungenAb, 1);
+    ASSERT_LE(b.loesungenAb, b.seiten);
+
+    TArbeitsblattOptionen o;
+    o.Arten = *OptionenAusBuchstaben("WP");
+    o.Anzahl = 9;
+    o.Saat = 2024;
+    std::vector<std::string> aufgaben, loesungen, wege;
+    for (const TBlattaufgabe& a : ArbeitsblattAufgaben(o)) {
+        aufgaben.push_back(a.Aufgabe);
+        loesungen.push_back(a.Loesung);
+        wege.push_back(a.Loesungsweg);
+    }
+    const QString vorn = PdfText(pdf(), 1, b.loesungenAb - 1);
+    const QString hinten = PdfText(pdf(), b.loesungenAb, b.seiten);
+    for (const char* feld : {"Klasse 7b: Prozente", "Name:", "Datum:", "Klasse:", "1.", "9.", "Antwort:"})
+        EXPECT_TRUE(vorn.contains(QString::fromUtf8(feld))) << feld;
+    EXPECT_FALSE(vorn.contains(QStringLiteral("Lösung")));
+    EnthaeltAlle(vorn, aufgaben);
+    EXPECT_TRUE(hinten.startsWith(QStringLiteral("Klasse 7b: Prozente – Lösungen"))) << hinten.toStdString();
+    EnthaeltAlle(hinten, loesungen);
+    EnthaeltAlle(hinten, wege);
+    EXPECT_TRUE(PdfText(pdf(), b.seiten, b.seiten).endsWith(QStringLiteral("Seite %1 von %1").arg(b.seiten)));
+
+    // The same seed, the same sheet; without the key, only its problem pages.
+    const Blattlauf wieder =
+        Erstelle({"--kinds", "WP", "--count", "9", "--seed", "2024", "--title", "Klasse 7b: Prozente", "--no-key"},
+                 "wieder.pdf");
+    ASSERT_EQ(wieder.lauf.status, 0);
+    EXPECT_EQ(wieder.seiten, b.loesungenAb - 1);
+    EXPECT_EQ(PdfText(pdf("wieder.pdf"), 1, wieder.seiten).remove(QRegularExpression(QStringLiteral("von \\d+"))),
+              QString(vorn).remove(QRegularExpression(QStringLiteral("von \\d+"))));
+}
+
+TEST_F(WorksheetCli, AnExamCodeGivesTheProblemsOfExamKey)
+{
+    const CliLauf neu = RunCli({"exam", "new", "--kinds", "GU", "--count", "4", "--variants"});
+    ASSERT_EQ(neu.status, 0) << neu.err.toStdString();
+    const QString code = neu.out.trimmed();
+    const CliLauf key = RunCli({"exam", "key", code, "--name", "Ben"});
+    ASSERT_EQ(key.status, 0);
+    std::vector<std::string> aufgaben;
+    for (const QString& zeile : key.out.split(u'\n', Qt::SkipEmptyParts)) {
+        const QJsonObject j = QJsonDocument::fromJson(zeile.toUtf8()).object();
+        aufgaben.push_back(j.value(QStringLiteral("problem")).toString().toStdString());
+    }
+    ASSERT_EQ(aufgaben.size(), 4u);
+
+    const Blattlauf b = Erstelle({"--code", code.toLower(), "--name", "ben"});
+    ASSERT_EQ(b.lauf.status, 0) << b.lauf.err.toStdString();
+    EnthaeltAlle(PdfText(pdf(), 1, b.loesungenAb - 1), aufgaben);
+    TArbeitsblattOptionen o;
+    o.Code = LiesPruefungscode(code).Code;
+    o.Name = QStringLiteral("Ben");
+    std::vector<std::string> loesungen;
+    for (const TBlattaufgabe& a : ArbeitsblattAufgaben(o))
+        loesungen.push_back(a.Loesung);
+    EnthaeltAlle(PdfText(pdf(), b.loesungenAb, b.seiten), loesungen);
+
+    const Blattlauf ohneName = Erstelle({"--code", code}, "ohne.pdf");
+    EXPECT_EQ(ohneName.lauf.status, 2);
+    EXPECT_EQ(ohneName.lauf.err, "quotaro-cli worksheet: Dieser Code gibt jedem Namen eigene Aufgaben; bitte einen "
+                                 "Namen angeben.\n");
+    EXPECT_FALSE(QFile::exists(pdf("ohne.pdf")));
+}
+
+TEST_F(WorksheetCli, BadArgumentsAreExplainedAndWriteNothing)
+{
+    struct Fall {
+        QStringList args;
+        const char* fehler; // empty: the usage
+    };
+    const std::vector<Fall> faelle = {
+        {{"--kinds", "W", "--count", "3"}, ""},
+        {{"--kinds", "W", "--count", "3", "--seed", "1", "--code", "ABCD"}, ""},
+        {{"--count", "3", "--seed", "1"}, ""},
+        {{"--kinds", "W", "--count", "3", "--seed", "1", "--name", "Ben"}, ""},
+        {{"--kinds", "W", "--count", "3", "--seed", "1", "--colour"}, ""},
+        {{"--kinds", "WX", "--count", "3", "--seed", "1"},
+         "--kinds nimmt die Buchstaben W, G, P, L, H und U, jeden höchstens einmal, nicht „WX“."},
+        {{"--kinds", "L", "--count", "3", "--seed", "1"},
+         "Bitte mindestens eine der Aufgabenarten W, G oder P wählen."},
+        {{"--kinds", "W", "--count", "101", "--seed", "1"},
+         "--count braucht eine ganze Zahl von 1 bis 100, nicht „101“."},
+        {{"--kinds", "W", "--count", "3", "--seed", "-1"},
+         "--seed braucht eine ganze Zahl ab 0 ohne Vorzeichen, nicht „-1“."},
+        {{"--kinds", "W", "--count", "3", "--seed", "1", "--title", QString(81, u'T')},
+         "Der Titel ist zu lang: höchstens 80 Zeichen."},
+        {{"--code", "ABCD"}, "--code ABCD: Ein Prüfungscode hat 16 Zeichen (ohne Bindestriche), eingegeben wurden 4."},
+    };
+    for (const Fall& f : faelle) {
+        const Blattlauf b = Erstelle(f.args);
+        EXPECT_EQ(b.lauf.status, 2) << f.args.join(u' ').toStdString();
+        if (*f.fehler)
+            EXPECT_EQ(b.lauf.err, "quotaro-cli worksheet: " + QString::fromUtf8(f.fehler) + "\n");
+        else
+            EXPECT_TRUE(b.lauf.err.startsWith("usage: quotaro-cli worksheet")) << b.lauf.err.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf())) << f.args.join(u' ').toStdString();
+    }
+    const CliLauf ohneOrdner = RunCli({"worksheet", "--kinds", "W", "--count", "1", "--seed", "1", "-o",
+                                       dir.filePath(QStringLiteral("fehlt/blatt.pdf"))});
+    EXPECT_EQ(ohneOrdner.status, 1);
+    EXPECT_TRUE(ohneOrdner.err.contains("quotaro-cli worksheet: Die Datei „")) << ohneOrdner.err.toStdString();
+}
+
+} // namespace
+} // namespace quotaro::test

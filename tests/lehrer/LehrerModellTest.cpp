@@ -1,0 +1,250 @@
+#include "Ergebnistabelle.h"
+#include "Klasse.h"
+#include "Notenschluessel.h"
+#include "Pruefungsentwurf.h"
+#include "Random.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quotaro;
+using S = TErgebnistabelle::Spalte;
+
+namespace {
+
+QString Pdftext(const QString& datei)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("(pdftotext failed: install poppler-utils)");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class Klasse : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(Tabelle.FuegeTextHinzu(klasse::Text()), QString()); }
+    TErgebnistabelle Tabelle;
+};
+
+} // namespace
+
+TEST_F(Klasse, EachResultIsARowWithItsVerdict)
+{
+    ASSERT_EQ(Tabelle.Anzahl(), 5);
+    ASSERT_EQ(Tabelle.rowCount(), 5);
+    struct Zeile {
+        const char *name, *benutzer, *pruefung, *start, *dauer, *richtig, *prozent, *note, *status;
+    };
+    const QString code = PruefungscodeText(klasse::Code());
+    const Zeile erwartet[] = {
+        {"Anna Müller", "anna.m", "code", "07.03.2026 09:00", "14:05 min", "7/8", "87,5 %", "2", "echt"},
+        {"Ben Schulz", "ben.s", "code", "07.03.2026 09:02", "11:05 min", "8/8", "100,0 %", "",
+         "nicht echt: Die Prüfsumme passt nicht zum Text, er wurde verändert."},
+        {"", "emil.k", "Übung", "06.03.2026 16:00", "25:30 min", "17/20", "85,0 %", "2", "echt"},
+        {"ANNA MÜLLER", "anna.m", "code", "07.03.2026 10:30", "9:05 min", "8/8", "100,0 %", "1",
+         "doppelt: derselbe Name in derselben Prüfung wie Nr. 1"},
+        {"Anna Müller", "anna.m", "code", "07.03.2026 09:00", "14:05 min", "7/8", "87,5 %", "",
+         "doppelt: derselbe Text wie Nr. 1"},
+    };
+    for (int z = 0; z < 5; ++z) {
+        SCOPED_TRACE(z + 1);
+        const Zeile& e = erwartet[z];
+        EXPECT_EQ(Tabelle.Zelle(z, S::Nr), QString::number(z + 1));
+        EXPECT_EQ(Tabelle.Zelle(z, S::Name), QString::fromUtf8(e.name));
+        EXPECT_EQ(Tabelle.Zelle(z, S::Benutzer), QString::fromUtf8(e.benutzer));
+        EXPECT_EQ(Tabelle.Zelle(z, S::Pruefung),
+                  QString::fromUtf8(e.pruefung) == "code" ? code : QString::fromUtf8(e.pruefung));
+        EXPECT_EQ(Tabelle.Zelle(z, S::Start), QString::fromUtf8(e.start));
+        EXPECT_EQ(Tabelle.Zelle(z, S::Dauer), QString::fromUtf8(e.dauer));
+        EXPECT_EQ(Tabelle.Zelle(z, S::Richtig), QString::fromUtf8(e.richtig));
+        EXPECT_EQ(Tabelle.Zelle(z, S::Prozent), QString::fromUtf8(e.prozent));
+        EXPECT_EQ(Tabelle.Zelle(z, S::Note), QString::fromUtf8(e.note));
+        EXPECT_EQ(Tabelle.Zelle(z, S::Status), QString::fromUtf8(e.status));
+        EXPECT_EQ(Tabelle.data(Tabelle.index(z, S::Status)).toString(), QString::fromUtf8(e.status));
+    }
+}
+
+TEST_F(Klasse, ALaterTextIsCheckedTogetherWithTheEarlierOnes)
+{
+    // Ben's forged text sent again in a second mail is found as a copy.
+    ASSERT_EQ(Tabelle.FuegeTextHinzu(QStringLiteral("Nochmal:\n") + klasse::Gefaelscht()), QString());
+    ASSERT_EQ(Tabelle.Anzahl(), 6);
+    EXPECT_EQ(Tabelle.Zelle(5, S::Status), QStringLiteral("doppelt: derselbe Text wie Nr. 2"));
+
+    // A text without any result adds nothing and says why.
+    EXPECT_EQ(Tabelle.FuegeTextHinzu(QStringLiteral("Liebe Klasse, bis morgen!")),
+              QStringLiteral("Der Text enthält kein Ergebnis (es fehlt $app=)."));
+    EXPECT_EQ(Tabelle.Anzahl(), 6);
+    Tabelle.Leere();
+    EXPECT_EQ(Tabelle.Anzahl(), 0);
+}
+
+TEST_F(Klasse, FilesAreReadAndAnUnreadableOneIsNamed)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("ben.txt");
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ErgebnisText(klasse::Examen("Ben Schulz", 5, QTime(9, 1, 0), 12, "ben.s")).toUtf8());
+    f.close();
+    EXPECT_EQ(Tabelle.FuegeDateiHinzu(pfad), QString());
+    ASSERT_EQ(Tabelle.Anzahl(), 6);
+    EXPECT_EQ(Tabelle.Zelle(5, S::Status), QStringLiteral("echt"));
+    EXPECT_EQ(Tabelle.Zelle(5, S::Note), QStringLiteral("4"));
+    EXPECT_EQ(Tabelle.FuegeDateiHinzu(ordner.filePath("fehlt.txt")),
+              QStringLiteral("fehlt.txt: Die Datei kann nicht gelesen werden."));
+    EXPECT_EQ(Tabelle.Anzahl(), 6);
+}
+
+TEST_F(Klasse, TheCsvIsPinnedByteForByte)
+{
+    // A login that a spreadsheet would take for a formula, with a separator and quotes.
+    TErgebnis trick = klasse::Uebung();
+    trick.Benutzer = QStringLiteral("=A1;\"x\"");
+    ASSERT_EQ(Tabelle.FuegeTextHinzu(ErgebnisText(trick)), QString());
+    const QByteArray csv = Tabelle.Csv();
+    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+    QFile golden(QStringLiteral(QUOTARO_LEHRER_DATEN "/ergebnisse.csv"));
+    if (qEnvironmentVariableIsSet("QUOTARO_GOLDEN_UPDATE")) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
+        golden.write(csv);
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
+    EXPECT_EQ(csv.toStdString(), golden.readAll().toStdString());
+}
+
+TEST_F(Klasse, AnEditedKeyGradesAgainAndABadOneIsRefused)
+{
+    EXPECT_EQ(Tabelle.SetzeNotenschluessel({{95, 90, 85, 80, 70}}), QString());
+    EXPECT_EQ(Tabelle.Zelle(0, S::Note), QStringLiteral("3"));
+    EXPECT_EQ(Tabelle.Zelle(2, S::Note), QStringLiteral("3"));
+    EXPECT_EQ(Tabelle.SetzeNotenschluessel({{95, 96, 85, 80, 70}}),
+              QStringLiteral("Die Grenze für die Note 2 muss unter der für die Note 1 liegen (95 %)."));
+    EXPECT_EQ(Tabelle.Notenschluessel(), (TNotenschluessel{{95, 90, 85, 80, 70}}));
+    EXPECT_EQ(Tabelle.Zelle(0, S::Note), QStringLiteral("3"));
+}
+
+TEST_F(Klasse, TheAnswersStandBesideTheRightOnes)
+{
+    const auto zeilen = Antwortzeilen(Tabelle.Ergebnis(0));
+    ASSERT_EQ(zeilen.size(), 8u);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(zeilen[i].Richtig, i < 7);
+        EXPECT_EQ(zeilen[i].Eingabe == zeilen[i].Loesung, i < 7);
+        // The problem reads as text, not as the formula language.
+        EXPECT_FALSE(zeilen[i].Aufgabe.isEmpty());
+        EXPECT_FALSE(zeilen[i].Aufgabe.contains(u'\\')) << zeilen[i].Aufgabe.toStdString();
+    }
+    EXPECT_EQ(zeilen[7].Eingabe, QStringLiteral("0,0001"));
+    EXPECT_TRUE(Antwortzeilen(Tabelle.Ergebnis(2)).empty());
+    EXPECT_TRUE(Antwortzeilen(Tabelle.Ergebnis(1)).empty());
+}
+
+TEST_F(Klasse, TheTableGoesIntoAPdf)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("ergebnisse.pdf");
+    ASSERT_EQ(Tabelle.SpeicherePdf(datei), QString());
+    const QString text = Pdftext(datei);
+    EXPECT_TRUE(text.contains("Ben Schulz")) << text.toStdString();
+    EXPECT_TRUE(text.contains("87,5 %")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Notenschlüssel: 1 ab 92 %"))) << text.toStdString();
+    EXPECT_EQ(
+        Tabelle.SpeicherePdf(ordner.filePath("fehlt/ergebnisse.pdf")),
+        QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(ordner.filePath("fehlt/ergebnisse.pdf")));
+}
+
+TEST(Notenschluessel, GradesCompareTheExactShare)
+{
+    const TNotenschluessel standard;
+    const TNotenschluessel streng{{95, 85, 70, 55, 35}};
+    struct Fall {
+        int richtig, gesamt, note, strengeNote;
+    };
+    const Fall faelle[] = {
+        {23, 25, 1, 2},                                    // 92 % exactly
+        {1149, 1250, 2, 2},                                // 91,92 %, which rounds to 92
+        {81, 100, 2, 3},    {67, 100, 3, 4}, {2, 3, 4, 4}, // 66,67 %
+        {1, 2, 4, 5},       {3, 10, 5, 6},   {29, 100, 6, 6}, {0, 7, 6, 6}, {7, 7, 1, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(f.richtig).arg(f.gesamt).toStdString());
+        EXPECT_EQ(Note(standard, f.richtig, f.gesamt), f.note);
+        EXPECT_EQ(Note(streng, f.richtig, f.gesamt), f.strengeNote);
+    }
+    EXPECT_EQ(Note(standard, 0, 0), 0);
+}
+
+TEST(Notenschluessel, AKeyNeedsFallingThresholdsFrom0To100)
+{
+    EXPECT_EQ(NotenschluesselFehler({}), QString());
+    EXPECT_EQ(NotenschluesselFehler({{100, 80, 60, 40, 0}}), QString());
+    EXPECT_EQ(NotenschluesselFehler({{101, 80, 60, 40, 0}}),
+              QStringLiteral("Die Grenze für die Note 1 muss zwischen 0 und 100 % liegen."));
+    EXPECT_EQ(NotenschluesselFehler({{90, 80, 60, 40, -1}}),
+              QStringLiteral("Die Grenze für die Note 5 muss zwischen 0 und 100 % liegen."));
+    EXPECT_EQ(NotenschluesselFehler({{90, 80, 80, 40, 20}}),
+              QStringLiteral("Die Grenze für die Note 3 muss unter der für die Note 2 liegen (80 %)."));
+}
+
+TEST(Notenschluessel, PercentagesHaveOneDecimalAfterAComma)
+{
+    EXPECT_EQ(ProzentMitKomma(6, 7), QStringLiteral("85,7"));
+    EXPECT_EQ(ProzentMitKomma(1, 3), QStringLiteral("33,3"));
+    EXPECT_EQ(ProzentMitKomma(2, 3), QStringLiteral("66,7"));
+    EXPECT_EQ(ProzentMitKomma(1, 16), QStringLiteral("6,3")); // 6,25 rounds up
+    EXPECT_EQ(ProzentMitKomma(0, 9), QStringLiteral("0,0"));
+    EXPECT_EQ(ProzentMitKomma(50, 50), QStringLiteral("100,0"));
+    EXPECT_EQ(ProzentMitKomma(1, 0), QString());
+}
+
+TEST(Pruefungsentwurf, ChoicesBecomeACodeThatReadsBack)
+{
+    rnd::pinClockSeed(42);
+    rnd::seed(42);
+    const TNeuePruefung p = ErstellePruefung({true, false, true, false, true, true}, 25, 45, true, QDate(2026, 5, 4));
+    rnd::pinClockSeed(std::nullopt);
+    ASSERT_EQ(p.Fehler, QString());
+    const TCodeLesung l = LiesPruefungscode(p.Text);
+    ASSERT_TRUE(l.Code) << l.Fehler.toStdString();
+    EXPECT_EQ(*l.Code, p.Code);
+    EXPECT_EQ(OptionenBuchstaben(l.Code->Optionen), "WPHU");
+    EXPECT_LT(p.Code.Saat, std::uint64_t{1} << PruefungSaatBits);
+
+    const TNeuePruefung ohneGroesse =
+        ErstellePruefung({false, false, false, true, false, false}, 10, 0, false, QDate(2026, 5, 4));
+    EXPECT_TRUE(ohneGroesse.Text.isEmpty());
+    EXPECT_EQ(ohneGroesse.Fehler, QStringLiteral("Es ist keine gesuchte Größe gewählt (W, G oder P)."));
+    EXPECT_FALSE(ErstellePruefung({true}, 51, 0, false, QDate(2026, 5, 4)).Fehler.isEmpty());
+    EXPECT_FALSE(ErstellePruefung({true}, 10, 5, false, QDate(2026, 5, 4)).Fehler.isEmpty());
+}
+
+TEST(Pruefungsentwurf, TheSlipShowsTheCodeAndHowToStart)
+{
+    // Kept in the build folder for a look at it.
+    const QString datei = QStringLiteral("lehrer-zettel.pdf");
+    ASSERT_EQ(SpeichereZettel(klasse::Code(), datei), QString());
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    const QString text = Pdftext(datei);
+    EXPECT_TRUE(text.contains(PruefungscodeText(klasse::Code()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Prüfung mit Code"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("07.03.2026"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("60 Sekunden"))) << text.toStdString();
+}
+
+int main(int argc, char** argv)
+{
+    // The PDF pages need the faces, and so a QGuiApplication.
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

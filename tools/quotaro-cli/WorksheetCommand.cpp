@@ -1,0 +1,142 @@
+#include "Arbeitsblatt.h"
+#include "Aufgabenquelle.h"
+#include "Commands.h"
+#include "Json.h"
+#include "Zahltext.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace quotaro::cli {
+namespace {
+
+int runWorksheet(const Args& args);
+
+const Command worksheetCommand{
+    "worksheet",
+    "worksheet (--kinds LETTERS --count N --seed S | --code CODE [--name NAME]) [--title TEXT] [--no-key] "
+    "[--screen-colors] -o FILE.pdf",
+    "Setzt ein Arbeitsblatt mit Aufgaben und Lösungen als PDF (A4 hoch).",
+    "  --kinds LETTERS  die Aufgabenarten als Buchstaben der Optionsseite, mindestens einer von W, G, P:\n"
+    "                   W Prozentwert, G Grundwert, P Prozentsatz bestimmen; L Prozentsätze unter 100 %,\n"
+    "                   H über 100 %, U prozentuale Änderungen (etwa WGL)\n"
+    "  --count N        so viele Aufgaben, 1 bis 100\n"
+    "  --seed S         Startwert des Zufalls: derselbe gibt dasselbe Blatt\n"
+    "  --code CODE      statt --kinds, --count und --seed: genau die Aufgaben dieses Prüfungscodes,\n"
+    "                   dieselben wie bei exam key\n"
+    "  --name NAME      der Name zum Code; nötig, wenn jeder Name eigene Aufgaben bekommt\n"
+    "  --title TEXT     die Überschrift, höchstens 80 Zeichen (ohne: Prozentrechnung)\n"
+    "  --no-key         ohne die Lösungsseiten\n"
+    "  --screen-colors  die Farben des Trainers (weiß auf grau) statt dunkler Farben auf weißem Papier\n"
+    "  -o FILE.pdf      die PDF-Datei, die geschrieben wird\n"
+    "  --               beendet die Optionen\n"
+    "  --help           zeigt diese Hilfe\n"
+    "Jede Aufgabe hat Platz zum Rechnen und eine Antwortzeile; eine Aufgabe wird nie auf zwei Seiten\n"
+    "geteilt. Die Lösungsseiten beginnen auf einer neuen Seite und zeigen zu jeder Aufgabe die Lösung\n"
+    "und den Lösungsweg des Trainers. Ein ungültiger Wert wird auf stderr erklärt, Exit-Status 2.\n",
+    runWorksheet};
+const RegisterCommand registration(worksheetCommand);
+
+int fehler(const QString& text)
+{
+    std::cerr << "quotaro-cli worksheet: " << text.toStdString() << "\n";
+    return 2;
+}
+
+int runWorksheet(const Args& args)
+{
+    std::optional<std::string> arten, anzahl, saat, code, name, titel, datei;
+    bool ohneLoesungen = false, bildschirmfarben = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hatWert = i + 1 < args.size();
+        const auto wert = [&](std::optional<std::string>& ziel) {
+            if (!hatWert || ziel)
+                return false;
+            ziel = args[++i];
+            return true;
+        };
+        if (a == "--" && i + 1 == args.size())
+            break;
+        if (a == "--no-key")
+            ohneLoesungen = true;
+        else if (a == "--screen-colors")
+            bildschirmfarben = true;
+        else if (!((a == "--kinds" && wert(arten)) || (a == "--count" && wert(anzahl)) || (a == "--seed" && wert(saat))
+                   || (a == "--code" && wert(code)) || (a == "--name" && wert(name)) || (a == "--title" && wert(titel))
+                   || (a == "-o" && wert(datei))))
+            return usageError(worksheetCommand);
+    }
+    const bool perArten = arten || anzahl || saat;
+    if (!datei || datei->empty() || (perArten && code) || (!perArten && !code)
+        || (perArten && !(arten && anzahl && saat)) || (name && !code))
+        return usageError(worksheetCommand);
+
+    TArbeitsblattOptionen o;
+    o.MitLoesungen = !ohneLoesungen;
+    o.Farben = bildschirmfarben ? TDruckfarben::Bildschirm : TDruckfarben::Dunkel;
+    if (titel)
+        o.Titel = QString::fromStdString(*titel);
+    if (code) {
+        const TCodeLesung lesung = LiesPruefungscode(QString::fromStdString(*code));
+        if (!lesung.Code)
+            return fehler(QStringLiteral("--code %1: %2").arg(QString::fromStdString(*code), lesung.Fehler));
+        o.Code = lesung.Code;
+        if (name)
+            o.Name = QString::fromStdString(*name);
+    } else {
+        const auto optionen = OptionenAusBuchstaben(*arten);
+        if (!optionen)
+            return fehler(QStringLiteral("--kinds nimmt die Buchstaben W, G, P, L, H und U, jeden höchstens einmal, "
+                                         "nicht „%1“.")
+                              .arg(QString::fromStdString(*arten)));
+        o.Arten = *optionen;
+        const auto n = LeseGanzzahl(*anzahl);
+        if (!n || *n < ArbeitsblattMinAufgaben || *n > ArbeitsblattMaxAufgaben)
+            return fehler(QStringLiteral("--count braucht eine ganze Zahl von %1 bis %2, nicht „%3“.")
+                              .arg(ArbeitsblattMinAufgaben)
+                              .arg(ArbeitsblattMaxAufgaben)
+                              .arg(QString::fromStdString(*anzahl)));
+        o.Anzahl = static_cast<int>(*n);
+        const auto s = parseUnsigned<std::uint64_t>(*saat);
+        if (!s)
+            return fehler(QStringLiteral("--seed braucht eine ganze Zahl ab 0 ohne Vorzeichen, nicht „%1“.")
+                              .arg(QString::fromStdString(*saat)));
+        o.Saat = *s;
+    }
+    const QString grund = ArbeitsblattFehler(o);
+    if (!grund.isEmpty())
+        return fehler(grund);
+
+    // The faces need a GUI application, which needs no display offscreen.
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int argc = 1;
+    char programm[] = "quotaro-cli";
+    char* argv[] = {programm, nullptr};
+    QGuiApplication app(argc, argv);
+    try {
+        const TArbeitsblatt blatt(o);
+        const QString schreibfehler = blatt.SchreibePdf(QString::fromStdString(*datei));
+        if (!schreibfehler.isEmpty()) {
+            std::cerr << "quotaro-cli worksheet: " << schreibfehler.toStdString() << "\n";
+            return 1;
+        }
+        std::cout << "{\"file\":" << jsonString(*datei)
+                  << ",\"problems\":" << GanzzahlText(o.Code ? o.Code->Anzahl : o.Anzahl)
+                  << ",\"pages\":" << GanzzahlText(blatt.Seitenzahl())
+                  << ",\"keyFrom\":" << GanzzahlText(blatt.ErsteLoesungsseite() + 1) << "}\n";
+    } catch (const std::exception& e) {
+        std::cerr << "quotaro-cli worksheet: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+} // namespace quotaro::cli
