@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Diagramme.h"
+#include "OptionsKnopf.h"
 #include "Verlauf.h"
 
-#include <QAbstractButton>
 #include <QDate>
 #include <QWidget>
 
@@ -14,20 +14,11 @@ class QPushButton;
 
 namespace quotaro {
 
-// The way from the options page to the progress page, drawn like an option.
-class TFortschrittKnopf : public QAbstractButton {
+// The way from the options page to the progress page; its symbol is three rising bars.
+class TFortschrittKnopf : public TOptionsKnopf {
     Q_OBJECT
 public:
     explicit TFortschrittKnopf(QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {377, 65}; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-
-private:
-    bool FUeber = false;
 };
 
 // The page "Fortschritt": for each kind the share of right answers among its

@@ -156,7 +156,9 @@ void TForm1::ZeigeAufgabe()
     FGestelltMs = TClock::current().monotonicMs();
     TexLoesungsweg->resetAndShow();
     ImageNext->hide();
+    LabelPruefungsergebnis->hide();
     ImageCheck->show();
+    ImageShare->setVisible(FLauf->TeilenSichtbar());
     TexAufgabenstellung->show(FLauf->Aufgabenstellung());
     ScrollBoxAufgabenstellung->show();
     ImageSmileyPositiv->hide();
@@ -180,7 +182,8 @@ void TForm1::ZeigeAufgabe()
 
 void TForm1::NaechsteAufgabeAnfordern(QObject* Sender)
 {
-    if (NeueAufgabeCountdown->IsRunning())
+    // After the last problem of a code there is no next one.
+    if (NeueAufgabeCountdown->IsRunning() || FLauf->PruefungBeendet())
         return;
     // Every mistake was answered right: the progress page shows the result.
     if (FLauf->FehleruebungFertig()) {
@@ -240,6 +243,8 @@ void TForm1::ZeigeUrteil(const TUrteil& Urteil)
         ToggleTipp->hide();
     ImageNext->show();
     ImageShare->setVisible(FLauf->TeilenSichtbar());
+    if (FLauf->PruefungBeendet())
+        ZeigePruefungsende();
     BeschrifteUrteil(Urteil);
     Edit1->setEnabled(FLauf->EingabeOffen());
 }
@@ -269,7 +274,14 @@ void TForm1::AktualisiereOptionen()
 void TForm1::ZeigeStatistik()
 {
     const TStatistikAnzeige a = FLauf->Statistikanzeige();
-    TexStatistikLinks->show(a.Text);
+    // An exam from a code says first how far it has come.
+    const QString fortschritt = FLauf->PruefungFortschritt();
+    if (fortschritt.isEmpty())
+        TexStatistikLinks->show(a.Text);
+    else
+        TexStatistikLinks->show(
+            "\\text{" + fortschritt.toStdString() + "}"
+            + (a.Text.empty() ? std::string("{\\color{none}\\frac{1}{2}}") : "\\qquad\\quad" + a.Text));
     FaerbeRahmen(a.Rahmenfarbe);
     if (a.ZeigeRahmen)
         ZeigeRahmen(true);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,9 @@ class TCountdown;
 class TFortschrittKnopf;
 class TFortschrittsseite;
 class TImage;
+class TOptionsKnopf;
 class TPassOverImage;
+class TPruefungsdialog;
 class TTexScrollBox;
 class TToggleImage;
 class TVerlauf;
@@ -91,6 +94,10 @@ public:
     TFortschrittKnopf* KnopfFortschritt = nullptr;
     TFortschrittsseite* TabFortschritt = nullptr;
     QMenu* MenueZeitlimit = nullptr;
+    TOptionsKnopf* KnopfPruefung = nullptr;
+    TPruefungsdialog* DialogPruefung = nullptr;
+    // "Prüfung beendet: 8 von 10 richtig" where the next exercise would be offered.
+    QLabel* LabelPruefungsergebnis = nullptr;
 
     // --- the window's timers: the time limit's bar and the lock after a wrong answer
     TCountdown* Countdown = nullptr;
@@ -142,6 +149,13 @@ public:
     // --- exam mode and sharing (Unit1Pruefung.cpp)
     void ImageExitContextPopup();
     void ImageShareClick();
+    // "Prüfung mit Code" on the options page: the dialog asks for code and name.
+    void ZeigePruefungsdialog();
+    // The dialog's "Prüfung beginnen": starts the exam or says why not.
+    void PruefungsdialogBestaetigt();
+    // A code from the command line: a wrong one is told and the options page
+    // stays; without a name the dialog asks only for it.
+    void StartePruefungMitCode(const QString& Code, const std::optional<QString>& Name);
 
     // --- large print (Unit1Zugang.cpp): the formulas and the answer at 100,
     // 125 or 150 %; their views grow and the solution path gives them room.
@@ -175,6 +189,7 @@ private:
     void ErzeugeAufgabenseite();
     void ErzeugeFortschrittsseite();
     void ErzeugeZeitlimitMenue();
+    void ErzeugePruefungMitCode();
     void VerbindeEreignisse();
     void Layoutschritte();
     // What the window shows of the run (Unit1.cpp).
@@ -188,6 +203,11 @@ private:
     void ZeigeTipp();
     void ZeigeStatistik();
     void FokusAufEingabe();
+    // Exam mode (Unit1Pruefung.cpp): what is frozen, the code's time limit,
+    // and after the last problem of a code the summary and the way out.
+    void ZeigePruefungsmodus();
+    void ZeigePruefungsende();
+    void BeginnePruefung(const TPruefungscode& Code, const QString& Name);
     // Screen readers and the keyboard's focus (Unit1Zugang.cpp).
     void RichteZugangEin();
     void BeschrifteAufgabe();

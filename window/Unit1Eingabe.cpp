@@ -1,9 +1,12 @@
 #include "Unit1.h"
 
+#include "OptionsKnopf.h"
 #include "PassOverImage.h"
+#include "Pruefungsdialog.h"
 #include "TexScrollBox.h"
 #include "UToggleImage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -49,6 +52,9 @@ void TForm1::VerbindeEreignisse()
     ImageInsertPeriod3->OnClick = [this] { FuegeEin(QStringLiteral("33 1/3 %")); };
     ImageInsertPeriod6->OnClick = [this] { FuegeEin(QStringLiteral("66 2/3 %")); };
     ImageTrash->OnClick = [this] { ImageTrashClick(); };
+
+    connect(KnopfPruefung, &QAbstractButton::clicked, this, [this] { ZeigePruefungsdialog(); });
+    connect(DialogPruefung, &TPruefungsdialog::Bestaetigt, this, [this] { PruefungsdialogBestaetigt(); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -118,7 +124,7 @@ bool TForm1::FormKeyPress(QKeyEvent* e)
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
         const bool vorwaerts = e->key() == Qt::Key_Tab && !e->modifiers().testFlag(Qt::ShiftModifier);
         // From the window itself the first step goes to the page's first control.
-        QWidget* erstes = PageControl1->currentWidget() == TabOptions ? static_cast<QWidget*>(ToggleW) : Edit1;
+        QWidget* erstes = PageControl1->currentWidget() == TabOptions ? static_cast<QWidget*>(KnopfPruefung) : Edit1;
         if (vorwaerts && focusWidget() == this && erstes->isVisible() && erstes->isEnabled())
             erstes->setFocus(Qt::TabFocusReason);
         else
@@ -173,6 +179,9 @@ void TForm1::EingabetasteGedrueckt()
         NaechsteAufgabeAnfordern(this);
     else if (auto* bild = qobject_cast<TImage*>(QApplication::focusWidget()); bild && bild->window() == this)
         bild->Activate();
+    else if (auto* knopf = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+             knopf && knopf->window() == this)
+        knopf->click();
 }
 
 void TForm1::mousePressEvent(QMouseEvent*) { FensterVerschieben(); }

@@ -2,7 +2,9 @@
 
 #include "Bilder.h"
 #include "FaceRegistry.h"
+#include "OptionsKnopf.h"
 #include "PassOverImage.h"
+#include "Pruefungsdialog.h"
 #include "TexScrollBox.h"
 #include "UToggleImage.h"
 
@@ -10,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
 
@@ -110,6 +113,7 @@ void TForm1::ErzeugeSteuerelemente()
     ErzeugeOptionsseite();
     ErzeugeAufgabenseite();
     ErzeugeFortschrittsseite();
+    ErzeugePruefungMitCode();
     ErzeugeZeitlimitMenue();
     // The frame strips lie over everything along the edges.
     RahmenOben = Flaeche(this, {0, 0, 975, 12}, Hintergrund);
@@ -242,6 +246,32 @@ void TForm1::ErzeugeAufgabenseite()
     ScrollBoxStatistikLinks->NoScrolling = true;
     ScrollBoxStatistikLinks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBoxStatistikLinks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TForm1::ErzeugePruefungMitCode()
+{
+    // Above the right column, where the page's top is free.
+    KnopfPruefung = new TOptionsKnopf(
+        QStringLiteral("Prüfung mit Code"), QStringLiteral("Code der Lehrkraft und Name eingeben"),
+        [](QPainter& p, const QColor& Farbe) {
+            // A key: its bow, the shank and two bits.
+            p.setPen(QPen(Farbe, 5, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(21, 32.5), 8, 8);
+            p.drawLine(QPointF(29, 32.5), QPointF(52, 32.5));
+            p.drawLine(QPointF(44, 32.5), QPointF(44, 41));
+            p.drawLine(QPointF(51, 32.5), QPointF(51, 39));
+        },
+        TabOptions);
+    KnopfPruefung->setGeometry(489, 13, 377, 65);
+    KnopfPruefung->setToolTip(QStringLiteral("Eine Prüfung mit dem Code deiner Lehrkraft beginnen"));
+    DialogPruefung = new TPruefungsdialog(this);
+
+    LabelPruefungsergebnis = new QLabel(TabExercise);
+    LabelPruefungsergebnis->setGeometry(361, 78, 544, 52);
+    LabelPruefungsergebnis->setFont(Schrift("Calibri", 28));
+    LabelPruefungsergebnis->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    LabelPruefungsergebnis->hide();
 }
 
 void TForm1::Layoutschritte()

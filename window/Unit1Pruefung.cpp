@@ -3,10 +3,15 @@
 #include "Benutzer.h"
 #include "Clipboard.h"
 #include "Clock.h"
+#include "Countdown.h"
 #include "MessageBox.h"
 #include "PassOverImage.h"
+#include "Pruefungsaufgaben.h"
+#include "Pruefungsdialog.h"
+#include "TexScrollBox.h"
 #include "UToggleImage.h"
 
+#include <QLabel>
 #include <QStackedWidget>
 
 namespace quotaro {
@@ -15,6 +20,7 @@ namespace {
 
 const QString PruefungsmodusTitel = QStringLiteral("Prüfungsmodus");
 const QString UngueltigTitel = QStringLiteral("Ungültige Prüfung");
+const QString CodeTitel = QStringLiteral("Prüfung mit Code");
 
 } // namespace
 
@@ -35,20 +41,103 @@ void TForm1::ImageExitContextPopup()
         PruefungsmodusTitel, TBoxIcon::Warnung, TBoxKnoepfe::JaNein);
     if (antwort != TBoxAntwort::Ja)
         return;
+    // A run under way starts afresh: nothing of it may count in the exam.
     const bool neuerLauf = FLauf->StartePruefungsmodus(TClock::current().now());
-    ImageExit->hide();
-    ImageExam->show();
+    ZeigePruefungsmodus();
+    if (neuerLauf)
+        ZeigeLaufbeginn();
+    FokusAufEingabe();
+}
+
+void TForm1::ZeigePruefungsmodus()
+{
+    ImageExit->setVisible(FLauf->SchliessenErlaubt());
+    ImageExam->setVisible(!FLauf->SchliessenErlaubt());
     ImageBack->setVisible(FLauf->ZurueckSichtbar());
     ImageLogo->setVisible(FLauf->LogoSichtbar());
+    ImageShare->setVisible(FLauf->TeilenSichtbar());
+    // A code brings its own limit, or none; the stopwatch shows it, frozen.
+    ToggleImageZeit->SetOn(FLauf->ZeitlimitAktiv());
     ToggleImageZeit->setEnabled(FLauf->ZeitschalterAktiv());
+    ToggleImageZeit->setHint(ZeitlimitHinweis());
+    Countdown->SetTimeSpan(FLauf->SekundenProAufgabe() * 1000.0);
+    if (!FLauf->ZeitlimitAktiv()) {
+        Countdown->Stop();
+        ZeitbalkenVorn->resize(0, ZeitbalkenVorn->height());
+    }
     ToggleTipp->setVisible(FLauf->TippSichtbar());
     ToggleTipp->setEnabled(FLauf->TippAktiv());
     ToggleTipp->setHint(TippHinweis());
     Zentrieren();
     TabOptions->setEnabled(FLauf->OptionenAktiv());
-    if (neuerLauf)
-        ZeigeAufgabe();
-    FokusAufEingabe();
+}
+
+void TForm1::ZeigePruefungsende()
+{
+    ImageNext->hide();
+    LabelPruefungsergebnis->setText(QStringLiteral("Prüfung beendet: ") + FLauf->PruefungZusammenfassung());
+    LabelPruefungsergebnis->show();
+    // The result is fixed: the program may close again.
+    ImageExam->hide();
+    ImageExit->show();
+    ImageShare->setVisible(FLauf->TeilenSichtbar());
+}
+
+void TForm1::ZeigePruefungsdialog()
+{
+    if (FLauf->Zustand() != Optionenzustand || !FLauf->OptionenAktiv())
+        return;
+    DialogPruefung->Oeffne();
+}
+
+void TForm1::PruefungsdialogBestaetigt()
+{
+    const TCodeLesung lesung = LiesPruefungscode(DialogPruefung->Code());
+    if (!lesung.Code) {
+        Meldung(DialogPruefung, lesung.Fehler, CodeTitel, TBoxIcon::Warnung);
+        DialogPruefung->FokusAufCode();
+        return;
+    }
+    BeginnePruefung(*lesung.Code, DialogPruefung->Name());
+}
+
+void TForm1::BeginnePruefung(const TPruefungscode& Code, const QString& Name)
+{
+    const QString fehler = FLauf->StartePruefung(Code, Name, TClock::current().now());
+    if (fehler.isEmpty()) {
+        DialogPruefung->accept();
+        ZeigePruefungsmodus();
+        ZeigeLaufbeginn();
+        return;
+    }
+    const bool amNamen = fehler == NamensFehler(Name);
+    Meldung(DialogPruefung->isVisible() ? static_cast<QWidget*>(DialogPruefung) : this, fehler, CodeTitel,
+            TBoxIcon::Warnung);
+    if (amNamen) {
+        DialogPruefung->Oeffne();
+        DialogPruefung->FokusAufName();
+    } else if (DialogPruefung->CodeFest()) {
+        // A code from the command line cannot be corrected here.
+        DialogPruefung->reject();
+    } else {
+        DialogPruefung->FokusAufCode();
+    }
+}
+
+void TForm1::StartePruefungMitCode(const QString& Code, const std::optional<QString>& Name)
+{
+    const TCodeLesung lesung = LiesPruefungscode(Code);
+    if (!lesung.Code) {
+        Meldung(this, lesung.Fehler, CodeTitel, TBoxIcon::Warnung);
+        return;
+    }
+    DialogPruefung->SetzeFestenCode(PruefungscodeText(*lesung.Code));
+    if (!Name) {
+        DialogPruefung->Oeffne();
+        return;
+    }
+    DialogPruefung->SetzeName(*Name);
+    BeginnePruefung(*lesung.Code, *Name);
 }
 
 void TForm1::ImageShareClick()

@@ -2,6 +2,7 @@
 
 #include "Bilder.h"
 #include "Fortschrittsseite.h"
+#include "OptionsKnopf.h"
 #include "PassOverImage.h"
 #include "TexScrollBox.h"
 #include "UToggleImage.h"
@@ -45,6 +46,7 @@ void TForm1::RichteZugangEin()
         {ToggleUp, "Prozentsätze über 100 Prozent"},
         {ToggleUm, "prozentuale Änderungen"},
         {ToggleGrosseSchrift, "Große Schrift"},
+        {KnopfPruefung, "Prüfung mit Code"},
         {ScrollBoxAufgabenstellung, "Aufgabe"},
         {Edit1, "Antwort"},
         {ImageSmileyPositiv, "Richtig"},
@@ -76,11 +78,13 @@ void TForm1::RichteZugangEin()
     };
     for (const auto& [t, beispiel] : beispiele)
         t->setAccessibleDescription(QString::fromUtf8(beispiel));
+    KnopfPruefung->setAccessibleDescription(
+        QStringLiteral("Fragt nach dem Prüfungscode deiner Lehrkraft und deinem Namen und beginnt die Prüfung"));
     SchalteHinweis(ImageStart, QStringLiteral("Übung starten\r(Strg+Enter)"), false);
-    for (QWidget* w : std::initializer_list<QWidget*>{ScrollBoxAufgabenstellung, Edit1, ImageSmileyPositiv,
-                                                      ImageSmileyNegativ, ImageZeitAbgelaufen, ToggleTipp, ImageNext,
-                                                      ImageCheck, PanelInputHelper, ScrollBoxLoesungsweg,
-                                                      ZeitbalkenHinten, ZeitbalkenVorn, ScrollBoxStatistikLinks})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ScrollBoxAufgabenstellung, Edit1, ImageSmileyPositiv, ImageSmileyNegativ, ImageZeitAbgelaufen, ToggleTipp,
+             ImageNext, ImageCheck, LabelPruefungsergebnis, PanelInputHelper, ScrollBoxLoesungsweg, ZeitbalkenHinten,
+             ZeitbalkenVorn, ScrollBoxStatistikLinks})
         FOrteBeiNormalschrift.emplace_back(w, w->geometry());
     SetzeSchriftgroesse(100);
     ToggleImageZeit->setHint(ZeitlimitHinweis());
@@ -89,6 +93,7 @@ void TForm1::RichteZugangEin()
     // the header's buttons; a hidden or disabled control is passed over. A
     // click leaves the focus where it is, so the answer line keeps it.
     const std::vector<QWidget*> reihe = {
+        KnopfPruefung,
         ToggleW,
         ToggleG,
         ToggleP,
@@ -194,9 +199,13 @@ void TForm1::BeschrifteAufgabe()
 
 void TForm1::BeschrifteUrteil(const TUrteil& Urteil)
 {
-    ScrollBoxLoesungsweg->setAccessibleName(Urteil.Richtig()                        ? QStringLiteral("Richtig")
-                                            : Urteil.Bewertung == LsgZeitAbgelaufen ? QStringLiteral("Zeit abgelaufen")
-                                                                                    : QStringLiteral("Leider falsch"));
+    QString urteil = Urteil.Richtig()                        ? QStringLiteral("Richtig")
+                     : Urteil.Bewertung == LsgZeitAbgelaufen ? QStringLiteral("Zeit abgelaufen")
+                                                             : QStringLiteral("Leider falsch");
+    // After the last problem of a code the score is heard with the verdict.
+    if (FLauf->PruefungBeendet())
+        urteil += QStringLiteral(". ") + LabelPruefungsergebnis->text();
+    ScrollBoxLoesungsweg->setAccessibleName(urteil);
     // The verdict is read out where the focus goes; the ring stays away from
     // a view the mouse user did not choose.
     ScrollBoxLoesungsweg->setFocus(Qt::OtherFocusReason);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +58,8 @@ TEST(AppCommandLine, HelpAndVersionNeedNoDisplay)
             EXPECT_TRUE(r.out.startsWith(QStringLiteral("Aufruf: quotaro"))) << was;
             EXPECT_TRUE(r.out.contains(QStringLiteral("Prozentsatz bestimmen üben"))) << was;
             EXPECT_TRUE(r.out.contains(QStringLiteral("--version"))) << was;
+            EXPECT_TRUE(r.out.contains(QStringLiteral("--exam CODE")) && r.out.contains(QStringLiteral("--name NAME")))
+                << was;
         } else {
             EXPECT_EQ(r.out, version) << was;
         }
@@ -73,6 +77,27 @@ TEST(AppCommandLine, UnknownArgumentsAreRejectedWithStatusTwo)
         EXPECT_TRUE(r.err.contains(QStringLiteral("unbekanntes Argument „") + args.last() + QStringLiteral("“")))
             << was << "\n"
             << r.err.toStdString();
+    }
+}
+
+// The exam's options are the trainer's own: a missing value or a name
+// without a code is told before any window opens.
+TEST(AppCommandLine, ExamOptionsAreCheckedBeforeAWindowOpens)
+{
+    // Without a display (xcb) the check must come before Qt starts; an
+    // unknown argument is found once Qt has taken its own (offscreen).
+    const std::tuple<QStringList, const char*, const char*> cases[] = {
+        {{"--exam"}, "xcb", "nach „--exam“ fehlt der Wert"},
+        {{"--exam", "ABCD-EFGH-JKMN-PQRS", "--name"}, "xcb", "nach „--name“ fehlt der Wert"},
+        {{"--name", "Anna"}, "xcb", "--name gilt nur zusammen mit --exam"},
+        {{"-name=Anna"}, "xcb", "--name gilt nur zusammen mit --exam"},
+        {{"--exam=ABCD-EFGH-JKMN-PQRS", "aufgaben.txt"}, "offscreen", "unbekanntes Argument „aufgaben.txt“"},
+    };
+    for (const auto& [args, platform, meldung] : cases) {
+        const auto r = Starte(args, QString::fromLatin1(platform));
+        const std::string was = args.join(' ').toStdString();
+        EXPECT_EQ(r.status, 2) << was << "\n" << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(meldung))) << was << "\n" << r.err.toStdString();
     }
 }
 

@@ -127,6 +127,8 @@ TEST_F(PruefungTest, EnteringExamModeShowsAFreshRun)
         EXPECT_FALSE(f->ToggleTipp->isVisible());
         EXPECT_FALSE(f->ToggleTipp->isEnabled());
         EXPECT_TRUE(f->Edit1->isEnabled() && f->Edit1->text().isEmpty());
+        // Nothing of the practice run is left to share.
+        EXPECT_FALSE(f->ImageShare->isVisible());
         f.reset();
         std::swap(fenster, f);
     }

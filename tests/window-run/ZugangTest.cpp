@@ -181,10 +181,13 @@ TEST_F(ZugangTest, ProblemSolutionPathAndStatisticsAreReadOut)
 // shortcuts, and back.
 TEST_F(ZugangTest, KeyboardAloneFromTheOptionsThroughThreeAnswersAndBack)
 {
-    // Nothing is chosen at first: Enter does nothing, Tab reaches the first option.
+    // Nothing is chosen at first: Enter does nothing; Tab reaches the exam
+    // with a code above the right column, then the first option.
     enter();
     EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
     EXPECT_TRUE(f->ToggleW->On());
+    taste(Qt::Key_Tab);
+    EXPECT_EQ(fokusiert(), f->KnopfPruefung);
     taste(Qt::Key_Tab);
     EXPECT_EQ(fokusiert(), f->ToggleW);
     taste(Qt::Key_Tab);
@@ -208,7 +211,7 @@ TEST_F(ZugangTest, KeyboardAloneFromTheOptionsThroughThreeAnswersAndBack)
     taste(Qt::Key_Tab);
     EXPECT_EQ(fokusiert(), f->ImageExit);
     taste(Qt::Key_Tab);
-    EXPECT_EQ(fokusiert(), f->ToggleW);
+    EXPECT_EQ(fokusiert(), f->KnopfPruefung);
     taste(Qt::Key_Backtab, Qt::ShiftModifier);
     taste(Qt::Key_Backtab, Qt::ShiftModifier);
     taste(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -257,7 +260,7 @@ TEST_F(ZugangTest, KeyboardAloneFromTheOptionsThroughThreeAnswersAndBack)
     taste(Qt::Key_Escape);
     EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
     taste(Qt::Key_Tab);
-    EXPECT_EQ(fokusiert(), f->ToggleW);
+    EXPECT_EQ(fokusiert(), f->KnopfPruefung);
     // The progress page opens with Space and closes with Escape.
     while (fokusiert() != f->KnopfFortschritt && fokusiert() != f->ImageExit)
         taste(Qt::Key_Tab);

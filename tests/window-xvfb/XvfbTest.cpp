@@ -1,12 +1,15 @@
+#include "ErgebnisPruefung.h"
 #include "FensterFixture.h"
 #include "Groessen.h"
 #include "MessageBox.h"
 #include "PassOverImage.h"
 #include "ProzentPools.h"
+#include "Pruefungsaufgaben.h"
 #include "TexFormelAnsicht.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -14,10 +17,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <clocale>
+#include <optional>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -177,4 +183,111 @@ TEST_F(DeutscherDesktop, ShowsOneCommaAndAcceptsDecimalAnswersInAnyUnit)
     }
     EXPECT_TRUE(kommaGesehen);
     EXPECT_TRUE(umgerechnetGesehen);
+}
+
+namespace {
+
+// Runs xdotool, which types into the real window through the X server's
+// test extension as a keyboard would; its output, or nothing after a timeout.
+std::optional<QString> xdotool(const QStringList& Argumente)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), Argumente);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished(5000);
+        return std::nullopt;
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+bool nurAscii(const std::string& s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+} // namespace
+
+// A whole exam in the real trainer, as a pupil writes it from a desktop
+// shortcut: started with --exam and --name, every answer typed and sent with
+// Enter, the last one wrong, shared with Ctrl+P; the text on the clipboard
+// is what the teacher's check takes as genuine, with the score it counts.
+TEST(Xvfb, AnExamFromTheCommandLineIsTypedSharedAndChecksGenuine)
+{
+    if (!aufX11())
+        GTEST_SKIP() << "no X server";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        << "xdotool is missing: scripts/setup.sh installs it";
+    TPruefungscode code;
+    code.Optionen = {true, true, true, true, true, true};
+    code.Anzahl = 6;
+    code.Varianten = true;
+    code.Tag = QDate::currentDate();
+    code.Saat = 0x1a2b3c4d5;
+    // A name whose typed answers are plain ASCII, which xdotool types on the
+    // server's keymap as it is.
+    QString name;
+    std::vector<std::string> antworten;
+    for (int i = 1; i <= 500 && name.isEmpty(); ++i) {
+        const QString kandidat = QStringLiteral("Jörg Schüler ") + QString::number(i);
+        antworten.clear();
+        for (const auto& a : ErzeugePruefungsaufgaben(code, kandidat))
+            antworten.push_back(GetippteLoesung(*a));
+        if (std::all_of(antworten.begin(), antworten.end(), nurAscii))
+            name = kandidat;
+    }
+    ASSERT_FALSE(name.isEmpty());
+    antworten.back() = "0,0001";
+
+    // The test owns the clipboard first, so that only the trainer's text replaces this.
+    QClipboard* ablage = QGuiApplication::clipboard();
+    ablage->setText(QStringLiteral("leer"));
+    QProcess trainer;
+    trainer.start(QStringLiteral(QUOTARO_APP),
+                  {QStringLiteral("--exam"), PruefungscodeText(code), QStringLiteral("--name"), name});
+    ASSERT_TRUE(trainer.waitForStarted(10000));
+    const std::optional<QString> fenster =
+        xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), QStringLiteral("^Quotaro$")});
+    ASSERT_TRUE(fenster && !fenster->isEmpty());
+    const QString id = fenster->section(QLatin1Char('\n'), 0, 0);
+    ASSERT_TRUE(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}));
+    // "type" takes the rest of its command line as text, so each answer is a
+    // call of its own; Enter judges it, a second Enter brings the next problem
+    // (at once after a right answer; only the last one is wrong).
+    for (std::size_t i = 0; i < antworten.size(); ++i) {
+        ASSERT_TRUE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
+                             QString::fromStdString(antworten[i])}));
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        if (i + 1 < antworten.size()) {
+            ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        }
+    }
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+p")}));
+
+    QElapsedTimer uhr;
+    uhr.start();
+    QString text;
+    while (uhr.elapsed() < 30000 && !text.contains(QStringLiteral("$checksum="))) {
+        QTest::qWait(100);
+        text = ablage->text();
+    }
+    // What the screen showed at the end, for a person to look at.
+    const QString aufnahme =
+        QStringLiteral(QUOTARO_SCREENSHOT).replace(QStringLiteral("optionen"), QStringLiteral("pruefung"));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(aufnahme);
+    trainer.kill();
+    trainer.waitForFinished(5000);
+    ASSERT_TRUE(text.contains(QStringLiteral("$checksum=")))
+        << text.toStdString() << "\nscreenshot: " << aufnahme.toStdString();
+    const std::vector<TGeprueftesErgebnis> ergebnis = PruefeErgebnisTexte(text, {code});
+    ASSERT_EQ(ergebnis.size(), 1u);
+    EXPECT_EQ(ergebnis[0].urteil, TGeprueftesErgebnis::Echt) << ergebnis[0].grund.toStdString();
+    EXPECT_EQ(ergebnis[0].code, PruefungscodeText(code));
+    EXPECT_EQ(ergebnis[0].name, std::optional<std::string>(BereinigterName(name).toStdString()));
+    ASSERT_EQ(ergebnis[0].anzahlAntworten, code.Anzahl);
+    EXPECT_EQ(ergebnis[0].richtig, QString::number(code.Anzahl - 1));
+    EXPECT_EQ(ergebnis[0].nachgeprueftRichtig, code.Anzahl - 1);
+    for (std::size_t i = 0; i < antworten.size(); ++i)
+        EXPECT_EQ(ergebnis[0].antworten[i].antwort, antworten[i]) << i;
 }

@@ -1,0 +1,272 @@
+#include "FensterFixture.h"
+
+#include "ErgebnisPruefung.h"
+#include "Pruefungsaufgaben.h"
+
+#include <QCloseEvent>
+
+using namespace quotaro;
+using namespace quotaro::test;
+
+namespace {
+
+// The window with a teacher's code for the fixture's day.
+class CodePruefungTest : public FensterFixture {
+protected:
+    TPruefungscode code(int Anzahl, int Sekunden, QDate Tag = {}) const
+    {
+        TPruefungscode c;
+        c.Optionen = {true, true, true, true, true, false};
+        c.Anzahl = Anzahl;
+        c.Sekunden = Sekunden;
+        c.Varianten = true;
+        c.Tag = Tag.isValid() ? Tag : uhr.wall.date();
+        c.Saat = 0x1234567;
+        return c;
+    }
+    static QString text(const TPruefungscode& c) { return PruefungscodeText(c); }
+    // Types into a field of the dialog as a layout delivers the characters.
+    static void schreibe(QWidget* Feld, const QString& Text)
+    {
+        for (QChar z : Text) {
+            QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(z));
+            QApplication::sendEvent(Feld, &druck);
+        }
+    }
+    // The field that has the focus in the dialog, or gets it when the dialog
+    // is the active window.
+    QWidget* imFokus() const { return dialog()->focusWidget(); }
+    TPruefungsdialog* dialog() const { return f->DialogPruefung; }
+    // Fills the dialog as typed and confirms with Enter.
+    void imDialog(const QString& Code, const QString& Name)
+    {
+        dialog()->EditCode->setText(Code);
+        dialog()->EditName->setText(Name);
+        QTest::keyClick(dialog()->EditName, Qt::Key_Return);
+    }
+    void starte(const TPruefungscode& c, const QString& Name = QStringLiteral("Anna Müller"))
+    {
+        f->StartePruefungMitCode(text(c), Name);
+        ASSERT_TRUE(f->Lauf().CodePruefung().has_value());
+    }
+    std::string getippt() const { return GetippteLoesung(*f->Lauf().AktuelleAufgabe()); }
+    bool schliessenAngenommen()
+    {
+        QCloseEvent e;
+        QApplication::sendEvent(f.get(), &e);
+        return e.isAccepted();
+    }
+};
+
+TEST_F(CodePruefungTest, TheOptionsPageOpensTheDialogByKeyboardAndItStartsTheExam)
+{
+    const TPruefungscode c = code(4, 0);
+    EXPECT_EQ(f->KnopfPruefung->accessibleName(), QStringLiteral("Prüfung mit Code"));
+    EXPECT_FALSE(f->KnopfPruefung->accessibleDescription().isEmpty());
+    taste(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->KnopfPruefung);
+    // Enter clicks it as Space does.
+    enter();
+    ASSERT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(imFokus(), dialog()->EditCode);
+    EXPECT_EQ(dialog()->EditCode->accessibleName(), QStringLiteral("Prüfungscode"));
+    EXPECT_EQ(dialog()->EditName->accessibleName(), QStringLiteral("Dein Name"));
+    // Small letters and blanks as a pupil copies the board.
+    schreibe(dialog()->EditCode, text(c).toLower().replace(QLatin1Char('-'), QLatin1Char(' ')));
+    QTest::keyClick(dialog()->EditCode, Qt::Key_Tab);
+    EXPECT_EQ(imFokus(), dialog()->EditName);
+    schreibe(dialog()->EditName, QStringLiteral("  Anna   Müller "));
+    QTest::keyClick(dialog()->EditName, Qt::Key_Return);
+
+    EXPECT_TRUE(box.Boxen.empty());
+    EXPECT_FALSE(dialog()->isVisible());
+    ASSERT_TRUE(f->Lauf().CodePruefung().has_value());
+    EXPECT_EQ(f->Lauf().CodePruefung()->Name, QStringLiteral("Anna Müller"));
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
+    EXPECT_EQ(ansichten[TFormelRolle::Aufgabenstellung].Letztes(), f->Lauf().Aufgabenstellung());
+    EXPECT_TRUE(f->Edit1->hasFocus());
+    // Exam mode: no way back, no tip, no close, the options frozen.
+    EXPECT_TRUE(f->ImageExam->isVisible());
+    EXPECT_FALSE(f->ImageExit->isVisible() || f->ImageBack->isVisible() || f->ImageShare->isVisible());
+    EXPECT_FALSE(f->ToggleTipp->isVisible());
+    EXPECT_FALSE(f->TabOptions->isEnabled());
+    EXPECT_FALSE(schliessenAngenommen());
+    EXPECT_EQ(statistik().Letztes().rfind("\\text{Aufgabe 1 von 4}", 0), 0u) << statistik().Letztes();
+}
+
+// What was typed stays for the correction; the box says what is wrong.
+TEST_F(CodePruefungTest, AWrongCodeOrNameIsToldAndNothingTypedIsLost)
+{
+    const QString gut = text(code(5, 0));
+    QString vertippt = gut;
+    vertippt[3] = vertippt[3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    const struct {
+        QString code, name, meldung;
+        bool amNamen;
+    } faelle[] = {
+        {QStringLiteral("ABCD-EFGH"), QStringLiteral("Anna"), LiesPruefungscode(QStringLiteral("ABCD-EFGH")).Fehler,
+         false},
+        {vertippt, QStringLiteral("Anna"), LiesPruefungscode(vertippt).Fehler, false},
+        {text(code(5, 0, uhr.wall.date().addDays(1))), QStringLiteral("Anna"),
+         QStringLiteral("Dieser Prüfungscode gilt nur am 02.01.2026, heute ist der 01.01.2026."), false},
+        {gut, QStringLiteral("   "), QStringLiteral("Bitte gib deinen Namen ein."), true},
+        {gut, QString(61, QLatin1Char('x')), QStringLiteral("Der Name ist zu lang: höchstens 60 Zeichen."), true},
+    };
+    klick(f->KnopfPruefung);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.meldung.toStdString());
+        ASSERT_FALSE(fall.meldung.isEmpty());
+        box.Boxen.clear();
+        imDialog(fall.code, fall.name);
+        ASSERT_EQ(box.Boxen.size(), 1u);
+        EXPECT_EQ(box.Boxen[0].Text, fall.meldung);
+        EXPECT_EQ(box.Boxen[0].Titel, QStringLiteral("Prüfung mit Code"));
+        EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Warnung);
+        EXPECT_TRUE(dialog()->isVisible());
+        EXPECT_EQ(dialog()->EditCode->text(), fall.code);
+        EXPECT_EQ(dialog()->EditName->text(), fall.name);
+        EXPECT_EQ(imFokus(), fall.amNamen ? dialog()->EditName : dialog()->EditCode);
+        EXPECT_FALSE(f->Lauf().CodePruefung().has_value());
+        EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
+    }
+    // Cancelled and opened again, the dialog still holds the text.
+    QTest::keyClick(dialog()->EditName, Qt::Key_Escape);
+    EXPECT_FALSE(dialog()->isVisible());
+    klick(f->KnopfPruefung);
+    EXPECT_EQ(dialog()->EditCode->text(), gut);
+    imDialog(gut, QStringLiteral("Anna"));
+    EXPECT_TRUE(f->Lauf().CodePruefung().has_value());
+}
+
+TEST_F(CodePruefungTest, AWrongCodeOnTheCommandLineLeavesTheOptionsPage)
+{
+    // A wrong code: the box, then the options page as always.
+    f->StartePruefungMitCode(QStringLiteral("kein code"), QStringLiteral("Anna"));
+    ASSERT_EQ(box.Boxen.size(), 1u);
+    EXPECT_EQ(box.Boxen[0].Text, LiesPruefungscode(QStringLiteral("kein code")).Fehler);
+    EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
+    EXPECT_TRUE(f->TabOptions->isEnabled());
+    // A code of another day cannot be corrected in the dialog either.
+    f->StartePruefungMitCode(text(code(3, 0, uhr.wall.date().addDays(-1))), QStringLiteral("Anna"));
+    EXPECT_EQ(box.Boxen.size(), 2u);
+    EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_FALSE(f->Lauf().CodePruefung().has_value());
+}
+
+TEST_F(CodePruefungTest, TheCommandLineWithoutANameAsksOnlyForIt)
+{
+    const TPruefungscode c = code(3, 0);
+    f->StartePruefungMitCode(text(c).toLower(), std::nullopt);
+    ASSERT_TRUE(dialog()->isVisible());
+    EXPECT_TRUE(dialog()->EditCode->isReadOnly());
+    EXPECT_EQ(dialog()->EditCode->text(), text(c));
+    EXPECT_EQ(imFokus(), dialog()->EditName);
+    QTest::keyClick(dialog()->EditName, Qt::Key_Return);
+    EXPECT_EQ(box.Boxen.back().Text, QStringLiteral("Bitte gib deinen Namen ein."));
+    EXPECT_TRUE(dialog()->isVisible());
+    schreibe(dialog()->EditName, QStringLiteral("Ben"));
+    QTest::keyClick(dialog()->EditName, Qt::Key_Return);
+    ASSERT_TRUE(f->Lauf().CodePruefung().has_value());
+    EXPECT_EQ(f->Lauf().CodePruefung()->Name, QStringLiteral("Ben"));
+    EXPECT_EQ(f->Lauf().CodePruefung()->Code, c);
+    EXPECT_FALSE(dialog()->isVisible());
+}
+
+TEST_F(CodePruefungTest, TheCommandLineWithANameStartsAtOnce)
+{
+    f->StartePruefungMitCode(text(code(3, 0)), QStringLiteral("Anna"));
+    EXPECT_TRUE(box.Boxen.empty());
+    EXPECT_FALSE(dialog()->isVisible());
+    ASSERT_TRUE(f->Lauf().CodePruefung().has_value());
+    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
+    EXPECT_TRUE(f->Edit1->hasFocus());
+}
+
+// The countdown takes the code's span, even one the stopwatch's menu does
+// not offer, and a code without a limit stops one the practice had running.
+TEST_F(CodePruefungTest, TheCountdownFollowsTheCodesTime)
+{
+    klick(f->ToggleImageZeit);
+    strgEnter();
+    ASSERT_TRUE(f->Countdown->IsRunning());
+    taste(Qt::Key_Escape);
+    starte(code(2, 200));
+    EXPECT_TRUE(f->ToggleImageZeit->On());
+    EXPECT_FALSE(f->ToggleImageZeit->isEnabled());
+    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("200 s pro Aufgabe\n(Strg+L)"));
+    ASSERT_TRUE(f->Countdown->IsRunning());
+    EXPECT_EQ(f->Countdown->FTimeSpan, 200000);
+    uhr.advance(199000);
+    f->Countdown->tick();
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
+    uhr.advance(1000);
+    f->Countdown->tick();
+    ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand);
+    EXPECT_EQ(f->Lauf().AktuelleAufgabe()->FBewertung, LsgZeitAbgelaufen);
+    EXPECT_TRUE(f->ImageZeitAbgelaufen->isVisible());
+    // The shortcut cannot switch it off.
+    taste(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(f->Lauf().ZeitlimitAktiv());
+}
+
+TEST_F(CodePruefungTest, ACodeWithoutLimitStopsThePracticeCountdown)
+{
+    klick(f->ToggleImageZeit);
+    strgEnter();
+    uhr.advance(10000);
+    f->Countdown->tick();
+    ASSERT_GT(f->ZeitbalkenVorn->width(), 0);
+    taste(Qt::Key_Escape);
+    starte(code(2, 0));
+    EXPECT_FALSE(f->Countdown->IsRunning());
+    EXPECT_EQ(f->ZeitbalkenVorn->width(), 0);
+    EXPECT_FALSE(f->ToggleImageZeit->On());
+    EXPECT_FALSE(f->ToggleImageZeit->isEnabled());
+    // Long past any limit, across a few of the timer's intervals.
+    uhr.advance(600000);
+    QTest::qWait(3 * f->Countdown->interval());
+    EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
+}
+
+TEST_F(CodePruefungTest, AfterTheLastProblemTheSummaryAndSharingInsteadOfANextOne)
+{
+    starte(code(3, 0));
+    antworte(getippt());
+    EXPECT_FALSE(f->ImageShare->isVisible());
+    EXPECT_TRUE(f->ImageNext->isVisible());
+    EXPECT_EQ(statistik().Letztes().rfind("\\text{Aufgabe 1 von 3}", 0), 0u) << statistik().Letztes();
+    enter();
+    EXPECT_EQ(statistik().Letztes().rfind("\\text{Aufgabe 2 von 3}", 0), 0u) << statistik().Letztes();
+    falscheAntwort();
+    sperreAbwarten();
+    enter();
+    antworte(getippt());
+
+    EXPECT_FALSE(f->ImageNext->isVisible());
+    EXPECT_TRUE(f->LabelPruefungsergebnis->isVisible());
+    EXPECT_EQ(f->LabelPruefungsergebnis->text(), QStringLiteral("Prüfung beendet: 2 von 3 richtig"));
+    EXPECT_TRUE(f->ScrollBoxLoesungsweg->accessibleName().endsWith(QStringLiteral("2 von 3 richtig")));
+    EXPECT_EQ(statistik().Letztes().rfind("\\text{Aufgabe 3 von 3}", 0), 0u) << statistik().Letztes();
+    const std::size_t gezeigt = ansichten[TFormelRolle::Aufgabenstellung].Gezeigt.size();
+    enter();
+    klick(f->ImageNext);
+    EXPECT_EQ(f->Lauf().Zustand(), Auswertungszustand);
+    EXPECT_EQ(ansichten[TFormelRolle::Aufgabenstellung].Gezeigt.size(), gezeigt);
+    EXPECT_FALSE(f->ImageNext->isVisible());
+    // The result is fixed: sharing and closing are allowed again.
+    EXPECT_TRUE(f->ImageExit->isVisible());
+    EXPECT_FALSE(f->ImageExam->isVisible());
+    EXPECT_TRUE(schliessenAngenommen());
+    ASSERT_TRUE(f->ImageShare->isVisible());
+    taste(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(ablage.Texte.size(), 1u);
+    const auto ergebnis = PruefeErgebnisTexte(ablage.Texte[0]);
+    ASSERT_EQ(ergebnis.size(), 1u);
+    EXPECT_EQ(ergebnis[0].urteil, TGeprueftesErgebnis::Echt) << ergebnis[0].grund.toStdString();
+    EXPECT_EQ(ergebnis[0].nachgeprueftRichtig, 2);
+    EXPECT_EQ(ergebnis[0].name, std::optional<std::string>("Anna Müller"));
+    EXPECT_EQ(ergebnis[0].code, text(code(3, 0)));
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "OptionsKnopf.h"
+
+#include "BilderStil.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace quotaro {
+
+TOptionsKnopf::TOptionsKnopf(const QString& Titel, const QString& Zeile, TSymbol Symbol, QWidget* parent)
+    : QAbstractButton(parent),
+      FZeile(Zeile),
+      FSymbol(std::move(Symbol))
+{
+    setText(Titel);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TOptionsKnopf::enterEvent(QEnterEvent* e)
+{
+    FUeber = true;
+    update();
+    QAbstractButton::enterEvent(e);
+}
+
+void TOptionsKnopf::leaveEvent(QEvent* e)
+{
+    FUeber = false;
+    update();
+    QAbstractButton::leaveEvent(e);
+}
+
+void TOptionsKnopf::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor quadrat = FUeber ? QColor(150, 150, 150) : QColor(128, 128, 128);
+    const QColor symbol = FUeber ? QColor(240, 240, 240) : QColor(204, 204, 204);
+    // The example line as the options' own: at least 3:1 on the window's grey.
+    const QColor beispiel = FUeber ? QColor(204, 204, 204) : QColor(195, 195, 195);
+    if (FUeber || hasFocus()) {
+        p.setPen(hasFocus() ? QPen(Qt::white, 2) : Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, FUeber ? 22 : 0));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(quadrat);
+    p.drawRoundedRect(QRectF(0, 0, 65, 65), 10, 10);
+    p.save();
+    FSymbol(p, symbol);
+    p.restore();
+    p.setPen(symbol);
+    p.setFont(bilder::PassendeSchrift(text(), 24, true, 287));
+    p.drawText(QPointF(82, 29), text());
+    p.setPen(beispiel);
+    p.setFont(bilder::PassendeSchrift(FZeile, 17, false, 287));
+    p.drawText(QPointF(82, 53), FZeile);
+}
+
+QPushButton* FlacherKnopf(QWidget* parent, QRect Ort, const QString& Text, bool Haupt)
+{
+    auto* k = new QPushButton(Text, parent);
+    k->setGeometry(Ort);
+    k->setFont(bilder::Carlito(19, true));
+    k->setCursor(Qt::PointingHandCursor);
+    const QString grund = Haupt ? QStringLiteral("rgb(244,138,28)") : QStringLiteral("rgb(128,128,128)");
+    const QString ueber = Haupt ? QStringLiteral("rgb(255,166,66)") : QStringLiteral("rgb(150,150,150)");
+    k->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: ") + grund
+        + QStringLiteral("; border: 2px solid transparent; border-radius: 8px; }"
+                         "QPushButton:hover { background: ")
+        + ueber
+        + QStringLiteral("; }"
+                         "QPushButton:focus { border-color: white; }"
+                         "QPushButton:disabled { color: rgb(160,160,160); background: rgb(118,118,118); }"));
+    return k;
+}
+
+} // namespace quotaro

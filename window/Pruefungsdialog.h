@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quotaro {
+
+// Asks for a teacher's exam code and the pupil's name. It only collects:
+// "Prüfung beginnen" says Bestaetigt, and the window decides whether the
+// exam starts and the dialog closes; what was typed stays until then.
+class TPruefungsdialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPruefungsdialog(QWidget* parent = nullptr);
+
+    QString Code() const;
+    QString Name() const;
+    // A code from the command line stands fixed; only the name is asked.
+    void SetzeFestenCode(const QString& Code);
+    bool CodeFest() const { return FCodeFest; }
+    void SetzeName(const QString& Name);
+    // Opens the dialog (window-modal, without blocking) with the focus in
+    // the first field still to fill.
+    void Oeffne();
+    // After a refusal: the focus goes to the field at fault, its text kept.
+    void FokusAufCode();
+    void FokusAufName();
+
+    QLabel* LabelErklaerung = nullptr;
+    QLineEdit* EditCode = nullptr;
+    QLineEdit* EditName = nullptr;
+    QPushButton* KnopfBeginnen = nullptr;
+    QPushButton* KnopfAbbrechen = nullptr;
+
+signals:
+    void Bestaetigt();
+
+private:
+    bool FCodeFest = false;
+};
+
+} // namespace quotaro
