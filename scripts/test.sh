@@ -12,13 +12,16 @@ quotaro_german_locale
 bash "$QUOTARO_ROOT/scripts/check-format.sh"
 quotaro_build -DQUOTARO_WARNINGS_AS_ERRORS=ON
 # Most tests use Qt's offscreen platform; the few that need a real window get
-# the X server that xvfb-run provides.
-(cd "$QUOTARO_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")
+# the X server that xvfb-run provides. Without -noreset the server resets
+# whenever its last client leaves, and a test connecting in that moment finds
+# no display.
+xserver="-screen 0 1280x1024x24 -noreset"
+(cd "$QUOTARO_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "$xserver" ctest --output-on-failure -j"$(nproc)")
 
 # The same suite again where the pupils live: a German desktop, whose decimal
 # comma the C library then uses for its own number conversions.
 (cd "$QUOTARO_BUILD" && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")
+  xvfb-run -a -s "$xserver" ctest --output-on-failure -j"$(nproc)")
 
 # Any sanitizer report fails the test that caused it. Leaks that libraries
 # below Qt keep on purpose are listed in tests/lsan.supp. No strict string
@@ -29,7 +32,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$QUOTARO_ROOT/tests/lsan.supp:print_suppressions=0
 cmake -S "$QUOTARO_ROOT" -B "$QUOTARO_ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOTARO_SANITIZE=ON
 cmake --build "$QUOTARO_ASAN_BUILD" -j"$(nproc)"
-(cd "$QUOTARO_ASAN_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)")
+(cd "$QUOTARO_ASAN_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "$xserver" ctest --output-on-failure -j"$(nproc)")
 
 cmake -S "$QUOTARO_ROOT" -B "$QUOTARO_FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUOTARO_FUZZ=ON -DQUOTARO_BUILD_TESTS=OFF -DQUOTARO_WARNINGS_AS_ERRORS=ON
