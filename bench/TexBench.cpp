@@ -40,6 +40,20 @@ void DrawNull(benchmark::State& state, const std::string& s)
         f.draw(c, 20, 20 + b.exactAscent, Punktgroesse, Weiss);
 }
 
+// All three passes in a row, as a show runs them before the picture: parse,
+// measure, and lay out into a canvas that draws nothing.
+void ParseMeasureLayout(benchmark::State& state, const std::string& s)
+{
+    TTexFormel f(nullptr);
+    TNullTexCanvas c;
+    c.resize(2000, 400, Grau);
+    for (auto _ : state) {
+        f.parse(s);
+        const TTexBox b = f.measure(Punktgroesse);
+        f.draw(c, 20, 20 + b.exactAscent, Punktgroesse, Weiss);
+    }
+}
+
 void DrawImage(benchmark::State& state, const std::string& s)
 {
     TTexFormel f(s, nullptr);
@@ -72,6 +86,8 @@ void RegisterTexBenchmarks()
         benchmark::RegisterBenchmark(("Parse/" + e.name).c_str(), Parse, e.formel)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Measure/" + e.name).c_str(), Measure, e.formel)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("DrawNull/" + e.name).c_str(), DrawNull, e.formel)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("ParseMeasureLayout/" + e.name).c_str(), ParseMeasureLayout, e.formel)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("DrawImage/" + e.name).c_str(), DrawImage, e.formel)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Show/" + e.name).c_str(), Show, e.formel)->Unit(benchmark::kMicrosecond);

@@ -9,12 +9,17 @@
 #include "UToggleImage.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace quotaro {
 
@@ -47,21 +52,60 @@ QWidget* Flaeche(QWidget* parent, QRect r, QColor Farbe)
     return w;
 }
 
-TImage* Bildfeld(QWidget* parent, TBild b, QPoint p, TAnsicht a = TAnsicht::Plain)
+// Draws a page's pictures when the page is first shown rather than at
+// start-up: the exercise page is not part of the window's first frame.
+class TBeimErstenZeigen : public QObject {
+public:
+    explicit TBeimErstenZeigen(QWidget* Seite)
+        : QObject(Seite)
+    {
+        Seite->installEventFilter(this);
+    }
+    void Spaeter(std::function<void()> f) { FArbeit.push_back(std::move(f)); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o == parent()) {
+            o->removeEventFilter(this);
+            for (const auto& f : std::exchange(FArbeit, {}))
+                f();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::function<void()>> FArbeit;
+};
+
+// Runs f now, or at the page's first show when one is given.
+void Zeichne(TBeimErstenZeigen* Seite, std::function<void()> f)
+{
+    if (Seite)
+        Seite->Spaeter(std::move(f));
+    else
+        f();
+}
+
+TImage* Bildfeld(QWidget* parent, TBild b, QPoint p, TAnsicht a = TAnsicht::Plain, TBeimErstenZeigen* Seite = nullptr)
 {
     auto* i = new TImage(parent);
     i->setGeometry(Ort(p.x(), p.y(), b));
-    i->SetPicture(Pix(b, a));
+    Zeichne(Seite, [i, b, a] { i->SetPicture(Pix(b, a)); });
     return i;
 }
 
-TPassOverImage* Knopf(QWidget* parent, TBild b, QPoint p, const QString& Hinweis, bool Hand)
+TPassOverImage* Knopf(QWidget* parent, TBild b, QPoint p, const QString& Hinweis, bool Hand,
+                      TBeimErstenZeigen* Seite = nullptr)
 {
     auto* k = new TPassOverImage(parent);
     k->setGeometry(Ort(p.x(), p.y(), b));
-    k->SetPictureOut(Pix(b, TAnsicht::Out));
-    k->SetPictureIn(Pix(b, TAnsicht::In));
-    k->SetPicture(k->PictureOut());
+    Zeichne(Seite, [k, b] {
+        k->SetPictureOut(Pix(b, TAnsicht::Out));
+        k->SetPictureIn(Pix(b, TAnsicht::In));
+        k->SetPicture(k->PictureOut());
+    });
     if (!Hinweis.isEmpty())
         TForm1::SchalteHinweis(k, Hinweis, true);
     if (Hand)
@@ -71,7 +115,7 @@ TPassOverImage* Knopf(QWidget* parent, TBild b, QPoint p, const QString& Hinweis
 
 // Every toggle picture: hover display on, left click toggles, un-hover after
 // click, any number of the group on.
-TToggleImage* Schalter(QWidget* parent, TBild b, QPoint p)
+TToggleImage* Schalter(QWidget* parent, TBild b, QPoint p, TBeimErstenZeigen* Seite = nullptr)
 {
     auto* t = new TToggleImage(parent);
     t->setGeometry(Ort(p.x(), p.y(), b));
@@ -79,11 +123,13 @@ TToggleImage* Schalter(QWidget* parent, TBild b, QPoint p)
     t->DoOnLeftClick = oiToggle;
     t->DoUnhoverAfterClick = true;
     t->SetGroupType(gtMultipleChoice);
-    t->SetPictureByIndex(1, Pix(b, TAnsicht::Off));
-    t->SetPictureByIndex(101, Pix(b, TAnsicht::OffOver));
-    t->SetPictureByIndex(201, Pix(b, TAnsicht::On));
-    t->SetPictureByIndex(301, Pix(b, TAnsicht::OnOver));
-    t->ShowPicture();
+    Zeichne(Seite, [t, b] {
+        t->SetPictureByIndex(1, Pix(b, TAnsicht::Off));
+        t->SetPictureByIndex(101, Pix(b, TAnsicht::OffOver));
+        t->SetPictureByIndex(201, Pix(b, TAnsicht::On));
+        t->SetPictureByIndex(301, Pix(b, TAnsicht::OnOver));
+        t->ShowPicture();
+    });
     return t;
 }
 
@@ -197,6 +243,7 @@ void TForm1::ErzeugeOptionsseite()
 
 void TForm1::ErzeugeAufgabenseite()
 {
+    auto* Seite = new TBeimErstenZeigen(TabExercise);
     ScrollBoxAufgabenstellung = Formelfeld(TabExercise, {13, 0, 920, 66}, 16);
 
     Edit1 = new QLineEdit(TabExercise);
@@ -211,32 +258,34 @@ void TForm1::ErzeugeAufgabenseite()
     Edit1->setEnabled(false);
     Edit1->hide();
 
-    ImageSmileyPositiv = Bildfeld(TabExercise, TBild::SmileyPositiv, {208, 77});
-    ImageSmileyNegativ = Bildfeld(TabExercise, TBild::SmileyNegativ, {208, 77});
-    ImageZeitAbgelaufen = Bildfeld(TabExercise, TBild::ZeitAbgelaufen, {208, 77});
+    ImageSmileyPositiv = Bildfeld(TabExercise, TBild::SmileyPositiv, {208, 77}, TAnsicht::Plain, Seite);
+    ImageSmileyNegativ = Bildfeld(TabExercise, TBild::SmileyNegativ, {208, 77}, TAnsicht::Plain, Seite);
+    ImageZeitAbgelaufen = Bildfeld(TabExercise, TBild::ZeitAbgelaufen, {208, 77}, TAnsicht::Plain, Seite);
     ImageZeitAbgelaufen->setHint(QStringLiteral("Zeit abgelaufen"));
     for (TImage* i : {ImageSmileyPositiv, ImageSmileyNegativ, ImageZeitAbgelaufen})
         i->hide();
 
-    ToggleTipp = Schalter(TabExercise, TBild::Tipp, {305, 65});
+    ToggleTipp = Schalter(TabExercise, TBild::Tipp, {305, 65}, Seite);
     ToggleTipp->DoOnRightClick = oiIgnore;
     ToggleTipp->setCursor(Qt::PointingHandCursor);
     ToggleTipp->setHint(QStringLiteral("Tipp"));
     ToggleTipp->hide();
 
-    ImageNext = Knopf(TabExercise, TBild::Next, {361, 78}, QStringLiteral("Nächste Aufgabe\r(Enter)"), true);
-    ImageCheck = Knopf(TabExercise, TBild::Check, {361, 78}, QStringLiteral("Kontrolle\r(Enter)"), true);
+    ImageNext = Knopf(TabExercise, TBild::Next, {361, 78}, QStringLiteral("Nächste Aufgabe\r(Enter)"), true, Seite);
+    ImageCheck = Knopf(TabExercise, TBild::Check, {361, 78}, QStringLiteral("Kontrolle\r(Enter)"), true, Seite);
     ImageNext->hide();
     ImageCheck->hide();
 
     PanelInputHelper = new QWidget(TabExercise);
     PanelInputHelper->setGeometry(517, 74, 403, 58);
-    ImageInsert2 = Knopf(PanelInputHelper, TBild::Insert2, {13, 3}, QStringLiteral("AltGr + 2"), false);
-    ImageInsert3 = Knopf(PanelInputHelper, TBild::Insert3, {78, 3}, QStringLiteral("AltGr + 3"), false);
-    ImageInsertEuro = Knopf(PanelInputHelper, TBild::InsertEuro, {143, 3}, QStringLiteral("AltGr + E"), false);
-    ImageInsertPeriod3 = Knopf(PanelInputHelper, TBild::InsertPeriod3, {208, 3}, QStringLiteral("Strg + 3"), false);
-    ImageInsertPeriod6 = Knopf(PanelInputHelper, TBild::InsertPeriod6, {273, 3}, QStringLiteral("Strg + 6"), false);
-    ImageTrash = Knopf(PanelInputHelper, TBild::Trash, {338, 3}, QStringLiteral("Alt + Rücktaste"), false);
+    ImageInsert2 = Knopf(PanelInputHelper, TBild::Insert2, {13, 3}, QStringLiteral("AltGr + 2"), false, Seite);
+    ImageInsert3 = Knopf(PanelInputHelper, TBild::Insert3, {78, 3}, QStringLiteral("AltGr + 3"), false, Seite);
+    ImageInsertEuro = Knopf(PanelInputHelper, TBild::InsertEuro, {143, 3}, QStringLiteral("AltGr + E"), false, Seite);
+    ImageInsertPeriod3 =
+        Knopf(PanelInputHelper, TBild::InsertPeriod3, {208, 3}, QStringLiteral("Strg + 3"), false, Seite);
+    ImageInsertPeriod6 =
+        Knopf(PanelInputHelper, TBild::InsertPeriod6, {273, 3}, QStringLiteral("Strg + 6"), false, Seite);
+    ImageTrash = Knopf(PanelInputHelper, TBild::Trash, {338, 3}, QStringLiteral("Alt + Rücktaste"), false, Seite);
     PanelInputHelper->hide();
 
     ScrollBoxLoesungsweg = Formelfeld(TabExercise, {13, 147, 892, 350}, 16);

@@ -1,6 +1,7 @@
 #include "MeasuredFont.h"
 
 #include "Errors.h"
+#include "Rounding.h"
 
 #include <QFontMetrics>
 
@@ -120,6 +121,32 @@ TEST(MeasuredFont, HalvesRoundToEven)
     for (const auto& c : cases) {
         t.leftFree['x'] = c.leftFree;
         EXPECT_EQ(font.getLeftFree('x', 10), c.expected) << c.leftFree << "/128*4";
+    }
+}
+
+// Scaling rounds in integers; each value of the real tables, at every size,
+// is the one the quotient formed in extended precision gives.
+TEST(MeasuredFont, ScalingMatchesTheExtendedPrecisionQuotient)
+{
+    for (const TCachedFontMetrics* t :
+         {&CarlitoMetrics, &LiberationSansMetrics, &LiberationSerifMetrics, &StandardSymbolsPSMetrics}) {
+        TMeasuredFont font;
+        font.FCachedFontMetrics = t;
+        const long double h100 = t->height[100];
+        const long double a100 = t->ascent[100];
+        for (int s = 1; s <= TCachedFontMetrics::MaxSize; ++s) {
+            const long double h = t->height[s];
+            const auto expected = [&](long double n) { return static_cast<int>(RoundHalfEven(n / h100 * h)); };
+            ASSERT_EQ(font.getMaxExactDescent(s), expected(t->maxExactDescent)) << s;
+            for (char32_t c = 0; c < 256; ++c) {
+                ASSERT_EQ(font.getExactAscent(c, s), expected(a100 - t->overFree[c]))
+                    << s << " " << static_cast<int>(c);
+                ASSERT_EQ(font.getExactDescent(c, s), expected(h100 - a100 - t->underFree[c]))
+                    << s << " " << static_cast<int>(c);
+                ASSERT_EQ(font.getLeftFree(c, s), expected(t->leftFree[c])) << s << " " << static_cast<int>(c);
+                ASSERT_EQ(font.getExactWidth(c, s), expected(t->exactWidth[c])) << s << " " << static_cast<int>(c);
+            }
+        }
     }
 }
 

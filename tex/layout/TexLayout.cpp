@@ -25,10 +25,22 @@ bool einesVon(std::string_view s, std::initializer_list<std::string_view> liste)
     return std::find(liste.begin(), liste.end(), s) != liste.end();
 }
 
+// The command an atom's text names. The tokenizer's entry is taken when it
+// still names that text, which saves searching the table for each atom;
+// atoms made otherwise are looked up.
+const TTexBefehl* befehlVon(const TTexAtom& a)
+{
+    const TTexBefehl* b = a.FBefehl;
+    if (b && a.FStr.size() == b->name.size() + 1 && a.FStr.front() == '\\'
+        && std::string_view(a.FStr).substr(1) == b->name)
+        return b;
+    return TexBefehlVon(a.FStr);
+}
+
 // Whether a sign after this atom joins two operands (binary) or stands alone.
 bool stehtNachOperand(const TTexAtom& a)
 {
-    if (const TTexBefehl* c = TexBefehlVon(a.FStr); c && c->nachOperand)
+    if (const TTexBefehl* c = befehlVon(a); c && c->nachOperand)
         return true;
     switch (a.FTyp) {
     case ttNumber:
@@ -60,7 +72,9 @@ void TTexLine::take(int ascent, int descent, int exactAscent, int exactDescent)
 
 int TTexLayout::C(long double v) { return static_cast<int>(std::ceil(v)); }
 
-int TTexLayout::R(long double v) { return static_cast<int>(std::nearbyint(v)); }
+// lrint rounds in the current mode like nearbyint, without saving and
+// restoring the floating-point environment on every call.
+int TTexLayout::R(long double v) { return static_cast<int>(std::lrint(v)); }
 
 int TTexLayout::dreiViertel(int s) { return F.fontText.getWidth("¾", s); }
 
@@ -154,7 +168,7 @@ TTexBox TTexLayout::CalcOrShowLine(int L, int R, int x, bool visible, int s, int
 int TTexLayout::layoutAtom(TTexLine& line, int i)
 {
     TTexAtom& a = A.atom(i);
-    const TTexBefehl* command = TexBefehlVon(a.FStr);
+    const TTexBefehl* command = befehlVon(a);
     if (a.FStr == "+" || a.FStr == "-" || (command && command->vorzeichen)) {
         sign(line, a, i);
         return i;
@@ -262,11 +276,10 @@ void TTexLayout::textAtom(TTexLine& line, TTexAtom& atom, TMeasuredFont& f, cons
         atom.FWidth = terminating ? 0 : f.getWidth(t, s);
         atom.FAscent = F.fontVariable.getAscent(s);
         atom.FDescent = F.fontVariable.getDescent(s);
-        std::u32string chars;
-        DecodeUtf8(t, chars);
+        DecodeUtf8(t, zeichenPuffer);
         int xa = 0;
         int xd = -1000;
-        for (char32_t c : chars) {
+        for (char32_t c : zeichenPuffer) {
             const char32_t m = c == U' ' ? U'A' : c;
             xa = std::max(xa, f.getExactAscent(m, s));
             xd = std::max(xd, f.getExactDescent(m, s));

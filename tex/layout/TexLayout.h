@@ -72,6 +72,8 @@ public:
 
 private:
     int depth = 0; // blocks entered and not yet left, the root included
+    // The characters of the text being measured, kept to spare an allocation per atom.
+    std::u32string zeichenPuffer;
 
     // Lays out atom i of the line; returns the index of the last atom it consumed.
     int layoutAtom(TTexLine& line, int i);

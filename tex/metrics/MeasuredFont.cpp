@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <mutex>
@@ -51,33 +52,56 @@ QFont TMeasuredFont::qfont(int size) const
 
 int TMeasuredFont::pixelSize(int s) { return TFaceRegistry::pixelSize(s); }
 
-int TMeasuredFont::getWidth(const std::string& text, int parameterSize) const
+// The metrics of one font at one size, made once and kept for the program's
+// life, with the advances of the short texts measured so far.
+struct TMeasuredFont::TBreiten {
+    std::string name;
+    bool bold, italic, antialias;
+    int size;
+    QFontMetrics metrics;
+    // Single ASCII characters, the bulk of a formula, by code; -1: not measured yet.
+    std::array<int, 128> zeichen;
+    std::unordered_map<std::string, int> kurzeTexte;
+
+    bool gehoertZu(const TMeasuredFont& f, int s) const
+    {
+        return size == s && bold == f.FBold && italic == f.FItalic && antialias == f.FAntialias && name == f.FName;
+    }
+};
+
+TMeasuredFont::TBreiten& TMeasuredFont::breiten(int parameterSize) const
 {
     // Making a QFont and its metrics costs far more than the measurement, and
-    // a formula measures many texts in few fonts. Nearly all of them are
-    // single characters, whose advances are remembered per font; longer
-    // texts are measured each time, so the memory stays small.
-    struct TSchluessel {
-        std::string name;
-        bool bold, italic, antialias;
-        int size;
-        bool operator<(const TSchluessel& o) const
-        {
-            return std::tie(name, bold, italic, antialias, size)
-                   < std::tie(o.name, o.bold, o.italic, o.antialias, o.size);
-        }
-    };
-    struct TMetriken {
-        QFontMetrics metrics;
-        std::unordered_map<std::string, int> kurzeTexte;
-    };
-    constexpr std::size_t kurz = 8;
-    static std::map<TSchluessel, TMetriken> cache;
-    const TSchluessel key{FName, FBold, FItalic, FAntialias, parameterSize};
+    // a formula measures many texts in few fonts, mostly at one size: the
+    // font remembers the entry it used last, so nearly every call finds it
+    // without a search.
+    if (FBreiten && FBreiten->gehoertZu(*this, parameterSize))
+        return *FBreiten;
+    using TSchluessel = std::tuple<std::string, bool, bool, bool, int>;
+    static std::map<TSchluessel, TBreiten> cache;
+    TSchluessel key{FName, FBold, FItalic, FAntialias, parameterSize};
     auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.emplace(key, TMetriken{QFontMetrics(qfont(parameterSize)), {}}).first;
-    TMetriken& m = it->second;
+    if (it == cache.end()) {
+        TBreiten b{FName, FBold, FItalic, FAntialias, parameterSize, QFontMetrics(qfont(parameterSize)), {}, {}};
+        b.zeichen.fill(-1);
+        it = cache.emplace(std::move(key), std::move(b)).first;
+    }
+    FBreiten = &it->second;
+    return it->second;
+}
+
+int TMeasuredFont::getWidth(const std::string& text, int parameterSize) const
+{
+    // Short texts, nearly all single characters, are remembered per font;
+    // longer texts are measured each time, so the memory stays small.
+    constexpr std::size_t kurz = 8;
+    TBreiten& m = breiten(parameterSize);
+    if (text.size() == 1 && static_cast<unsigned char>(text[0]) < m.zeichen.size()) {
+        int& w = m.zeichen[static_cast<unsigned char>(text[0])];
+        if (w < 0)
+            w = m.metrics.horizontalAdvance(QString::fromStdString(text));
+        return w;
+    }
     if (text.size() > kurz)
         return m.metrics.horizontalAdvance(QString::fromStdString(text));
     const auto bekannt = m.kurzeTexte.find(text);
@@ -95,9 +119,9 @@ const TCachedFontMetrics& TMeasuredFont::table() const
     return *FCachedFontMetrics;
 }
 
-long double TMeasuredFont::h100() const { return table().height[TCachedFontMetrics::ReferenceSize]; }
+std::int64_t TMeasuredFont::h100() const { return table().height[TCachedFontMetrics::ReferenceSize]; }
 
-long double TMeasuredFont::a100() const { return table().ascent[TCachedFontMetrics::ReferenceSize]; }
+std::int64_t TMeasuredFont::a100() const { return table().ascent[TCachedFontMetrics::ReferenceSize]; }
 
 TMeasuredFont::TRow TMeasuredFont::row(char32_t c) const
 {
@@ -121,9 +145,29 @@ TMeasuredFont::TRow TMeasuredFont::row(char32_t c) const
     return r;
 }
 
-int TMeasuredFont::scaled(long double n, int s) const
+int TMeasuredFont::scaled(std::int64_t n, int s) const
 {
-    return static_cast<int>(RoundHalfEven(n / h100() * static_cast<long double>(getHeight(s))));
+    // Rounding in extended precision switches the x87 rounding mode several
+    // times, which made it the bulk of measuring. The exact quotient lies at
+    // least 1/(2 h100) from any half unless it is one, far more than the few
+    // units in the last place the extended-precision quotient may be off; so
+    // rounding it in integers gives the same result, and only an exact half
+    // takes the extended-precision path, where that error could decide.
+    const std::int64_t hoehe = getHeight(s);
+    const std::int64_t nenner = h100();
+    if (nenner > 0) {
+        const std::int64_t zaehler = n * hoehe;
+        std::int64_t q = zaehler / nenner;
+        std::int64_t rest = zaehler % nenner;
+        if (rest < 0) {
+            rest += nenner;
+            --q;
+        }
+        if (2 * rest != nenner)
+            return static_cast<int>(2 * rest > nenner ? q + 1 : q);
+    }
+    return static_cast<int>(RoundHalfEven(static_cast<long double>(n) / static_cast<long double>(nenner)
+                                          * static_cast<long double>(hoehe)));
 }
 
 int TMeasuredFont::getHeight(int s) const { return table().height[tableSize(s)]; }

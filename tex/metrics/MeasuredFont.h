@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 
+#include <cstdint>
+
 #include <string>
 
 namespace quotaro {
@@ -76,6 +78,13 @@ public:
     int getExactWidth(char32_t c, int s) const;
 
 private:
+    struct TBreiten;
+    // The entry of the advances the last width was measured with; entries
+    // live as long as the program, so a copied font may share it.
+    mutable TBreiten* FBreiten = nullptr;
+
+    TBreiten& breiten(int parameterSize) const;
+
     struct TRow {
         int overFree;
         int underFree;
@@ -86,10 +95,11 @@ private:
 
     const TCachedFontMetrics& table() const;
     TRow row(char32_t c) const;
-    long double h100() const;
-    long double a100() const;
-    double perc(long double n) const { return static_cast<double>(n / h100()); }
-    int scaled(long double n, int s) const;
+    std::int64_t h100() const;
+    std::int64_t a100() const;
+    double perc(long double n) const { return static_cast<double>(n / static_cast<long double>(h100())); }
+    // n reference units at size s, rounded half to even.
+    int scaled(std::int64_t n, int s) const;
 };
 
 // The cell height of the real font at its face, style and size.

@@ -1,23 +1,27 @@
 #include "AtomListRebuild.h"
 #include "Errors.h"
 #include "TexParser.h"
-#include "Utf8.h"
 #include "Zahltext.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quotaro {
 
 namespace {
 
-std::vector<std::string> charactersOf(const std::string& s)
+// The characters of valid UTF-8 text, as views into it: the tokens were
+// decoded before, so the lead bytes can be trusted.
+std::vector<std::string_view>& charactersOf(std::string_view s, std::vector<std::string_view>& out)
 {
-    std::u32string chars;
-    DecodeUtf8(s, chars);
-    std::vector<std::string> out;
-    for (const char32_t c : chars)
-        out.push_back(EncodeUtf8(std::u32string_view(&c, 1)));
+    out.clear();
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
     return out;
 }
 
@@ -26,26 +30,28 @@ std::vector<std::string> charactersOf(const std::string& s)
 void TTexParser::SplitNumbersAndLettersIntoSingleAtoms()
 {
     TAtomListRebuild out(List);
+    std::vector<std::string_view> chars;
     for (int c = 0; c <= high(); ++c) {
         TTexAtom& a = atom(c);
         if (a.FTyp == ttNumber || a.FTyp == ttLetter) {
-            const std::vector<std::string> chars = charactersOf(a.FStr);
-            if (chars.size() > 1)
-                a.FStr = chars[0];
+            charactersOf(a.FStr, chars);
             out.keep(c);
             for (std::size_t k = 1; k < chars.size(); ++k)
-                out.add(std::make_unique<TTexAtom>(chars[k], a.FTyp, a.FPosInString + static_cast<int>(k)));
+                out.add(
+                    std::make_unique<TTexAtom>(std::string(chars[k]), a.FTyp, a.FPosInString + static_cast<int>(k)));
+            if (chars.size() > 1)
+                a.FStr.resize(chars[0].size());
         } else if (a.FTyp == ttText) {
             auto& t = static_cast<TTexText&>(a);
-            const std::vector<std::string> chars = charactersOf(t.FText);
+            charactersOf(t.FText, chars);
             out.keep(c);
             if (chars.size() > 1) {
                 // Text characters count from the one after "\text{".
                 for (std::size_t k = 1; k < chars.size(); ++k) {
                     const int pos = t.FPosInString + static_cast<int>(k) + 6;
-                    out.add(std::make_unique<TTexText>("\\text", ttText, pos, chars[k]));
+                    out.add(std::make_unique<TTexText>("\\text", ttText, pos, std::string(chars[k])));
                 }
-                t.FText = chars[0];
+                t.FText.resize(chars[0].size());
                 t.FPosInString += 6;
             }
         } else {

@@ -103,13 +103,11 @@ void TTexAtomList::replace(int i, std::unique_ptr<TTexAtom> a)
     List[static_cast<std::size_t>(i)] = std::move(a);
 }
 
-TTexAtom& TTexAtomList::atom(int i) const
+void TTexAtomList::atomOutOfBounds(int i) const
 {
     if (isEmpty())
         throw Exception("Error in TTexFormel.get: Formula is empty");
-    if (i < 0 || i >= getLength())
-        throw Exception("Error in TTexFormel.get: Index " + GanzzahlText(i) + " is out of bounds");
-    return *List[static_cast<std::size_t>(i)];
+    throw Exception("Error in TTexFormel.get: Index " + GanzzahlText(i) + " is out of bounds");
 }
 
 bool TTexAtomList::isStringAtIndex(std::string_view s, int i) const

@@ -39,7 +39,13 @@ public:
     // Frees the atom at i and puts a in its place; no link is touched.
     void replace(int i, std::unique_ptr<TTexAtom> a);
 
-    TTexAtom& atom(int i) const;
+    TTexAtom& atom(int i) const
+    {
+        // Inline: every pass asks for each atom, and the check is two compares.
+        if (i < 0 || i >= getLength())
+            atomOutOfBounds(i);
+        return *List[static_cast<std::size_t>(i)];
+    }
     int high() const { return getLength() - 1; }
     int getLength() const { return static_cast<int>(List.size()); }
     bool isEmpty() const { return List.empty(); }
@@ -51,6 +57,9 @@ public:
     static bool between(int i, int L, int R) { return L <= i && i <= R; }
     static bool isLetter(char32_t c);
     static bool isNumber(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+private:
+    [[noreturn]] void atomOutOfBounds(int i) const;
 };
 
 } // namespace quotaro

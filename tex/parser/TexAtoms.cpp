@@ -4,6 +4,97 @@
 
 namespace quotaro {
 
+namespace {
+
+// Under AddressSanitizer every atom goes to the heap, so that a freed atom
+// still traps when it is used.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool PoolAn = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool PoolAn = false;
+#else
+constexpr bool PoolAn = true;
+#endif
+#else
+constexpr bool PoolAn = true;
+#endif
+
+// Freed atoms by size class, 16 bytes a step up to 256. Handing a freed block
+// out again is far cheaper than the heap's search; each class keeps a bounded
+// number, so a very long formula gives the rest back. The lists belong to the
+// thread and hold the blocks through their first word.
+constexpr std::size_t PoolSchritt = 16;
+constexpr std::size_t PoolKlassen = 16;
+constexpr std::uint32_t PoolHoechstens = 4096;
+
+struct TFreierBlock {
+    TFreierBlock* naechster;
+};
+
+// Trivially destructible, so that atoms freed while the thread ends still
+// find it; they then go to the heap.
+struct TAtomPool {
+    std::array<TFreierBlock*, PoolKlassen> kopf;
+    std::array<std::uint32_t, PoolKlassen> anzahl;
+    bool angemeldet;
+    bool geschlossen;
+};
+thread_local TAtomPool pool{};
+
+// Gives the kept blocks back when the thread ends.
+struct TPoolLeerer {
+    TPoolLeerer() = default;
+    TPoolLeerer(const TPoolLeerer&) = delete;
+    TPoolLeerer& operator=(const TPoolLeerer&) = delete;
+    ~TPoolLeerer()
+    {
+        pool.geschlossen = true;
+        for (TFreierBlock*& kopf : pool.kopf)
+            while (kopf) {
+                TFreierBlock* b = kopf;
+                kopf = b->naechster;
+                ::operator delete(b);
+            }
+    }
+};
+
+std::size_t klasse(std::size_t size) { return size == 0 ? 0 : (size - 1) / PoolSchritt; }
+
+} // namespace
+
+void* TTexAtom::operator new(std::size_t size)
+{
+    const std::size_t k = klasse(size);
+    if (!PoolAn || k >= PoolKlassen)
+        return ::operator new(size);
+    if (TFreierBlock* b = pool.kopf[k]) {
+        pool.kopf[k] = b->naechster;
+        --pool.anzahl[k];
+        return b;
+    }
+    if (!pool.angemeldet) {
+        pool.angemeldet = true;
+        static thread_local TPoolLeerer leerer;
+    }
+    return ::operator new((k + 1) * PoolSchritt);
+}
+
+void TTexAtom::operator delete(void* p, std::size_t size) noexcept
+{
+    const std::size_t k = klasse(size);
+    if (!p)
+        return;
+    if (!PoolAn || k >= PoolKlassen || pool.geschlossen || pool.anzahl[k] >= PoolHoechstens) {
+        ::operator delete(p);
+        return;
+    }
+    auto* b = static_cast<TFreierBlock*>(p);
+    b->naechster = pool.kopf[k];
+    pool.kopf[k] = b;
+    ++pool.anzahl[k];
+}
+
 std::string_view TexAtomTypName(TTexAtomTyp t)
 {
     static constexpr std::array<std::string_view, 31> names = {

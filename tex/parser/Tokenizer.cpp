@@ -138,11 +138,11 @@ int TTexParser::readCommand(int b, TTexAtoms& out)
     if (command->argument == TTexArgument::Editierbar || command->argument == TTexArgument::Rohtext) {
         while (i <= n && TexChars[static_cast<std::size_t>(i - 1)] == U' ')
             ++i;
-        const std::string expected = "'{' expected after '" + cmd + "'";
+        const auto expected = [&] { return "'{' expected after '" + cmd + "'"; };
         if (i > n)
-            throw EParseTexString(expected, i, 0);
+            throw EParseTexString(expected(), i, 0);
         if (TexChars[static_cast<std::size_t>(i - 1)] != U'{')
-            throw EParseTexString(expected, i, 1);
+            throw EParseTexString(expected(), i, 1);
         if (command->argument == TTexArgument::Rohtext) {
             const int after = readGroupedText(b, i + 1, out);
             out.back()->FBefehl = command;
