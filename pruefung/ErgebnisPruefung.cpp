@@ -336,6 +336,18 @@ QString PruefungBeschreibung(const TPruefungscode& c)
              c.Tag.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
+QString SichtbarerText(const QString& text)
+{
+    QString s;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category k = QChar::category(c);
+        const bool unsichtbar = k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Other_Surrogate
+                                || k == QChar::Other_NotAssigned;
+        s += unsichtbar ? QString(QChar(0xFFFD)) : QString::fromUcs4(&c, 1);
+    }
+    return s;
+}
+
 QString DeutscherZeitpunkt(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy, HH:mm:ss 'Uhr'")); }
 
 void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGeprueftesErgebnis&)>& jedes,

@@ -66,6 +66,11 @@ void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGe
 std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(const QString& text,
                                                      const std::vector<TPruefungscode>& Erwartet = {});
 
+// A pupil's text as the teacher may be shown it: control, format (bidi
+// overrides, zero widths), surrogate and unassigned characters become U+FFFD,
+// so that no text can hide or reorder what is read or steer a terminal.
+QString SichtbarerText(const QString& text);
+
 // A moment as German readers write it: "07.03.2024, 09:05:02 Uhr".
 QString DeutscherZeitpunkt(const QDateTime& t);
 

@@ -18,20 +18,6 @@ namespace {
 constexpr std::array<const char*, TErgebnistabelle::Spaltenzahl> Kopf{
     "Nr.", "Name", "Benutzer", "Prüfung", "Start", "Dauer", "Richtig", "Prozent", "Note", "Status"};
 
-// A pupil's text without control and invisible characters, which could hide
-// or reorder what the teacher reads.
-QString Sichtbar(const QString& text)
-{
-    QString s;
-    for (const char32_t c : text.toUcs4()) {
-        const QChar::Category k = QChar::category(c);
-        const bool unsichtbar = k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Other_Surrogate
-                                || k == QChar::Other_NotAssigned;
-        s += unsichtbar ? QString(QChar(0xFFFD)) : QString::fromUcs4(&c, 1);
-    }
-    return s;
-}
-
 bool Gelesen(const TGeprueftesErgebnis& e) { return e.urteil != TGeprueftesErgebnis::KeinErgebnis; }
 
 // The counts of a result as it states them; nothing where they are unreadable.
@@ -105,7 +91,7 @@ std::vector<TAntwortzeile> Antwortzeilen(const TGeprueftesErgebnis& e)
         } catch (const EParseTexString&) {
             z.Aufgabe = QString::fromStdString(a.aufgabe);
         }
-        z.Eingabe = Sichtbar(QString::fromStdString(a.antwort));
+        z.Eingabe = SichtbarerText(QString::fromStdString(a.antwort));
         z.Loesung = QString::fromStdString(a.loesung);
         z.Richtig = a.richtig;
         zeilen.push_back(std::move(z));
@@ -187,11 +173,11 @@ QString TErgebnistabelle::Zelle(int Zeile, Spalte s) const
     case Nr:
         return QString::number(Zeile + 1);
     case Name:
-        return e.name ? Sichtbar(QString::fromStdString(*e.name)) : QString();
+        return e.name ? SichtbarerText(QString::fromStdString(*e.name)) : QString();
     case Benutzer:
-        return Sichtbar(e.benutzer);
+        return SichtbarerText(e.benutzer);
     case Pruefung:
-        return !Gelesen(e) ? QString() : e.code.isEmpty() ? QStringLiteral("Übung") : Sichtbar(e.code.left(40));
+        return !Gelesen(e) ? QString() : e.code.isEmpty() ? QStringLiteral("Übung") : SichtbarerText(e.code.left(40));
     case Start:
         return e.startZeit.isValid() ? e.startZeit.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
     case Dauer:

@@ -81,26 +81,13 @@ std::string zeitpunkt(const QDateTime& t, const QString& roh)
     return (t.isValid() ? DeutscherZeitpunkt(t) : roh).toStdString();
 }
 
-// Control and invisible characters of a pupil's text, shown as U+FFFD, so
-// that no answer can steer the terminal.
-std::string sichtbar(const QString& text)
-{
-    QString s;
-    for (const char32_t c : text.toUcs4()) {
-        const QChar::Category k = QChar::category(c);
-        const bool unsichtbar = k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Other_Surrogate
-                                || k == QChar::Other_NotAssigned;
-        s += unsichtbar ? QString(QChar(0xFFFD)) : QString::fromUcs4(&c, 1);
-    }
-    return s.toStdString();
-}
-
-std::string sichtbar(const std::string& utf8) { return sichtbar(QString::fromStdString(utf8)); }
+// A pupil's text for the terminal, so that no answer can steer it.
+std::string sichtbar(const std::string& utf8) { return SichtbarerText(QString::fromStdString(utf8)).toStdString(); }
 
 void zeigePruefung(const TGeprueftesErgebnis& e)
 {
     std::cout << "  Name: " << (e.name ? sichtbar(*e.name) : std::string("(nicht lesbar)")) << "\n";
-    std::cout << "  Prüfung: " << sichtbar(e.code) << " ("
+    std::cout << "  Prüfung: " << SichtbarerText(e.code).toStdString() << " ("
               << (e.pruefung ? PruefungBeschreibung(*e.pruefung).toStdString() : std::string("kein gültiger Code"))
               << ")\n";
 }
@@ -241,7 +228,7 @@ int zeigeCsv(int nummer, const TGeprueftesErgebnis& e)
         grund,
         hinweis,
         e.benutzer,
-        e.name ? QString::fromStdString(sichtbar(*e.name)) : QString(),
+        e.name ? SichtbarerText(QString::fromStdString(*e.name)) : QString(),
         e.code,
         e.optionen,
         !gelesen || e.zeitlimit == QStringLiteral("no") ? QString() : e.zeitlimit.chopped(1),
