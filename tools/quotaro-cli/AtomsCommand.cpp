@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "Formelfehler.h"
 #include "Json.h"
 #include "TexParser.h"
 #include "Zahltext.h"
@@ -70,13 +71,8 @@ int runAtoms(const Args& optionen)
     if (args.size() != 1)
         return usageError(atomsCommand);
     TTexParser formel;
-    try {
-        formel.parse(args[0]);
-    } catch (const EParseTexString& e) {
-        std::cout << "{\"error\": " << jsonString(e.what()) << ", \"pos\": " << e.pos()
-                  << ", \"showFromPos\": " << e.showFromPos() << "}\n";
+    if (!parseFormel(formel, args[0]))
         return 1;
-    }
     for (int i = 0; i <= formel.high(); ++i)
         std::cout << atomLine(i, formel.atom(i)) << "\n";
     return 0;

@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "Formelfehler.h"
 #include "Json.h"
 #include "ParseError.h"
 #include "QtTexCanvas.h"
@@ -229,8 +230,7 @@ int runRender(const Args& args)
         std::cout << "}\n";
         return 0;
     } catch (const EParseTexString& e) {
-        std::cout << "{\"error\": " << jsonString(e.what()) << ", \"pos\": " << e.pos()
-                  << ", \"showFromPos\": " << e.showFromPos() << "}\n";
+        std::cout << formelfehlerJson(e);
         return 1;
     } catch (const std::exception& e) {
         std::cout << "{\"error\": " << jsonString(e.what()) << "}\n";

@@ -1,5 +1,5 @@
 #include "Commands.h"
-#include "Json.h"
+#include "Formelfehler.h"
 #include "TexParser.h"
 #include "Vorlesetext.h"
 
@@ -26,13 +26,8 @@ int runSpeak(const Args& optionen)
     if (args.size() != 1)
         return usageError(speakCommand);
     TTexParser formel;
-    try {
-        formel.parse(args[0]);
-    } catch (const EParseTexString& e) {
-        std::cout << "{\"error\": " << jsonString(e.what()) << ", \"pos\": " << e.pos()
-                  << ", \"showFromPos\": " << e.showFromPos() << "}\n";
+    if (!parseFormel(formel, args[0]))
         return 1;
-    }
     const std::string text = Vorlesetext(formel);
     std::cout << text << (text.empty() ? "" : "\n");
     return 0;

@@ -1,0 +1,29 @@
+#include "Formelfehler.h"
+
+#include "Json.h"
+#include "ParseError.h"
+#include "TexParser.h"
+#include "Zahltext.h"
+
+#include <iostream>
+
+namespace quotaro::cli {
+
+std::string formelfehlerJson(const EParseTexString& e)
+{
+    return "{\"error\": " + jsonString(e.what()) + ", \"pos\": " + GanzzahlText(e.pos())
+           + ", \"showFromPos\": " + GanzzahlText(e.showFromPos()) + "}\n";
+}
+
+bool parseFormel(TTexParser& formel, const std::string& text)
+{
+    try {
+        formel.parse(text);
+    } catch (const EParseTexString& e) {
+        std::cout << formelfehlerJson(e);
+        return false;
+    }
+    return true;
+}
+
+} // namespace quotaro::cli
