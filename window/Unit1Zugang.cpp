@@ -8,6 +8,7 @@
 #include "UToggleImage.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 

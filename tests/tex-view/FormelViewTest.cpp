@@ -98,10 +98,10 @@ TEST_F(Ansicht, ParseErrorKeepsThePicture)
 {
     box.resize(200, 60);
     f.show("a");
-    const QImage vorher = box.picture()->pixmap().toImage();
+    const QImage vorher = box.picture()->image();
     EXPECT_THROW(f.show("\\frac{1}"), EParseTexString);
     EXPECT_EQ(f.TexString(), "\\frac{1}");
-    EXPECT_EQ(box.picture()->pixmap().toImage(), vorher);
+    EXPECT_EQ(box.picture()->image(), vorher);
 }
 
 TEST(AnsichtOhneKasten, ShowRaises)

@@ -227,9 +227,9 @@ TEST(Verschachtelung, ViewShowsTheDeepestAndRefusesDeeper)
     TTexFormel f(&box);
     for (const Fall& fall : faelle()) {
         ASSERT_NO_THROW(f.show(verschachtelt(fall.folge, Grenze))) << fall.name;
-        const QImage bild = box.picture()->pixmap().toImage();
+        const QImage bild = box.picture()->image();
         EXPECT_THROW(f.show(verschachtelt(fall.folge, 100000)), EParseTexString) << fall.name;
-        EXPECT_EQ(box.picture()->pixmap().toImage(), bild) << fall.name;
+        EXPECT_EQ(box.picture()->image(), bild) << fall.name;
     }
     for (const Absturz& a : absturzEingaben())
         EXPECT_THROW(f.show(a.eingabe), EParseTexString) << a.eingabe.substr(0, 10);

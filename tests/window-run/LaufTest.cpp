@@ -3,6 +3,7 @@
 #include "Statistik.h"
 #include "ULobsprueche.h"
 
+#include <QLabel>
 #include <QPointer>
 
 #include <set>

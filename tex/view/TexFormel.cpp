@@ -95,9 +95,17 @@ void TTexFormel::show()
     // The picture reaches from the box's corner to the formula's far borders
     // and no further: the box paints the rest in its colour, and the formula
     // stands where the alignment puts it.
-    FImageBuffer->clear(x + b.width + FRightBorder, t + exakteHoehe + FLowerBorder, hintergrund);
-    if (!isEmpty())
-        draw(*FImageBuffer, x, t + b.exactAscent, s, fromQColor(FScrollBox->FontColor));
+    // The box lets go of the last picture, so the buffer is drawn in place
+    // rather than copied first; whatever happens, the box gets it back.
+    FScrollBox->releasePicture();
+    try {
+        FImageBuffer->clear(x + b.width + FRightBorder, t + exakteHoehe + FLowerBorder, hintergrund);
+        if (!isEmpty())
+            draw(*FImageBuffer, x, t + b.exactAscent, s, fromQColor(FScrollBox->FontColor));
+    } catch (...) {
+        FScrollBox->setPicture(FImageBuffer->image());
+        throw;
+    }
     FScrollBox->setPicture(FImageBuffer->image());
     FScrollBox->SetVorlesetext(QString::fromStdString(Vorlesetext(FParser)));
 }

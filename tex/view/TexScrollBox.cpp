@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace quotaro {
@@ -32,14 +33,37 @@ protected:
 
 } // namespace
 
+TFormelBild::TFormelBild(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void TFormelBild::setImage(const QImage& image)
+{
+    FImage = image;
+    // A picture covers the widget wholly; nothing beneath needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent, !image.isNull());
+    resize(image.deviceIndependentSize().toSize());
+    update();
+}
+
+void TFormelBild::paintEvent(QPaintEvent* e)
+{
+    if (FImage.isNull())
+        return;
+    QPainter p(this);
+    const qreal r = FImage.devicePixelRatio();
+    const QRect teil = e->rect();
+    p.drawImage(teil, FImage, QRectF(teil.x() * r, teil.y() * r, teil.width() * r, teil.height() * r));
+}
+
 TTexScrollBox::TTexScrollBox(QWidget* parent)
     : QScrollArea(parent),
-      FImage(new QLabel),
+      FImage(new TFormelBild),
       FFokusrahmen(new TFokusrahmen(this))
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
-    FImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FImage->installEventFilter(this);
     setWidget(FImage);
     QPalette pal = palette();
@@ -57,8 +81,7 @@ void TTexScrollBox::setPicture(const QImage& image)
         pal.setColor(QPalette::Window, Color);
         viewport()->setPalette(pal);
     }
-    FImage->setPixmap(QPixmap::fromImage(image));
-    FImage->resize(FImage->pixmap().deviceIndependentSize().toSize());
+    FImage->setImage(image);
 }
 
 void TTexScrollBox::SetVorlesetext(const QString& Text)

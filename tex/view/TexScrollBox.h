@@ -1,12 +1,30 @@
 #pragma once
 
 #include <QColor>
-#include <QLabel>
+#include <QImage>
 #include <QScrollArea>
 
 #include <functional>
 
 namespace quotaro {
+
+// The formula's picture on the box. It paints the typesetter's buffer itself
+// and shares it, so putting a picture on screen copies no pixels.
+class TFormelBild : public QWidget {
+public:
+    explicit TFormelBild(QWidget* parent = nullptr);
+    const QImage& image() const { return FImage; }
+    void setImage(const QImage& image);
+    // Lets go of the buffer without repainting, so that the typesetter can
+    // draw the next picture into it instead of into a copy.
+    void releaseImage() { FImage = QImage(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QImage FImage;
+};
 
 // The scroll box a formula is drawn into: it gives the base font size (in
 // points), the text colour and the background, and shows the picture.
@@ -24,9 +42,12 @@ public:
     // Called for a mouse press on the box or the formula picture on it.
     std::function<void(QMouseEvent*)> OnMouseDown;
 
-    QLabel* picture() const { return FImage; }
-    // Puts a finished buffer on screen in one step.
+    TFormelBild* picture() const { return FImage; }
+    // Puts a finished buffer on screen in one step, sharing it.
     void setPicture(const QImage& image);
+    // Lets go of the buffer on screen until the next setPicture, which must
+    // follow before the box is painted again.
+    void releasePicture() { FImage->releaseImage(); }
 
     // What a screen reader says of the formula on show (see Vorlesetext.h);
     // a change is announced to it.
@@ -41,7 +62,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    QLabel* FImage;
+    TFormelBild* FImage;
     QString FVorlesetext;
     // The keyboard's focus mark, over the picture and the scroll bars.
     QWidget* FFokusrahmen;
