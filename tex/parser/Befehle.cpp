@@ -1,8 +1,8 @@
 #include "Befehle.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
+#include <string_view>
+#include <unordered_map>
 
 namespace quotaro {
 
@@ -170,15 +170,15 @@ constexpr bool klammernInReihe()
 }
 static_assert(klammernInReihe(), "one row per bracket kind, in the order of the kinds");
 
-// The table sorted by name, for the lookups of the tokenizer and the layout.
-const std::vector<const TTexBefehl*>& nachName()
+// The table by name, for the lookups of the tokenizer and the layout: one
+// hash and one comparison per command rather than a search of many.
+const std::unordered_map<std::string_view, const TTexBefehl*>& nachName()
 {
-    static const std::vector<const TTexBefehl*> index = [] {
-        std::vector<const TTexBefehl*> v;
+    static const std::unordered_map<std::string_view, const TTexBefehl*> index = [] {
+        std::unordered_map<std::string_view, const TTexBefehl*> m;
         for (const TTexBefehl& b : befehle)
-            v.push_back(&b);
-        std::sort(v.begin(), v.end(), [](const TTexBefehl* a, const TTexBefehl* b) { return a->name < b->name; });
-        return v;
+            m.emplace(b.name, &b);
+        return m;
     }();
     return index;
 }
@@ -190,9 +190,8 @@ std::span<const TTexBefehl> TexBefehle() { return befehle; }
 const TTexBefehl* FindeTexBefehl(std::string_view name)
 {
     const auto& index = nachName();
-    const auto it = std::lower_bound(index.begin(), index.end(), name,
-                                     [](const TTexBefehl* b, std::string_view n) { return b->name < n; });
-    return it != index.end() && (*it)->name == name ? *it : nullptr;
+    const auto it = index.find(name);
+    return it != index.end() ? it->second : nullptr;
 }
 
 const TTexBefehl* TexBefehlVon(std::string_view atomText)
