@@ -1,7 +1,11 @@
 // Times our whole show(s) (quotaro-cli render --repeat N) and KaTeX's
 // renderToString on the same corpus, string by string, in one run.
 //
-//   node bench/katex/compare.js [--cli PATH] [--repeat N] [--corpus FILE]
+//   node bench/katex/compare.js [--cli PATH] [--bench PATH] [--repeat N] [--corpus FILE]
+//
+// With a benchmark build (--bench, or build/bench/quotaro-bench if present)
+// it also shows parse + measure + layout alone (ParseMeasureLayout, CPU
+// time) against KaTeX.
 //
 // KaTeX is installed from the npm registry into bench/katex/node_modules
 // (not committed) on the first run. Our time includes drawing the pixels;
@@ -22,6 +26,7 @@ function option(name, fallback) {
 }
 
 const cli = option('--cli', path.join(root, 'build', 'tools', 'quotaro-cli', 'quotaro-cli'));
+const bench = option('--bench', path.join(root, 'build', 'bench', 'quotaro-bench'));
 const repeat = Number(option('--repeat', '200'));
 const corpusFile = option('--corpus', path.join(here, '..', 'corpus', 'corpus.tsv'));
 
@@ -97,6 +102,22 @@ function ourShowMicros(formula) {
   return json.showMicros;
 }
 
+// Parse + measure + layout of every corpus string in microseconds, by name;
+// null without a benchmark build.
+function ourLayoutMicros() {
+  if (!fs.existsSync(bench)) return null;
+  const out = execFileSync(bench, ['--benchmark_filter=^ParseMeasureLayout/', '--benchmark_format=json',
+                                   '--benchmark_min_time=0.2'],
+                           { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8',
+                             stdio: ['ignore', 'pipe', 'pipe'], maxBuffer: 1 << 26 });
+  const byName = new Map();
+  for (const b of JSON.parse(out).benchmarks) {
+    const scale = { ns: 1e-3, us: 1, ms: 1e3 }[b.time_unit];
+    byName.set(b.name.slice('ParseMeasureLayout/'.length), b.cpu_time * scale);
+  }
+  return byName;
+}
+
 function katexMicros(k, formula) {
   const options = { throwOnError: true, strict: 'ignore', displayMode: false };
   for (let i = 0; i < 50; ++i) k.renderToString(formula, options); // warm the JIT
@@ -114,8 +135,11 @@ function main() {
   const k = katex();
   const corpus = fs.readFileSync(corpusFile, 'utf8').split('\n').filter((l) => l.includes('\t'))
                    .map((l) => { const i = l.indexOf('\t'); return [l.slice(0, i), l.slice(i + 1)]; });
+  const layout = ourLayoutMicros();
   console.log(`KaTeX ${k.version}; medians of ${repeat} runs each, microseconds`);
-  console.log(['string', 'chars', 'ours show(s)', 'KaTeX', 'KaTeX / ours'].join('\t'));
+  const head = ['string', 'chars', 'ours show(s)', 'KaTeX', 'KaTeX / ours'];
+  if (layout) head.push('ours parse+measure+layout', 'KaTeX / that');
+  console.log(head.join('\t'));
   let failed = false;
   for (const [name, formula] of corpus) {
     const ours = ourShowMicros(formula);
@@ -127,8 +151,9 @@ function main() {
       failed = true;
       continue;
     }
-    console.log([name, [...formula].length, ours, theirs.toFixed(1), (theirs / Math.max(ours, 1)).toFixed(1)]
-                  .join('\t'));
+    const row = [name, [...formula].length, ours, theirs.toFixed(1), (theirs / Math.max(ours, 1)).toFixed(1)];
+    if (layout && layout.has(name)) row.push(layout.get(name).toFixed(1), (theirs / layout.get(name)).toFixed(1));
+    console.log(row.join('\t'));
   }
   process.exitCode = failed ? 1 : 0;
 }
