@@ -3,10 +3,6 @@
 #include "Utf8.h"
 
 #include <array>
-#include <memory>
-#include <string>
-#include <thread>
-#include <vector>
 
 using namespace quotaro;
 
@@ -170,38 +166,4 @@ TEST(Robustness, DeepNestingAndLongRunsParse)
         ASSERT_NO_THROW(f.parse(*s));
         expectLinkedList(f, s->substr(0, 20));
     }
-}
-
-// Freed atoms are kept per thread and handed out again. Atoms made in one
-// thread and freed in another, and a thread that ends with blocks kept, must
-// leave every later parse intact, atom by atom.
-TEST(Robustness, AtomsCrossThreadsAndOutliveTheirThread)
-{
-    std::vector<std::vector<std::string>> expected;
-    for (const auto s : validFormulas) {
-        TTexParser f;
-        f.parse(s);
-        expected.push_back(test::rowsOf(f));
-    }
-    std::vector<std::unique_ptr<TTexParser>> madeElsewhere;
-    std::thread worker([&] {
-        for (int round = 0; round < 3; ++round)
-            for (const auto s : validFormulas) {
-                auto f = std::make_unique<TTexParser>();
-                f->parse(s);
-                if (round == 2)
-                    madeElsewhere.push_back(std::move(f));
-            }
-    });
-    worker.join();
-    for (std::size_t i = 0; i < validFormulas.size(); ++i)
-        EXPECT_EQ(test::rowsOf(*madeElsewhere[i]), expected[i]) << validFormulas[i];
-    // Freed here, they join this thread's lists and serve the parses below.
-    madeElsewhere.clear();
-    for (int round = 0; round < 2; ++round)
-        for (std::size_t i = 0; i < validFormulas.size(); ++i) {
-            TTexParser f;
-            f.parse(validFormulas[i]);
-            EXPECT_EQ(test::rowsOf(f), expected[i]) << validFormulas[i];
-        }
 }

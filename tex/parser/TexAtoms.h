@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -100,11 +99,6 @@ public:
     TTexAtom(const TTexAtom&) = delete;
     TTexAtom& operator=(const TTexAtom&) = delete;
     virtual ~TTexAtom() = default;
-
-    // Atoms of every class come from a pool of freed blocks: a parse makes
-    // and frees thousands of them.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size) noexcept;
 
     std::int32_t height() const { return FAscent + FDescent; }
     std::int32_t exactHeight() const { return FExactAscent + FExactDescent; }
