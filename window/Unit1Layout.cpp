@@ -31,6 +31,13 @@ qreal Pixeldichte() { return qApp ? qApp->devicePixelRatio() : 1.0; }
 
 QPixmap Pix(TBild b, TAnsicht a) { return QPixmap::fromImage(Bild(b, a, Pixeldichte())); }
 
+// A look drawn when the control first shows it: of a button's or toggle's
+// looks, the window's first frame needs only one.
+TSpaetesBild::TErzeuger Spaeter(TBild b, TAnsicht a)
+{
+    return [b, a] { return Pix(b, a); };
+}
+
 // The window's texts in their Windows faces, sized in pixels.
 QFont Schrift(const char* Name, int Pixel)
 {
@@ -102,8 +109,8 @@ TPassOverImage* Knopf(QWidget* parent, TBild b, QPoint p, const QString& Hinweis
     auto* k = new TPassOverImage(parent);
     k->setGeometry(Ort(p.x(), p.y(), b));
     Zeichne(Seite, [k, b] {
-        k->SetPictureOut(Pix(b, TAnsicht::Out));
-        k->SetPictureIn(Pix(b, TAnsicht::In));
+        k->SetPictureOut(Spaeter(b, TAnsicht::Out));
+        k->SetPictureIn(Spaeter(b, TAnsicht::In));
         k->SetPicture(k->PictureOut());
     });
     if (!Hinweis.isEmpty())
@@ -124,10 +131,10 @@ TToggleImage* Schalter(QWidget* parent, TBild b, QPoint p, TBeimErstenZeigen* Se
     t->DoUnhoverAfterClick = true;
     t->SetGroupType(gtMultipleChoice);
     Zeichne(Seite, [t, b] {
-        t->SetPictureByIndex(1, Pix(b, TAnsicht::Off));
-        t->SetPictureByIndex(101, Pix(b, TAnsicht::OffOver));
-        t->SetPictureByIndex(201, Pix(b, TAnsicht::On));
-        t->SetPictureByIndex(301, Pix(b, TAnsicht::OnOver));
+        t->SetPictureByIndex(1, Spaeter(b, TAnsicht::Off));
+        t->SetPictureByIndex(101, Spaeter(b, TAnsicht::OffOver));
+        t->SetPictureByIndex(201, Spaeter(b, TAnsicht::On));
+        t->SetPictureByIndex(301, Spaeter(b, TAnsicht::OnOver));
         t->ShowPicture();
     });
     return t;
