@@ -182,7 +182,7 @@ void TForm1::ErzeugeKopf()
     LabelUeberschrift = new QLabel(QStringLiteral("Quotaro"), this);
     LabelUeberschrift->setGeometry(130, 44, 225, 44);
     LabelUeberschrift->setFont(Schrift("Calibri", 36));
-    LabelUeberschrift->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Textfarbe(LabelUeberschrift, Qt::white);
 
     ImageStart = Bildfeld(this, TBild::Start, {448, 26}, TAnsicht::Out);
     ImageStart->setCursor(Qt::ArrowCursor);
@@ -245,7 +245,7 @@ void TForm1::ErzeugeOptionsseite()
     LabelAbout->setGeometry(716, 575, 192, 14);
     LabelAbout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelAbout->setFont(Schrift("Calibri", 12));
-    LabelAbout->setStyleSheet(QStringLiteral("color: silver; background: transparent;"));
+    Textfarbe(LabelAbout, QColor(192, 192, 192));
 }
 
 void TForm1::ErzeugeAufgabenseite()
@@ -326,7 +326,7 @@ void TForm1::ErzeugePruefungMitCode()
     LabelPruefungsergebnis = new QLabel(TabExercise);
     LabelPruefungsergebnis->setGeometry(361, 78, 544, 52);
     LabelPruefungsergebnis->setFont(Schrift("Calibri", 28));
-    LabelPruefungsergebnis->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Textfarbe(LabelPruefungsergebnis, Qt::white);
     LabelPruefungsergebnis->hide();
 }
 
