@@ -218,6 +218,10 @@ void TForm1::ErzeugeKopf()
 void TForm1::ErzeugeOptionsseite()
 {
     ToggleW = Schalter(TabOptions, TBild::ToggleW, {50, 96});
+    // Its on look is drawn now, before the other toggles: Qt's glyph caches
+    // make a picture's text depend on what was drawn before it, and so it
+    // comes out as when every look was drawn at once.
+    ToggleW->SetOn(true);
     ToggleG = Schalter(TabOptions, TBild::ToggleG, {50, 226});
     ToggleP = Schalter(TabOptions, TBild::ToggleP, {50, 356});
     ToggleDown = Schalter(TabOptions, TBild::ToggleDown, {489, 96});
@@ -231,7 +235,6 @@ void TForm1::ErzeugeOptionsseite()
     for (TToggleImage* t : {ToggleW, ToggleG, ToggleP, ToggleDown, ToggleUp})
         t->DoOnRightClick = oiOnAndSwitchOffRestGroup;
     ToggleUm->DoOnRightClick = oiOn;
-    ToggleW->SetOn(true);
 
     // Large print steps on from 100 % to 125 % and 150 % and back with every click.
     ToggleGrosseSchrift = Schalter(TabOptions, TBild::Schrift125, {489, 486});
