@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include <iostream>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,9 +47,13 @@ int EigeneArgumente(std::string_view Arg)
     return 0;
 }
 
+// Through stdio, not the C++ streams: their set-up at start-up would touch
+// half a megabyte of the C++ library for the few texts of the command line.
+void Schreibe(std::FILE* Strom, std::string_view Text) { std::fwrite(Text.data(), 1, Text.size(), Strom); }
+
 int Aufruffehler(const std::string& Text)
 {
-    std::cerr << "quotaro: " << Text << " (Hilfe: quotaro --help)\n";
+    Schreibe(stderr, "quotaro: " + Text + " (Hilfe: quotaro --help)\n");
     return 2;
 }
 
@@ -76,11 +80,11 @@ int main(int argc, char* argv[])
     for (std::size_t i = 1; i < rest.size(); ++i) {
         const std::string_view arg = rest[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << Hilfe;
+            Schreibe(stdout, Hilfe);
             return 0;
         }
         if (arg == "--version") {
-            std::cout << "Quotaro " QUOTARO_VERSION "\n";
+            Schreibe(stdout, "Quotaro " QUOTARO_VERSION "\n");
             return 0;
         }
     }

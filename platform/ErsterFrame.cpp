@@ -9,30 +9,34 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 namespace quotaro {
 namespace {
 
+// Read through stdio: a C++ file stream would set up the C++ library's
+// locale first and so add its pages to the figure it measures.
 long residentKiB()
 {
-    std::ifstream status("/proc/self/status");
-    std::string zeile;
-    while (std::getline(status, zeile))
-        if (zeile.rfind("VmRSS:", 0) == 0) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    long v = -1;
+    char zeile[256];
+    while (std::fgets(zeile, sizeof zeile, status))
+        if (std::string_view(zeile).starts_with("VmRSS:")) {
             std::string_view kib(zeile);
             kib.remove_prefix(6);
             // The kernel puts a tab and then spaces before the number.
             while (!kib.empty() && (kib.front() == ' ' || kib.front() == '\t'))
                 kib.remove_prefix(1);
             kib = kib.substr(0, kib.find(' '));
-            long v = -1;
             std::from_chars(kib.data(), kib.data() + kib.size(), v);
-            return v;
+            break;
         }
-    return -1;
+    std::fclose(status);
+    return v;
 }
 
 // Platform sits below support's number texts, so it converts on its own.

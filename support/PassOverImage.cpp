@@ -4,6 +4,7 @@
 #include "Errors.h"
 
 #include <string>
+#include <utility>
 
 namespace quotaro {
 
@@ -12,18 +13,27 @@ TPassOverImage::TPassOverImage(QWidget* parent)
 {
 }
 
-void TPassOverImage::SetByIndex(int Index, const QPixmap& Bitmap)
+TSpaetesBild& TPassOverImage::Platz(int Index)
 {
     switch (Index) {
     case 1:
-        FPictureIn = Bitmap;
-        break;
+        return FPictureIn;
     case 2:
-        FPictureOut = Bitmap;
-        break;
+        return FPictureOut;
     default:
         throw Exception("Error in TPassOverImage.SetByIndex: unknown picture index " + GanzzahlText(Index));
     }
+}
+
+void TPassOverImage::SetByIndex(int Index, const QPixmap& Bitmap)
+{
+    Platz(Index).Setze(Bitmap);
+    update();
+}
+
+void TPassOverImage::SetByIndex(int Index, TSpaetesBild::TErzeuger Erzeuger)
+{
+    Platz(Index).Setze(std::move(Erzeuger));
     update();
 }
 
@@ -61,10 +71,10 @@ void TPassOverImage::focusOutEvent(QFocusEvent* e)
 void TPassOverImage::UpdatePicture()
 {
     if (FMouseInPos || hasFocus()) {
-        if (!FPictureIn.isNull() && isEnabled())
-            SetPicture(FPictureIn);
-    } else if (!FPictureOut.isNull()) {
-        SetPicture(FPictureOut);
+        if (!FPictureIn.Leer() && isEnabled())
+            SetPicture(FPictureIn.Bild());
+    } else if (!FPictureOut.Leer()) {
+        SetPicture(FPictureOut.Bild());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Image.h"
+#include "SpaetesBild.h"
 
 namespace quotaro {
 
@@ -17,11 +18,15 @@ public:
     explicit TPassOverImage(QWidget* parent = nullptr);
 
     // Index 1: the picture while the mouse is over the control; 2: while not.
+    // Given as a way to draw it, a picture is drawn when first needed.
     void SetByIndex(int Index, const QPixmap& Bitmap);
+    void SetByIndex(int Index, TSpaetesBild::TErzeuger Erzeuger);
     void SetPictureIn(const QPixmap& Bitmap) { SetByIndex(1, Bitmap); }
     void SetPictureOut(const QPixmap& Bitmap) { SetByIndex(2, Bitmap); }
-    const QPixmap& PictureIn() const { return FPictureIn; }
-    const QPixmap& PictureOut() const { return FPictureOut; }
+    void SetPictureIn(TSpaetesBild::TErzeuger Erzeuger) { SetByIndex(1, std::move(Erzeuger)); }
+    void SetPictureOut(TSpaetesBild::TErzeuger Erzeuger) { SetByIndex(2, std::move(Erzeuger)); }
+    const QPixmap& PictureIn() const { return FPictureIn.Bild(); }
+    const QPixmap& PictureOut() const { return FPictureOut.Bild(); }
     bool MouseInPos() const { return FMouseInPos; }
 
 protected:
@@ -32,10 +37,11 @@ protected:
 
 private:
     void UpdatePicture();
+    TSpaetesBild& Platz(int Index);
 
     bool FMouseInPos = false;
-    QPixmap FPictureIn;
-    QPixmap FPictureOut;
+    TSpaetesBild FPictureIn;
+    TSpaetesBild FPictureOut;
 };
 
 } // namespace quotaro

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include <string>
+#include <utility>
 
 namespace quotaro {
 
@@ -15,24 +16,31 @@ TToggleImage::TToggleImage(QWidget* parent)
 {
 }
 
-void TToggleImage::SetPictureByIndex(int Index, const QPixmap& Bitmap)
+TSpaetesBild& TToggleImage::Platz(int Index)
 {
     switch (Index) {
     case 1:
-        FPicture1Off = Bitmap;
-        break;
+        return FPicture1Off;
     case 101:
-        FPicture1OffOver = Bitmap;
-        break;
+        return FPicture1OffOver;
     case 201:
-        FPicture1On = Bitmap;
-        break;
+        return FPicture1On;
     case 301:
-        FPicture1OnOver = Bitmap;
-        break;
+        return FPicture1OnOver;
     default:
         throw Exception("Error in TToggleImage.SetPictureByIndex: unknown picture index " + GanzzahlText(Index));
     }
+}
+
+void TToggleImage::SetPictureByIndex(int Index, const QPixmap& Bitmap)
+{
+    Platz(Index).Setze(Bitmap);
+    update();
+}
+
+void TToggleImage::SetPictureByIndex(int Index, TSpaetesBild::TErzeuger Erzeuger)
+{
+    Platz(Index).Setze(std::move(Erzeuger));
     update();
 }
 
@@ -40,9 +48,9 @@ void TToggleImage::SetPictureByIndex(int Index, const QPixmap& Bitmap)
 void TToggleImage::ShowPicture()
 {
     if (FOn)
-        AssignPicture(FHovered && !FPicture1OnOver.isNull() ? FPicture1OnOver : FPicture1On);
+        AssignPicture(FHovered && !FPicture1OnOver.Leer() ? FPicture1OnOver.Bild() : FPicture1On.Bild());
     else
-        AssignPicture(FHovered && !FPicture1OffOver.isNull() ? FPicture1OffOver : FPicture1Off);
+        AssignPicture(FHovered && !FPicture1OffOver.Leer() ? FPicture1OffOver.Bild() : FPicture1Off.Bild());
     if (OnShowPicture)
         OnShowPicture();
     update();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Image.h"
+#include "SpaetesBild.h"
 
 #include <vector>
 
@@ -49,7 +50,9 @@ public:
     explicit TToggleImage(QWidget* parent = nullptr);
 
     // Index 1: off, 101: off with hover, 201: on, 301: on with hover.
+    // Given as a way to draw it, a picture is drawn when first needed.
     void SetPictureByIndex(int Index, const QPixmap& Bitmap);
+    void SetPictureByIndex(int Index, TSpaetesBild::TErzeuger Erzeuger);
     void ShowPicture();
 
     bool On() const { return FOn; }
@@ -85,6 +88,7 @@ private:
     // The other toggles with the same parent and the same group index.
     std::vector<TToggleImage*> GroupSiblings() const;
     void AssignPicture(const QPixmap& Bitmap);
+    TSpaetesBild& Platz(int Index);
     void NextOption(bool Cycle);
     void PrevOption(bool Cycle);
 
@@ -97,10 +101,10 @@ private:
     TToggleImageGroupType FGroupType = gtMultipleChoice;
     bool FHovered = false;
     bool FLoading = false;
-    QPixmap FPicture1Off;
-    QPixmap FPicture1OffOver;
-    QPixmap FPicture1On;
-    QPixmap FPicture1OnOver;
+    TSpaetesBild FPicture1Off;
+    TSpaetesBild FPicture1OffOver;
+    TSpaetesBild FPicture1On;
+    TSpaetesBild FPicture1OnOver;
 };
 
 } // namespace quotaro

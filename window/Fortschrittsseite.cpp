@@ -13,12 +13,12 @@ namespace {
 constexpr int Links = 50;
 constexpr int Breite = 832;
 
-QLabel* Beschriftung(QWidget* parent, QRect Ort, int Pixel, bool Fett, const QString& Farbe)
+QLabel* Beschriftung(QWidget* parent, QRect Ort, int Pixel, bool Fett, const QColor& Farbe)
 {
     auto* l = new QLabel(parent);
     l->setGeometry(Ort);
     l->setFont(bilder::Carlito(Pixel, Fett));
-    l->setStyleSheet(QStringLiteral("color: ") + Farbe + QStringLiteral("; background: transparent;"));
+    Textfarbe(l, Farbe);
     return l;
 }
 
@@ -43,7 +43,7 @@ TFortschrittKnopf::TFortschrittKnopf(QWidget* parent)
 TFortschrittsseite::TFortschrittsseite(QWidget* parent)
     : QWidget(parent)
 {
-    const QString weiss = QStringLiteral("white");
+    const QColor weiss = Qt::white;
     Ueberschrift = Beschriftung(this, {Links, 0, Breite, 36}, 28, true, weiss);
     Ueberschrift->setText(QStringLiteral("Fortschritt"));
 
@@ -67,7 +67,7 @@ TFortschrittsseite::TFortschrittsseite(QWidget* parent)
 
     KnopfZurueck = FlacherKnopf(this, {Links, 516, 140, 42}, QStringLiteral("Zurück"), false);
     KnopfZurueck->setAccessibleDescription(QStringLiteral("Zurück zu den Einstellungen"));
-    Hinweis = Beschriftung(this, {Links + 160, 516, 440, 42}, 17, false, QStringLiteral("rgb(204,204,204)"));
+    Hinweis = Beschriftung(this, {Links + 160, 516, 440, 42}, 17, false, QColor(204, 204, 204));
     Hinweis->setWordWrap(true);
     KnopfFehlerUeben = FlacherKnopf(this, {Links + Breite - 220, 516, 220, 42}, QStringLiteral("Fehler üben"), true);
 }

@@ -2,6 +2,7 @@
 
 #include "BilderStil.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -65,15 +66,59 @@ QPushButton* FlacherKnopf(QWidget* parent, QRect Ort, const QString& Text, bool 
     k->setCursor(Qt::PointingHandCursor);
     const QString grund = Haupt ? QStringLiteral("rgb(244,138,28)") : QStringLiteral("rgb(128,128,128)");
     const QString ueber = Haupt ? QStringLiteral("rgb(255,166,66)") : QStringLiteral("rgb(150,150,150)");
-    k->setStyleSheet(
-        QStringLiteral("QPushButton { color: white; background: ") + grund
-        + QStringLiteral("; border: 2px solid transparent; border-radius: 8px; }"
-                         "QPushButton:hover { background: ")
-        + ueber
-        + QStringLiteral("; }"
-                         "QPushButton:focus { border-color: white; }"
-                         "QPushButton:disabled { color: rgb(160,160,160); background: rgb(118,118,118); }"));
+    StilBeimErstenZeigen(
+        k, QStringLiteral("QPushButton { color: white; background: ") + grund
+               + QStringLiteral("; border: 2px solid transparent; border-radius: 8px; }"
+                                "QPushButton:hover { background: ")
+               + ueber
+               + QStringLiteral("; }"
+                                "QPushButton:focus { border-color: white; }"
+                                "QPushButton:disabled { color: rgb(160,160,160); background: rgb(118,118,118); }"));
     return k;
+}
+
+void Textfarbe(QWidget* Beschriftung, const QColor& Farbe)
+{
+    QPalette pal = Beschriftung->palette();
+    pal.setColor(QPalette::WindowText, Farbe);
+    pal.setColor(QPalette::Text, Farbe);
+    Beschriftung->setPalette(pal);
+}
+
+namespace {
+
+class TStilBeimErstenZeigen : public QObject {
+public:
+    TStilBeimErstenZeigen(QWidget* Steuerelement, const QString& Stil)
+        : QObject(Steuerelement),
+          FStil(Stil)
+    {
+        Steuerelement->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o == parent()) {
+            o->removeEventFilter(this);
+            static_cast<QWidget*>(o)->setStyleSheet(FStil);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString FStil;
+};
+
+} // namespace
+
+void StilBeimErstenZeigen(QWidget* Steuerelement, const QString& Stil)
+{
+    if (Steuerelement->isVisible())
+        Steuerelement->setStyleSheet(Stil);
+    else
+        new TStilBeimErstenZeigen(Steuerelement, Stil);
 }
 
 } // namespace quotaro

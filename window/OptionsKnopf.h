@@ -39,4 +39,13 @@ private:
 // colour. A white ring shows the focus.
 QPushButton* FlacherKnopf(QWidget* parent, QRect Ort, const QString& Text, bool Haupt);
 
+// A label's text colour in every state, on a clear background. A palette,
+// not a style sheet, so that the labels of the first frame need none.
+void Textfarbe(QWidget* Beschriftung, const QColor& Farbe);
+
+// Gives the control its style sheet when it is first shown: the style
+// sheets' machinery stays out of the start-up while the dialog and the pages
+// that use it are hidden.
+void StilBeimErstenZeigen(QWidget* Steuerelement, const QString& Stil);
+
 } // namespace quotaro

@@ -19,7 +19,7 @@ QLabel* Beschriftung(QWidget* parent, QRect Ort, const QString& Text)
     auto* l = new QLabel(Text, parent);
     l->setGeometry(Ort);
     l->setFont(bilder::Carlito(19, true));
-    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Textfarbe(l, Qt::white);
     return l;
 }
 
@@ -28,10 +28,11 @@ QLineEdit* Eingabe(QWidget* parent, QRect Ort)
     auto* e = new QLineEdit(parent);
     e->setGeometry(Ort);
     e->setFont(bilder::Carlito(21, false));
-    e->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; border: 2px solid rgb(128,128,128); "
-                                    "border-radius: 4px; padding: 0 4px; }"
-                                    "QLineEdit:focus { border-color: rgb(244,138,28); }"
-                                    "QLineEdit:read-only { color: rgb(64,64,64); background: rgb(224,224,224); }"));
+    StilBeimErstenZeigen(
+        e, QStringLiteral("QLineEdit { color: black; background: white; border: 2px solid rgb(128,128,128); "
+                          "border-radius: 4px; padding: 0 4px; }"
+                          "QLineEdit:focus { border-color: rgb(244,138,28); }"
+                          "QLineEdit:read-only { color: rgb(64,64,64); background: rgb(224,224,224); }"));
     return e;
 }
 
@@ -58,7 +59,7 @@ TPruefungsdialog::TPruefungsdialog(QWidget* parent)
     LabelErklaerung->setGeometry(Rand, 16, Breite, 48);
     LabelErklaerung->setWordWrap(true);
     LabelErklaerung->setFont(bilder::Carlito(17, false));
-    LabelErklaerung->setStyleSheet(QStringLiteral("color: rgb(224,224,224); background: transparent;"));
+    Textfarbe(LabelErklaerung, QColor(224, 224, 224));
 
     auto* codeTitel = Beschriftung(this, {Rand, 72, Breite, 24}, QStringLiteral("&Prüfungscode"));
     EditCode = Eingabe(this, {Rand, 98, Breite, 38});

@@ -31,6 +31,13 @@ qreal Pixeldichte() { return qApp ? qApp->devicePixelRatio() : 1.0; }
 
 QPixmap Pix(TBild b, TAnsicht a) { return QPixmap::fromImage(Bild(b, a, Pixeldichte())); }
 
+// A look drawn when the control first shows it: of a button's or toggle's
+// looks, the window's first frame needs only one.
+TSpaetesBild::TErzeuger Spaeter(TBild b, TAnsicht a)
+{
+    return [b, a] { return Pix(b, a); };
+}
+
 // The window's texts in their Windows faces, sized in pixels.
 QFont Schrift(const char* Name, int Pixel)
 {
@@ -102,8 +109,8 @@ TPassOverImage* Knopf(QWidget* parent, TBild b, QPoint p, const QString& Hinweis
     auto* k = new TPassOverImage(parent);
     k->setGeometry(Ort(p.x(), p.y(), b));
     Zeichne(Seite, [k, b] {
-        k->SetPictureOut(Pix(b, TAnsicht::Out));
-        k->SetPictureIn(Pix(b, TAnsicht::In));
+        k->SetPictureOut(Spaeter(b, TAnsicht::Out));
+        k->SetPictureIn(Spaeter(b, TAnsicht::In));
         k->SetPicture(k->PictureOut());
     });
     if (!Hinweis.isEmpty())
@@ -124,10 +131,10 @@ TToggleImage* Schalter(QWidget* parent, TBild b, QPoint p, TBeimErstenZeigen* Se
     t->DoUnhoverAfterClick = true;
     t->SetGroupType(gtMultipleChoice);
     Zeichne(Seite, [t, b] {
-        t->SetPictureByIndex(1, Pix(b, TAnsicht::Off));
-        t->SetPictureByIndex(101, Pix(b, TAnsicht::OffOver));
-        t->SetPictureByIndex(201, Pix(b, TAnsicht::On));
-        t->SetPictureByIndex(301, Pix(b, TAnsicht::OnOver));
+        t->SetPictureByIndex(1, Spaeter(b, TAnsicht::Off));
+        t->SetPictureByIndex(101, Spaeter(b, TAnsicht::OffOver));
+        t->SetPictureByIndex(201, Spaeter(b, TAnsicht::On));
+        t->SetPictureByIndex(301, Spaeter(b, TAnsicht::OnOver));
         t->ShowPicture();
     });
     return t;
@@ -175,7 +182,7 @@ void TForm1::ErzeugeKopf()
     LabelUeberschrift = new QLabel(QStringLiteral("Quotaro"), this);
     LabelUeberschrift->setGeometry(130, 44, 225, 44);
     LabelUeberschrift->setFont(Schrift("Calibri", 36));
-    LabelUeberschrift->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Textfarbe(LabelUeberschrift, Qt::white);
 
     ImageStart = Bildfeld(this, TBild::Start, {448, 26}, TAnsicht::Out);
     ImageStart->setCursor(Qt::ArrowCursor);
@@ -211,6 +218,10 @@ void TForm1::ErzeugeKopf()
 void TForm1::ErzeugeOptionsseite()
 {
     ToggleW = Schalter(TabOptions, TBild::ToggleW, {50, 96});
+    // Its on look is drawn now, before the other toggles: Qt's glyph caches
+    // make a picture's text depend on what was drawn before it, and so it
+    // comes out as when every look was drawn at once.
+    ToggleW->SetOn(true);
     ToggleG = Schalter(TabOptions, TBild::ToggleG, {50, 226});
     ToggleP = Schalter(TabOptions, TBild::ToggleP, {50, 356});
     ToggleDown = Schalter(TabOptions, TBild::ToggleDown, {489, 96});
@@ -224,7 +235,6 @@ void TForm1::ErzeugeOptionsseite()
     for (TToggleImage* t : {ToggleW, ToggleG, ToggleP, ToggleDown, ToggleUp})
         t->DoOnRightClick = oiOnAndSwitchOffRestGroup;
     ToggleUm->DoOnRightClick = oiOn;
-    ToggleW->SetOn(true);
 
     // Large print steps on from 100 % to 125 % and 150 % and back with every click.
     ToggleGrosseSchrift = Schalter(TabOptions, TBild::Schrift125, {489, 486});
@@ -238,7 +248,7 @@ void TForm1::ErzeugeOptionsseite()
     LabelAbout->setGeometry(716, 575, 192, 14);
     LabelAbout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelAbout->setFont(Schrift("Calibri", 12));
-    LabelAbout->setStyleSheet(QStringLiteral("color: silver; background: transparent;"));
+    Textfarbe(LabelAbout, QColor(192, 192, 192));
 }
 
 void TForm1::ErzeugeAufgabenseite()
@@ -319,7 +329,7 @@ void TForm1::ErzeugePruefungMitCode()
     LabelPruefungsergebnis = new QLabel(TabExercise);
     LabelPruefungsergebnis->setGeometry(361, 78, 544, 52);
     LabelPruefungsergebnis->setFont(Schrift("Calibri", 28));
-    LabelPruefungsergebnis->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Textfarbe(LabelPruefungsergebnis, Qt::white);
     LabelPruefungsergebnis->hide();
 }
 

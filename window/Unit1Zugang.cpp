@@ -169,8 +169,12 @@ void TForm1::SetzeSchriftgroesse(int Prozent)
     Edit1->setFont(schrift);
     const TBild bild = FSchriftprozent == 150 ? TBild::Schrift150 : TBild::Schrift125;
     const qreal dichte = devicePixelRatioF();
-    ToggleGrosseSchrift->SetPictureByIndex(201, QPixmap::fromImage(Bild(bild, TAnsicht::On, dichte)));
-    ToggleGrosseSchrift->SetPictureByIndex(301, QPixmap::fromImage(Bild(bild, TAnsicht::OnOver, dichte)));
+    // Drawn when shown: at normal size neither on look is.
+    const auto spaeter = [bild, dichte](TAnsicht a) {
+        return [bild, dichte, a] { return QPixmap::fromImage(Bild(bild, a, dichte)); };
+    };
+    ToggleGrosseSchrift->SetPictureByIndex(201, spaeter(TAnsicht::On));
+    ToggleGrosseSchrift->SetPictureByIndex(301, spaeter(TAnsicht::OnOver));
     ToggleGrosseSchrift->SetOn(FSchriftprozent > 100);
     ToggleGrosseSchrift->setAccessibleDescription(FSchriftprozent == 100
                                                       ? QStringLiteral("Formeln in normaler Größe")

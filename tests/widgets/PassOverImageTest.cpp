@@ -155,3 +155,31 @@ TEST_F(PassOverImageTest, ActivateCallsOnActivateBeforeTheClick)
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(activations, 1);
 }
+
+// A look given as a way to draw it is drawn when it first shows or is asked
+// for, and only once.
+TEST_F(PassOverImageTest, DrawsEachLookWhenFirstNeeded)
+{
+    int ins = 0, outsDrawn = 0;
+    image->SetPictureIn([&] {
+        ++ins;
+        return green;
+    });
+    image->SetPictureOut([&] {
+        ++outsDrawn;
+        return red;
+    });
+    EXPECT_EQ(ins + outsDrawn, 0);
+    EXPECT_TRUE(shows(image->PictureOut(), red));
+    EXPECT_EQ(ins, 0);
+    for (int i = 0; i < 2; ++i) {
+        hover();
+        EXPECT_TRUE(shows(image->Picture(), green));
+        leave();
+        EXPECT_TRUE(shows(image->Picture(), red));
+    }
+    EXPECT_TRUE(shows(image->PictureIn(), green));
+    EXPECT_EQ(ins, 1);
+    EXPECT_EQ(outsDrawn, 1);
+    EXPECT_THROW(image->SetByIndex(3, [] { return QPixmap(); }), Exception);
+}

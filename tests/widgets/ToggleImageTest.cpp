@@ -288,3 +288,43 @@ TEST_F(ToggleImageTest, SpaceIsALeftClick)
     t[1]->Activate();
     EXPECT_EQ(clicks, 2);
 }
+
+// The window gives its looks as ways to draw them: each is drawn the first
+// time it shows, once, and a look given anew is drawn anew.
+TEST_F(ToggleImageTest, DrawsEachLookWhenFirstShownAndOnlyOnce)
+{
+    std::array<int, 4> drawn{};
+    const std::array<int, 4> index{1, 101, 201, 301};
+    const std::array<QPixmap, 4> look{red, yellow, green, blue};
+    TToggleImage* x = t[0];
+    for (std::size_t i = 0; i < 4; ++i)
+        x->SetPictureByIndex(index[i], [&, i] {
+            ++drawn[i];
+            return look[i];
+        });
+    x->ShowPicture();
+    EXPECT_EQ(drawn, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_TRUE(shows(x->Picture(), red));
+
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseMove(x, QPoint(20, 20));
+        EXPECT_TRUE(shows(x->Picture(), yellow));
+        leaveAll();
+        EXPECT_TRUE(shows(x->Picture(), red));
+    }
+    EXPECT_EQ(drawn, (std::array<int, 4>{1, 1, 0, 0}));
+
+    x->SetOn(true);
+    EXPECT_TRUE(shows(x->Picture(), green));
+    EXPECT_EQ(drawn, (std::array<int, 4>{1, 1, 1, 0}));
+
+    x->SetPictureByIndex(201, [&] {
+        ++drawn[2];
+        return gray;
+    });
+    EXPECT_TRUE(shows(x->Picture(), green));
+    x->ShowPicture();
+    EXPECT_TRUE(shows(x->Picture(), gray));
+    EXPECT_EQ(drawn, (std::array<int, 4>{1, 1, 2, 0}));
+    EXPECT_THROW(x->SetPictureByIndex(2, [] { return QPixmap(); }), Exception);
+}
