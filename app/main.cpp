@@ -51,6 +51,17 @@ int EigeneArgumente(std::string_view Arg)
 // half a megabyte of the C++ library for the few texts of the command line.
 void Schreibe(std::FILE* Strom, std::string_view Text) { std::fwrite(Text.data(), 1, Text.size(), Strom); }
 
+// Help and version on standard output; a full disk or a closed pipe is an
+// error the caller must see, not a silent success.
+int Ausgabe(std::string_view Text)
+{
+    Schreibe(stdout, Text);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    Schreibe(stderr, "quotaro: Die Ausgabe kann nicht geschrieben werden.\n");
+    return 1;
+}
+
 int Aufruffehler(const std::string& Text)
 {
     Schreibe(stderr, "quotaro: " + Text + " (Hilfe: quotaro --help)\n");
@@ -80,12 +91,10 @@ int main(int argc, char* argv[])
     for (std::size_t i = 1; i < rest.size(); ++i) {
         const std::string_view arg = rest[i];
         if (arg == "--help" || arg == "-h") {
-            Schreibe(stdout, Hilfe);
-            return 0;
+            return Ausgabe(Hilfe);
         }
         if (arg == "--version") {
-            Schreibe(stdout, "Quotaro " QUOTARO_VERSION "\n");
-            return 0;
+            return Ausgabe("Quotaro " QUOTARO_VERSION "\n");
         }
     }
     QCommandLineParser parser;

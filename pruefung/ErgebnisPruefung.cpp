@@ -91,7 +91,8 @@ QString leseFelder(const QString& zeilen, TGeprueftesErgebnis& e, QString& nameF
             ende = zeilen.size();
         const QString wert = zeilen.mid(pos, ende - pos);
         if (!f.muster.match(wert).hasMatch())
-            return QStringLiteral("Der Wert von %1 ist nicht lesbar: \"%2\".").arg(marke, wert.left(40));
+            return QStringLiteral("Der Wert von %1 ist nicht lesbar: \"%2\".")
+                .arg(marke, SichtbarerText(wert.left(40)));
         e.*f.ziel = wert;
         pos = ende;
     }
@@ -157,7 +158,7 @@ QString leseInhalt(TGeprueftesErgebnis& e)
     const QString endGrund = leseZeitpunkt(e.ende, e.startZeit.date(), QStringLiteral("beim Ende"), e.endZeit);
     if (e.benutzer.contains(u' ') || e.benutzer.contains(u'@'))
         return QStringLiteral("Der Benutzername \"%1\" enthält ein Leerzeichen oder @; das Programm entfernt beide.")
-            .arg(e.benutzer.left(40));
+            .arg(SichtbarerText(e.benutzer.left(40)));
     if (e.benutzer.size() > 256)
         return QStringLiteral("Der Benutzername ist länger als 256 Zeichen; das Programm kürzt ihn.");
     if (e.zeitlimit != QStringLiteral("no")) {
@@ -216,17 +217,17 @@ QString pruefeExamen(TGeprueftesErgebnis& e, const std::vector<QString>& antwort
 {
     if (!e.pruefung)
         return QStringLiteral("Der Prüfungscode „%1“ ist ungültig: %2")
-            .arg(e.code.left(40), LiesPruefungscode(e.code).Fehler);
+            .arg(SichtbarerText(e.code.left(40)), LiesPruefungscode(e.code).Fehler);
     const TPruefungscode& code = *e.pruefung;
     const QString codeText = PruefungscodeText(code);
     if (e.code != codeText)
         return QStringLiteral("Der Prüfungscode „%1“ ist nicht so geschrieben, wie das Programm ihn schreibt (%2).")
-            .arg(e.code.left(40), codeText);
+            .arg(SichtbarerText(e.code.left(40)), codeText);
     if (!e.name)
         return QStringLiteral("Der Name ist nicht so geschrieben, wie das Programm ihn schreibt.");
     const QString name = QString::fromStdString(*e.name);
     if (!NamensFehler(name).isEmpty() || BereinigterName(name) != name)
-        return QStringLiteral("Den Namen „%1“ nimmt das Programm so nicht an.").arg(name.left(80));
+        return QStringLiteral("Den Namen „%1“ nimmt das Programm so nicht an.").arg(SichtbarerText(name.left(80)));
     const QString optionen = QString::fromStdString(OptionenBuchstaben(code.Optionen));
     if (e.optionen != optionen)
         return QStringLiteral("Die Optionen %1 passen nicht zum Code, der %2 verlangt.").arg(e.optionen, optionen);
@@ -379,7 +380,7 @@ void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGe
         if (!Erwartet.empty() && e.urteil == TGeprueftesErgebnis::Echt
             && (!e.pruefung || std::find(Erwartet.begin(), Erwartet.end(), *e.pruefung) == Erwartet.end())) {
             e.urteil = TGeprueftesErgebnis::AnderePruefung;
-            e.grund = e.pruefung ? QStringLiteral("Der Code %1 ist keiner der erwarteten.").arg(e.code)
+            e.grund = e.pruefung ? QStringLiteral("Der Code %1 ist keiner der erwarteten.").arg(SichtbarerText(e.code))
                                  : QStringLiteral("Es ist ein Ergebnis freien Übens, keine Prüfung mit Code.");
         }
         // A text that is not genuine is no second attempt of its pupil.

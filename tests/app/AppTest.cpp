@@ -66,6 +66,22 @@ TEST(AppCommandLine, HelpAndVersionNeedNoDisplay)
     }
 }
 
+// A help that cannot be written is a failure the caller sees.
+TEST(AppCommandLine, HelpOnAFullDiskFailsWithAMessage)
+{
+    for (const char* arg : {"--help", "--version"}) {
+        QProcess p;
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(QUOTARO_APP), {QString::fromUtf8(arg)});
+        ASSERT_TRUE(p.waitForFinished(60000)) << arg;
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << arg;
+        EXPECT_EQ(p.exitCode(), 1) << arg;
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+                  QStringLiteral("quotaro: Die Ausgabe kann nicht geschrieben werden.\n"))
+            << arg;
+    }
+}
+
 TEST(AppCommandLine, UnknownArgumentsAreRejectedWithStatusTwo)
 {
     const QStringList cases[] = {{"foo"}, {"--versions"}, {"-platform", "offscreen", "aufgaben.txt"}, {"-help"}};

@@ -193,6 +193,10 @@ TEST(Ergebnis, VerifyCallsImpossibleContentsNotGenuine)
          "Der Benutzername \"schueler@12\" enthält ein Leerzeichen oder @; das Programm entfernt beide."},
         {"$user=schueler12", "$user=schueler 12",
          "Der Benutzername \"schueler 12\" enthält ein Leerzeichen oder @; das Programm entfernt beide."},
+        // Quoted text of the pupil's reaches the teacher without control or
+        // direction characters, which could rewrite a terminal or the line.
+        {"$user=schueler12", "$user=a\x1b[2J b\u202e",
+         "Der Benutzername \"a\ufffd[2J b\ufffd\" enthält ein Leerzeichen oder @; das Programm entfernt beide."},
         {"$user=schueler12", langerName.c_str(),
          "Der Benutzername ist länger als 256 Zeichen; das Programm kürzt ihn."},
         {"$correct=5", "$correct=9", "Es sind mehr Aufgaben richtig (9) als gestellt (8)."},

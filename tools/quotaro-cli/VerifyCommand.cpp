@@ -108,7 +108,7 @@ void zeigeAntworten(const TGeprueftesErgebnis& e)
 
 void zeigeFelder(const TGeprueftesErgebnis& e)
 {
-    std::cout << "  Benutzer: " << e.benutzer.toStdString() << "\n";
+    std::cout << "  Benutzer: " << SichtbarerText(e.benutzer).toStdString() << "\n";
     if (!e.code.isEmpty())
         zeigePruefung(e);
     zeigeOptionen(e.optionen);
@@ -227,9 +227,9 @@ int zeigeCsv(int nummer, const TGeprueftesErgebnis& e)
         urteil,
         grund,
         hinweis,
-        e.benutzer,
+        SichtbarerText(e.benutzer),
         e.name ? SichtbarerText(QString::fromStdString(*e.name)) : QString(),
-        e.code,
+        SichtbarerText(e.code),
         e.optionen,
         !gelesen || e.zeitlimit == QStringLiteral("no") ? QString() : e.zeitlimit.chopped(1),
         gelesen ? csvZeitpunkt(e.startZeit, e.start) : QString(),
