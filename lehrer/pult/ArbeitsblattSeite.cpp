@@ -45,26 +45,12 @@ std::optional<std::uint64_t> LiesSaat(const QString& Text)
     return saat;
 }
 
-// Mnemonics of the page: the kinds take W, G, P, L, H and U.
-QLabel* Beschriftung(const QString& Text, QWidget* Feld, QWidget* parent)
-{
-    auto* l = new QLabel(Text, parent);
-    l->setBuddy(Feld);
-    Feld->setAccessibleName(QString(Text).remove(u'&').remove(u':'));
-    return l;
-}
-
 } // namespace
 
 TArbeitsblattSeite::TArbeitsblattSeite(QWidget* parent)
     : TPultSeite(parent)
 {
-    auto* spalten = new QHBoxLayout(this);
-    auto* links = new QVBoxLayout;
-    auto* rechts = new QVBoxLayout;
-    spalten->addLayout(links, 2);
-    spalten->addSpacing(24);
-    spalten->addLayout(rechts, 3);
+    const auto [links, rechts] = ZweiSpalten(this);
 
     FNachArten = new QRadioButton(QStringLiteral("Aufgaben nach &Arten"), this);
     FNachCode = new QRadioButton(QStringLiteral("Aufgaben eines Prüfungs&codes"), this);
@@ -82,6 +68,7 @@ TArbeitsblattSeite::TArbeitsblattSeite(QWidget* parent)
     FAnzahl = new QSpinBox(this);
     FAnzahl->setRange(ArbeitsblattMinAufgaben, ArbeitsblattMaxAufgaben);
     FAnzahl->setValue(10);
+    // The kinds take the mnemonics W, G, P, L, H and U; the labels use others.
     nachArten->addRow(Beschriftung(QStringLiteral("An&zahl der Aufgaben:"), FAnzahl, this), FAnzahl);
     FSaat = new QLineEdit(this);
     FSaat->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), FSaat));

@@ -25,12 +25,7 @@ namespace quotaro {
 TPruefungErstellenSeite::TPruefungErstellenSeite(QWidget* parent)
     : TPultSeite(parent)
 {
-    auto* spalten = new QHBoxLayout(this);
-    auto* links = new QVBoxLayout;
-    auto* rechts = new QVBoxLayout;
-    spalten->addLayout(links, 2);
-    spalten->addSpacing(24);
-    spalten->addLayout(rechts, 3);
+    const auto [links, rechts] = ZweiSpalten(this);
 
     FArten = new TArtenwahl(this);
     links->addWidget(FArten);
@@ -39,10 +34,7 @@ TPruefungErstellenSeite::TPruefungErstellenSeite(QWidget* parent)
     FAnzahl = new QSpinBox(this);
     FAnzahl->setRange(PruefungMinAufgaben, PruefungMaxAufgaben);
     FAnzahl->setValue(10);
-    FAnzahl->setAccessibleName(QStringLiteral("Anzahl der Aufgaben"));
-    auto* anzahlLabel = new QLabel(QStringLiteral("&Anzahl der Aufgaben:"), this);
-    anzahlLabel->setBuddy(FAnzahl);
-    formular->addRow(anzahlLabel, FAnzahl);
+    formular->addRow(Beschriftung(QStringLiteral("&Anzahl der Aufgaben:"), FAnzahl, this), FAnzahl);
 
     FZeitlimit = new QCheckBox(QStringLiteral("&Zeitlimit pro Aufgabe:"), this);
     FZeitlimit->setAccessibleName(QStringLiteral("Zeitlimit pro Aufgabe"));
@@ -71,11 +63,8 @@ TPruefungErstellenSeite::TPruefungErstellenSeite(QWidget* parent)
     FTag->setCalendarPopup(true);
     FTag->setMinimumDate(QDate::currentDate());
     FTag->setMaximumDate(PruefungLetzterTag());
-    FTag->setAccessibleName(QStringLiteral("Gültig am"));
     FTag->setAccessibleDescription(QStringLiteral("Nur an diesem Tag kann die Prüfung begonnen werden."));
-    auto* tagLabel = new QLabel(QStringLiteral("Gültig a&m:"), this);
-    tagLabel->setBuddy(FTag);
-    formular->addRow(tagLabel, FTag);
+    formular->addRow(Beschriftung(QStringLiteral("Gültig a&m:"), FTag, this), FTag);
     links->addLayout(formular);
 
     FErstellen = new QPushButton(QStringLiteral("&Code erstellen"), this);

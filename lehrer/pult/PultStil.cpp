@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace quotaro {
@@ -14,6 +16,25 @@ QFont PultSchrift(int Pixel, bool Fett, const char* Name)
     QFont f = TFaceRegistry::instance().font(Name, Fett, false, 12, true);
     f.setPixelSize(Pixel);
     return f;
+}
+
+QLabel* Beschriftung(const QString& Text, QWidget* Feld, QWidget* parent)
+{
+    auto* l = new QLabel(Text, parent);
+    l->setBuddy(Feld);
+    Feld->setAccessibleName(QString(Text).remove(u'&').remove(u':'));
+    return l;
+}
+
+TPultSpalten ZweiSpalten(QWidget* Seite)
+{
+    auto* spalten = new QHBoxLayout(Seite);
+    auto* links = new QVBoxLayout;
+    auto* rechts = new QVBoxLayout;
+    spalten->addLayout(links, 2);
+    spalten->addSpacing(24);
+    spalten->addLayout(rechts, 3);
+    return {links, rechts};
 }
 
 void WendePultStilAn(QWidget* Fenster)
