@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -86,24 +87,27 @@ const TFaceRegistry& TFaceRegistry::instance()
     return registry;
 }
 
-TFaceRegistry::TFaceRegistry()
+TFaceRegistry::TFaceRegistry() = default;
+
+const QString& TFaceRegistry::family(int face) const
 {
-    for (std::size_t i = 0; i < faceFiles.size(); ++i) {
+    // Each face file is registered when a font first asks for it: the first
+    // frame needs only the window's faces, not the formula faces.
+    const std::size_t i = static_cast<std::size_t>(face);
+    std::call_once(FRegistered[i], [this, i] {
         const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(faceFiles[i].regular));
-        if (id < 0)
-            continue;
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (families.isEmpty())
-            continue;
-        FFaces[i] = {families.first(), QString::fromUtf8(faceFiles[i].regular)};
-    }
+        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            FFamilies[i] = families.first();
+    });
+    return FFamilies[i];
 }
 
 void TFaceRegistry::loadStyle(int face, bool bold, bool italic) const
 {
     // The formulas use the regular faces only; a styled face file is read
     // when a font first asks for it, which keeps it out of the start-up.
-    if (face < 0 || FFaces[static_cast<std::size_t>(face)].family.isEmpty() || (!bold && !italic))
+    if (face < 0 || (!bold && !italic) || family(face).isEmpty())
         return;
     const std::size_t style = (bold ? 0u : 1u) + (bold && italic ? 2u : 0u);
     const char* file = faceFiles[static_cast<std::size_t>(face)].styles[style];
@@ -130,7 +134,7 @@ bool TFaceRegistry::isInstalled(std::string_view name) const
 {
     const int face = faceIndex(lowerCase(name));
     if (face >= 0)
-        return !FFaces[face].family.isEmpty();
+        return !faceFile(name).isEmpty();
     if (face == -1)
         return false;
     const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -141,8 +145,13 @@ bool TFaceRegistry::isInstalled(std::string_view name) const
 
 QString TFaceRegistry::faceFile(std::string_view name) const
 {
+    // Asked while formulas are measured, which draw from the file itself:
+    // registering the face here would empty Qt's font cache in mid start-up.
     const int face = faceIndex(lowerCase(name));
-    return face >= 0 ? FFaces[face].file : QString();
+    if (face < 0)
+        return {};
+    const QString file = QString::fromUtf8(faceFiles[static_cast<std::size_t>(face)].regular);
+    return QFileInfo(file).isReadable() ? file : QString();
 }
 
 bool TFaceRegistry::drawsRawCodes(std::string_view name)
@@ -160,9 +169,8 @@ QFont TFaceRegistry::fontInPixels(std::string_view name, bool bold, bool italic,
 {
     const int face = faceIndex(lowerCase(name));
     loadStyle(face, bold, italic);
-    QFont f(face >= 0 && !FFaces[face].family.isEmpty()
-                ? FFaces[face].family
-                : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    QFont f(face >= 0 && !family(face).isEmpty() ? family(face)
+                                                 : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     f.setPixelSize(std::max(1, pixels));
     f.setBold(bold);
     f.setItalic(italic);
@@ -176,7 +184,8 @@ QRawFont TFaceRegistry::rawFont(std::string_view name, bool bold, bool italic, i
 {
     const int face = faceIndex(lowerCase(name));
     const qreal size = std::max(1, pixels);
-    if (face >= 0 && !FFaces[face].family.isEmpty()) {
+    // Read straight from the file: a formula never needs the face registered.
+    if (face >= 0) {
         const TFaceFiles& files = faceFiles[static_cast<std::size_t>(face)];
         const int style = (bold ? 1 : 0) + (italic ? 2 : 0);
         const char* file = style > 0 && files.styles[static_cast<std::size_t>(style - 1)]

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -18,18 +19,18 @@ class TFaceRegistry {
 public:
     static constexpr int Dpi = 96;
 
-    // Loads the regular face files on first use (a styled one when a font
-    // first asks for it); a QGuiApplication must exist.
+    // Registers each face file with the font database when a font or a
+    // question first needs it; a QGuiApplication must exist.
     static const TFaceRegistry& instance();
 
     // Whether a face of this name can be drawn (case-insensitive). The Windows
-    // names of the formula fonts count only when their face file loaded;
+    // names of the formula fonts count only when their face file is readable;
     // Comic Sans MS, MathHandNew and cmex10 have no face here at all. Any
     // other name is looked up among the installed families.
     bool isInstalled(std::string_view name) const;
 
     // The file of the face drawn for a name (regular style); empty when the
-    // name is none of the formula fonts or its file did not load.
+    // name is none of the formula fonts or its file cannot be read.
     QString faceFile(std::string_view name) const;
 
     // The font for a face, style and size in points. The size is set as a
@@ -58,18 +59,18 @@ public:
 private:
     TFaceRegistry();
 
-    struct TLoadedFace {
-        QString family; // empty when the regular file did not load
-        QString file;
-    };
     // The face index drawn for a lower-case name: -1 for a name of a formula
     // font without a face, -2 for any other name.
     static int faceIndex(const std::string& lowerName);
 
+    // The family of a face, its regular file registered with the font
+    // database on the first call; empty when the file did not load.
+    const QString& family(int face) const;
     // Registers the file of a face's style with the font database, once.
     void loadStyle(int face, bool bold, bool italic) const;
 
-    std::array<TLoadedFace, 4> FFaces;
+    mutable std::array<QString, 4> FFamilies;
+    mutable std::array<std::once_flag, 4> FRegistered;
     // Per face: whether its bold, italic and bold italic files are registered.
     mutable std::array<std::array<bool, 3>, 4> FStylesLoaded{};
 };
