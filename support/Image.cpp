@@ -14,7 +14,7 @@ TImage::TImage(QWidget* parent)
     setMouseTracking(true);
 }
 
-void TImage::SetPicture(const QPixmap& p)
+void TImage::SetPicture(const TSpaetesBild& p)
 {
     FPicture = p;
     update();
@@ -36,16 +36,12 @@ void TImage::Activate()
         OnClick();
 }
 
-QSize TImage::sizeHint() const
-{
-    return FPicture.isNull() ? QWidget::sizeHint() : FPicture.deviceIndependentSize().toSize();
-}
+QSize TImage::sizeHint() const { return FPicture.Leer() ? QWidget::sizeHint() : FPicture.Groesse(); }
 
 void TImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!FPicture.isNull())
-        painter.drawPixmap(QPoint(0, 0), FPicture);
+    FPicture.Male(painter);
     // The keyboard's focus: a white ring, round on the round buttons, that
     // stands out 5:1 from the window's grey.
     if (hasFocus()) {

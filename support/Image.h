@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SpaetesBild.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -7,8 +9,9 @@
 
 namespace quotaro {
 
-// The plain picture control: shows one picture at its top-left corner (as
-// many device pixels as the pixmap's ratio asks for) and reports the mouse.
+// The plain picture control: shows one picture at its top-left corner (a
+// pixmap with as many device pixels as its ratio asks for, or painted
+// straight onto the control) and reports the mouse.
 // The picture buttons build on it; the window uses it for its still pictures.
 class TImage : public QWidget {
     Q_OBJECT
@@ -31,8 +34,10 @@ public:
 
     explicit TImage(QWidget* parent = nullptr);
 
-    const QPixmap& Picture() const { return FPicture; }
-    void SetPicture(const QPixmap& p);
+    // The picture shown; one that is painted is drawn when asked for.
+    const QPixmap& Picture() const { return FPicture.Bild(); }
+    void SetPicture(const QPixmap& p) { SetPicture(TSpaetesBild(p)); }
+    void SetPicture(const TSpaetesBild& p);
 
     // The hint is both the tooltip and the description a screen reader
     // reads after the control's name.
@@ -63,7 +68,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    QPixmap FPicture;
+    TSpaetesBild FPicture;
     bool FLeftPressed = false;
 };
 

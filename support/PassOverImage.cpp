@@ -4,7 +4,6 @@
 #include "Errors.h"
 
 #include <string>
-#include <utility>
 
 namespace quotaro {
 
@@ -25,15 +24,9 @@ TSpaetesBild& TPassOverImage::Platz(int Index)
     }
 }
 
-void TPassOverImage::SetByIndex(int Index, const QPixmap& Bitmap)
+void TPassOverImage::SetByIndex(int Index, const TSpaetesBild& Bild)
 {
-    Platz(Index).Setze(Bitmap);
-    update();
-}
-
-void TPassOverImage::SetByIndex(int Index, TSpaetesBild::TErzeuger Erzeuger)
-{
-    Platz(Index).Setze(std::move(Erzeuger));
+    Platz(Index) = Bild;
     update();
 }
 
@@ -72,9 +65,9 @@ void TPassOverImage::UpdatePicture()
 {
     if (FMouseInPos || hasFocus()) {
         if (!FPictureIn.Leer() && isEnabled())
-            SetPicture(FPictureIn.Bild());
+            SetPicture(FPictureIn);
     } else if (!FPictureOut.Leer()) {
-        SetPicture(FPictureOut.Bild());
+        SetPicture(FPictureOut);
     }
 }
 

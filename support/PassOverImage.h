@@ -18,15 +18,15 @@ public:
     explicit TPassOverImage(QWidget* parent = nullptr);
 
     // Index 1: the picture while the mouse is over the control; 2: while not.
-    // Given as a way to draw it, a picture is drawn when first needed.
-    void SetByIndex(int Index, const QPixmap& Bitmap);
-    void SetByIndex(int Index, TSpaetesBild::TErzeuger Erzeuger);
+    // Given as a way to paint it, a picture is painted only when shown.
+    void SetByIndex(int Index, const QPixmap& Bitmap) { SetByIndex(Index, TSpaetesBild(Bitmap)); }
+    void SetByIndex(int Index, const TSpaetesBild& Bild);
     void SetPictureIn(const QPixmap& Bitmap) { SetByIndex(1, Bitmap); }
     void SetPictureOut(const QPixmap& Bitmap) { SetByIndex(2, Bitmap); }
-    void SetPictureIn(TSpaetesBild::TErzeuger Erzeuger) { SetByIndex(1, std::move(Erzeuger)); }
-    void SetPictureOut(TSpaetesBild::TErzeuger Erzeuger) { SetByIndex(2, std::move(Erzeuger)); }
-    const QPixmap& PictureIn() const { return FPictureIn.Bild(); }
-    const QPixmap& PictureOut() const { return FPictureOut.Bild(); }
+    void SetPictureIn(const TSpaetesBild& Bild) { SetByIndex(1, Bild); }
+    void SetPictureOut(const TSpaetesBild& Bild) { SetByIndex(2, Bild); }
+    const TSpaetesBild& PictureIn() const { return FPictureIn; }
+    const TSpaetesBild& PictureOut() const { return FPictureOut; }
     bool MouseInPos() const { return FMouseInPos; }
 
 protected:

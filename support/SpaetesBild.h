@@ -1,45 +1,50 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
 
 #include <functional>
 #include <utility>
 
+class QPainter;
+
 namespace quotaro {
 
-// A picture given either drawn or as the way to draw it. The way is taken
-// when the picture is first needed and the result kept, so a control with
-// several looks draws only those it shows.
+// A picture given either drawn or as the way to paint it. A way to paint it
+// paints straight onto the control whenever the control is painted, so a
+// control with several looks keeps no picture of any of them; only who asks
+// for the picture itself gets one drawn (and kept).
 class TSpaetesBild {
 public:
-    using TErzeuger = std::function<QPixmap()>;
+    // Paints the picture with its top-left corner at (0, 0), in the logical
+    // pixels of the given size.
+    using TMaler = std::function<void(QPainter&)>;
 
-    void Setze(const QPixmap& Bild)
+    TSpaetesBild() = default;
+    explicit TSpaetesBild(const QPixmap& Bild)
+        : FBild(Bild)
     {
-        FBild = Bild;
-        FErzeuger = nullptr;
     }
-    void Setze(TErzeuger Erzeuger)
+    TSpaetesBild(TMaler Maler, QSize Groesse)
+        : FMaler(std::move(Maler)),
+          FGroesse(Groesse)
     {
-        FBild = QPixmap();
-        FErzeuger = std::move(Erzeuger);
     }
 
-    // Whether there is no picture, drawn or still to draw.
-    bool Leer() const { return FBild.isNull() && !FErzeuger; }
-
-    const QPixmap& Bild() const
-    {
-        if (FErzeuger) {
-            FBild = FErzeuger();
-            FErzeuger = nullptr;
-        }
-        return FBild;
-    }
+    // Whether there is no picture, drawn or to paint.
+    bool Leer() const { return FBild.isNull() && !FMaler; }
+    // The size in logical pixels.
+    QSize Groesse() const;
+    // Paints onto p at (0, 0); the painter's state is the same afterwards.
+    void Male(QPainter& p) const;
+    // The picture itself: one to paint is drawn at the application's device
+    // pixel ratio the first time it is asked for.
+    const QPixmap& Bild() const;
 
 private:
     mutable QPixmap FBild;
-    mutable TErzeuger FErzeuger;
+    TMaler FMaler;
+    QSize FGroesse;
 };
 
 } // namespace quotaro

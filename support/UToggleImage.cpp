@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 
 #include <string>
-#include <utility>
 
 namespace quotaro {
 
@@ -32,15 +31,9 @@ TSpaetesBild& TToggleImage::Platz(int Index)
     }
 }
 
-void TToggleImage::SetPictureByIndex(int Index, const QPixmap& Bitmap)
+void TToggleImage::SetPictureByIndex(int Index, const TSpaetesBild& Bild)
 {
-    Platz(Index).Setze(Bitmap);
-    update();
-}
-
-void TToggleImage::SetPictureByIndex(int Index, TSpaetesBild::TErzeuger Erzeuger)
-{
-    Platz(Index).Setze(std::move(Erzeuger));
+    Platz(Index) = Bild;
     update();
 }
 
@@ -48,9 +41,9 @@ void TToggleImage::SetPictureByIndex(int Index, TSpaetesBild::TErzeuger Erzeuger
 void TToggleImage::ShowPicture()
 {
     if (FOn)
-        AssignPicture(FHovered && !FPicture1OnOver.Leer() ? FPicture1OnOver.Bild() : FPicture1On.Bild());
+        AssignPicture(FHovered && !FPicture1OnOver.Leer() ? FPicture1OnOver : FPicture1On);
     else
-        AssignPicture(FHovered && !FPicture1OffOver.Leer() ? FPicture1OffOver.Bild() : FPicture1Off.Bild());
+        AssignPicture(FHovered && !FPicture1OffOver.Leer() ? FPicture1OffOver : FPicture1Off);
     if (OnShowPicture)
         OnShowPicture();
     update();
@@ -64,10 +57,10 @@ void TToggleImage::ShowPicture()
     }
 }
 
-void TToggleImage::AssignPicture(const QPixmap& Bitmap)
+void TToggleImage::AssignPicture(const TSpaetesBild& Bild)
 {
-    if (!Bitmap.isNull())
-        SetPicture(Bitmap);
+    if (!Bild.Leer())
+        SetPicture(Bild);
 }
 
 void TToggleImage::SetOn(bool Value)

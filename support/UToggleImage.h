@@ -50,9 +50,9 @@ public:
     explicit TToggleImage(QWidget* parent = nullptr);
 
     // Index 1: off, 101: off with hover, 201: on, 301: on with hover.
-    // Given as a way to draw it, a picture is drawn when first needed.
-    void SetPictureByIndex(int Index, const QPixmap& Bitmap);
-    void SetPictureByIndex(int Index, TSpaetesBild::TErzeuger Erzeuger);
+    // Given as a way to paint it, a picture is painted only when shown.
+    void SetPictureByIndex(int Index, const QPixmap& Bitmap) { SetPictureByIndex(Index, TSpaetesBild(Bitmap)); }
+    void SetPictureByIndex(int Index, const TSpaetesBild& Bild);
     void ShowPicture();
 
     bool On() const { return FOn; }
@@ -87,7 +87,7 @@ protected:
 private:
     // The other toggles with the same parent and the same group index.
     std::vector<TToggleImage*> GroupSiblings() const;
-    void AssignPicture(const QPixmap& Bitmap);
+    void AssignPicture(const TSpaetesBild& Bild);
     TSpaetesBild& Platz(int Index);
     void NextOption(bool Cycle);
     void PrevOption(bool Cycle);

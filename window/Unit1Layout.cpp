@@ -9,17 +9,12 @@
 #include "UToggleImage.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
-
-#include <functional>
-#include <utility>
-#include <vector>
 
 namespace quotaro {
 
@@ -28,15 +23,6 @@ namespace {
 const QColor Hintergrund(105, 105, 105);
 
 qreal Pixeldichte() { return qApp ? qApp->devicePixelRatio() : 1.0; }
-
-QPixmap Pix(TBild b, TAnsicht a) { return QPixmap::fromImage(Bild(b, a, Pixeldichte())); }
-
-// A look drawn when the control first shows it: of a button's or toggle's
-// looks, the window's first frame needs only one.
-TSpaetesBild::TErzeuger Spaeter(TBild b, TAnsicht a)
-{
-    return [b, a] { return Pix(b, a); };
-}
 
 // The window's texts in their Windows faces, sized in pixels.
 QFont Schrift(const char* Name, int Pixel)
@@ -59,60 +45,21 @@ QWidget* Flaeche(QWidget* parent, QRect r, QColor Farbe)
     return w;
 }
 
-// Draws a page's pictures when the page is first shown rather than at
-// start-up: the exercise page is not part of the window's first frame.
-class TBeimErstenZeigen : public QObject {
-public:
-    explicit TBeimErstenZeigen(QWidget* Seite)
-        : QObject(Seite)
-    {
-        Seite->installEventFilter(this);
-    }
-    void Spaeter(std::function<void()> f) { FArbeit.push_back(std::move(f)); }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show && o == parent()) {
-            o->removeEventFilter(this);
-            for (const auto& f : std::exchange(FArbeit, {}))
-                f();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::vector<std::function<void()>> FArbeit;
-};
-
-// Runs f now, or at the page's first show when one is given.
-void Zeichne(TBeimErstenZeigen* Seite, std::function<void()> f)
-{
-    if (Seite)
-        Seite->Spaeter(std::move(f));
-    else
-        f();
-}
-
-TImage* Bildfeld(QWidget* parent, TBild b, QPoint p, TAnsicht a = TAnsicht::Plain, TBeimErstenZeigen* Seite = nullptr)
+TImage* Bildfeld(QWidget* parent, TBild b, QPoint p, TAnsicht a = TAnsicht::Plain)
 {
     auto* i = new TImage(parent);
     i->setGeometry(Ort(p.x(), p.y(), b));
-    Zeichne(Seite, [i, b, a] { i->SetPicture(Pix(b, a)); });
+    i->SetPicture(GemaltesBild(b, a));
     return i;
 }
 
-TPassOverImage* Knopf(QWidget* parent, TBild b, QPoint p, const QString& Hinweis, bool Hand,
-                      TBeimErstenZeigen* Seite = nullptr)
+TPassOverImage* Knopf(QWidget* parent, TBild b, QPoint p, const QString& Hinweis, bool Hand)
 {
     auto* k = new TPassOverImage(parent);
     k->setGeometry(Ort(p.x(), p.y(), b));
-    Zeichne(Seite, [k, b] {
-        k->SetPictureOut(Spaeter(b, TAnsicht::Out));
-        k->SetPictureIn(Spaeter(b, TAnsicht::In));
-        k->SetPicture(k->PictureOut());
-    });
+    k->SetPictureOut(GemaltesBild(b, TAnsicht::Out));
+    k->SetPictureIn(GemaltesBild(b, TAnsicht::In));
+    k->SetPicture(k->PictureOut());
     if (!Hinweis.isEmpty())
         TForm1::SchalteHinweis(k, Hinweis, true);
     if (Hand)
@@ -122,7 +69,7 @@ TPassOverImage* Knopf(QWidget* parent, TBild b, QPoint p, const QString& Hinweis
 
 // Every toggle picture: hover display on, left click toggles, un-hover after
 // click, any number of the group on.
-TToggleImage* Schalter(QWidget* parent, TBild b, QPoint p, TBeimErstenZeigen* Seite = nullptr)
+TToggleImage* Schalter(QWidget* parent, TBild b, QPoint p)
 {
     auto* t = new TToggleImage(parent);
     t->setGeometry(Ort(p.x(), p.y(), b));
@@ -130,13 +77,11 @@ TToggleImage* Schalter(QWidget* parent, TBild b, QPoint p, TBeimErstenZeigen* Se
     t->DoOnLeftClick = oiToggle;
     t->DoUnhoverAfterClick = true;
     t->SetGroupType(gtMultipleChoice);
-    Zeichne(Seite, [t, b] {
-        t->SetPictureByIndex(1, Spaeter(b, TAnsicht::Off));
-        t->SetPictureByIndex(101, Spaeter(b, TAnsicht::OffOver));
-        t->SetPictureByIndex(201, Spaeter(b, TAnsicht::On));
-        t->SetPictureByIndex(301, Spaeter(b, TAnsicht::OnOver));
-        t->ShowPicture();
-    });
+    t->SetPictureByIndex(1, GemaltesBild(b, TAnsicht::Off));
+    t->SetPictureByIndex(101, GemaltesBild(b, TAnsicht::OffOver));
+    t->SetPictureByIndex(201, GemaltesBild(b, TAnsicht::On));
+    t->SetPictureByIndex(301, GemaltesBild(b, TAnsicht::OnOver));
+    t->ShowPicture();
     return t;
 }
 
@@ -155,7 +100,7 @@ TTexScrollBox* Formelfeld(QWidget* parent, QRect r, int Punkte)
 void TForm1::ErzeugeSteuerelemente()
 {
     setWindowTitle(QStringLiteral("Quotaro"));
-    setWindowIcon(QIcon(Pix(TBild::Logo, TAnsicht::Plain)));
+    setWindowIcon(QIcon(QPixmap::fromImage(Bild(TBild::Logo, TAnsicht::Plain, Pixeldichte()))));
     setFixedSize(ClientWidth, ClientHeight);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Hintergrund);
@@ -193,7 +138,7 @@ void TForm1::ErzeugeKopf()
 
     ImageLogo = new TPassOverImage(this);
     ImageLogo->setGeometry(Ort(39, 39, TBild::Logo));
-    ImageLogo->SetPicture(Pix(TBild::Logo, TAnsicht::Plain));
+    ImageLogo->SetPicture(GemaltesBild(TBild::Logo, TAnsicht::Plain));
     ImageBack = Knopf(this, TBild::Back, {39, 39}, QStringLiteral("Einstellungen\r(Esc)"), true);
     ImageShare = Knopf(this, TBild::Share, {754, 39}, QStringLiteral("Prüfungsergebnis teilen\r(Strg+P)"), false);
     ImageShare->hide();
@@ -253,7 +198,6 @@ void TForm1::ErzeugeOptionsseite()
 
 void TForm1::ErzeugeAufgabenseite()
 {
-    auto* Seite = new TBeimErstenZeigen(TabExercise);
     ScrollBoxAufgabenstellung = Formelfeld(TabExercise, {13, 0, 920, 66}, 16);
 
     Edit1 = new QLineEdit(TabExercise);
@@ -268,34 +212,32 @@ void TForm1::ErzeugeAufgabenseite()
     Edit1->setEnabled(false);
     Edit1->hide();
 
-    ImageSmileyPositiv = Bildfeld(TabExercise, TBild::SmileyPositiv, {208, 77}, TAnsicht::Plain, Seite);
-    ImageSmileyNegativ = Bildfeld(TabExercise, TBild::SmileyNegativ, {208, 77}, TAnsicht::Plain, Seite);
-    ImageZeitAbgelaufen = Bildfeld(TabExercise, TBild::ZeitAbgelaufen, {208, 77}, TAnsicht::Plain, Seite);
+    ImageSmileyPositiv = Bildfeld(TabExercise, TBild::SmileyPositiv, {208, 77});
+    ImageSmileyNegativ = Bildfeld(TabExercise, TBild::SmileyNegativ, {208, 77});
+    ImageZeitAbgelaufen = Bildfeld(TabExercise, TBild::ZeitAbgelaufen, {208, 77});
     ImageZeitAbgelaufen->setHint(QStringLiteral("Zeit abgelaufen"));
     for (TImage* i : {ImageSmileyPositiv, ImageSmileyNegativ, ImageZeitAbgelaufen})
         i->hide();
 
-    ToggleTipp = Schalter(TabExercise, TBild::Tipp, {305, 65}, Seite);
+    ToggleTipp = Schalter(TabExercise, TBild::Tipp, {305, 65});
     ToggleTipp->DoOnRightClick = oiIgnore;
     ToggleTipp->setCursor(Qt::PointingHandCursor);
     ToggleTipp->setHint(QStringLiteral("Tipp"));
     ToggleTipp->hide();
 
-    ImageNext = Knopf(TabExercise, TBild::Next, {361, 78}, QStringLiteral("Nächste Aufgabe\r(Enter)"), true, Seite);
-    ImageCheck = Knopf(TabExercise, TBild::Check, {361, 78}, QStringLiteral("Kontrolle\r(Enter)"), true, Seite);
+    ImageNext = Knopf(TabExercise, TBild::Next, {361, 78}, QStringLiteral("Nächste Aufgabe\r(Enter)"), true);
+    ImageCheck = Knopf(TabExercise, TBild::Check, {361, 78}, QStringLiteral("Kontrolle\r(Enter)"), true);
     ImageNext->hide();
     ImageCheck->hide();
 
     PanelInputHelper = new QWidget(TabExercise);
     PanelInputHelper->setGeometry(517, 74, 403, 58);
-    ImageInsert2 = Knopf(PanelInputHelper, TBild::Insert2, {13, 3}, QStringLiteral("AltGr + 2"), false, Seite);
-    ImageInsert3 = Knopf(PanelInputHelper, TBild::Insert3, {78, 3}, QStringLiteral("AltGr + 3"), false, Seite);
-    ImageInsertEuro = Knopf(PanelInputHelper, TBild::InsertEuro, {143, 3}, QStringLiteral("AltGr + E"), false, Seite);
-    ImageInsertPeriod3 =
-        Knopf(PanelInputHelper, TBild::InsertPeriod3, {208, 3}, QStringLiteral("Strg + 3"), false, Seite);
-    ImageInsertPeriod6 =
-        Knopf(PanelInputHelper, TBild::InsertPeriod6, {273, 3}, QStringLiteral("Strg + 6"), false, Seite);
-    ImageTrash = Knopf(PanelInputHelper, TBild::Trash, {338, 3}, QStringLiteral("Alt + Rücktaste"), false, Seite);
+    ImageInsert2 = Knopf(PanelInputHelper, TBild::Insert2, {13, 3}, QStringLiteral("AltGr + 2"), false);
+    ImageInsert3 = Knopf(PanelInputHelper, TBild::Insert3, {78, 3}, QStringLiteral("AltGr + 3"), false);
+    ImageInsertEuro = Knopf(PanelInputHelper, TBild::InsertEuro, {143, 3}, QStringLiteral("AltGr + E"), false);
+    ImageInsertPeriod3 = Knopf(PanelInputHelper, TBild::InsertPeriod3, {208, 3}, QStringLiteral("Strg + 3"), false);
+    ImageInsertPeriod6 = Knopf(PanelInputHelper, TBild::InsertPeriod6, {273, 3}, QStringLiteral("Strg + 6"), false);
+    ImageTrash = Knopf(PanelInputHelper, TBild::Trash, {338, 3}, QStringLiteral("Alt + Rücktaste"), false);
     PanelInputHelper->hide();
 
     ScrollBoxLoesungsweg = Formelfeld(TabExercise, {13, 147, 892, 350}, 16);

@@ -168,13 +168,8 @@ void TForm1::SetzeSchriftgroesse(int Prozent)
     schrift.setPixelSize(static_cast<int>(std::lround(21 * faktor)));
     Edit1->setFont(schrift);
     const TBild bild = FSchriftprozent == 150 ? TBild::Schrift150 : TBild::Schrift125;
-    const qreal dichte = devicePixelRatioF();
-    // Drawn when shown: at normal size neither on look is.
-    const auto spaeter = [bild, dichte](TAnsicht a) {
-        return [bild, dichte, a] { return QPixmap::fromImage(Bild(bild, a, dichte)); };
-    };
-    ToggleGrosseSchrift->SetPictureByIndex(201, spaeter(TAnsicht::On));
-    ToggleGrosseSchrift->SetPictureByIndex(301, spaeter(TAnsicht::OnOver));
+    ToggleGrosseSchrift->SetPictureByIndex(201, GemaltesBild(bild, TAnsicht::On));
+    ToggleGrosseSchrift->SetPictureByIndex(301, GemaltesBild(bild, TAnsicht::OnOver));
     ToggleGrosseSchrift->SetOn(FSchriftprozent > 100);
     ToggleGrosseSchrift->setAccessibleDescription(FSchriftprozent == 100
                                                       ? QStringLiteral("Formeln in normaler Größe")

@@ -3,6 +3,7 @@
 #include "WidgetFixture.h"
 
 #include <QContextMenuEvent>
+#include <QPainter>
 #include <QTest>
 
 using namespace quotaro;
@@ -103,8 +104,8 @@ TEST_F(PassOverImageTest, HintIsTooltipAndAccessibleDescription)
 TEST_F(PassOverImageTest, UnknownPictureIndexIsRefused)
 {
     EXPECT_THROW(image->SetByIndex(3, blue), Exception);
-    EXPECT_TRUE(shows(image->PictureIn(), green));
-    EXPECT_TRUE(shows(image->PictureOut(), red));
+    EXPECT_TRUE(shows(image->PictureIn().Bild(), green));
+    EXPECT_TRUE(shows(image->PictureOut().Bild(), red));
 }
 
 // The keyboard's focus lights the button up as the mouse does and rings it;
@@ -156,30 +157,31 @@ TEST_F(PassOverImageTest, ActivateCallsOnActivateBeforeTheClick)
     EXPECT_EQ(activations, 1);
 }
 
-// A look given as a way to draw it is drawn when it first shows or is asked
-// for, and only once.
-TEST_F(PassOverImageTest, DrawsEachLookWhenFirstNeeded)
+// A look given as a way to paint it is painted only while it shows.
+TEST_F(PassOverImageTest, PaintsOnlyTheLookOnScreen)
 {
-    int ins = 0, outsDrawn = 0;
-    image->SetPictureIn([&] {
-        ++ins;
-        return green;
-    });
-    image->SetPictureOut([&] {
-        ++outsDrawn;
-        return red;
-    });
-    EXPECT_EQ(ins + outsDrawn, 0);
-    EXPECT_TRUE(shows(image->PictureOut(), red));
+    int ins = 0, outsPainted = 0;
+    image->SetPictureIn(TSpaetesBild(
+        [&](QPainter& p) {
+            ++ins;
+            p.fillRect(0, 0, 52, 52, Qt::green);
+        },
+        QSize(52, 52)));
+    image->SetPictureOut(TSpaetesBild(
+        [&](QPainter& p) {
+            ++outsPainted;
+            p.fillRect(0, 0, 52, 52, Qt::red);
+        },
+        QSize(52, 52)));
+    image->SetPicture(image->PictureOut());
+    const auto onScreen = [this] { return image->grab().toImage().pixelColor(26, 26); };
+    EXPECT_EQ(onScreen(), QColor(Qt::red));
     EXPECT_EQ(ins, 0);
-    for (int i = 0; i < 2; ++i) {
-        hover();
-        EXPECT_TRUE(shows(image->Picture(), green));
-        leave();
-        EXPECT_TRUE(shows(image->Picture(), red));
-    }
-    EXPECT_TRUE(shows(image->PictureIn(), green));
-    EXPECT_EQ(ins, 1);
-    EXPECT_EQ(outsDrawn, 1);
-    EXPECT_THROW(image->SetByIndex(3, [] { return QPixmap(); }), Exception);
+    hover();
+    EXPECT_EQ(onScreen(), QColor(Qt::green));
+    leave();
+    EXPECT_EQ(onScreen(), QColor(Qt::red));
+    EXPECT_GT(ins, 0);
+    EXPECT_GT(outsPainted, 0);
+    EXPECT_THROW(image->SetByIndex(3, TSpaetesBild()), Exception);
 }

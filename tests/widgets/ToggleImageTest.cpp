@@ -2,6 +2,7 @@
 #include "UToggleImage.h"
 #include "WidgetFixture.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <array>
@@ -289,42 +290,44 @@ TEST_F(ToggleImageTest, SpaceIsALeftClick)
     EXPECT_EQ(clicks, 2);
 }
 
-// The window gives its looks as ways to draw them: each is drawn the first
-// time it shows, once, and a look given anew is drawn anew.
-TEST_F(ToggleImageTest, DrawsEachLookWhenFirstShownAndOnlyOnce)
+// The window gives its looks as ways to paint them: only the look on screen
+// is ever painted, and a look given anew shows from the next change on.
+TEST_F(ToggleImageTest, PaintsOnlyTheLookOnScreen)
 {
-    std::array<int, 4> drawn{};
+    std::array<int, 4> painted{};
     const std::array<int, 4> index{1, 101, 201, 301};
-    const std::array<QPixmap, 4> look{red, yellow, green, blue};
+    const auto look = [&](std::size_t i, QColor colour) {
+        return TSpaetesBild(
+            [&painted, i, colour](QPainter& p) {
+                ++painted[i];
+                p.fillRect(0, 0, 52, 52, colour);
+            },
+            QSize(52, 52));
+    };
+    const std::array<QColor, 4> colours{Qt::red, Qt::yellow, Qt::green, Qt::blue};
     TToggleImage* x = t[0];
     for (std::size_t i = 0; i < 4; ++i)
-        x->SetPictureByIndex(index[i], [&, i] {
-            ++drawn[i];
-            return look[i];
-        });
+        x->SetPictureByIndex(index[i], look(i, colours[i]));
     x->ShowPicture();
-    EXPECT_EQ(drawn, (std::array<int, 4>{1, 0, 0, 0}));
-    EXPECT_TRUE(shows(x->Picture(), red));
+    const auto onScreen = [x] { return x->grab().toImage().pixelColor(26, 26); };
 
-    for (int i = 0; i < 2; ++i) {
-        QTest::mouseMove(x, QPoint(20, 20));
-        EXPECT_TRUE(shows(x->Picture(), yellow));
-        leaveAll();
-        EXPECT_TRUE(shows(x->Picture(), red));
-    }
-    EXPECT_EQ(drawn, (std::array<int, 4>{1, 1, 0, 0}));
+    EXPECT_EQ(onScreen(), QColor(Qt::red));
+    QTest::mouseMove(x, QPoint(20, 20));
+    EXPECT_EQ(onScreen(), QColor(Qt::yellow));
+    leaveAll();
+    EXPECT_EQ(onScreen(), QColor(Qt::red));
+    EXPECT_EQ(painted[2] + painted[3], 0);
 
     x->SetOn(true);
-    EXPECT_TRUE(shows(x->Picture(), green));
-    EXPECT_EQ(drawn, (std::array<int, 4>{1, 1, 1, 0}));
+    EXPECT_EQ(onScreen(), QColor(Qt::green));
+    EXPECT_EQ(painted[3], 0);
+    EXPECT_EQ(x->sizeHint(), QSize(52, 52));
+    // Who asks for the picture itself gets it drawn.
+    EXPECT_EQ(x->Picture().toImage().pixelColor(26, 26), QColor(Qt::green));
 
-    x->SetPictureByIndex(201, [&] {
-        ++drawn[2];
-        return gray;
-    });
-    EXPECT_TRUE(shows(x->Picture(), green));
+    x->SetPictureByIndex(201, look(2, Qt::gray));
+    EXPECT_EQ(onScreen(), QColor(Qt::green));
     x->ShowPicture();
-    EXPECT_TRUE(shows(x->Picture(), gray));
-    EXPECT_EQ(drawn, (std::array<int, 4>{1, 1, 2, 0}));
-    EXPECT_THROW(x->SetPictureByIndex(2, [] { return QPixmap(); }), Exception);
+    EXPECT_EQ(onScreen(), QColor(Qt::gray));
+    EXPECT_THROW(x->SetPictureByIndex(2, TSpaetesBild()), Exception);
 }

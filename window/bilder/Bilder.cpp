@@ -177,17 +177,26 @@ QImage Bild(TBild bild, TAnsicht ansicht, qreal dpr)
 {
     if (!(dpr > 0 && dpr <= 16))
         throw std::invalid_argument("Bild: device pixel ratio must lie in (0, 16], got " + Dezimaltext(dpr));
-    const std::vector<TAnsicht> ansichten = BildAnsichten(bild);
-    if (std::find(ansichten.begin(), ansichten.end(), ansicht) == ansichten.end())
-        throw std::invalid_argument(std::string("Bild: ") + BildName(bild) + " has no look " + AnsichtName(ansicht));
-
     const QSize logisch = BildGroesse(bild);
     QImage image(static_cast<int>(std::ceil(logisch.width() * dpr)),
                  static_cast<int>(std::ceil(logisch.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
-
     QPainter p(&image);
+    ZeichneBild(p, bild, ansicht);
+    return image;
+}
+
+TSpaetesBild GemaltesBild(TBild bild, TAnsicht ansicht)
+{
+    return {[bild, ansicht](QPainter& p) { ZeichneBild(p, bild, ansicht); }, BildGroesse(bild)};
+}
+
+void ZeichneBild(QPainter& p, TBild bild, TAnsicht ansicht)
+{
+    const std::vector<TAnsicht> ansichten = BildAnsichten(bild);
+    if (std::find(ansichten.begin(), ansichten.end(), ansicht) == ansichten.end())
+        throw std::invalid_argument(std::string("Bild: ") + BildName(bild) + " has no look " + AnsichtName(ansicht));
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -208,7 +217,6 @@ QImage Bild(TBild bild, TAnsicht ansicht, qreal dpr)
         ZeichneOptionsBild(p, bild, ansicht);
         break;
     }
-    return image;
 }
 
 } // namespace quotaro

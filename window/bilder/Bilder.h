@@ -1,10 +1,14 @@
 #pragma once
 
+#include "SpaetesBild.h"
+
 #include <QImage>
 #include <QSize>
 
 #include <array>
 #include <vector>
+
+class QPainter;
 
 namespace quotaro {
 
@@ -94,5 +98,13 @@ const char* AnsichtName(TAnsicht ansicht);
 // std::invalid_argument for a look the picture does not have or a ratio
 // outside (0, 16].
 QImage Bild(TBild bild, TAnsicht ansicht, qreal dpr);
+
+// Paints the same picture onto p with its top-left corner at (0, 0), in
+// logical pixels; p's render hints are set for it. Throws
+// std::invalid_argument for a look the picture does not have.
+void ZeichneBild(QPainter& p, TBild bild, TAnsicht ansicht);
+
+// The picture as a way to paint it straight onto its control.
+TSpaetesBild GemaltesBild(TBild bild, TAnsicht ansicht);
 
 } // namespace quotaro
