@@ -1,5 +1,6 @@
 #include "Errors.h"
 #include "TexAtomList.h"
+#include "Zahltext.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ using namespace quotaro;
 
 namespace {
 
-std::unique_ptr<TTexAtom> charAtom(const std::string& s) { return std::make_unique<TTexAtom>(s, ttChar, 1); }
+TAtomZeiger<TTexAtom> charAtom(TTexAtomList& l, const std::string& s) { return l.neu<TTexAtom>(s, ttChar, 1); }
 
 std::string errorOf(const std::function<void()>& f)
 {
@@ -28,11 +29,11 @@ struct GroupList : ::testing::Test {
     void SetUp() override
     {
         l.reset();
-        l.add(charAtom("a"));
-        l.add(std::make_unique<TTexBegin>("{", ttBegin, 2));
-        l.add(charAtom("b"));
-        l.add(std::make_unique<TTexAtom>("}", ttEnd, 4));
-        l.add(charAtom("c"));
+        l.add(charAtom(l, "a"));
+        l.add(l.neu<TTexBegin>("{", ttBegin, 2));
+        l.add(charAtom(l, "b"));
+        l.add(l.neu<TTexAtom>("}", ttEnd, 4));
+        l.add(charAtom(l, "c"));
         l.atom(2).FLink = 4;
         l.atom(4).FLink = 2;
     }
@@ -57,7 +58,7 @@ TEST(AtomList, ResetLeavesTheLinkedRootPair)
     EXPECT_EQ(l.atom(1).FLink, 0);
     EXPECT_EQ(l.FCursor.FPos, 1);
 
-    l.add(charAtom("x"));
+    l.add(charAtom(l, "x"));
     EXPECT_EQ(l.atom(1).FStr, "x");
     EXPECT_EQ(l.high(), 2);
     EXPECT_EQ(begin.FLink, 2);
@@ -69,17 +70,17 @@ TEST(AtomList, MisuseRaisesItsMessageInTheOrderOfTheChecks)
     TTexAtomList empty;
     TTexAtomList noEnd;
     noEnd.reset();
-    noEnd.insertUnchecked(2, charAtom("x"));
+    noEnd.insertUnchecked(2, charAtom(noEnd, "x"));
     TTexAtomList two;
     two.reset();
 
     const std::pair<std::function<void()>, std::string> cases[] = {
-        {[&] { empty.add(charAtom("x")); },
+        {[&] { empty.add(charAtom(empty, "x")); },
          "Error in TTexFormel.add: Tried to add an element, but ttBegin- and ttEnd-Delimiters are missing"},
-        {[&] { noEnd.add(charAtom("x")); },
+        {[&] { noEnd.add(charAtom(noEnd, "x")); },
          "Error in TTexFormel.add: Tried to add an element, but ttEnd-Delimiter is missing"},
-        {[&] { two.insertUnchecked(-1, charAtom("x")); }, "Error in TTexFormel.insert: Index -1 is out of bounds"},
-        {[&] { two.insertUnchecked(3, charAtom("x")); }, "Error in TTexFormel.insert: Index 3 is out of bounds"},
+        {[&] { two.insertUnchecked(-1, charAtom(two, "x")); }, "Error in TTexFormel.insert: Index -1 is out of bounds"},
+        {[&] { two.insertUnchecked(3, charAtom(two, "x")); }, "Error in TTexFormel.insert: Index 3 is out of bounds"},
         {[&] { empty.Delete(0, 0); }, "Error in TTexFormel.delete: Formula is empty"},
         {[&] { two.Delete(-1, 5); }, "Error in TTexFormel.delete: Left index -1 is out of bounds"},
         {[&] { two.Delete(3, 2); }, "Error in TTexFormel.delete: Right index 2 is out of bounds"},
@@ -87,7 +88,7 @@ TEST(AtomList, MisuseRaisesItsMessageInTheOrderOfTheChecks)
         {[&] { empty.atom(0); }, "Error in TTexFormel.get: Formula is empty"},
         {[&] { two.atom(-1); }, "Error in TTexFormel.get: Index -1 is out of bounds"},
         {[&] { two.atom(2); }, "Error in TTexFormel.get: Index 2 is out of bounds"},
-        {[&] { two.replace(2, charAtom("x")); }, "Error in TTexFormel.replace: Index 2 is out of bounds"},
+        {[&] { two.replace(2, charAtom(two, "x")); }, "Error in TTexFormel.replace: Index 2 is out of bounds"},
     };
     for (const auto& [call, message] : cases)
         EXPECT_EQ(errorOf(call), message);
@@ -96,13 +97,13 @@ TEST(AtomList, MisuseRaisesItsMessageInTheOrderOfTheChecks)
 
 TEST_F(GroupList, InsertMovesLinksAtAndBeyondTheIndex)
 {
-    l.insertUnchecked(4, charAtom("x"));
+    l.insertUnchecked(4, charAtom(l, "x"));
     EXPECT_EQ(l.atom(2).FLink, 5);
     EXPECT_EQ(l.atom(5).FLink, 2);
     EXPECT_EQ(l.atom(0).FLink, 7);
     EXPECT_EQ(dynamic_cast<TTexBegin&>(l.atom(0)).FLinkNextLineInCurrentBlockElseEnd, 7);
 
-    l.insertUnchecked(l.getLength(), charAtom("y"));
+    l.insertUnchecked(l.getLength(), charAtom(l, "y"));
     EXPECT_EQ(l.atom(l.high()).FStr, "y");
 }
 
@@ -126,7 +127,7 @@ TEST_F(GroupList, DeleteOfALinkedAtomClearsTheLinkToIt)
 
 TEST_F(GroupList, ReplaceKeepsEveryLink)
 {
-    l.replace(2, std::make_unique<TTexBegin>("[", ttBegin, 2));
+    l.replace(2, l.neu<TTexBegin>("[", ttBegin, 2));
     EXPECT_EQ(l.atom(2).FStr, "[");
     EXPECT_EQ(l.atom(2).FLink, -1);
     EXPECT_EQ(l.atom(4).FLink, 2);
@@ -151,4 +152,49 @@ TEST(AtomList, LettersAreAsciiAndTheGermanUmlauts)
         EXPECT_FALSE(TTexAtomList::isLetter(c));
     EXPECT_TRUE(TTexAtomList::isNumber(U'0'));
     EXPECT_FALSE(TTexAtomList::isNumber(U'²'));
+}
+
+// Many blocks' worth of atoms of different sizes, one with a text too long
+// for the string's own buffer: every atom keeps its contents, also when the
+// list starts anew and places atoms of other kinds where the old ones were.
+TEST(AtomList, ManyAtomsOfMixedKindsKeepTheirContentsAcrossResets)
+{
+    TTexAtomList l;
+    for (int runde = 0; runde < 2; ++runde) {
+        l.reset();
+        TTexAtoms atoms;
+        for (int i = 0; i < 5000; ++i) {
+            const std::string s = GanzzahlText(i);
+            switch ((i + runde) % 3) {
+            case 0:
+                atoms.push_back(l.neu<TTexText>("\\text", ttText, i, s + " ist lang genug für einen eigenen Puffer"));
+                break;
+            case 1:
+                atoms.push_back(l.neu<TTexBegin>("{", ttBegin, i));
+                break;
+            default:
+                atoms.push_back(l.neu<TTexAtom>(s, ttChar, i));
+            }
+        }
+        l.add(std::move(atoms));
+        ASSERT_EQ(l.getLength(), 5002);
+        int falsch = 0;
+        for (int i = 0; i < 5000; ++i) {
+            const TTexAtom& a = l.atom(i + 1);
+            const std::string s = GanzzahlText(i);
+            switch ((i + runde) % 3) {
+            case 0:
+                falsch += a.FTyp != ttText
+                          || static_cast<const TTexText&>(a).text() != s + " ist lang genug für einen eigenen Puffer";
+                break;
+            case 1:
+                falsch += a.FTyp != ttBegin || a.FStr != "{";
+                break;
+            default:
+                falsch += a.FTyp != ttChar || a.FStr != s;
+            }
+            falsch += a.FPosInString != i;
+        }
+        EXPECT_EQ(falsch, 0) << "round " << runde;
+    }
 }

@@ -57,8 +57,8 @@ int wrapScript(TTexParser& f, int s)
         std::u32string chars;
         DecodeUtf8(a.FStr, chars);
         if (chars.size() > 1) {
-            f.insertUnchecked(i + 1, std::make_unique<TTexAtom>(EncodeUtf8(std::u32string_view(chars).substr(1)),
-                                                                a.FTyp, a.FPosInString + 1));
+            f.insertUnchecked(
+                i + 1, f.neu<TTexAtom>(EncodeUtf8(std::u32string_view(chars).substr(1)), a.FTyp, a.FPosInString + 1));
             a.FStr = EncodeUtf8(std::u32string_view(chars).substr(0, 1));
         }
         [[fallthrough]];
@@ -67,8 +67,8 @@ int wrapScript(TTexParser& f, int s)
     case ttSymbol:
     case ttChar: {
         const std::int32_t p = a.FPosInString;
-        f.insertUnchecked(i, std::make_unique<TTexBegin>("{", ttBegin, p));
-        f.insertUnchecked(i + 2, std::make_unique<TTexAtom>("}", ttEnd, p));
+        f.insertUnchecked(i, f.neu<TTexBegin>("{", ttBegin, p));
+        f.insertUnchecked(i + 2, f.neu<TTexAtom>("}", ttEnd, p));
         break;
     }
     case ttBegin:
@@ -231,9 +231,9 @@ void SplitNumbersAndLettersIntoSingleAtoms(TTexParser& f)
         for (int k = n; k >= 2; --k) {
             const std::string ch = EncodeUtf8(std::u32string_view(chars).substr(static_cast<std::size_t>(k - 1), 1));
             if (run)
-                f.insertUnchecked(c + 1, std::make_unique<TTexAtom>(ch, a.FTyp, a.FPosInString + k - 1));
+                f.insertUnchecked(c + 1, f.neu<TTexAtom>(ch, a.FTyp, a.FPosInString + k - 1));
             else
-                f.insertUnchecked(c + 1, std::make_unique<TTexText>("\\text", ttText, a.FPosInString + k + 5, ch));
+                f.insertUnchecked(c + 1, f.neu<TTexText>("\\text", ttText, a.FPosInString + k + 5, ch));
         }
         if (n > 1) {
             const std::string first = EncodeUtf8(std::u32string_view(chars).substr(0, 1));
@@ -285,10 +285,10 @@ int AddTempBracketsInBlock(TTexParser& f, int L, int E)
     }
     const std::int32_t posE = f.atomPosInStringOtherwisePosAfterString(E);
     for (int k = 0; k < open; ++k)
-        f.insertUnchecked(E, std::make_unique<TTexRightBracket>("\\right", ttRight, posE, tbUninitialized, true));
+        f.insertUnchecked(E, f.neu<TTexRightBracket>("\\right", ttRight, posE, tbUninitialized, true));
     const std::int32_t posL = f.atomPosInStringOtherwisePosAfterString(L);
     for (int k = 0; k < unmatched; ++k)
-        f.insertUnchecked(L, std::make_unique<TTexLeftBracket>("\\left", ttLeft, posL, tbUninitialized, true));
+        f.insertUnchecked(L, f.neu<TTexLeftBracket>("\\left", ttLeft, posL, tbUninitialized, true));
     E += open + unmatched;
     for (int j = L; j <= E; ++j) {
         TTexAtom& a = f.atom(j);

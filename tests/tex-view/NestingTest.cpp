@@ -243,7 +243,7 @@ TEST(Verschachtelung, LayoutRefusesAListNestedTooDeeply)
         TTexParser ohneGrenze;
         ohneGrenze.parse(verschachtelt({Klammern}, 100000));
         TTexFormel f;
-        f.atoms().List.swap(ohneGrenze.List);
+        f.atoms().swapAtoms(ohneGrenze);
         f.measure(16);
     });
     EXPECT_EQ(meldung, "Error in TTexFormel.CalcOrShowBlock: blocks nested too deeply");

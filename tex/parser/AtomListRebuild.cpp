@@ -21,7 +21,7 @@ void TAtomListRebuild::keepFrom(int i)
         keep(k);
 }
 
-void TAtomListRebuild::add(std::unique_ptr<TTexAtom> a) { FNew.push_back(std::move(a)); }
+void TAtomListRebuild::add(TAtomZeiger<TTexAtom> a) { FNew.push_back(std::move(a)); }
 
 void TAtomListRebuild::finish()
 {

@@ -37,8 +37,7 @@ void TTexParser::SplitNumbersAndLettersIntoSingleAtoms()
             charactersOf(a.FStr, chars);
             out.keep(c);
             for (std::size_t k = 1; k < chars.size(); ++k)
-                out.add(
-                    std::make_unique<TTexAtom>(std::string(chars[k]), a.FTyp, a.FPosInString + static_cast<int>(k)));
+                out.add(neu<TTexAtom>(std::string(chars[k]), a.FTyp, a.FPosInString + static_cast<int>(k)));
             if (chars.size() > 1)
                 a.FStr.resize(chars[0].size());
         } else if (a.FTyp == ttText) {
@@ -49,7 +48,7 @@ void TTexParser::SplitNumbersAndLettersIntoSingleAtoms()
                 // Text characters count from the one after "\text{".
                 for (std::size_t k = 1; k < chars.size(); ++k) {
                     const int pos = t.FPosInString + static_cast<int>(k) + 6;
-                    out.add(std::make_unique<TTexText>("\\text", ttText, pos, std::string(chars[k])));
+                    out.add(neu<TTexText>("\\text", ttText, pos, std::string(chars[k])));
                 }
                 t.FText.resize(chars[0].size());
                 t.FPosInString += 6;
@@ -132,9 +131,9 @@ int TTexParser::AddTempBracketsInBlock(int L, int E)
             const MissingBrackets& m = missing[static_cast<std::size_t>(k)];
             const std::int32_t pos = atomPosInStringOtherwisePosAfterString(k);
             for (int n = 0; n < m.rights; ++n)
-                out.add(std::make_unique<TTexRightBracket>("\\right", ttRight, pos, tbUninitialized, true));
+                out.add(neu<TTexRightBracket>("\\right", ttRight, pos, tbUninitialized, true));
             for (int n = 0; n < m.lefts; ++n)
-                out.add(std::make_unique<TTexLeftBracket>("\\left", ttLeft, pos, tbUninitialized, true));
+                out.add(neu<TTexLeftBracket>("\\left", ttLeft, pos, tbUninitialized, true));
             out.keep(k);
         }
         out.finish();

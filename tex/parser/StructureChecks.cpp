@@ -122,7 +122,7 @@ int TTexParser::wrapScript(int s, TAtomListRebuild& out)
     if (i > high())
         throw EParseTexString(message, *this, i - 1);
     TTexAtom& a = atom(i);
-    std::unique_ptr<TTexAtom> rest;
+    TAtomZeiger<TTexAtom> rest;
     switch (a.FTyp) {
     case ttNumber:
     case ttLetter:
@@ -132,7 +132,7 @@ int TTexParser::wrapScript(int s, TAtomListRebuild& out)
             while (first < a.FStr.size() && (static_cast<unsigned char>(a.FStr[first]) & 0xC0) == 0x80)
                 ++first;
             if (first < a.FStr.size()) {
-                rest = std::make_unique<TTexAtom>(a.FStr.substr(first), a.FTyp, a.FPosInString + 1);
+                rest = neu<TTexAtom>(a.FStr.substr(first), a.FTyp, a.FPosInString + 1);
                 a.FStr.resize(first);
             }
         }
@@ -142,9 +142,9 @@ int TTexParser::wrapScript(int s, TAtomListRebuild& out)
     case ttChar: {
         const std::int32_t p = a.FPosInString;
         out.keep(s);
-        out.add(std::make_unique<TTexBegin>("{", ttBegin, p));
+        out.add(neu<TTexBegin>("{", ttBegin, p));
         out.keep(i);
-        out.add(std::make_unique<TTexAtom>("}", ttEnd, p));
+        out.add(neu<TTexAtom>("}", ttEnd, p));
         if (rest)
             out.add(std::move(rest));
         return i + 1;
@@ -377,7 +377,7 @@ void TTexParser::CheckSuccessorBrackets()
                 if (m >= high() || atom(m).FTyp == ttEnd)
                     throw EParseTexString("']' expected", *this, m);
                 const std::int32_t p = atom(k).FPosInString;
-                replace(k, std::make_unique<TTexBegin>("[", ttBegin, p));
+                replace(k, neu<TTexBegin>("[", ttBegin, p));
                 atom(m).FTyp = ttEnd;
                 atom(k).FLink = m;
                 atom(m).FLink = k;

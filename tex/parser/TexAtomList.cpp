@@ -24,8 +24,9 @@ void fixLinkAfterDelete(std::int32_t& link, int L, int R, int n)
 TTexAtomList& TTexAtomList::reset()
 {
     List.clear();
-    auto begin = std::make_unique<TTexBegin>("", ttBegin, 0);
-    auto end = std::make_unique<TTexAtom>("", ttEnd, 0);
+    FArena.rewind();
+    auto begin = neu<TTexBegin>("", ttBegin, 0);
+    auto end = neu<TTexAtom>("", ttEnd, 0);
     begin->FLink = 1;
     begin->FLinkNextLineInCurrentBlockElseEnd = 1;
     end->FLink = 0;
@@ -35,7 +36,13 @@ TTexAtomList& TTexAtomList::reset()
     return *this;
 }
 
-void TTexAtomList::add(std::unique_ptr<TTexAtom> a)
+void TTexAtomList::swapAtoms(TTexAtomList& other) noexcept
+{
+    List.swap(other.List);
+    FArena.swap(other.FArena);
+}
+
+void TTexAtomList::add(TAtomZeiger<TTexAtom> a)
 {
     TTexAtoms atoms;
     atoms.push_back(std::move(a));
@@ -52,7 +59,7 @@ void TTexAtomList::add(TTexAtoms atoms)
     insertUnchecked(high(), std::move(atoms));
 }
 
-void TTexAtomList::insertUnchecked(int i, std::unique_ptr<TTexAtom> a)
+void TTexAtomList::insertUnchecked(int i, TAtomZeiger<TTexAtom> a)
 {
     TTexAtoms atoms;
     atoms.push_back(std::move(a));
@@ -96,7 +103,7 @@ void TTexAtomList::Delete(int L, int R)
     }
 }
 
-void TTexAtomList::replace(int i, std::unique_ptr<TTexAtom> a)
+void TTexAtomList::replace(int i, TAtomZeiger<TTexAtom> a)
 {
     if (i < 0 || i >= getLength())
         throw Exception("Error in TTexFormel.replace: Index " + GanzzahlText(i) + " is out of bounds");

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "AtomArena.h"
 #include "TexAtoms.h"
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quotaro {
 
-using TTexAtoms = std::vector<std::unique_ptr<TTexAtom>>;
+using TTexAtoms = std::vector<TAtomZeiger<TTexAtom>>;
 
 // The atom list of a formula, with the operations the parser and the layout
 // use. After reset, index 0 is the root begin and the last index the root
 // end; the list owns every atom. Indices are 0-based. Misuse raises
 // quotaro::Exception with a fixed message.
 class TTexAtomList {
+    // The memory of the atoms; declared before them, so it outlives them.
+    TAtomArena FArena;
+
 public:
     TTexAtoms List;
     TTexCursor FCursor{this};
@@ -26,18 +31,25 @@ public:
 
     // Frees all atoms and leaves only the linked root pair.
     TTexAtomList& reset();
+    // A new atom in this list's memory; it may go into this list only.
+    template <class T, class... Args> TAtomZeiger<T> neu(Args&&... args)
+    {
+        return FArena.neu<T>(std::forward<Args>(args)...);
+    }
+    // Trades all atoms, with their memory, with another list.
+    void swapAtoms(TTexAtomList& other) noexcept;
     // Inserts a (or all of atoms, in order) just before the root end.
-    void add(std::unique_ptr<TTexAtom> a);
+    void add(TAtomZeiger<TTexAtom> a);
     void add(TTexAtoms atoms);
     // Inserts a (or all of atoms, in order) at i (0 <= i <= count) and moves
     // every link that points at i or beyond.
-    void insertUnchecked(int i, std::unique_ptr<TTexAtom> a);
+    void insertUnchecked(int i, TAtomZeiger<TTexAtom> a);
     void insertUnchecked(int i, TTexAtoms atoms);
     // Frees L..R; links into the range become -1, links beyond it move down.
     void Delete(int L, int R);
     void Delete(int i) { Delete(i, i); }
     // Frees the atom at i and puts a in its place; no link is touched.
-    void replace(int i, std::unique_ptr<TTexAtom> a);
+    void replace(int i, TAtomZeiger<TTexAtom> a);
 
     TTexAtom& atom(int i) const
     {

@@ -8,48 +8,48 @@ namespace quotaro {
 
 namespace {
 
-// The atom of command c with source text cmd at position b, without its
-// entry. Its class holds what the structure checks read from the command's
+// The atom of command c with source text cmd at position b, made in the
+// list's memory, without its entry. Its class holds what the structure checks read from the command's
 // arguments, else what the layout keeps of its construct.
-std::unique_ptr<TTexAtom> newAtomOf(const TTexBefehl& c, std::string cmd, int b)
+TAtomZeiger<TTexAtom> newAtomOf(TTexAtomList& liste, const TTexBefehl& c, std::string cmd, int b)
 {
     switch (c.argument) {
     case TTexArgument::Zeilenabstand:
-        return std::make_unique<TTexBegin>(std::move(cmd), c.typ, b);
+        return liste.neu<TTexBegin>(std::move(cmd), c.typ, b);
     case TTexArgument::Farbe:
-        return std::make_unique<TTexColor>(std::move(cmd), c.typ, b);
+        return liste.neu<TTexColor>(std::move(cmd), c.typ, b);
     case TTexArgument::Schriftgroesse:
-        return std::make_unique<TTexFontSize>(std::move(cmd), c.typ, b);
+        return liste.neu<TTexFontSize>(std::move(cmd), c.typ, b);
     case TTexArgument::Begrenzer:
         if (c.typ == ttLeft)
-            return std::make_unique<TTexLeftBracket>("\\left", c.typ, b, tbUninitialized, c.temporaer);
-        return std::make_unique<TTexRightBracket>("\\right", c.typ, b, tbUninitialized, c.temporaer);
+            return liste.neu<TTexLeftBracket>("\\left", c.typ, b, tbUninitialized, c.temporaer);
+        return liste.neu<TTexRightBracket>("\\right", c.typ, b, tbUninitialized, c.temporaer);
     default:
         break;
     }
     switch (c.typ) {
     case ttGreek:
     case ttSymbol:
-        return std::make_unique<TTexSymbol>(std::move(cmd), c.typ, b, c.atomCode());
+        return liste.neu<TTexSymbol>(std::move(cmd), c.typ, b, c.atomCode());
     case ttFrac:
     case ttTFrac:
-        return std::make_unique<TTexFrac>(std::move(cmd), c.typ, b);
+        return liste.neu<TTexFrac>(std::move(cmd), c.typ, b);
     case ttSqrt:
-        return std::make_unique<TTexSqrt>(std::move(cmd), c.typ, b);
+        return liste.neu<TTexSqrt>(std::move(cmd), c.typ, b);
     case ttOverline:
     case ttUnderline:
     case ttDoubleUnderline:
     case ttBoldUnderline:
     case ttCrossout:
-        return std::make_unique<TTexLined>(std::move(cmd), c.typ, b);
+        return liste.neu<TTexLined>(std::move(cmd), c.typ, b);
     default:
-        return std::make_unique<TTexAtom>(std::move(cmd), c.typ, b);
+        return liste.neu<TTexAtom>(std::move(cmd), c.typ, b);
     }
 }
 
-std::unique_ptr<TTexAtom> atomOf(const TTexBefehl& c, std::string cmd, int b)
+TAtomZeiger<TTexAtom> atomOf(TTexAtomList& liste, const TTexBefehl& c, std::string cmd, int b)
 {
-    std::unique_ptr<TTexAtom> a = newAtomOf(c, std::move(cmd), b);
+    TAtomZeiger<TTexAtom> a = newAtomOf(liste, c, std::move(cmd), b);
     a->FBefehl = &c;
     return a;
 }
@@ -89,7 +89,7 @@ void TTexParser::readTokens(TTexAtoms& out)
             const bool number = isNumber(c);
             const int j = run(i, number ? &TTexAtomList::isNumber : &TTexAtomList::isLetter);
             const std::string text = EncodeUtf8(std::u32string_view(TexChars).substr(i - 1, j - i));
-            out.push_back(std::make_unique<TTexAtom>(text, number ? ttNumber : ttLetter, i));
+            out.push_back(neu<TTexAtom>(text, number ? ttNumber : ttLetter, i));
             i = j;
         } else if (c == U' ') {
             ++i;
@@ -97,11 +97,11 @@ void TTexParser::readTokens(TTexAtoms& out)
             std::string s;
             AppendUtf8(s, c);
             if (c == U'{')
-                out.push_back(std::make_unique<TTexBegin>(s, ttBegin, i));
+                out.push_back(neu<TTexBegin>(s, ttBegin, i));
             else if (c == U'}')
-                out.push_back(std::make_unique<TTexAtom>(s, ttEnd, i));
+                out.push_back(neu<TTexAtom>(s, ttEnd, i));
             else
-                out.push_back(std::make_unique<TTexAtom>(s, c == U'^' ? ttHoch : c == U'_' ? ttTief : ttChar, i));
+                out.push_back(neu<TTexAtom>(s, c == U'^' ? ttHoch : c == U'_' ? ttTief : ttChar, i));
             ++i;
         }
     }
@@ -120,7 +120,7 @@ int TTexParser::readCommand(int b, TTexAtoms& out)
         const TTexBefehl* one = FindeTexBefehl(std::string_view(s).substr(1));
         if (!one)
             throw EParseTexString("Unknown command '" + s.substr(1) + "' after '\\'", b + 1, 1);
-        out.push_back(atomOf(*one, std::move(s), b));
+        out.push_back(atomOf(*this, *one, std::move(s), b));
         return b + 2;
     }
 
@@ -148,12 +148,12 @@ int TTexParser::readCommand(int b, TTexAtoms& out)
             out.back()->FBefehl = command;
             return after;
         }
-        auto begin = std::make_unique<TTexBegin>("{", ttBegin, i);
+        auto begin = neu<TTexBegin>("{", ttBegin, i);
         begin->SetEditierbar(true);
         out.push_back(std::move(begin));
         return i + 1;
     }
-    out.push_back(atomOf(*command, std::move(cmd), b));
+    out.push_back(atomOf(*this, *command, std::move(cmd), b));
     return i;
 }
 
@@ -167,7 +167,7 @@ int TTexParser::readGroupedText(int b, int i, TTexAtoms& out)
     while (i <= n) {
         const char32_t c = TexChars[static_cast<std::size_t>(i - 1)];
         if (c == U'}') {
-            out.push_back(std::make_unique<TTexText>("\\text", ttText, b, std::move(text)));
+            out.push_back(neu<TTexText>("\\text", ttText, b, std::move(text)));
             return i + 1;
         }
         if (c == U'\\' && i + 1 <= n) {

@@ -21,7 +21,7 @@ public:
     void keep(int i);
     // Moves all old atoms from i on.
     void keepFrom(int i);
-    void add(std::unique_ptr<TTexAtom> a);
+    void add(TAtomZeiger<TTexAtom> a);
 
     // Puts the new list in place of the old one (dropped atoms are freed)
     // and moves the links.
