@@ -15,14 +15,6 @@
 
 namespace quotaro {
 
-namespace {
-
-// Large enough that a block holds a few hundred atoms, small enough that a
-// short formula does not hold much more memory than it uses.
-constexpr std::size_t Blockgroesse = 64 * 1024;
-
-} // namespace
-
 void TAtomLoescher::operator()(TTexAtom* a) const noexcept
 {
     a->~TTexAtom();
@@ -37,6 +29,9 @@ void* TAtomArena::allocate(std::size_t size, std::size_t align)
     static_cast<void>(align);
     return ::operator new(size);
 #else
+    // Large enough that a block holds a few hundred atoms, small enough that
+    // a short formula does not hold much more memory than it uses.
+    constexpr std::size_t Blockgroesse = 64 * 1024;
     for (;;) {
         if (FBlock < FBlocks.size()) {
             TBlock& b = FBlocks[FBlock];

@@ -2,12 +2,17 @@
 
 namespace quotaro {
 
-TAtomListRebuild::TAtomListRebuild(TTexAtoms& list)
+TAtomListRebuild::TAtomListRebuild(TTexAtoms& list, TTexAtoms& neu, std::vector<std::int32_t>& index)
     : FList(list),
-      FNewIndex(list.size(), -1)
+      FNew(neu),
+      FNewIndex(index)
 {
+    FNew.clear();
     FNew.reserve(list.size());
+    FNewIndex.assign(list.size(), -1);
 }
+
+TAtomListRebuild::~TAtomListRebuild() { FNew.clear(); }
 
 void TAtomListRebuild::keep(int i)
 {
@@ -34,7 +39,9 @@ void TAtomListRebuild::finish()
         if (a->FTyp == ttBegin)
             move(static_cast<TTexBegin&>(*a).FLinkNextLineInCurrentBlockElseEnd);
     }
-    FList = std::move(FNew);
+    // The old array, with the dropped atoms, becomes the next pass's.
+    FList.swap(FNew);
+    FNew.clear();
 }
 
 } // namespace quotaro

@@ -29,7 +29,7 @@ std::vector<std::string_view>& charactersOf(std::string_view s, std::vector<std:
 
 void TTexParser::SplitNumbersAndLettersIntoSingleAtoms()
 {
-    TAtomListRebuild out(List);
+    TAtomListRebuild out(List, FUmbau.atome, FUmbau.index);
     std::vector<std::string_view> chars;
     for (int c = 0; c <= high(); ++c) {
         TTexAtom& a = atom(c);
@@ -126,7 +126,7 @@ int TTexParser::AddTempBracketsInBlock(int L, int E)
     // The list is rebuilt once with the missing brackets in place; each takes
     // the position of the atom it is inserted before.
     if (total > 0) {
-        TAtomListRebuild out(List);
+        TAtomListRebuild out(List, FUmbau.atome, FUmbau.index);
         for (int k = 0; k <= high(); ++k) {
             const MissingBrackets& m = missing[static_cast<std::size_t>(k)];
             const std::int32_t pos = atomPosInStringOtherwisePosAfterString(k);

@@ -55,7 +55,7 @@ void TTexParser::CheckSuccessorAtoms()
 {
     // The checked list is built beside the old one, whose atoms after i are
     // still in place for the checks to look ahead.
-    TAtomListRebuild out(List);
+    TAtomListRebuild out(List, FUmbau.atome, FUmbau.index);
     int i = 0;
     try {
         while (i <= high()) {

@@ -24,6 +24,7 @@ void fixLinkAfterDelete(std::int32_t& link, int L, int R, int n)
 TTexAtomList& TTexAtomList::reset()
 {
     List.clear();
+    FUmbau.atome.clear();
     FArena.rewind();
     auto begin = neu<TTexBegin>("", ttBegin, 0);
     auto end = neu<TTexAtom>("", ttEnd, 0);
@@ -49,7 +50,7 @@ void TTexAtomList::add(TAtomZeiger<TTexAtom> a)
     add(std::move(atoms));
 }
 
-void TTexAtomList::add(TTexAtoms atoms)
+void TTexAtomList::add(TTexAtoms&& atoms)
 {
     if (isEmpty())
         throw Exception(
@@ -66,7 +67,7 @@ void TTexAtomList::insertUnchecked(int i, TAtomZeiger<TTexAtom> a)
     insertUnchecked(i, std::move(atoms));
 }
 
-void TTexAtomList::insertUnchecked(int i, TTexAtoms atoms)
+void TTexAtomList::insertUnchecked(int i, TTexAtoms&& atoms)
 {
     if (i < 0 || i > getLength())
         throw Exception("Error in TTexFormel.insert: Index " + GanzzahlText(i) + " is out of bounds");
@@ -81,6 +82,7 @@ void TTexAtomList::insertUnchecked(int i, TTexAtoms atoms)
         }
     }
     List.insert(List.begin() + i, std::make_move_iterator(atoms.begin()), std::make_move_iterator(atoms.end()));
+    atoms.clear();
 }
 
 void TTexAtomList::Delete(int L, int R)

@@ -3,6 +3,7 @@
 #include "AtomArena.h"
 #include "TexAtoms.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -38,13 +39,14 @@ public:
     }
     // Trades all atoms, with their memory, with another list.
     void swapAtoms(TTexAtomList& other) noexcept;
-    // Inserts a (or all of atoms, in order) just before the root end.
+    // Inserts a (or all of atoms, in order, leaving atoms empty) just before
+    // the root end.
     void add(TAtomZeiger<TTexAtom> a);
-    void add(TTexAtoms atoms);
-    // Inserts a (or all of atoms, in order) at i (0 <= i <= count) and moves
-    // every link that points at i or beyond.
+    void add(TTexAtoms&& atoms);
+    // Inserts a (or all of atoms, in order, leaving atoms empty) at i
+    // (0 <= i <= count) and moves every link that points at i or beyond.
     void insertUnchecked(int i, TAtomZeiger<TTexAtom> a);
-    void insertUnchecked(int i, TTexAtoms atoms);
+    void insertUnchecked(int i, TTexAtoms&& atoms);
     // Frees L..R; links into the range become -1, links beyond it move down.
     void Delete(int L, int R);
     void Delete(int i) { Delete(i, i); }
@@ -69,6 +71,16 @@ public:
     static bool between(int i, int L, int R) { return L <= i && i <= R; }
     static bool isLetter(char32_t c);
     static bool isNumber(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+protected:
+    // The arrays the passes that rebuild the list work in, kept from one
+    // formula to the next: a long formula's parse does not take them anew
+    // from the heap (and give them back) in every pass.
+    struct TUmbauPuffer {
+        TTexAtoms atome;
+        std::vector<std::int32_t> index;
+    };
+    TUmbauPuffer FUmbau;
 
 private:
     [[noreturn]] void atomOutOfBounds(int i) const;

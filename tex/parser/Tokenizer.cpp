@@ -60,7 +60,8 @@ void TTexParser::SplitTexStringIntoAtoms()
 {
     // The tokens are added at once; after an error the list still holds
     // those before it.
-    TTexAtoms tokens;
+    TTexAtoms& tokens = FUmbau.atome;
+    tokens.clear();
     try {
         readTokens(tokens);
     } catch (const EParseTexString&) {

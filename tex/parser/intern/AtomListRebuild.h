@@ -15,7 +15,12 @@ namespace quotaro {
 // new index of the atom it points at, a link to a dropped atom to -1.
 class TAtomListRebuild {
 public:
-    explicit TAtomListRebuild(TTexAtoms& list);
+    // Works in the given arrays, which it leaves empty with their capacity.
+    TAtomListRebuild(TTexAtoms& list, TTexAtoms& neu, std::vector<std::int32_t>& index);
+    TAtomListRebuild(const TAtomListRebuild&) = delete;
+    TAtomListRebuild& operator=(const TAtomListRebuild&) = delete;
+    // Without finish, the atoms moved over so far are freed.
+    ~TAtomListRebuild();
 
     // Moves the old atom at i (indices ascending) to the end of the new list.
     void keep(int i);
@@ -29,8 +34,8 @@ public:
 
 private:
     TTexAtoms& FList;
-    TTexAtoms FNew;
-    std::vector<std::int32_t> FNewIndex;
+    TTexAtoms& FNew;
+    std::vector<std::int32_t>& FNewIndex;
 };
 
 } // namespace quotaro
