@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -79,6 +78,16 @@ QByteArray faceFileData(const char* file)
     return data;
 }
 
+// Whether the file begins like a TrueType or OpenType face.
+bool istSchriftdatei(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kopf = f.read(4);
+    return kopf == QByteArray("\x00\x01\x00\x00", 4) || kopf == "OTTO" || kopf == "true" || kopf == "ttcf";
+}
+
 } // namespace
 
 const TFaceRegistry& TFaceRegistry::instance()
@@ -145,13 +154,14 @@ bool TFaceRegistry::isInstalled(std::string_view name) const
 
 QString TFaceRegistry::faceFile(std::string_view name) const
 {
-    // Asked while formulas are measured, which draw from the file itself:
-    // registering the face here would empty Qt's font cache in mid start-up.
+    // Asked when a formula's fonts are chosen, already while the window is
+    // built: registering the face here would empty Qt's font cache in the
+    // middle of the start-up, so only the file's first bytes are looked at.
     const int face = faceIndex(lowerCase(name));
     if (face < 0)
         return {};
     const QString file = QString::fromUtf8(faceFiles[static_cast<std::size_t>(face)].regular);
-    return QFileInfo(file).isReadable() ? file : QString();
+    return istSchriftdatei(file) ? file : QString();
 }
 
 bool TFaceRegistry::drawsRawCodes(std::string_view name)
@@ -184,7 +194,7 @@ QRawFont TFaceRegistry::rawFont(std::string_view name, bool bold, bool italic, i
 {
     const int face = faceIndex(lowerCase(name));
     const qreal size = std::max(1, pixels);
-    // Read straight from the file: a formula never needs the face registered.
+    // Read straight from the file, without registering the face.
     if (face >= 0) {
         const TFaceFiles& files = faceFiles[static_cast<std::size_t>(face)];
         const int style = (bold ? 1 : 0) + (italic ? 2 : 0);

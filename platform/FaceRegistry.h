@@ -19,18 +19,19 @@ class TFaceRegistry {
 public:
     static constexpr int Dpi = 96;
 
-    // Registers each face file with the font database when a font or a
-    // question first needs it; a QGuiApplication must exist.
+    // Registers each face file with the font database when a font of it is
+    // first asked for; a QGuiApplication must exist.
     static const TFaceRegistry& instance();
 
     // Whether a face of this name can be drawn (case-insensitive). The Windows
-    // names of the formula fonts count only when their face file is readable;
+    // names of the formula fonts count only when their face file can be read
+    // and begins like a face;
     // Comic Sans MS, MathHandNew and cmex10 have no face here at all. Any
     // other name is looked up among the installed families.
     bool isInstalled(std::string_view name) const;
 
     // The file of the face drawn for a name (regular style); empty when the
-    // name is none of the formula fonts or its file cannot be read.
+    // name is none of the formula fonts or its file is no face.
     QString faceFile(std::string_view name) const;
 
     // The font for a face, style and size in points. The size is set as a

@@ -30,6 +30,7 @@ const QPixmap& TSpaetesBild::Bild() const
         bild.fill(Qt::transparent);
         QPainter p(&bild);
         FMaler(p);
+        p.end();
         FBild = bild;
     }
     return FBild;

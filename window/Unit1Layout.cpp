@@ -163,9 +163,7 @@ void TForm1::ErzeugeKopf()
 void TForm1::ErzeugeOptionsseite()
 {
     ToggleW = Schalter(TabOptions, TBild::ToggleW, {50, 96});
-    // Its on look is drawn now, before the other toggles: Qt's glyph caches
-    // make a picture's text depend on what was drawn before it, and so it
-    // comes out as when every look was drawn at once.
+    // Finding a percentage value is the kind chosen at start.
     ToggleW->SetOn(true);
     ToggleG = Schalter(TabOptions, TBild::ToggleG, {50, 226});
     ToggleP = Schalter(TabOptions, TBild::ToggleP, {50, 356});

@@ -7,7 +7,9 @@
 #include <QFontInfo>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -132,11 +134,37 @@ TEST(Bilder, TextsAreSetInCarlito)
     }
 }
 
+// The window paints its looks onto the controls; painted, each look is the
+// picture drawn for it. Qt's glyph cache lets a text's edges depend on what
+// was drawn before (up to 8 colour levels seen), so that much may differ.
+TEST(Bilder, APaintedLookIsItsPicture)
+{
+    const auto abstand = [](const QImage& a, const QImage& b) {
+        int groesster = a.size() == b.size() ? 0 : 256;
+        for (int y = 0; groesster < 256 && y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                groesster = std::max({groesster, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                      std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            }
+        return groesster;
+    };
+    for (TBild bild : AlleBilder)
+        for (TAnsicht ansicht : BildAnsichten(bild)) {
+            const TSpaetesBild gemalt = GemaltesBild(bild, ansicht);
+            EXPECT_EQ(gemalt.Groesse(), BildGroesse(bild));
+            EXPECT_LE(abstand(gemalt.Bild().toImage(), Bild(bild, ansicht, 1)), 10)
+                << BildName(bild) << ' ' << AnsichtName(ansicht);
+        }
+}
+
 TEST(Bilder, RefusesLooksAndRatiosItDoesNotHave)
 {
     EXPECT_THROW(Bild(TBild::Logo, TAnsicht::In, 1), std::invalid_argument);
     EXPECT_THROW(Bild(TBild::Exit, TAnsicht::On, 1), std::invalid_argument);
     EXPECT_THROW(Bild(TBild::ToggleW, TAnsicht::Out, 1), std::invalid_argument);
+    EXPECT_THROW(GemaltesBild(TBild::Logo, TAnsicht::In), std::invalid_argument);
     for (qreal dpr :
          {0.0, -1.0, 16.5, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
         EXPECT_THROW(Bild(TBild::Check, TAnsicht::Out, dpr), std::invalid_argument) << dpr;

@@ -49,6 +49,13 @@ Rolle RolleVon(TBild bild)
     }
 }
 
+void PruefeAnsicht(TBild bild, TAnsicht ansicht)
+{
+    const std::vector<TAnsicht> ansichten = BildAnsichten(bild);
+    if (std::find(ansichten.begin(), ansichten.end(), ansicht) == ansichten.end())
+        throw std::invalid_argument(std::string("Bild: ") + BildName(bild) + " has no look " + AnsichtName(ansicht));
+}
+
 } // namespace
 
 QSize BildGroesse(TBild bild)
@@ -189,14 +196,14 @@ QImage Bild(TBild bild, TAnsicht ansicht, qreal dpr)
 
 TSpaetesBild GemaltesBild(TBild bild, TAnsicht ansicht)
 {
+    // Refused here rather than in a paint event, where nobody could catch it.
+    PruefeAnsicht(bild, ansicht);
     return {[bild, ansicht](QPainter& p) { ZeichneBild(p, bild, ansicht); }, BildGroesse(bild)};
 }
 
 void ZeichneBild(QPainter& p, TBild bild, TAnsicht ansicht)
 {
-    const std::vector<TAnsicht> ansichten = BildAnsichten(bild);
-    if (std::find(ansichten.begin(), ansichten.end(), ansicht) == ansichten.end())
-        throw std::invalid_argument(std::string("Bild: ") + BildName(bild) + " has no look " + AnsichtName(ansicht));
+    PruefeAnsicht(bild, ansicht);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

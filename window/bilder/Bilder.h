@@ -104,7 +104,8 @@ QImage Bild(TBild bild, TAnsicht ansicht, qreal dpr);
 // std::invalid_argument for a look the picture does not have.
 void ZeichneBild(QPainter& p, TBild bild, TAnsicht ansicht);
 
-// The picture as a way to paint it straight onto its control.
+// The picture as a way to paint it straight onto its control. Throws
+// std::invalid_argument for a look the picture does not have.
 TSpaetesBild GemaltesBild(TBild bild, TAnsicht ansicht);
 
 } // namespace quotaro
