@@ -139,22 +139,30 @@ TEST(Bilder, TextsAreSetInCarlito)
 // was drawn before (up to 8 colour levels seen), so that much may differ.
 TEST(Bilder, APaintedLookIsItsPicture)
 {
-    const auto abstand = [](const QImage& a, const QImage& b) {
-        int groesster = a.size() == b.size() ? 0 : 256;
-        for (int y = 0; groesster < 256 && y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y);
-                const QRgb q = b.pixel(x, y);
-                groesster = std::max({groesster, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                      std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            }
+    // Compared as stored, premultiplied: un-premultiplying would magnify
+    // the rounding at faint edges.
+    const auto abstand = [](QImage a, QImage b) {
+        if (a.size() != b.size())
+            return 256;
+        a.convertTo(QImage::Format_ARGB32_Premultiplied);
+        b.convertTo(QImage::Format_ARGB32_Premultiplied);
+        int groesster = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x)
+                groesster =
+                    std::max({groesster, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                              std::abs(qBlue(p[x]) - qBlue(q[x])), std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
+        }
         return groesster;
     };
     for (TBild bild : AlleBilder)
         for (TAnsicht ansicht : BildAnsichten(bild)) {
             const TSpaetesBild gemalt = GemaltesBild(bild, ansicht);
             EXPECT_EQ(gemalt.Groesse(), BildGroesse(bild));
-            EXPECT_LE(abstand(gemalt.Bild().toImage(), Bild(bild, ansicht, 1)), 10)
+            const QPixmap& gezeichnet = gemalt.Bild();
+            EXPECT_LE(abstand(gezeichnet.toImage(), Bild(bild, ansicht, gezeichnet.devicePixelRatio())), 10)
                 << BildName(bild) << ' ' << AnsichtName(ansicht);
         }
 }

@@ -5,6 +5,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace quotaro {
 
@@ -41,6 +42,7 @@ void TTexAtomList::swapAtoms(TTexAtomList& other) noexcept
 {
     List.swap(other.List);
     FArena.swap(other.FArena);
+    std::swap(FUmbau, other.FUmbau);
 }
 
 void TTexAtomList::add(TAtomZeiger<TTexAtom> a)

@@ -39,12 +39,13 @@ public:
     }
     // Trades all atoms, with their memory, with another list.
     void swapAtoms(TTexAtomList& other) noexcept;
-    // Inserts a (or all of atoms, in order, leaving atoms empty) just before
-    // the root end.
+    // Inserts a (or all of atoms, in order, leaving atoms empty unless it
+    // raises) just before the root end.
     void add(TAtomZeiger<TTexAtom> a);
     void add(TTexAtoms&& atoms);
-    // Inserts a (or all of atoms, in order, leaving atoms empty) at i
-    // (0 <= i <= count) and moves every link that points at i or beyond.
+    // Inserts a (or all of atoms, in order, leaving atoms empty unless it
+    // raises) at i (0 <= i <= count) and moves every link that points at i
+    // or beyond.
     void insertUnchecked(int i, TAtomZeiger<TTexAtom> a);
     void insertUnchecked(int i, TTexAtoms&& atoms);
     // Frees L..R; links into the range become -1, links beyond it move down.

@@ -67,6 +67,9 @@ void TTexParser::SplitTexStringIntoAtoms()
     } catch (const EParseTexString&) {
         add(std::move(tokens));
         throw;
+    } catch (...) {
+        tokens.clear();
+        throw;
     }
     add(std::move(tokens));
 }

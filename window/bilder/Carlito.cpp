@@ -12,9 +12,7 @@ QFont Carlito(int pixelSize, bool bold)
     font.setPixelSize(pixelSize);
     // Unhinted, smooth outlines keep the text the same width at every pixel ratio.
     font.setHintingPreference(QFont::PreferNoHinting);
-    // Grey-scale even where the desktop sets sub-pixel text: the pictures are
-    // painted straight onto the window and must look as drawn into a picture.
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
