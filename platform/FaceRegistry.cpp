@@ -157,11 +157,17 @@ QString TFaceRegistry::faceFile(std::string_view name) const
     // Asked when a formula's fonts are chosen, already while the window is
     // built: registering the face here would empty Qt's font cache in the
     // middle of the start-up, so only the file's first bytes are looked at.
+    // Each formula asks for each of its faces, so the answer is kept.
     const int face = faceIndex(lowerCase(name));
     if (face < 0)
         return {};
-    const QString file = QString::fromUtf8(faceFiles[static_cast<std::size_t>(face)].regular);
-    return istSchriftdatei(file) ? file : QString();
+    const std::size_t i = static_cast<std::size_t>(face);
+    std::call_once(FDateiGeprueft[i], [this, i] {
+        const QString file = QString::fromUtf8(faceFiles[i].regular);
+        if (istSchriftdatei(file))
+            FDateien[i] = file;
+    });
+    return FDateien[i];
 }
 
 bool TFaceRegistry::drawsRawCodes(std::string_view name)
@@ -179,8 +185,8 @@ QFont TFaceRegistry::fontInPixels(std::string_view name, bool bold, bool italic,
 {
     const int face = faceIndex(lowerCase(name));
     loadStyle(face, bold, italic);
-    QFont f(face >= 0 && !family(face).isEmpty() ? family(face)
-                                                 : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    const QString registriert = face >= 0 ? family(face) : QString();
+    QFont f(!registriert.isEmpty() ? registriert : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     f.setPixelSize(std::max(1, pixels));
     f.setBold(bold);
     f.setItalic(italic);

@@ -72,6 +72,9 @@ private:
 
     mutable std::array<QString, 4> FFamilies;
     mutable std::array<std::once_flag, 4> FRegistered;
+    // Per face: its regular file, once it was seen to begin like a face.
+    mutable std::array<QString, 4> FDateien;
+    mutable std::array<std::once_flag, 4> FDateiGeprueft;
     // Per face: whether its bold, italic and bold italic files are registered.
     mutable std::array<std::array<bool, 3>, 4> FStylesLoaded{};
 };

@@ -9,8 +9,9 @@ namespace quotaro {
 namespace {
 
 // The atom of command c with source text cmd at position b, made in the
-// list's memory, without its entry. Its class holds what the structure checks read from the command's
-// arguments, else what the layout keeps of its construct.
+// list's memory, without its entry. Its class holds what the structure
+// checks read from the command's arguments, else what the layout keeps of
+// its construct.
 TAtomZeiger<TTexAtom> newAtomOf(TTexAtomList& liste, const TTexBefehl& c, std::string cmd, int b)
 {
     switch (c.argument) {

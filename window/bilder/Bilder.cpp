@@ -56,6 +56,31 @@ void PruefeAnsicht(TBild bild, TAnsicht ansicht)
         throw std::invalid_argument(std::string("Bild: ") + BildName(bild) + " has no look " + AnsichtName(ansicht));
 }
 
+// Draws a look already known to be one the picture has.
+void ZeichneGepruefteAnsicht(QPainter& p, TBild bild, TAnsicht ansicht)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    switch (RolleVon(bild)) {
+    case Rolle::Kopf:
+        ZeichneKopfBild(p, bild, ansicht);
+        break;
+    case Rolle::Symbol:
+        ZeichneSymbol(p, bild, ansicht);
+        break;
+    case Rolle::Ergebnis:
+        ZeichneErgebnisBild(p, bild);
+        break;
+    case Rolle::Einfuegen:
+        ZeichneEinfuegeBild(p, bild, ansicht);
+        break;
+    case Rolle::Option:
+        ZeichneOptionsBild(p, bild, ansicht);
+        break;
+    }
+}
+
 } // namespace
 
 QSize BildGroesse(TBild bild)
@@ -196,34 +221,16 @@ QImage Bild(TBild bild, TAnsicht ansicht, qreal dpr)
 
 TSpaetesBild GemaltesBild(TBild bild, TAnsicht ansicht)
 {
-    // Refused here rather than in a paint event, where nobody could catch it.
+    // Refused here rather than in a paint event, where nobody could catch
+    // it; the paint events then need no check of their own.
     PruefeAnsicht(bild, ansicht);
-    return {[bild, ansicht](QPainter& p) { ZeichneBild(p, bild, ansicht); }, BildGroesse(bild)};
+    return {[bild, ansicht](QPainter& p) { ZeichneGepruefteAnsicht(p, bild, ansicht); }, BildGroesse(bild)};
 }
 
 void ZeichneBild(QPainter& p, TBild bild, TAnsicht ansicht)
 {
     PruefeAnsicht(bild, ansicht);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    switch (RolleVon(bild)) {
-    case Rolle::Kopf:
-        ZeichneKopfBild(p, bild, ansicht);
-        break;
-    case Rolle::Symbol:
-        ZeichneSymbol(p, bild, ansicht);
-        break;
-    case Rolle::Ergebnis:
-        ZeichneErgebnisBild(p, bild);
-        break;
-    case Rolle::Einfuegen:
-        ZeichneEinfuegeBild(p, bild, ansicht);
-        break;
-    case Rolle::Option:
-        ZeichneOptionsBild(p, bild, ansicht);
-        break;
-    }
+    ZeichneGepruefteAnsicht(p, bild, ansicht);
 }
 
 } // namespace quotaro
