@@ -105,6 +105,15 @@ std::string Antwortformel(const TAufgabeProzent& Aufgabe)
     return IstUmArt(Aufgabe.FAufgabenart) ? Aufgabe.AenderungTex : Aufgabe.ProzentsatzTex;
 }
 
+std::string LoesungswegAufPapier(const TAufgabeProzent& Aufgabe)
+{
+    const std::string& weg = Aufgabe.FLoesungsweg;
+    const std::string& hinweis = Aufgabe.EingabeHinweis;
+    if (!hinweis.empty() && weg.ends_with(hinweis))
+        return weg.substr(0, weg.size() - hinweis.size());
+    return weg;
+}
+
 std::vector<TBlattaufgabe> ArbeitsblattAufgaben(const TArbeitsblattOptionen& o)
 {
     const QString grund = ArbeitsblattFehler(o);
@@ -126,7 +135,7 @@ std::vector<TBlattaufgabe> ArbeitsblattAufgaben(const TArbeitsblattOptionen& o)
     }
     std::vector<TBlattaufgabe> aufgaben;
     for (const auto& a : gezogen)
-        aufgaben.push_back({a->FAufgabenstellung, Antwortformel(*a), a->FLoesungsweg});
+        aufgaben.push_back({a->FAufgabenstellung, Antwortformel(*a), LoesungswegAufPapier(*a)});
     return aufgaben;
 }
 

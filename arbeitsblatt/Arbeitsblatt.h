@@ -50,6 +50,11 @@ class TAufgabeProzent;
 // repeating digit under its bar ("66,\\overline{6}\\:\\%"), not rounded.
 std::string Antwortformel(const TAufgabeProzent& Aufgabe);
 
+// The trainer's way to the answer as the key prints it: without the closing
+// hint on how to type a repeating rate into the answer line, which means
+// nothing on paper.
+std::string LoesungswegAufPapier(const TAufgabeProzent& Aufgabe);
+
 // The problems of valid options, drawn through the one generator: a seed
 // gives the same problems every time; a code gives those of its exam.
 std::vector<TBlattaufgabe> ArbeitsblattAufgaben(const TArbeitsblattOptionen& Optionen);

@@ -69,7 +69,7 @@ TEST(Arbeitsblatt, ACodeGivesExactlyTheProblemsOfItsExam)
     for (std::size_t i = 0; i < blatt.size(); ++i) {
         EXPECT_EQ(blatt[i].Aufgabe, pruefung[i]->FAufgabenstellung) << i;
         EXPECT_EQ(blatt[i].Loesung, Antwortformel(*pruefung[i])) << i;
-        EXPECT_EQ(blatt[i].Loesungsweg, pruefung[i]->FLoesungsweg) << i;
+        EXPECT_EQ(blatt[i].Loesungsweg, LoesungswegAufPapier(*pruefung[i])) << i;
     }
 }
 
@@ -92,6 +92,31 @@ TEST(Arbeitsblatt, TheAnswerIsWrittenAsTheSolutionPathWritesIt)
     for (const Fall& f : faelle) {
         const TAufgabeProzent a(f.vorgabe);
         EXPECT_EQ(Antwortformel(a), f.antwort) << a.LoesungTexString;
+    }
+}
+
+// The trainer closes a repeating rate's solution with how to type it into
+// the answer line; the key on paper ends before that, and keeps everything
+// else.
+TEST(Arbeitsblatt, TheKeyLeavesOutTheHintOnTypingTheAnswer)
+{
+    struct Fall {
+        TProzentVorgabe vorgabe;
+        bool mitHinweis;
+    };
+    const Fall faelle[] = {
+        {{aaFindeP0, 1, 3, 110, "dm²", 2}, true},
+        {{aaFindeP0u, 1, 3, 3, "m", 1}, true},
+        {{aaFindeP0, 2, 5, 600, "l", 4}, false},
+    };
+    InitialisiereProzentaufgaben();
+    for (const Fall& f : faelle) {
+        const TAufgabeProzent a(f.vorgabe);
+        const std::string papier = LoesungswegAufPapier(a);
+        EXPECT_EQ(a.EingabeHinweis.empty(), !f.mitHinweis);
+        EXPECT_EQ(papier + a.EingabeHinweis, a.FLoesungsweg);
+        EXPECT_EQ(papier.find("Eingabefeld"), std::string::npos) << papier;
+        EXPECT_EQ(papier.find("klicke"), std::string::npos) << papier;
     }
 }
 
