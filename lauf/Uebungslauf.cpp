@@ -83,7 +83,7 @@ bool TUebungslauf::StartePruefungsmodus(const QDateTime& Jetzt)
     return true;
 }
 
-QString TUebungslauf::PruefungStartFehler(const TPruefungscode& Code, const QString& Name, const QDateTime& Jetzt) const
+QString TUebungslauf::CodeStartFehler(const TPruefungscode& Code, const QDateTime& Jetzt) const
 {
     if (FPruefungsmodus)
         return QStringLiteral("Der Prüfungsmodus läuft schon. Eine Prüfung mit Code beginnt erst nach einem Neustart "
@@ -91,13 +91,18 @@ QString TUebungslauf::PruefungStartFehler(const TPruefungscode& Code, const QStr
     const QString codeFehler = PruefungscodeFehler(Code);
     if (!codeFehler.isEmpty())
         return QStringLiteral("Dieser Prüfungscode beschreibt keine gültige Prüfung: %1").arg(codeFehler);
-    const QString namensFehler = NamensFehler(Name);
-    if (!namensFehler.isEmpty())
-        return namensFehler;
     if (Jetzt.date() != Code.Tag)
         return QStringLiteral("Dieser Prüfungscode gilt nur am %1, heute ist der %2.")
             .arg(Code.Tag.toString(QStringLiteral("dd.MM.yyyy")), Jetzt.date().toString(QStringLiteral("dd.MM.yyyy")));
     return {};
+}
+
+QString TUebungslauf::PruefungStartFehler(const TPruefungscode& Code, const QString& Name, const QDateTime& Jetzt) const
+{
+    const QString codeFehler = CodeStartFehler(Code, Jetzt);
+    if (!codeFehler.isEmpty())
+        return codeFehler;
+    return NamensFehler(Name);
 }
 
 QString TUebungslauf::StartePruefung(const TPruefungscode& Code, const QString& Name, const QDateTime& Jetzt)

@@ -100,8 +100,11 @@ public:
     // run under way starts afresh with its options, and true says that its
     // first exercise is open. On the options page the next start begins it.
     bool StartePruefungsmodus(const QDateTime& Jetzt);
-    // Why this code and name cannot start an exam now (German, for the
-    // pupil); empty when they can.
+    // Why this code cannot start an exam now, whatever the name (German, for
+    // the pupil); empty when it can.
+    QString CodeStartFehler(const TPruefungscode& Code, const QDateTime& Jetzt) const;
+    // Why this code and name cannot start an exam now: the code's reason
+    // first, then the name's; empty when they can.
     QString PruefungStartFehler(const TPruefungscode& Code, const QString& Name, const QDateTime& Jetzt) const;
     // A fresh run in exam mode with exactly the code's problems for this
     // name, in order, the code's kinds and time limit, no tips; it ends after

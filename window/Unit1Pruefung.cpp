@@ -133,6 +133,12 @@ void TForm1::StartePruefungMitCode(const QString& Code, const std::optional<QStr
     }
     DialogPruefung->SetzeFestenCode(PruefungscodeText(*lesung.Code));
     if (!Name) {
+        // A code that cannot start today is told before anyone types a name.
+        const QString fehler = FLauf->CodeStartFehler(*lesung.Code, TClock::current().now());
+        if (!fehler.isEmpty()) {
+            Meldung(this, fehler, CodeTitel, TBoxIcon::Warnung);
+            return;
+        }
         DialogPruefung->Oeffne();
         return;
     }

@@ -166,6 +166,8 @@ TEST_F(PruefungslaufTest, AnExamThatCannotStartStartsNothing)
         {pruefung(), "Anna", Beginn.addDays(-1),
          "Dieser Prüfungscode gilt nur am 07.03.2026, heute ist der 06.03.2026."},
         {pruefung(), " ", Beginn, "Bitte gib deinen Namen ein."},
+        // The code's day is told before the name.
+        {pruefung(), " ", Beginn.addDays(1), "Dieser Prüfungscode gilt nur am 07.03.2026, heute ist der 08.03.2026."},
         {ohneGroesse, "Anna", Beginn,
          "Dieser Prüfungscode beschreibt keine gültige Prüfung: Es ist keine gesuchte Größe gewählt (W, G oder P)."},
     };

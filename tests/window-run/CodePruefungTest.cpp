@@ -152,6 +152,14 @@ TEST_F(CodePruefungTest, AWrongCodeOnTheCommandLineLeavesTheOptionsPage)
     EXPECT_EQ(box.Boxen.size(), 2u);
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_FALSE(f->Lauf().CodePruefung().has_value());
+    // Without a name, the day is told before anyone is asked for one.
+    f->StartePruefungMitCode(text(code(3, 0, uhr.wall.date().addDays(1))), std::nullopt);
+    ASSERT_EQ(box.Boxen.size(), 3u);
+    EXPECT_EQ(box.Boxen[2].Text,
+              QStringLiteral("Dieser Prüfungscode gilt nur am 02.01.2026, heute ist der 01.01.2026."));
+    EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
+    EXPECT_FALSE(f->Lauf().CodePruefung().has_value());
 }
 
 TEST_F(CodePruefungTest, TheCommandLineWithoutANameAsksOnlyForIt)
