@@ -54,8 +54,7 @@ void TForm1::FormCreate(TFormelAnsichtFabrik Ansichten)
     ZeigeRahmen(false);
     ScrollBoxAufgabenstellung->hide();
     ScrollBoxLoesungsweg->hide();
-    ImageExam->setHint(
-        QStringLiteral("Der Prüfungsmodus läuft. Das Programm kann\nnur über die Systemüberwachung beendet werden."));
+    SetzePruefungsHinweis();
     RichteZugangEin();
     ZeigeOptionen();
 }

@@ -206,6 +206,8 @@ private:
     // Exam mode (Unit1Pruefung.cpp): what is frozen, the code's time limit,
     // and after the last problem of a code the summary and the way out.
     void ZeigePruefungsmodus();
+    // The exam picture's hint: how the running exam lets the program close.
+    void SetzePruefungsHinweis();
     void ZeigePruefungsende();
     void BeginnePruefung(const TPruefungscode& Code, const QString& Name);
     // Screen readers and the keyboard's focus (Unit1Zugang.cpp).

@@ -49,10 +49,21 @@ void TForm1::ImageExitContextPopup()
     FokusAufEingabe();
 }
 
+void TForm1::SetzePruefungsHinweis()
+{
+    // An exam with a code lets the program close after its last problem.
+    ImageExam->setHint(FLauf->CodePruefung()
+                           ? QStringLiteral("Die Prüfung läuft. Nach der letzten Aufgabe\nkann das Programm wieder "
+                                            "geschlossen werden.")
+                           : QStringLiteral("Der Prüfungsmodus läuft. Das Programm kann\nnur über die "
+                                            "Systemüberwachung beendet werden."));
+}
+
 void TForm1::ZeigePruefungsmodus()
 {
     ImageExit->setVisible(FLauf->SchliessenErlaubt());
     ImageExam->setVisible(!FLauf->SchliessenErlaubt());
+    SetzePruefungsHinweis();
     ImageBack->setVisible(FLauf->ZurueckSichtbar());
     ImageLogo->setVisible(FLauf->LogoSichtbar());
     ImageShare->setVisible(FLauf->TeilenSichtbar());

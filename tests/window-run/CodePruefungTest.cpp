@@ -189,6 +189,11 @@ TEST_F(CodePruefungTest, TheCommandLineWithANameStartsAtOnce)
     ASSERT_TRUE(f->Lauf().CodePruefung().has_value());
     EXPECT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
     EXPECT_TRUE(f->Edit1->hasFocus());
+    // Unlike the classic exam mode, this one ends with its last problem.
+    EXPECT_TRUE(f->ImageExam->isVisible());
+    EXPECT_EQ(
+        f->ImageExam->Hint(),
+        QStringLiteral("Die Prüfung läuft. Nach der letzten Aufgabe\nkann das Programm wieder geschlossen werden."));
 }
 
 // The countdown takes the code's span, even one the stopwatch's menu does
