@@ -1,4 +1,5 @@
 #include "Ergebnistabelle.h"
+#include "Mailtext.h"
 
 #include "Pdfseite.h"
 #include "TexParser.h"
@@ -136,7 +137,7 @@ QString TErgebnistabelle::FuegeDateiHinzu(const QString& Pfad)
         return QStringLiteral("%1: Die Datei ist größer als 4 MiB; die Ergebnisse einer ganzen Klasse sind nur "
                               "wenige Kilobyte groß.")
             .arg(name);
-    const QString grund = FuegeTextHinzu(QString::fromUtf8(inhalt));
+    const QString grund = FuegeTextHinzu(DateiText(inhalt));
     return grund.isEmpty() ? QString() : name + QStringLiteral(": ") + grund;
 }
 

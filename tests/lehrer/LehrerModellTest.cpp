@@ -96,9 +96,19 @@ TEST_F(Klasse, FilesAreReadAndAnUnreadableOneIsNamed)
     ASSERT_EQ(Tabelle.Anzahl(), 6);
     EXPECT_EQ(Tabelle.Zelle(5, S::Status), QStringLiteral("echt"));
     EXPECT_EQ(Tabelle.Zelle(5, S::Note), QStringLiteral("4"));
+    // A saved mail whose program sent the text as base64.
+    QFile mail(ordner.filePath("carla.eml"));
+    ASSERT_TRUE(mail.open(QIODevice::WriteOnly));
+    mail.write("From: Carla <carla@example.org>\r\nSubject: Ergebnis\r\nMIME-Version: 1.0\r\n"
+               "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+               + ErgebnisText(klasse::Examen("Carla Jäger", 4, QTime(9, 2, 0), 12, "carla.j")).toUtf8().toBase64());
+    mail.close();
+    EXPECT_EQ(Tabelle.FuegeDateiHinzu(mail.fileName()), QString());
+    ASSERT_EQ(Tabelle.Anzahl(), 7);
+    EXPECT_EQ(Tabelle.Zelle(6, S::Status), QStringLiteral("echt"));
     EXPECT_EQ(Tabelle.FuegeDateiHinzu(ordner.filePath("fehlt.txt")),
               QStringLiteral("fehlt.txt: Die Datei kann nicht gelesen werden."));
-    EXPECT_EQ(Tabelle.Anzahl(), 6);
+    EXPECT_EQ(Tabelle.Anzahl(), 7);
 }
 
 TEST_F(Klasse, TheCsvIsPinnedByteForByte)

@@ -242,6 +242,13 @@ TEST(ExamCli, VerifyAsCsvGivesOneLinePerResult)
                            "Müller;"
                          + code + ";WPLHU;45;2026-03-07 09:05:02;2026-03-07 09:17:36;12;12;100;\n");
 
+    // The same result in a mail sent as quoted-printable: every "=" as "=3D".
+    const QByteArray qp = "Subject: Ergebnis\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+                          + anna.toUtf8().replace("=", "=3D").replace("\xC3\xBC", "=C3=BC");
+    const auto ausMail = RunCli({"verify", "--csv"}, qp);
+    EXPECT_EQ(ausMail.status, 0);
+    EXPECT_TRUE(ausMail.out.contains("\n1;echt;;;schueler12;Anna Müller;")) << ausMail.out.toStdString();
+
     const auto leer = RunCli({"verify", "--csv"}, "Guten Tag\n");
     EXPECT_EQ(leer.status, 2);
     EXPECT_TRUE(

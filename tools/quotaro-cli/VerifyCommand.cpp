@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "ErgebnisPruefung.h"
+#include "Mailtext.h"
 #include "Zahltext.h"
 
 #include <QString>
@@ -296,7 +297,7 @@ int runVerify(const Args& args)
     if (csv)
         zeigeCsvKopf();
     PruefeErgebnisTexte(
-        QString::fromUtf8(inhalt.data(), static_cast<qsizetype>(inhalt.size())),
+        DateiText(QByteArray(inhalt.data(), static_cast<qsizetype>(inhalt.size()))),
         [&](const TGeprueftesErgebnis& e) {
             ++nummer;
             status = std::max(status, csv ? zeigeCsv(nummer, e) : zeige(nummer, e));

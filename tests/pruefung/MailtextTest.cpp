@@ -1,0 +1,159 @@
+#include "ErgebnisPruefung.h"
+#include "ErgebnisText.h"
+#include "Mailtext.h"
+
+#include <QStringEncoder>
+
+#include <gtest/gtest.h>
+
+using namespace quotaro;
+
+namespace {
+
+// A practice result of a pupil whose login has an umlaut, as the trainer
+// shares it.
+QString Ergebnis(const QString& benutzer)
+{
+    TErgebnis e;
+    e.Version = "2.1";
+    e.Benutzer = benutzer;
+    e.Optionen = "WGP";
+    e.ZeitlimitAktiv = true;
+    e.StartZeit = QDateTime(QDate(2026, 3, 7), QTime(9, 5, 2));
+    e.EndZeit = e.StartZeit.addSecs(600);
+    e.AufgabenRichtig = 7;
+    e.AufgabenGesamt = 10;
+    return ErgebnisText(e);
+}
+
+// Quoted-printable as a mail program writes it: "=", bytes beyond ASCII and
+// blanks at line ends as "=XX", lines longer than 76 characters broken
+// with a soft "=".
+QByteArray AlsQuotedPrintable(const QByteArray& text)
+{
+    QByteArray aus;
+    int spalte = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            aus += c == '\r' ? "\r\n" : "\n";
+            i += c == '\r';
+            spalte = 0;
+            continue;
+        }
+        const bool roh = c >= 33 && c <= 126 && c != '=';
+        const QByteArray zeichen = roh ? QByteArray(1, static_cast<char>(c))
+                                       : "=" + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
+        if (spalte + zeichen.size() > 75) {
+            aus += "=\r\n";
+            spalte = 0;
+        }
+        aus += zeichen;
+        spalte += static_cast<int>(zeichen.size());
+    }
+    return aus;
+}
+
+QByteArray Base64Zeilen(const QByteArray& bytes)
+{
+    const QByteArray b = bytes.toBase64();
+    QByteArray aus;
+    for (qsizetype i = 0; i < b.size(); i += 76)
+        aus += b.mid(i, 76) + "\r\n";
+    return aus;
+}
+
+QByteArray Kopf(const char* typ, const char* kodierung)
+{
+    return QByteArray("From: Anna <anna@example.org>\r\nSubject: Ergebnis\r\nMIME-Version: 1.0\r\nContent-Type: ") + typ
+           + "\r\nContent-Transfer-Encoding: " + kodierung + "\r\n\r\n";
+}
+
+std::vector<TGeprueftesErgebnis> Ergebnisse(const QByteArray& datei)
+{
+    return PruefeErgebnisTexte(DateiText(datei));
+}
+
+} // namespace
+
+// Each way a mail program may send the text gives back the one genuine
+// result with its umlaut; HTML beside the text adds nothing.
+TEST(Mailtext, EncodedResultsAreReadAsTheTrainerWroteThem)
+{
+    const QString text = QStringLiteral("Hallo Frau Meier,\r\nhier mein Ergebnis:\r\n\r\n") + Ergebnis("jürgen")
+                         + QStringLiteral("\r\n\r\nViele Grüße\r\n");
+    const QByteArray utf8 = text.toUtf8();
+    QStringEncoder latin1(QStringEncoder::Latin1);
+    const QByteArray alsLatin1 = latin1.encode(text);
+    const QByteArray html = "<p>" + text.toHtmlEscaped().replace("\r\n", "<br>\r\n").toUtf8() + "</p>";
+    const struct {
+        const char* name;
+        QByteArray datei;
+    } faelle[] = {
+        {"quoted-printable", Kopf("text/plain; charset=utf-8", "quoted-printable") + AlsQuotedPrintable(utf8)},
+        {"base64", Kopf("text/plain; charset=\"UTF-8\"", "base64") + Base64Zeilen(utf8)},
+        {"Latin-1", Kopf("text/plain; charset=ISO-8859-1", "quoted-printable") + AlsQuotedPrintable(alsLatin1)},
+        {"8bit", Kopf("text/plain; charset=utf-8", "8bit") + utf8},
+        {"text and HTML",
+         Kopf("multipart/alternative;\r\n boundary=\"==b1\"", "7bit")
+             + "This is a multi-part message in MIME format.\r\n--==b1\r\n"
+               "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+             + AlsQuotedPrintable(utf8)
+             + "\r\n--==b1\r\nContent-Type: text/html; charset=utf-8\r\n"
+               "Content-Transfer-Encoding: quoted-printable\r\n\r\n"
+             + AlsQuotedPrintable(html) + "\r\n--==b1--\r\n"},
+        {"forwarded",
+         Kopf("multipart/mixed; boundary=aussen", "7bit")
+             + "--aussen\r\nContent-Type: text/plain\r\n\r\nSiehe unten.\r\n--aussen\r\n"
+               "Content-Type: message/rfc822\r\n\r\n"
+             + Kopf("text/plain; charset=utf-8", "base64") + Base64Zeilen(utf8) + "--aussen--\r\n"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto r = Ergebnisse(fall.datei);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
+        EXPECT_EQ(r[0].benutzer, QStringLiteral("jürgen"));
+    }
+}
+
+// A mailbox holds mails one after the other; each is read on its own.
+TEST(Mailtext, EveryMailOfAMailboxCounts)
+{
+    const QByteArray mbox = "From anna@example.org Sat Mar  7 10:00:00 2026\n"
+                            + Kopf("text/plain; charset=utf-8", "quoted-printable")
+                            + AlsQuotedPrintable(Ergebnis("jürgen").toUtf8())
+                            + "\n\nFrom ben@example.org Sat Mar  7 10:05:00 2026\n"
+                            + Kopf("text/plain; charset=utf-8", "base64")
+                            + Base64Zeilen(Ergebnis("björn").toUtf8());
+    const auto r = Ergebnisse(mbox);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].benutzer, QStringLiteral("jürgen"));
+    EXPECT_EQ(r[1].benutzer, QStringLiteral("björn"));
+    for (const auto& e : r)
+        EXPECT_EQ(e.urteil, TGeprueftesErgebnis::Echt) << e.grund.toStdString();
+}
+
+TEST(Mailtext, TextThatIsNoMailStaysAsItIs)
+{
+    for (const QString& text :
+         {Ergebnis("anna"), QStringLiteral("Betreff: kein Kopf\n=3D bleibt"), QString(), QStringLiteral("\n\n")}) {
+        EXPECT_EQ(DateiText(text.toUtf8()), text);
+    }
+}
+
+TEST(Mailtext, QuotedPrintableKeepsWhatItDoesNotEncode)
+{
+    const struct {
+        QByteArray ein, aus;
+    } faelle[] = {
+        {"a=3Db=3db", "a=b=b"},
+        {"weich=\r\ngebrochen= \r\nweiter", "weichgebrochenweiter"},
+        {"Blanks am Ende  \nbleiben weg", "Blanks am Ende\nbleiben weg"},
+        {"=ZZ = =4", "=ZZ = =4"},
+        {"M=C3=BCller", "M\xC3\xBCller"},
+        {"Ende=", "Ende"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(DecodiereQuotedPrintable(f.ein), f.aus) << f.ein.toStdString();
+}
