@@ -1,6 +1,8 @@
-// The teacher's check of a result text (quotaro-cli verify) on any bytes:
-// it must answer with a verdict for every text and never crash or hang.
+// The teacher's check of a result text (quotaro-cli verify) on any bytes,
+// read as verify reads a file, mails included: it must answer with a verdict
+// for every text and never crash or hang.
 #include "ErgebnisPruefung.h"
+#include "Mailtext.h"
 
 #include <QString>
 
@@ -12,7 +14,7 @@ using namespace quotaro;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto ergebnisse =
-        PruefeErgebnisTexte(QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+        PruefeErgebnisTexte(DateiText(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))));
     if (ergebnisse.empty())
         __builtin_trap();
     return 0;
