@@ -3,34 +3,57 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace quotaro {
 namespace {
 
-// The lines of a text, without their line ends (LF or CR LF).
-std::vector<QByteArrayView> Zeilen(const QByteArray& text)
-{
-    std::vector<QByteArrayView> zeilen;
-    const QByteArrayView alles(text);
-    qsizetype anfang = 0;
-    while (anfang < alles.size()) {
-        qsizetype ende = alles.indexOf('\n', anfang);
-        if (ende < 0)
-            ende = alles.size();
-        QByteArrayView zeile = alles.sliced(anfang, ende - anfang);
-        if (zeile.endsWith('\r'))
-            zeile.chop(1);
-        zeilen.push_back(zeile);
-        anfang = ende + 1;
-    }
-    return zeilen;
-}
-
 constexpr char QuotedPrintable[] = "quoted-printable";
 constexpr char Base64[] = "base64";
+// No mail program nests multiparts this deep; a deeper one is read as part
+// of the body around it.
+constexpr std::size_t MaxVerschachtelung = 16;
+
+// A text line by line, without line ends (LF or CR LF).
+class TZeilen {
+public:
+    explicit TZeilen(QByteArrayView text)
+        : FText(text)
+    {
+    }
+
+    bool Naechste(QByteArrayView& zeile)
+    {
+        if (FPos >= FText.size())
+            return false;
+        zeile = Zeile(FPos);
+        FPos = Ende(FPos) + 1;
+        return true;
+    }
+
+    // The line Naechste gives next; empty at the end.
+    QByteArrayView Vorschau() const { return FPos < FText.size() ? Zeile(FPos) : QByteArrayView(); }
+
+private:
+    qsizetype Ende(qsizetype anfang) const
+    {
+        const qsizetype ende = FText.indexOf('\n', anfang);
+        return ende < 0 ? FText.size() : ende;
+    }
+
+    QByteArrayView Zeile(qsizetype anfang) const
+    {
+        QByteArrayView zeile = FText.sliced(anfang, Ende(anfang) - anfang);
+        if (zeile.endsWith('\r'))
+            zeile.chop(1);
+        return zeile;
+    }
+
+    QByteArrayView FText;
+    qsizetype FPos = 0;
+};
 
 bool IstLeer(char c) { return c == ' ' || c == '\t'; }
 
@@ -43,37 +66,67 @@ QByteArrayView OhneRand(QByteArrayView s)
     return s;
 }
 
-// "Name: value" with a name of printable characters and no blanks.
+// "Name: value" with a header name of letters, digits and hyphens; a
+// result's "$start=...@09:05:02" is none.
 bool IstKopfzeile(QByteArrayView zeile)
 {
     const qsizetype doppelpunkt = zeile.indexOf(':');
     if (doppelpunkt <= 0)
         return false;
     for (const char c : zeile.first(doppelpunkt))
-        if (c <= ' ' || c > '~')
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'))
             return false;
     return true;
 }
 
-// What a part's header says about its body.
-struct TKopf {
-    QByteArray typ;         // media type in lower case; empty when none is given
-    QByteArray kodierung;   // transfer encoding in lower case
-    QByteArray grenze;      // a multipart's boundary
-    QByteArray zeichensatz; // the text's charset, as given
-};
+bool IstFeld(QByteArrayView zeile, QByteArrayView name)
+{
+    return zeile.size() > name.size() && zeile[name.size()] == ':'
+           && zeile.first(name.size()).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// The line that starts a mail in a mailbox: "From " and the sender.
+bool IstMboxTrenner(QByteArrayView zeile) { return zeile.startsWith("From ") && zeile.size() > 5 && zeile[5] != ' '; }
+
+// Header lines up to a blank line, among them one every mail has.
+bool BeginntMitMailkopf(QByteArrayView text)
+{
+    TZeilen zeilen(text);
+    QByteArrayView zeile;
+    bool mailfeld = false;
+    bool erste = true;
+    while (zeilen.Naechste(zeile)) {
+        if (zeile.isEmpty())
+            return mailfeld;
+        const bool fortsetzung = IstLeer(zeile.front());
+        if (fortsetzung ? erste : !IstKopfzeile(zeile))
+            return false;
+        for (const char* feld : {"from", "date", "subject", "mime-version", "content-type", "received"})
+            mailfeld = mailfeld || IstFeld(zeile, feld);
+        erste = false;
+    }
+    return false;
+}
 
 // A parameter of a header value ("charset", "boundary"), unquoted.
-QByteArray Parameter(QByteArrayView wert, QByteArrayView name)
+QByteArray Parameter(const QByteArray& wert, QByteArrayView name)
 {
-    const QByteArray klein = wert.toByteArray().toLower();
+    const QByteArray klein = wert.toLower();
+    const auto blanksAb = [&](qsizetype i) {
+        while (i < klein.size() && IstLeer(klein[i]))
+            ++i;
+        return i;
+    };
     qsizetype pos = 0;
     while ((pos = klein.indexOf(';', pos)) >= 0) {
-        ++pos;
-        QByteArrayView rest = OhneRand(wert.sliced(pos));
-        if (!rest.toByteArray().toLower().startsWith(name.toByteArray() + '='))
+        qsizetype a = blanksAb(pos + 1);
+        pos = a;
+        if (!QByteArrayView(klein).sliced(a).startsWith(name))
             continue;
-        rest = rest.sliced(name.size() + 1);
+        a = blanksAb(a + name.size());
+        if (a >= klein.size() || klein[a] != '=')
+            continue;
+        const QByteArrayView rest = QByteArrayView(wert).sliced(blanksAb(a + 1));
         if (rest.startsWith('"')) {
             const qsizetype ende = rest.indexOf('"', 1);
             return rest.sliced(1, (ende < 0 ? rest.size() : ende) - 1).toByteArray();
@@ -84,22 +137,6 @@ QByteArray Parameter(QByteArrayView wert, QByteArrayView name)
         return rest.first(ende).toByteArray();
     }
     return {};
-}
-
-TKopf LiesKopf(const std::vector<std::pair<QByteArray, QByteArray>>& felder)
-{
-    TKopf kopf;
-    for (const auto& [name, wert] : felder) {
-        if (name == "content-type") {
-            const qsizetype ende = wert.indexOf(';');
-            kopf.typ = OhneRand(QByteArrayView(wert).first(ende < 0 ? wert.size() : ende)).toByteArray().toLower();
-            kopf.grenze = Parameter(wert, "boundary");
-            kopf.zeichensatz = Parameter(wert, "charset");
-        } else if (name == "content-transfer-encoding") {
-            kopf.kodierung = OhneRand(wert).toByteArray().toLower();
-        }
-    }
-    return kopf;
 }
 
 int Hexziffer(char c)
@@ -113,66 +150,60 @@ int Hexziffer(char c)
     return -1;
 }
 
+// Mail programs sometimes label UTF-8 as another charset, so bytes that are
+// UTF-8 are read as such; others in the charset the part names.
 QString AlsText(const QByteArray& bytes, const QByteArray& zeichensatz)
 {
-    if (!zeichensatz.isEmpty()) {
-        QStringDecoder decoder(zeichensatz.constData());
-        if (decoder.isValid())
-            return decoder.decode(bytes);
-    }
-    return QString::fromUtf8(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError() || zeichensatz.isEmpty())
+        return text;
+    QStringDecoder decoder(zeichensatz.constData());
+    return decoder.isValid() ? QString(decoder.decode(bytes)) : text;
 }
 
-// Walks a mail or mailbox part by part and keeps the decoded text parts.
+// Walks a mail or mailbox part by part and keeps the text of the plain-text
+// parts.
 class TMailleser {
 public:
     explicit TMailleser(const QByteArray& inhalt)
-        : FZeilen(Zeilen(inhalt))
+        : FInhalt(inhalt)
     {
     }
 
-    // The text of the mail's plain-text parts; none when the text is no mail.
+    // The text of the plain-text parts; none when the text is no mail.
     std::optional<QString> Text()
     {
-        if (FZeilen.empty())
+        TZeilen zeilen(FInhalt);
+        QByteArrayView zeile;
+        if (!zeilen.Naechste(zeile))
             return std::nullopt;
-        FMailbox = FZeilen.front().startsWith("From ");
-        if (!FMailbox && !BeginntMitMailkopf())
+        FMailbox = IstMboxTrenner(zeile) && IstKopfzeile(zeilen.Vorschau());
+        if (!FMailbox && !BeginntMitMailkopf(FInhalt))
             return std::nullopt;
-        FImKopf = !FMailbox;
-        for (const QByteArrayView zeile : FZeilen)
+        zeilen = TZeilen(FInhalt);
+        BeginneKopf();
+        bool vorherLeer = true;
+        while (zeilen.Naechste(zeile)) {
+            // In a mailbox a mail starts after a blank line, with its sender
+            // and then its header.
+            if (FMailbox && vorherLeer && IstMboxTrenner(zeile) && IstKopfzeile(zeilen.Vorschau())) {
+                SchliesseTeil();
+                FGrenzen.clear();
+                BeginneKopf();
+                vorherLeer = false;
+                continue;
+            }
+            vorherLeer = zeile.isEmpty();
             Lies(zeile);
+        }
         SchliesseTeil();
         return FText;
     }
 
 private:
-    // Header lines up to a blank line, among them one every mail has.
-    bool BeginntMitMailkopf() const
-    {
-        bool mailfeld = false;
-        for (const QByteArrayView zeile : FZeilen) {
-            if (zeile.isEmpty())
-                return mailfeld;
-            if (IstLeer(zeile.front()))
-                continue;
-            if (!IstKopfzeile(zeile))
-                return false;
-            const QByteArray name = zeile.first(zeile.indexOf(':')).toByteArray().toLower();
-            for (const char* feld : {"from", "date", "subject", "mime-version", "content-type", "received"})
-                mailfeld = mailfeld || name == feld;
-        }
-        return false;
-    }
-
     void Lies(QByteArrayView zeile)
     {
-        if (FMailbox && zeile.startsWith("From ")) {
-            SchliesseTeil();
-            FGrenzen.clear();
-            BeginneKopf();
-            return;
-        }
         if (FImKopf) {
             LiesKopfzeile(zeile);
             return;
@@ -184,90 +215,126 @@ private:
             return;
         }
         if (FSammeln)
-            FRumpf.push_back(zeile);
+            Sammle(zeile);
     }
 
     void BeginneKopf()
     {
         FImKopf = true;
-        FFelder.clear();
+        FTypFeld.clear();
+        FKodierungFeld.clear();
+        FFortsetzung = nullptr;
     }
 
     void LiesKopfzeile(QByteArrayView zeile)
     {
         if (!zeile.isEmpty() && IstLeer(zeile.front())) {
             // A folded header goes on.
-            if (!FFelder.empty())
-                FFelder.back().second += ' ' + OhneRand(zeile).toByteArray();
+            if (FFortsetzung)
+                FFortsetzung->append(' ').append(OhneRand(zeile));
             return;
         }
         if (!zeile.isEmpty()) {
-            const qsizetype doppelpunkt = zeile.indexOf(':');
-            if (doppelpunkt > 0)
-                FFelder.emplace_back(zeile.first(doppelpunkt).toByteArray().toLower(),
-                                     OhneRand(zeile.sliced(doppelpunkt + 1)).toByteArray());
+            // Only the type and the transfer encoding matter here.
+            FFortsetzung = IstFeld(zeile, "content-type")                ? &FTypFeld
+                           : IstFeld(zeile, "content-transfer-encoding") ? &FKodierungFeld
+                                                                         : nullptr;
+            if (FFortsetzung)
+                *FFortsetzung = OhneRand(zeile.sliced(zeile.indexOf(':') + 1)).toByteArray();
             return;
         }
         // The blank line ends the header; what it says decides the body.
         FImKopf = false;
-        FKopf = LiesKopf(FFelder);
-        if (FKopf.typ.startsWith("multipart/") && !FKopf.grenze.isEmpty()) {
-            FGrenzen.push_back("--" + FKopf.grenze);
+        const qsizetype semikolon = FTypFeld.indexOf(';');
+        FTyp = OhneRand(QByteArrayView(FTypFeld).first(semikolon < 0 ? FTypFeld.size() : semikolon))
+                   .toByteArray()
+                   .toLower();
+        FKodierung = OhneRand(FKodierungFeld).toByteArray().toLower();
+        FZeichensatz = Parameter(FTypFeld, "charset");
+        if (FTyp.startsWith("multipart/")) {
+            const QByteArray grenze = "--" + Parameter(FTypFeld, "boundary");
+            if (grenze.size() > 2 && FGrenzen.size() < MaxVerschachtelung
+                && std::find(FGrenzen.begin(), FGrenzen.end(), grenze) == FGrenzen.end())
+                FGrenzen.push_back(grenze);
             FSammeln = false;
-        } else if (FKopf.typ == "message/rfc822") {
+        } else if (FTyp == "message/rfc822") {
             // A forwarded mail: its own header follows.
             BeginneKopf();
         } else {
-            FSammeln = FKopf.typ.isEmpty() || FKopf.typ == "text/plain";
+            FSammeln = FTyp.isEmpty() || FTyp == "text/plain";
         }
     }
 
     // 1 for a line that starts a part, -1 for one that closes a multipart,
-    // 0 for any other.
-    int Grenze(QByteArrayView zeile) const
+    // 0 for any other. A boundary closes the parts nested inside it.
+    int Grenze(QByteArrayView zeile)
     {
-        for (const QByteArray& grenze : FGrenzen) {
-            if (!zeile.startsWith(grenze))
+        if (!zeile.startsWith("--"))
+            return 0;
+        for (std::size_t k = FGrenzen.size(); k-- > 0;) {
+            if (!zeile.startsWith(FGrenzen[k]))
                 continue;
-            const QByteArrayView rest = OhneRand(zeile.sliced(grenze.size()));
-            if (rest.isEmpty())
+            const QByteArrayView rest = OhneRand(zeile.sliced(FGrenzen[k].size()));
+            if (rest.isEmpty()) {
+                FGrenzen.resize(k + 1);
                 return 1;
-            if (rest == "--")
+            }
+            if (rest == "--") {
+                FGrenzen.resize(k);
                 return -1;
+            }
         }
         return 0;
     }
 
+    void Sammle(QByteArrayView zeile)
+    {
+        if (FKodierung != Base64) {
+            FRumpf.append(zeile).append('\n');
+            return;
+        }
+        // Padding ends a chunk; some programs write several one after another.
+        FRumpf.append(zeile);
+        if (zeile.endsWith('=')) {
+            FBytes += QByteArray::fromBase64(FRumpf);
+            FRumpf.clear();
+        }
+    }
+
     void SchliesseTeil()
     {
-        if (FSammeln && !FRumpf.empty()) {
-            const bool base64 = FKopf.kodierung == Base64;
-            QByteArray rumpf;
-            for (const QByteArrayView zeile : FRumpf) {
-                rumpf += zeile;
-                if (!base64)
-                    rumpf += '\n';
-            }
-            if (base64)
-                rumpf = QByteArray::fromBase64(rumpf);
-            else if (FKopf.kodierung == QuotedPrintable)
-                rumpf = DecodiereQuotedPrintable(rumpf);
+        if (FSammeln) {
+            if (FKodierung == Base64)
+                FBytes += QByteArray::fromBase64(FRumpf);
+            else if (FKodierung == QuotedPrintable)
+                FBytes = DecodiereQuotedPrintable(FRumpf);
+            else
+                FBytes = FRumpf;
             if (!FText.isEmpty())
                 FText += u'\n';
-            FText += AlsText(rumpf, FKopf.zeichensatz);
+            FText += AlsText(FBytes, FZeichensatz);
         }
         FRumpf.clear();
+        FBytes.clear();
         FSammeln = false;
     }
 
-    const std::vector<QByteArrayView> FZeilen;
+    const QByteArray& FInhalt;
     bool FMailbox = false;
     bool FImKopf = false;
     bool FSammeln = false;
-    std::vector<std::pair<QByteArray, QByteArray>> FFelder;
-    TKopf FKopf;
-    std::vector<QByteArray> FGrenzen; // "--" and each open multipart's boundary
-    std::vector<QByteArrayView> FRumpf;
+    // The header being read: its type and transfer encoding as they stand,
+    // and the one a folded line continues.
+    QByteArray FTypFeld;
+    QByteArray FKodierungFeld;
+    QByteArray* FFortsetzung = nullptr;
+    // What the header of the current part said.
+    QByteArray FTyp;
+    QByteArray FKodierung;
+    QByteArray FZeichensatz;
+    std::vector<QByteArray> FGrenzen; // "--" and the boundary of each open multipart, innermost last
+    QByteArray FRumpf;                // the part's body as far as read
+    QByteArray FBytes;                // its decoded bytes
     QString FText;
 };
 
@@ -277,12 +344,17 @@ QByteArray DecodiereQuotedPrintable(const QByteArray& Text)
 {
     QByteArray aus;
     aus.reserve(Text.size());
-    const std::vector<QByteArrayView> zeilen = Zeilen(Text);
-    for (std::size_t z = 0; z < zeilen.size(); ++z) {
-        QByteArrayView zeile = zeilen[z];
+    TZeilen zeilen(Text);
+    QByteArrayView zeile;
+    bool erste = true;
+    bool weiche = false;
+    while (zeilen.Naechste(zeile)) {
+        if (!erste && !weiche)
+            aus += '\n';
+        erste = false;
+        weiche = false;
         while (!zeile.isEmpty() && IstLeer(zeile.back()))
             zeile.chop(1);
-        bool weiche = false;
         for (qsizetype i = 0; i < zeile.size(); ++i) {
             const char c = zeile[i];
             if (c != '=') {
@@ -302,12 +374,18 @@ QByteArray DecodiereQuotedPrintable(const QByteArray& Text)
             aus += static_cast<char>(hoch * 16 + tief);
             i += 2;
         }
-        if (!weiche && z + 1 < zeilen.size())
-            aus += '\n';
     }
     return aus;
 }
 
-QString DateiText(const QByteArray& Inhalt) { return TMailleser(Inhalt).Text().value_or(QString::fromUtf8(Inhalt)); }
+QString DateiText(const QByteArray& Inhalt)
+{
+    const std::optional<QString> mail = TMailleser(Inhalt).Text();
+    // Whatever a reading as mail misses, a result the file shows as it
+    // stands is not lost.
+    if (mail && (mail->contains(u"$app=") || !Inhalt.contains("$app=")))
+        return *mail;
+    return QString::fromUtf8(Inhalt);
+}
 
 } // namespace quotaro

@@ -12,14 +12,15 @@ namespace quotaro {
 // stands.
 //
 // The text of a file as results are read from it. For a mail or mailbox:
-// the text of its plain-text parts, each
-// decoded from quoted-printable or base64 where it was sent so and read in
-// its charset (UTF-8 where it names none Qt knows); headers, HTML parts and
-// attachments are left out, so a mail sent as text and as HTML gives its
-// result once. A mail is a text that begins with an mbox "From " line or
-// with header lines, one of them From, Date, Subject, MIME-Version,
-// Content-Type or Received, up to a blank line. Any other text comes back
-// as it is, read as UTF-8.
+// the text of its plain-text parts, each decoded from quoted-printable or
+// base64 where it was sent so, read as UTF-8 where its bytes are UTF-8 and
+// else in the charset the part names. Headers and parts of other types
+// (HTML, pictures) are left out, so a mail sent as text and as HTML gives
+// its result once. A mail is a text that begins with an mbox "From " line
+// followed by a header, or with header lines, one of them From, Date,
+// Subject, MIME-Version, Content-Type or Received, up to a blank line. Any
+// other text, and a mail whose parts show no result while the text as it
+// stands does, comes back as it is, read as UTF-8.
 QString DateiText(const QByteArray& Inhalt);
 
 // Quoted-printable as mail programs write it: "=" and two hex digits are a

@@ -102,19 +102,23 @@ TEST(Arbeitsblatt, TheKeyLeavesOutTheHintOnTypingTheAnswer)
 {
     struct Fall {
         TProzentVorgabe vorgabe;
-        bool mitHinweis;
+        const char* hinweis; // a word of the trainer's hint; none for an empty one
     };
     const Fall faelle[] = {
-        {{aaFindeP0, 1, 3, 110, "dm²", 2}, true},
-        {{aaFindeP0u, 1, 3, 3, "m", 1}, true},
-        {{aaFindeP0, 2, 5, 600, "l", 4}, false},
+        {{aaFindeP0, 1, 3, 110, "dm²", 2}, "Eingabefeld"},
+        {{aaFindeP0u, 1, 3, 3, "m", 1}, "klicke rechts"},
+        {{aaFindeP1u, 4, 3, 3, "m", 1}, "Eingabefeld"},
+        {{aaFindeP0, 2, 5, 600, "l", 4}, nullptr},
     };
     InitialisiereProzentaufgaben();
     for (const Fall& f : faelle) {
         const TAufgabeProzent a(f.vorgabe);
         const std::string papier = LoesungswegAufPapier(a);
-        EXPECT_EQ(a.EingabeHinweis.empty(), !f.mitHinweis);
         EXPECT_EQ(papier + a.EingabeHinweis, a.FLoesungsweg);
+        if (f.hinweis)
+            EXPECT_NE(a.EingabeHinweis.find(f.hinweis), std::string::npos) << a.EingabeHinweis;
+        else
+            EXPECT_EQ(a.EingabeHinweis, "");
         EXPECT_EQ(papier.find("Eingabefeld"), std::string::npos) << papier;
         EXPECT_EQ(papier.find("klicke"), std::string::npos) << papier;
     }

@@ -1,6 +1,6 @@
+#include "Mailtext.h"
 #include "ErgebnisPruefung.h"
 #include "ErgebnisText.h"
-#include "Mailtext.h"
 
 #include <QStringEncoder>
 
@@ -26,9 +26,9 @@ QString Ergebnis(const QString& benutzer)
     return ErgebnisText(e);
 }
 
-// Quoted-printable as a mail program writes it: "=", bytes beyond ASCII and
-// blanks at line ends as "=XX", lines longer than 76 characters broken
-// with a soft "=".
+// Quoted-printable as a mail program may write it: "=", blanks and bytes
+// beyond ASCII as "=XX", lines longer than 76 characters broken with a soft
+// "=".
 QByteArray AlsQuotedPrintable(const QByteArray& text)
 {
     QByteArray aus;
@@ -69,10 +69,7 @@ QByteArray Kopf(const char* typ, const char* kodierung)
            + "\r\nContent-Transfer-Encoding: " + kodierung + "\r\n\r\n";
 }
 
-std::vector<TGeprueftesErgebnis> Ergebnisse(const QByteArray& datei)
-{
-    return PruefeErgebnisTexte(DateiText(datei));
-}
+std::vector<TGeprueftesErgebnis> Ergebnisse(const QByteArray& datei) { return PruefeErgebnisTexte(DateiText(datei)); }
 
 } // namespace
 
@@ -102,11 +99,10 @@ TEST(Mailtext, EncodedResultsAreReadAsTheTrainerWroteThem)
              + "\r\n--==b1\r\nContent-Type: text/html; charset=utf-8\r\n"
                "Content-Transfer-Encoding: quoted-printable\r\n\r\n"
              + AlsQuotedPrintable(html) + "\r\n--==b1--\r\n"},
-        {"forwarded",
-         Kopf("multipart/mixed; boundary=aussen", "7bit")
-             + "--aussen\r\nContent-Type: text/plain\r\n\r\nSiehe unten.\r\n--aussen\r\n"
-               "Content-Type: message/rfc822\r\n\r\n"
-             + Kopf("text/plain; charset=utf-8", "base64") + Base64Zeilen(utf8) + "--aussen--\r\n"},
+        {"forwarded", Kopf("multipart/mixed; boundary=aussen", "7bit")
+                          + "--aussen\r\nContent-Type: text/plain\r\n\r\nSiehe unten.\r\n--aussen\r\n"
+                            "Content-Type: message/rfc822\r\n\r\n"
+                          + Kopf("text/plain; charset=utf-8", "base64") + Base64Zeilen(utf8) + "--aussen--\r\n"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -120,12 +116,10 @@ TEST(Mailtext, EncodedResultsAreReadAsTheTrainerWroteThem)
 // A mailbox holds mails one after the other; each is read on its own.
 TEST(Mailtext, EveryMailOfAMailboxCounts)
 {
-    const QByteArray mbox = "From anna@example.org Sat Mar  7 10:00:00 2026\n"
-                            + Kopf("text/plain; charset=utf-8", "quoted-printable")
-                            + AlsQuotedPrintable(Ergebnis("jürgen").toUtf8())
-                            + "\n\nFrom ben@example.org Sat Mar  7 10:05:00 2026\n"
-                            + Kopf("text/plain; charset=utf-8", "base64")
-                            + Base64Zeilen(Ergebnis("björn").toUtf8());
+    const QByteArray mbox =
+        "From anna@example.org Sat Mar  7 10:00:00 2026\n" + Kopf("text/plain; charset=utf-8", "quoted-printable")
+        + AlsQuotedPrintable(Ergebnis("jürgen").toUtf8()) + "\n\nFrom ben@example.org Sat Mar  7 10:05:00 2026\n"
+        + Kopf("text/plain; charset=utf-8", "base64") + Base64Zeilen(Ergebnis("björn").toUtf8());
     const auto r = Ergebnisse(mbox);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].benutzer, QStringLiteral("jürgen"));
@@ -136,10 +130,50 @@ TEST(Mailtext, EveryMailOfAMailboxCounts)
 
 TEST(Mailtext, TextThatIsNoMailStaysAsItIs)
 {
-    for (const QString& text :
-         {Ergebnis("anna"), QStringLiteral("Betreff: kein Kopf\n=3D bleibt"), QString(), QStringLiteral("\n\n")}) {
+    for (const QString& text : {Ergebnis("anna"), QStringLiteral("Betreff: kein Mailfeld\n\n=3D bleibt"),
+                                QStringLiteral("From Anna\nkein Kopf"), QString(), QStringLiteral("\n\n")}) {
         EXPECT_EQ(DateiText(text.toUtf8()), text);
     }
+}
+
+// Texts that begin like a mail but are read otherwise by a mail program, or
+// mails whose header says too little: a result that stands in them as it
+// is still counts.
+TEST(Mailtext, AResultInATextThatOnlyLooksLikeAMailIsKept)
+{
+    const QString ergebnis = Ergebnis("jürgen");
+    const QString eineZeile = Ergebnis("anna").remove(QStringLiteral("\r\n"));
+    const QString faelle[] = {
+        // A rewrapped result is no header line, despite its times.
+        QStringLiteral("Subject: Ergebnis\n") + eineZeile + QStringLiteral("\n\nViele Grüße"),
+        QStringLiteral("From Anna\n") + ergebnis,
+        QStringLiteral("Subject: Ergebnis\nContent-Type: text/plain charset=utf-8\n\n") + ergebnis,
+        QStringLiteral("Subject: Ergebnis\nContent-Type: multipart/mixed; boundary = \"x\"\n\n--x\n\n") + ergebnis
+            + QStringLiteral("\n--x--\n"),
+    };
+    for (const QString& text : faelle) {
+        SCOPED_TRACE(text.left(60).toStdString());
+        const auto r = Ergebnisse(text.toUtf8());
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
+    }
+}
+
+// Inputs as large as the check takes (4 MiB), built to make a careless
+// reader go over the same bytes again and again.
+TEST(Mailtext, LargeHostileMailsAreReadInOnePass)
+{
+    const QByteArray semikolons = "Subject: x\nContent-Type: a" + QByteArray(4'000'000, ';') + "\n\n";
+    EXPECT_EQ(DateiText(semikolons), QString());
+    QByteArray verschachtelt = "Subject: x\nContent-Type: multipart/mixed; boundary=a\n\n";
+    for (int i = 0; i < 50'000; ++i)
+        verschachtelt += "--a\nContent-Type: multipart/x; boundary=a" + QByteArray::number(i) + "\n\n";
+    verschachtelt += QByteArray(2'000'000, '\n');
+    EXPECT_EQ(DateiText(verschachtelt), QString());
+    QByteArray koepfe;
+    for (int i = 0; i < 1'000'000; ++i)
+        koepfe += "a:\n";
+    EXPECT_EQ(DateiText(koepfe).size(), koepfe.size());
 }
 
 TEST(Mailtext, QuotedPrintableKeepsWhatItDoesNotEncode)
