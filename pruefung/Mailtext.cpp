@@ -12,8 +12,8 @@ namespace {
 
 constexpr char QuotedPrintable[] = "quoted-printable";
 constexpr char Base64[] = "base64";
-// No mail program nests multiparts this deep; a deeper one is read as part
-// of the body around it.
+// No mail program nests multiparts this deep; the parts of a deeper one are
+// left out.
 constexpr std::size_t MaxVerschachtelung = 16;
 
 // A text line by line, without line ends (LF or CR LF).
@@ -33,8 +33,8 @@ public:
         return true;
     }
 
-    // The line Naechste gives next; empty at the end.
-    QByteArrayView Vorschau() const { return FPos < FText.size() ? Zeile(FPos) : QByteArrayView(); }
+    // Where the line Naechste gives next begins.
+    qsizetype Position() const { return std::min(FPos, FText.size()); }
 
 private:
     qsizetype Ende(qsizetype anfang) const
@@ -117,10 +117,14 @@ QByteArray Parameter(const QByteArray& wert, QByteArrayView name)
             ++i;
         return i;
     };
-    qsizetype pos = 0;
-    while ((pos = klein.indexOf(';', pos)) >= 0) {
+    bool zitat = false;
+    for (qsizetype pos = 0; pos < klein.size(); ++pos) {
+        // A ";" inside quotes belongs to a value.
+        if (klein[pos] == '"')
+            zitat = !zitat;
+        if (zitat || klein[pos] != ';')
+            continue;
         qsizetype a = blanksAb(pos + 1);
-        pos = a;
         if (!QByteArrayView(klein).sliced(a).startsWith(name))
             continue;
         a = blanksAb(a + name.size());
@@ -151,7 +155,8 @@ int Hexziffer(char c)
 }
 
 // Mail programs sometimes label UTF-8 as another charset, so bytes that are
-// UTF-8 are read as such; others in the charset the part names.
+// UTF-8 are read as such; others in the charset the part names, or as UTF-8
+// with replacement characters where Qt knows no such charset.
 QString AlsText(const QByteArray& bytes, const QByteArray& zeichensatz)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -171,6 +176,9 @@ public:
     {
     }
 
+    TMailleser(const TMailleser&) = delete;
+    TMailleser& operator=(const TMailleser&) = delete;
+
     // The text of the plain-text parts; none when the text is no mail.
     std::optional<QString> Text()
     {
@@ -178,40 +186,66 @@ public:
         QByteArrayView zeile;
         if (!zeilen.Naechste(zeile))
             return std::nullopt;
-        FMailbox = IstMboxTrenner(zeile) && IstKopfzeile(zeilen.Vorschau());
+        FMailbox = IstTrenner(zeile, zeilen.Position());
         if (!FMailbox && !BeginntMitMailkopf(FInhalt))
             return std::nullopt;
         zeilen = TZeilen(FInhalt);
-        BeginneKopf();
-        bool vorherLeer = true;
-        while (zeilen.Naechste(zeile)) {
-            // In a mailbox a mail starts after a blank line, with its sender
-            // and then its header.
-            if (FMailbox && vorherLeer && IstMboxTrenner(zeile) && IstKopfzeile(zeilen.Vorschau())) {
-                SchliesseTeil();
-                FGrenzen.clear();
-                BeginneKopf();
-                vorherLeer = false;
+        BeginneMail(0);
+        for (qsizetype anfang = 0; zeilen.Naechste(zeile); anfang = zeilen.Position()) {
+            if (FMailbox && IstTrenner(zeile, zeilen.Position())) {
+                BeendeMail(anfang);
+                BeginneMail(anfang);
                 continue;
             }
-            vorherLeer = zeile.isEmpty();
             Lies(zeile);
         }
-        SchliesseTeil();
+        BeendeMail(FInhalt.size());
         return FText;
+    }
+
+private:
+    // In a mailbox a mail starts with "From " and its sender, then a header.
+    bool IstTrenner(QByteArrayView zeile, qsizetype danach) const
+    {
+        return IstMboxTrenner(zeile) && BeginntMitMailkopf(QByteArrayView(FInhalt).sliced(danach));
+    }
+
+    void BeginneMail(qsizetype anfang)
+    {
+        FGrenzen.clear();
+        BeginneKopf();
+        FMailAnfang = anfang;
+        FMailText = FText.size();
+    }
+
+    // Whatever the reading of a mail misses, a result the mail shows as it
+    // stands is not lost.
+    void BeendeMail(qsizetype ende)
+    {
+        SchliesseTeil();
+        const QByteArrayView roh = QByteArrayView(FInhalt).sliced(FMailAnfang, ende - FMailAnfang);
+        if (QStringView(FText).sliced(FMailText).contains(u"$app=") || !roh.contains("$app="))
+            return;
+        FText.truncate(FMailText);
+        if (!FText.isEmpty())
+            FText += u'\n';
+        FText += QString::fromUtf8(roh);
     }
 
 private:
     void Lies(QByteArrayView zeile)
     {
-        if (FImKopf) {
-            LiesKopfzeile(zeile);
-            return;
-        }
+        // No header line starts with "--", so a boundary ends a header too.
         if (const int grenze = Grenze(zeile); grenze != 0) {
+            if (FImKopf)
+                BeendeKopf();
             SchliesseTeil();
             if (grenze > 0)
                 BeginneKopf();
+            return;
+        }
+        if (FImKopf) {
+            LiesKopfzeile(zeile);
             return;
         }
         if (FSammeln)
@@ -234,16 +268,27 @@ private:
                 FFortsetzung->append(' ').append(OhneRand(zeile));
             return;
         }
-        if (!zeile.isEmpty()) {
-            // Only the type and the transfer encoding matter here.
-            FFortsetzung = IstFeld(zeile, "content-type")                ? &FTypFeld
-                           : IstFeld(zeile, "content-transfer-encoding") ? &FKodierungFeld
-                                                                         : nullptr;
-            if (FFortsetzung)
-                *FFortsetzung = OhneRand(zeile.sliced(zeile.indexOf(':') + 1)).toByteArray();
+        if (zeile.isEmpty()) {
+            BeendeKopf();
             return;
         }
-        // The blank line ends the header; what it says decides the body.
+        if (!IstKopfzeile(zeile)) {
+            // A header that ends without its blank line: the body begins.
+            BeendeKopf();
+            Lies(zeile);
+            return;
+        }
+        // Only the type and the transfer encoding matter here.
+        FFortsetzung = IstFeld(zeile, "content-type")                ? &FTypFeld
+                       : IstFeld(zeile, "content-transfer-encoding") ? &FKodierungFeld
+                                                                     : nullptr;
+        if (FFortsetzung)
+            *FFortsetzung = OhneRand(zeile.sliced(zeile.indexOf(':') + 1)).toByteArray();
+    }
+
+    // What the header says decides the body.
+    void BeendeKopf()
+    {
         FImKopf = false;
         const qsizetype semikolon = FTypFeld.indexOf(';');
         FTyp = OhneRand(QByteArrayView(FTypFeld).first(semikolon < 0 ? FTypFeld.size() : semikolon))
@@ -294,10 +339,12 @@ private:
             return;
         }
         // Padding ends a chunk; some programs write several one after another.
-        FRumpf.append(zeile);
-        if (zeile.endsWith('=')) {
-            FBytes += QByteArray::fromBase64(FRumpf);
-            FRumpf.clear();
+        for (qsizetype i = 0; i < zeile.size(); ++i) {
+            FRumpf += zeile[i];
+            if (zeile[i] == '=' && (i + 1 == zeile.size() || zeile[i + 1] != '=')) {
+                FBytes += QByteArray::fromBase64(FRumpf);
+                FRumpf.clear();
+            }
         }
     }
 
@@ -333,6 +380,8 @@ private:
     QByteArray FKodierung;
     QByteArray FZeichensatz;
     std::vector<QByteArray> FGrenzen; // "--" and the boundary of each open multipart, innermost last
+    qsizetype FMailAnfang = 0;        // where the current mail begins in FInhalt
+    qsizetype FMailText = 0;          // and where its text begins in FText
     QByteArray FRumpf;                // the part's body as far as read
     QByteArray FBytes;                // its decoded bytes
     QString FText;

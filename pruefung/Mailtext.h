@@ -17,10 +17,10 @@ namespace quotaro {
 // else in the charset the part names. Headers and parts of other types
 // (HTML, pictures) are left out, so a mail sent as text and as HTML gives
 // its result once. A mail is a text that begins with an mbox "From " line
-// followed by a header, or with header lines, one of them From, Date,
+// followed by a mail header, or with header lines, one of them From, Date,
 // Subject, MIME-Version, Content-Type or Received, up to a blank line. Any
-// other text, and a mail whose parts show no result while the text as it
-// stands does, comes back as it is, read as UTF-8.
+// other text comes back as it is, read as UTF-8; so does each mail whose
+// parts show no result while the mail as it stands does.
 QString DateiText(const QByteArray& Inhalt);
 
 // Quoted-printable as mail programs write it: "=" and two hex digits are a

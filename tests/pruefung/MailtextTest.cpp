@@ -113,19 +113,42 @@ TEST(Mailtext, EncodedResultsAreReadAsTheTrainerWroteThem)
     }
 }
 
-// A mailbox holds mails one after the other; each is read on its own.
-TEST(Mailtext, EveryMailOfAMailboxCounts)
+// A mailbox holds mails one after the other; each is read on its own, and
+// a mail the reading cannot make out keeps the result it shows as it stands.
+TEST(Mailtext, EveryResultOfAMailboxCounts)
 {
-    const QByteArray mbox =
-        "From anna@example.org Sat Mar  7 10:00:00 2026\n" + Kopf("text/plain; charset=utf-8", "quoted-printable")
-        + AlsQuotedPrintable(Ergebnis("jürgen").toUtf8()) + "\n\nFrom ben@example.org Sat Mar  7 10:05:00 2026\n"
-        + Kopf("text/plain; charset=utf-8", "base64") + Base64Zeilen(Ergebnis("björn").toUtf8());
-    const auto r = Ergebnisse(mbox);
-    ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r[0].benutzer, QStringLiteral("jürgen"));
-    EXPECT_EQ(r[1].benutzer, QStringLiteral("björn"));
-    for (const auto& e : r)
-        EXPECT_EQ(e.urteil, TGeprueftesErgebnis::Echt) << e.grund.toStdString();
+    const QByteArray erstes = Ergebnis("jürgen").toUtf8(), zweites = Ergebnis("björn").toUtf8();
+    const QByteArray von = "From anna@example.org Sat Mar  7 10:00:00 2026\n";
+    const auto qp = [](const QByteArray& e) {
+        return Kopf("text/plain; charset=utf-8", "quoted-printable") + AlsQuotedPrintable(e) + "\n";
+    };
+    const auto b64 = [](const QByteArray& e) { return Kopf("text/plain; charset=utf-8", "base64") + Base64Zeilen(e); };
+    const auto roh = [](const QByteArray& e) { return Kopf("text/plain; charset=utf-8", "8bit") + e + "\n"; };
+    const QByteArray thunderbird = "From - Sat Mar 07 10:00:00 2026\r\nX-Mozilla-Status: 0001\r\n";
+    const struct {
+        const char* name;
+        QByteArray mbox;
+    } faelle[] = {
+        {"blank lines between", von + qp(erstes) + "\n" + von + b64(zweites)},
+        {"no blank line after quoted-printable", von + qp(erstes) + von + roh(zweites)},
+        {"no blank line after base64", von + b64(erstes) + von + roh(zweites)},
+        {"a type without its semicolon", von + qp(erstes) + von + Kopf("text/plain charset=utf-8", "8bit") + zweites},
+        {"a part without a blank line after its boundary",
+         von + qp(erstes) + von + Kopf("multipart/mixed; boundary=q", "7bit") + "--q\n" + zweites + "\n--q--\n"},
+        {"a body line that begins with From", von + Kopf("text/plain", "8bit")
+                                                  + "Hallo,\n\nFrom Frau Meier\nAnmerkung: bitte\n" + erstes + "\n\n"
+                                                  + von + qp(zweites)},
+        {"Thunderbird", thunderbird + b64(erstes) + "\r\n" + thunderbird + qp(zweites)},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto r = Ergebnisse(fall.mbox);
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_EQ(r[0].benutzer, QStringLiteral("jürgen"));
+        EXPECT_EQ(r[1].benutzer, QStringLiteral("björn"));
+        for (const auto& e : r)
+            EXPECT_EQ(e.urteil, TGeprueftesErgebnis::Echt) << e.grund.toStdString();
+    }
 }
 
 TEST(Mailtext, TextThatIsNoMailStaysAsItIs)
