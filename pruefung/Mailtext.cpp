@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace quotaro {
@@ -56,15 +57,6 @@ private:
 };
 
 bool IstLeer(char c) { return c == ' ' || c == '\t'; }
-
-QByteArrayView OhneRand(QByteArrayView s)
-{
-    while (!s.isEmpty() && IstLeer(s.front()))
-        s = s.sliced(1);
-    while (!s.isEmpty() && IstLeer(s.back()))
-        s.chop(1);
-    return s;
-}
 
 // "Name: value" with a header name of letters, digits and hyphens; a
 // result's "$start=...@09:05:02" is none.
@@ -186,13 +178,13 @@ public:
         QByteArrayView zeile;
         if (!zeilen.Naechste(zeile))
             return std::nullopt;
-        FMailbox = IstTrenner(zeile, zeilen.Position());
-        if (!FMailbox && !BeginntMitMailkopf(FInhalt))
+        const bool mailbox = IstTrenner(zeile, zeilen.Position());
+        if (!mailbox && !BeginntMitMailkopf(FInhalt))
             return std::nullopt;
         zeilen = TZeilen(FInhalt);
         BeginneMail(0);
         for (qsizetype anfang = 0; zeilen.Naechste(zeile); anfang = zeilen.Position()) {
-            if (FMailbox && IstTrenner(zeile, zeilen.Position())) {
+            if (mailbox && IstTrenner(zeile, zeilen.Position())) {
                 BeendeMail(anfang);
                 BeginneMail(anfang);
                 continue;
@@ -232,7 +224,6 @@ private:
         FText += QString::fromUtf8(roh);
     }
 
-private:
     void Lies(QByteArrayView zeile)
     {
         // No header line starts with "--", so a boundary ends a header too.
@@ -265,7 +256,7 @@ private:
         if (!zeile.isEmpty() && IstLeer(zeile.front())) {
             // A folded header goes on.
             if (FFortsetzung)
-                FFortsetzung->append(' ').append(OhneRand(zeile));
+                FFortsetzung->append(' ').append(zeile.trimmed());
             return;
         }
         if (zeile.isEmpty()) {
@@ -283,7 +274,7 @@ private:
                        : IstFeld(zeile, "content-transfer-encoding") ? &FKodierungFeld
                                                                      : nullptr;
         if (FFortsetzung)
-            *FFortsetzung = OhneRand(zeile.sliced(zeile.indexOf(':') + 1)).toByteArray();
+            *FFortsetzung = zeile.sliced(zeile.indexOf(':') + 1).trimmed().toByteArray();
     }
 
     // What the header says decides the body.
@@ -291,10 +282,12 @@ private:
     {
         FImKopf = false;
         const qsizetype semikolon = FTypFeld.indexOf(';');
-        FTyp = OhneRand(QByteArrayView(FTypFeld).first(semikolon < 0 ? FTypFeld.size() : semikolon))
+        FTyp = QByteArrayView(FTypFeld)
+                   .first(semikolon < 0 ? FTypFeld.size() : semikolon)
+                   .trimmed()
                    .toByteArray()
                    .toLower();
-        FKodierung = OhneRand(FKodierungFeld).toByteArray().toLower();
+        FKodierung = FKodierungFeld.trimmed().toLower();
         FZeichensatz = Parameter(FTypFeld, "charset");
         if (FTyp.startsWith("multipart/")) {
             const QByteArray grenze = "--" + Parameter(FTypFeld, "boundary");
@@ -319,7 +312,7 @@ private:
         for (std::size_t k = FGrenzen.size(); k-- > 0;) {
             if (!zeile.startsWith(FGrenzen[k]))
                 continue;
-            const QByteArrayView rest = OhneRand(zeile.sliced(FGrenzen[k].size()));
+            const QByteArrayView rest = zeile.sliced(FGrenzen[k].size()).trimmed();
             if (rest.isEmpty()) {
                 FGrenzen.resize(k + 1);
                 return 1;
@@ -367,7 +360,6 @@ private:
     }
 
     const QByteArray& FInhalt;
-    bool FMailbox = false;
     bool FImKopf = false;
     bool FSammeln = false;
     // The header being read: its type and transfer encoding as they stand,
@@ -429,11 +421,8 @@ QByteArray DecodiereQuotedPrintable(const QByteArray& Text)
 
 QString DateiText(const QByteArray& Inhalt)
 {
-    const std::optional<QString> mail = TMailleser(Inhalt).Text();
-    // Whatever a reading as mail misses, a result the file shows as it
-    // stands is not lost.
-    if (mail && (mail->contains(u"$app=") || !Inhalt.contains("$app=")))
-        return *mail;
+    if (std::optional<QString> mail = TMailleser(Inhalt).Text())
+        return *std::move(mail);
     return QString::fromUtf8(Inhalt);
 }
 
