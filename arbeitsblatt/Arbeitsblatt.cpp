@@ -1,5 +1,6 @@
 #include "Arbeitsblatt.h"
 
+#include "Datei.h"
 #include "Errors.h"
 #include "FaceRegistry.h"
 #include "ProzentPools.h"
@@ -9,6 +10,7 @@
 #include "UAufgabenProzent.h"
 #include "Zahltext.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -294,24 +296,31 @@ void TArbeitsblatt::ZeichneSeite(int Seite, TTexCanvas& Canvas) const
 
 QString TArbeitsblatt::SchreibePdf(const QString& Datei) const
 {
-    QPdfWriter writer(Datei);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    // One device unit per layout pixel: the page is the layout at 96 dpi.
-    writer.setResolution(TFaceRegistry::Dpi);
-    writer.setTitle(FOptionen.Titel.simplified());
-    writer.setCreator(QStringLiteral("Quotaro"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Datei);
-    for (int s = 0; s < Seitenzahl(); ++s) {
-        if (s > 0 && !writer.newPage())
-            return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Datei);
-        TPdfTexCanvas canvas(painter, SeitenBreite, SeitenHoehe, texRgb(255, 255, 255), FOptionen.Farben);
-        ZeichneSeite(s, canvas);
+    // The whole document is made in memory and reaches the file in one piece.
+    QBuffer inhalt;
+    inhalt.open(QIODevice::WriteOnly);
+    const QString nichtGesetzt =
+        QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Das PDF lässt sich nicht setzen.").arg(Datei);
+    {
+        QPdfWriter writer(&inhalt);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        // One device unit per layout pixel: the page is the layout at 96 dpi.
+        writer.setResolution(TFaceRegistry::Dpi);
+        writer.setTitle(FOptionen.Titel.simplified());
+        writer.setCreator(QStringLiteral("Quotaro"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return nichtGesetzt;
+        for (int s = 0; s < Seitenzahl(); ++s) {
+            if (s > 0 && !writer.newPage())
+                return nichtGesetzt;
+            TPdfTexCanvas canvas(painter, SeitenBreite, SeitenHoehe, texRgb(255, 255, 255), FOptionen.Farben);
+            ZeichneSeite(s, canvas);
+        }
+        if (!painter.end())
+            return nichtGesetzt;
     }
-    if (!painter.end())
-        return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Datei);
-    return {};
+    return SchreibeDatei(Datei, inhalt.data());
 }
 
 QImage TArbeitsblatt::Vorschau(int Seite, int Breite) const

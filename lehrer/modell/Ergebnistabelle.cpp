@@ -1,6 +1,7 @@
 #include "Ergebnistabelle.h"
-#include "Mailtext.h"
 
+#include "Datei.h"
+#include "Mailtext.h"
 #include "Pdfseite.h"
 #include "TexParser.h"
 #include "Vorlesetext.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QSaveFile>
 
 #include <array>
 
@@ -226,20 +226,11 @@ QByteArray TErgebnistabelle::Csv() const
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-QString TErgebnistabelle::SpeichereCsv(const QString& Datei) const
-{
-    QSaveFile datei(Datei);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(Csv()) < 0 || !datei.commit())
-        return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Datei);
-    return {};
-}
+QString TErgebnistabelle::SpeichereCsv(const QString& Datei) const { return SchreibeDatei(Datei, Csv()); }
 
 QString TErgebnistabelle::SpeicherePdf(const QString& Datei) const
 {
-    QPdfWriter pdf(Datei);
-    TPdfseite seite(pdf, QStringLiteral("Ergebnisse"), true);
-    if (!seite.Offen())
-        return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Datei);
+    TPdfseite seite(QStringLiteral("Ergebnisse"), true);
     QPainter& p = seite.Maler();
     const QRectF r = seite.Satzspiegel();
     const auto& s = FNotenschluessel.Schwellen;
@@ -287,7 +278,7 @@ QString TErgebnistabelle::SpeicherePdf(const QString& Datei) const
     }
     if (Anzahl() == 0)
         seite.Absatz(QStringLiteral("Es sind keine Ergebnisse geladen."), PdfSchrift(12, false), r.top());
-    return seite.Schliesse();
+    return seite.Schliesse(Datei);
 }
 
 int TErgebnistabelle::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Anzahl(); }

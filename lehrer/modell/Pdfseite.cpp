@@ -1,5 +1,6 @@
 #include "Pdfseite.h"
 
+#include "Datei.h"
 #include "FaceRegistry.h"
 
 #include <QPageLayout>
@@ -21,9 +22,10 @@ QFont PdfSchrift(int Punkte, bool Fett, const char* Name)
     return f;
 }
 
-TPdfseite::TPdfseite(QPdfWriter& Pdf, const QString& Titel, bool Quer)
-    : FPdf(Pdf)
+TPdfseite::TPdfseite(const QString& Titel, bool Quer)
+    : FPdf(&FInhalt)
 {
+    FInhalt.open(QIODevice::WriteOnly);
     FPdf.setTitle(Titel);
     FPdf.setCreator(QStringLiteral("Quotaro für Lehrkräfte"));
     FPdf.setResolution(Aufloesung);
@@ -63,11 +65,12 @@ qreal TPdfseite::Aufzaehlung(const QString& Marke, const QString& Text, const QF
 
 void TPdfseite::NeueSeite() { FPdf.newPage(); }
 
-QString TPdfseite::Schliesse()
+QString TPdfseite::Schliesse(const QString& Datei)
 {
     if (!FMaler.isActive() || !FMaler.end())
-        return QStringLiteral("Die PDF-Datei kann nicht geschrieben werden.");
-    return {};
+        return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Das PDF lässt sich nicht setzen.")
+            .arg(Datei);
+    return SchreibeDatei(Datei, FInhalt.data());
 }
 
 } // namespace quotaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QFont>
 #include <QPainter>
 #include <QPdfWriter>
@@ -12,11 +13,11 @@ namespace quotaro {
 QFont PdfSchrift(int Punkte, bool Fett, const char* Name = "Calibri");
 
 // A4 pages of a PDF, measured in points, with the text set in paragraphs.
+// The document grows in memory and reaches its file only when it is whole.
 class TPdfseite {
 public:
-    TPdfseite(QPdfWriter& Pdf, const QString& Titel, bool Quer = false);
+    explicit TPdfseite(const QString& Titel, bool Quer = false);
 
-    bool Offen() const { return FMaler.isActive(); }
     QPainter& Maler() { return FMaler; }
     // The area inside the margins of a page.
     QRectF Satzspiegel() const;
@@ -27,11 +28,13 @@ public:
     // The same, indented after a mark ("1.") set in the margin before it.
     qreal Aufzaehlung(const QString& Marke, const QString& Text, const QFont& Schrift, qreal y);
     void NeueSeite();
-    // Ends the document; returns why it could not be written, empty when it was.
-    QString Schliesse();
+    // Ends the document and saves it as Datei; returns why it could not be
+    // written, empty when it was.
+    QString Schliesse(const QString& Datei);
 
 private:
-    QPdfWriter& FPdf;
+    QBuffer FInhalt;
+    QPdfWriter FPdf;
     QPainter FMaler;
 };
 

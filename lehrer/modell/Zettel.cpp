@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPdfWriter>
 
 namespace quotaro {
 
@@ -37,10 +36,7 @@ QString SpeichereZettel(const TPruefungscode& Code, const QString& Datei)
     const QString codeText = PruefungscodeText(Code);
     if (codeText.isEmpty())
         return PruefungscodeFehler(Code);
-    QPdfWriter pdf(Datei);
-    TPdfseite seite(pdf, QStringLiteral("Prüfung mit Code %1").arg(codeText));
-    if (!seite.Offen())
-        return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Datei);
+    TPdfseite seite(QStringLiteral("Prüfung mit Code %1").arg(codeText));
     QPainter& p = seite.Maler();
     const QRectF r = seite.Satzspiegel();
     qreal y = r.top();
@@ -69,7 +65,7 @@ QString SpeichereZettel(const TPruefungscode& Code, const QString& Datei)
         y = seite.Aufzaehlung(QString::number(i + 1) + u'.', schritte[i], PdfSchrift(14, false), y) + 8;
     y += 16;
     seite.Absatz(QStringLiteral("Für die Lehrkraft: %1.").arg(PruefungBeschreibung(Code)), PdfSchrift(10, false), y);
-    return seite.Schliesse();
+    return seite.Schliesse(Datei);
 }
 
 } // namespace quotaro

@@ -166,9 +166,9 @@ TEST_F(Klasse, TheTableGoesIntoAPdf)
     EXPECT_TRUE(text.contains("Ben Schulz")) << text.toStdString();
     EXPECT_TRUE(text.contains("87,5 %")) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Notenschlüssel: 1 ab 92 %"))) << text.toStdString();
-    EXPECT_EQ(
-        Tabelle.SpeicherePdf(ordner.filePath("fehlt/ergebnisse.pdf")),
-        QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(ordner.filePath("fehlt/ergebnisse.pdf")));
+    EXPECT_EQ(Tabelle.SpeicherePdf(ordner.filePath("fehlt/ergebnisse.pdf")),
+              QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Den Ordner gibt es nicht.")
+                  .arg(ordner.filePath("fehlt/ergebnisse.pdf")));
 }
 
 TEST(Notenschluessel, GradesCompareTheExactShare)

@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "Datei.h"
 #include "Formelfehler.h"
 #include "Json.h"
 #include "ParseError.h"
@@ -8,6 +9,7 @@
 #include "Zahltext.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -42,7 +44,9 @@ const Command renderCommand{"render",
                             "                              (Median) eines Durchgangs in Mikrosekunden\n"
                             "  -o FILE                     die Bilddatei (ohne: formula.png)\n"
                             "  --                          beendet die Optionen (render -- -1)\n"
-                            "  --help                      zeigt diese Hilfe\n",
+                            "  --help                      zeigt diese Hilfe\n"
+                            "Die Datei wird erst ersetzt, wenn das neue Bild ganz geschrieben ist; lässt sie sich\n"
+                            "nicht schreiben, bleibt die alte unverändert: Meldung auf stderr, Exit-Status 3.\n",
                             runRender};
 const RegisterCommand registration(renderCommand);
 
@@ -214,9 +218,17 @@ int runRender(const Args& args)
             QPainter maler(&bild);
             maler.drawImage(QPoint(0, 0), puffer.image());
         }
-        if (!bild.save(QString::fromStdString(o->datei), "PNG")) {
-            std::cerr << "quotaro-cli render: Das Bild kann nicht geschrieben werden: " << o->datei << "\n";
+        QByteArray png;
+        QBuffer pngDaten(&png);
+        pngDaten.open(QIODevice::WriteOnly);
+        if (!bild.save(&pngDaten, "PNG")) {
+            std::cerr << "quotaro-cli render: Das Bild lässt sich nicht als PNG setzen.\n";
             return 1;
+        }
+        const QString schreibfehler = SchreibeDatei(QString::fromStdString(o->datei), png);
+        if (!schreibfehler.isEmpty()) {
+            std::cerr << "quotaro-cli render: " << schreibfehler.toStdString() << "\n";
+            return 3;
         }
         const auto& root = static_cast<const TTexBegin&>(formel.atom(0));
         std::cout << "{\"width\":" << root.FBlockWidth << ",\"ascent\":" << root.FAscent

@@ -38,7 +38,9 @@ const Command worksheetCommand{
     "  --help           zeigt diese Hilfe\n"
     "Jede Aufgabe hat Platz zum Rechnen und eine Antwortzeile; eine Aufgabe wird nie auf zwei Seiten\n"
     "geteilt. Die Lösungsseiten beginnen auf einer neuen Seite und zeigen zu jeder Aufgabe die Lösung\n"
-    "und den Lösungsweg des Trainers. Ein ungültiger Wert wird auf stderr erklärt, Exit-Status 2.\n",
+    "und den Lösungsweg des Trainers. Ein ungültiger Wert wird auf stderr erklärt, Exit-Status 2. Die\n"
+    "Datei wird erst ersetzt, wenn das neue Blatt ganz geschrieben ist; lässt sie sich nicht\n"
+    "schreiben, bleibt die alte unverändert: Meldung auf stderr, Exit-Status 3.\n",
     runWorksheet};
 const RegisterCommand registration(worksheetCommand);
 
@@ -125,7 +127,7 @@ int runWorksheet(const Args& args)
         const QString schreibfehler = blatt.SchreibePdf(QString::fromStdString(*datei));
         if (!schreibfehler.isEmpty()) {
             std::cerr << "quotaro-cli worksheet: " << schreibfehler.toStdString() << "\n";
-            return 1;
+            return 3;
         }
         std::cout << "{\"file\":" << jsonString(*datei)
                   << ",\"problems\":" << GanzzahlText(o.Code ? o.Code->Anzahl : o.Anzahl)

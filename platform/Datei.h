@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace quotaro {
+
+// Why a call of the system failed, as one German sentence for a message: the
+// full disk and the missing right by name, anything else with its errno name.
+QString Systemfehlergrund(int Fehlernummer);
+
+// The one way every program of Quotaro saves a file. The content goes into a
+// temporary file in the same folder; every write, the flush and fsync are
+// checked, and only then is the temporary file renamed over the old one. So
+// a full disk, a quota or a crash at any moment leaves the old file as it
+// was, and no temporary file stays behind. A link is followed to the file it
+// names; a target that is no plain file (a device such as /dev/full, a file
+// of /proc or /sys, a folder) is refused. A file that is replaced keeps its
+// permissions. Returns an empty string when the file is safely on disk,
+// otherwise the German message that names the file and the reason.
+QString SchreibeDatei(const QString& Pfad, QByteArrayView Inhalt);
+
+} // namespace quotaro
