@@ -1,10 +1,11 @@
+#include "Anwendung.h"
 #include "ErsterFrame.h"
 #include "ProzentPools.h"
 #include "Random.h"
+#include "Standardausgabe.h"
 #include "TexFormelAnsicht.h"
 #include "Unit1.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -47,24 +48,18 @@ int EigeneArgumente(std::string_view Arg)
     return 0;
 }
 
-// Through stdio, not the C++ streams: their set-up at start-up would touch
-// half a megabyte of the C++ library for the few texts of the command line.
-void Schreibe(std::FILE* Strom, std::string_view Text) { std::fwrite(Text.data(), 1, Text.size(), Strom); }
-
 // Help and version on standard output; a full disk or a closed pipe is an
 // error the caller must see, not a silent success.
 int Ausgabe(std::string_view Text)
 {
-    Schreibe(stdout, Text);
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
-        return 0;
-    Schreibe(stderr, "quotaro: Die Ausgabe kann nicht geschrieben werden.\n");
-    return 1;
+    quotaro::Ausgeben(Text);
+    return quotaro::Endstatus("quotaro", 0);
 }
 
 int Aufruffehler(const std::string& Text)
 {
-    Schreibe(stderr, "quotaro: " + Text + " (Hilfe: quotaro --help)\n");
+    const std::string meldung = "quotaro: " + Text + " (Hilfe: quotaro --help)\n";
+    std::fwrite(meldung.data(), 1, meldung.size(), stderr);
     return 2;
 }
 
@@ -110,7 +105,7 @@ int main(int argc, char* argv[])
     // is unknown to the trainer.
     int restAnzahl = static_cast<int>(rest.size());
     rest.push_back(nullptr);
-    QApplication app(restAnzahl, rest.data());
+    quotaro::TAnwendung app(restAnzahl, rest.data());
     if (restAnzahl > 1)
         return Aufruffehler(std::string("unbekanntes Argument „") + rest[1] + "“");
     // Ties the window to its desktop entry, and so to the menu icon.
@@ -124,5 +119,5 @@ int main(int argc, char* argv[])
     if (parser.isSet(exam))
         form.StartePruefungMitCode(parser.value(exam),
                                    parser.isSet(name) ? std::optional<QString>(parser.value(name)) : std::nullopt);
-    return app.exec();
+    return quotaro::Endstatus("quotaro", app.exec());
 }

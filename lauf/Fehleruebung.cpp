@@ -63,11 +63,15 @@ std::unique_ptr<TAufgabeProzent> StelleErneut(const TGestellteAufgabe& a)
     return aufgabe;
 }
 
-TFehleruebung::TFehleruebung(const std::vector<TGestellteAufgabe>& Fehler)
+TFehleruebung::TFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const TDarstellbar& Darstellbar)
 {
-    for (const TGestellteAufgabe& a : Fehler)
-        if (StelleErneut(a))
+    for (const TGestellteAufgabe& a : Fehler) {
+        const std::unique_ptr<TAufgabeProzent> aufgabe = StelleErneut(a);
+        if (aufgabe && Darstellbar(*aufgabe))
             FSchlange.push_back(a);
+        else
+            ++FUebersprungen;
+    }
 }
 
 std::unique_ptr<TAufgabeProzent> TFehleruebung::Naechste() const

@@ -3,6 +3,7 @@
 #include "UAufgabenProzent.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,15 +30,23 @@ bool VorgabeMoeglich(const TProzentVorgabe& v);
 // nullptr when the numbers do not make a problem.
 std::unique_ptr<TAufgabeProzent> StelleErneut(const TGestellteAufgabe& a);
 
+// Whether the window can show a problem built anew: each of its texts
+// typesets and fits the view it is shown in. The words come from the
+// history, which is data from outside; the window answers this with the
+// typesetter, which the run does not know.
+using TDarstellbar = std::function<bool(const TAufgabeProzent&)>;
+
 // The queue of a run that practises mistakes: oldest first, a problem answered
 // wrong goes to the back and comes again until it is answered right once.
 class TFehleruebung {
 public:
-    // Keeps the problems that can be built, in the given order.
-    explicit TFehleruebung(const std::vector<TGestellteAufgabe>& Fehler);
+    // Keeps the problems that can be built and shown, in the given order.
+    TFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const TDarstellbar& Darstellbar);
 
     bool Fertig() const { return FSchlange.empty(); }
     int Uebrig() const { return static_cast<int>(FSchlange.size()); }
+    // The problems left out because they could not be built or shown.
+    int Uebersprungen() const { return FUebersprungen; }
     // The front problem, built anew: no verdict, no tip taken, its own solution.
     std::unique_ptr<TAufgabeProzent> Naechste() const;
     // The front problem was judged.
@@ -45,6 +54,7 @@ public:
 
 private:
     std::deque<TGestellteAufgabe> FSchlange;
+    int FUebersprungen = 0;
 };
 
 } // namespace quotaro

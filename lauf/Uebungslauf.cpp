@@ -47,15 +47,27 @@ void TUebungslauf::Starte(const TOptionen& Optionen, const QDateTime& Jetzt)
     Beginne(Jetzt);
 }
 
-bool TUebungslauf::StarteFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const QDateTime& Jetzt)
+bool TUebungslauf::StarteFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const TDarstellbar& Darstellbar,
+                                      const QDateTime& Jetzt)
 {
-    TFehleruebung uebung(Fehler);
+    TFehleruebung uebung(Fehler, Darstellbar);
     // In exam mode the pupil could not leave such a run.
     if (FPruefungsmodus || uebung.Fertig())
         return false;
     FFehleruebung = std::move(uebung);
     Beginne(Jetzt);
     return true;
+}
+
+QString TUebungslauf::FehleruebungHinweis() const
+{
+    const int n = FFehleruebung ? FFehleruebung->Uebersprungen() : 0;
+    if (n == 0)
+        return {};
+    if (n == 1)
+        return QStringLiteral("Eine Aufgabe aus dem Lernverlauf lässt sich nicht mehr stellen und wird übersprungen.");
+    return QStringLiteral("%1 Aufgaben aus dem Lernverlauf lassen sich nicht mehr stellen und werden übersprungen.")
+        .arg(n);
 }
 
 void TUebungslauf::Beginne(const QDateTime& Jetzt)

@@ -75,9 +75,11 @@ public:
     bool Zurueck();
     // A new run with the chosen options (at least one quantity), begun at Jetzt.
     void Starte(const TOptionen& Optionen, const QDateTime& Jetzt);
-    // A run over the problems answered wrong before; false (and nothing
-    // changes) in exam mode or when none of them can be built.
-    bool StarteFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const QDateTime& Jetzt);
+    // A run over the problems answered wrong before, leaving out those that
+    // cannot be built or shown; false (and nothing changes) in exam mode or
+    // when none is left.
+    bool StarteFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const TDarstellbar& Darstellbar,
+                            const QDateTime& Jetzt);
     // False when no kind was ever chosen: there is nothing to ask.
     bool AufgabenartVorhanden() const { return FFehleruebung || !FAufgabenarten.isEmpty(); }
     // The next exercise; a new one is generated when the run is at its end.
@@ -127,6 +129,9 @@ public:
     bool Fehleruebung() const { return FFehleruebung.has_value(); }
     // Every mistake of the run was answered right: the run is over.
     bool FehleruebungFertig() const { return FFehleruebung && FFehleruebung->Fertig(); }
+    // What the pupil is told when the run of mistakes left some out (German);
+    // empty when it poses them all or none runs.
+    QString FehleruebungHinweis() const;
     // An exam from a code, when one was started; it stays until the program ends.
     const std::optional<TCodePruefung>& CodePruefung() const { return FCodePruefung; }
     // Every problem of the exam from a code is answered.

@@ -1,7 +1,7 @@
+#include "Anwendung.h"
 #include "LehrerPult.h"
 #include "Random.h"
-
-#include <QApplication>
+#include "Standardausgabe.h"
 
 #include <iostream>
 #include <string_view>
@@ -29,15 +29,15 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << Hilfe;
-            return 0;
+            quotaro::Ausgeben(Hilfe);
+            return quotaro::Endstatus("quotaro-lehrer", 0);
         }
         if (arg == "--version") {
-            std::cout << "Quotaro für Lehrkräfte " QUOTARO_VERSION "\n";
-            return 0;
+            quotaro::Ausgeben("Quotaro für Lehrkräfte " QUOTARO_VERSION "\n");
+            return quotaro::Endstatus("quotaro-lehrer", 0);
         }
     }
-    QApplication app(argc, argv);
+    quotaro::TAnwendung app(argc, argv);
     if (argc > 1) {
         std::cerr << "quotaro-lehrer: unbekanntes Argument „" << argv[1] << "“ (Hilfe: quotaro-lehrer --help)\n";
         return 2;
@@ -46,5 +46,5 @@ int main(int argc, char* argv[])
     quotaro::rnd::seedFromClock();
     quotaro::TLehrerPult pult;
     pult.show();
-    return app.exec();
+    return quotaro::Endstatus("quotaro-lehrer", app.exec());
 }

@@ -1,6 +1,8 @@
 #include "Datei.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 
 #include <atomic>
 #include <cerrno>
@@ -183,6 +185,18 @@ QString SchreibeDatei(const QString& Pfad, QByteArrayView Inhalt)
         ::close(ordnerFd);
     }
     return {};
+}
+
+QString SchreibePng(const QString& Pfad, const QImage& Bild)
+{
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    if (!Bild.save(&puffer, "PNG"))
+        return QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Das Bild lässt sich nicht als PNG "
+                              "setzen.")
+            .arg(Pfad);
+    return SchreibeDatei(Pfad, png);
 }
 
 } // namespace quotaro

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+class QImage;
+
 namespace quotaro {
 
 // Why a call of the system failed, as one German sentence for a message: the
@@ -19,5 +21,8 @@ QString Systemfehlergrund(int Fehlernummer);
 // permissions. Returns an empty string when the file is safely on disk,
 // otherwise the German message that names the file and the reason.
 QString SchreibeDatei(const QString& Pfad, QByteArrayView Inhalt);
+
+// The picture as a PNG file, saved the same way.
+QString SchreibePng(const QString& Pfad, const QImage& Bild);
 
 } // namespace quotaro

@@ -43,26 +43,35 @@ const QString Spalten = QStringLiteral(
 
 std::atomic<int> Verbindungszahl{0};
 
-// SQLite's primary result codes that mean the file cannot be written or
-// reached; every other failure means its content is not what it should be.
-TVerlaufFehler FehlerVon(const QSqlError& e)
+// What a failure of SQLite means for the history, by its primary result
+// code: a file that another program holds or a full disk only delays the
+// writing; a file that cannot be written or reached closes the history; every
+// other failure means its content is not what it should be.
+struct TFolge {
+    TVerlaufFehler Fehler = TVerlaufFehler::Keiner;
+    TVerlaufStau Stau = TVerlaufStau::Keiner;
+};
+
+TFolge FolgeVon(const QSqlError& e)
 {
     bool ok = false;
     const int code = e.nativeErrorCode().toInt(&ok) & 0xff;
     if (!ok)
-        return TVerlaufFehler::NichtSchreibbar;
+        return {TVerlaufFehler::NichtSchreibbar};
     switch (code) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return {TVerlaufFehler::Keiner, TVerlaufStau::Belegt};
+    case 13: // SQLITE_FULL
+        return {TVerlaufFehler::Keiner, TVerlaufStau::Voll};
     case 3:  // SQLITE_PERM
-    case 5:  // SQLITE_BUSY
-    case 6:  // SQLITE_LOCKED
     case 8:  // SQLITE_READONLY
     case 10: // SQLITE_IOERR
-    case 13: // SQLITE_FULL
     case 14: // SQLITE_CANTOPEN
     case 23: // SQLITE_AUTH
-        return TVerlaufFehler::NichtSchreibbar;
+        return {TVerlaufFehler::NichtSchreibbar};
     default:
-        return TVerlaufFehler::Beschaedigt;
+        return {TVerlaufFehler::Beschaedigt};
     }
 }
 
@@ -144,9 +153,8 @@ QString VerlaufMeldung(TVerlaufFehler Fehler, const QString& Pfad)
                + weiter + QLatin1Char('.');
     case TVerlaufFehler::NichtSchreibbar:
         return QStringLiteral("Der Lernverlauf kann nicht in") + datei
-               + QStringLiteral("gespeichert werden. Der Ordner oder die Datei ist nicht\rbeschreibbar, oder der "
-                                "Datenträger ist voll.")
-               + weiter + QLatin1Char('.');
+               + QStringLiteral("gespeichert werden. Der Ordner oder die Datei ist nicht beschreibbar.") + weiter
+               + QLatin1Char('.');
     case TVerlaufFehler::Beschaedigt:
         return QStringLiteral("Der Lernverlauf in") + datei
                + QStringLiteral("ist beschädigt oder keine Verlaufsdatei von Quotaro.") + weiter
@@ -155,6 +163,28 @@ QString VerlaufMeldung(TVerlaufFehler Fehler, const QString& Pfad)
         return QStringLiteral("Der Lernverlauf in") + datei
                + QStringLiteral("stammt von einer neueren Version von Quotaro.") + weiter
                + QStringLiteral(" und lässt die Datei unverändert.");
+    case TVerlaufFehler::Verknuepfung:
+        return QStringLiteral("Der Lernverlauf in") + datei
+               + QStringLiteral("ist eine Verknüpfung auf eine andere Datei; Quotaro folgt ihr nicht.") + weiter
+               + QStringLiteral(" und lässt die Verknüpfung unverändert.");
+    }
+    return {};
+}
+
+QString VerlaufMeldung(TVerlaufStau Stau, const QString& Pfad)
+{
+    const QString datei = QStringLiteral("\r„") + QDir::toNativeSeparators(Pfad) + QStringLiteral("“\r");
+    switch (Stau) {
+    case TVerlaufStau::Keiner:
+        return {};
+    case TVerlaufStau::Belegt:
+        return QStringLiteral("Der Lernverlauf in") + datei
+               + QStringLiteral("ist gerade von einem anderen Programm belegt.\rQuotaro behält deine Antworten und "
+                                "speichert sie, sobald die Datei frei ist.");
+    case TVerlaufStau::Voll:
+        return QStringLiteral("Der Datenträger mit dem Lernverlauf") + datei
+               + QStringLiteral("ist voll.\rQuotaro behält deine Antworten und speichert sie, sobald wieder Platz "
+                                "ist.");
     }
     return {};
 }
@@ -178,6 +208,12 @@ TVerlauf::TVerlauf(const QString& Pfad)
         FFehler = TVerlaufFehler::NichtSchreibbar;
         return;
     }
+    // A link in the file's place would make any file a history, or create
+    // one where it points.
+    if (datei.isSymLink()) {
+        FFehler = TVerlaufFehler::Verknuepfung;
+        return;
+    }
     // SQLite writes its journal next to the file.
     const bool neu = !datei.exists();
     if (!QFileInfo(datei.absolutePath()).isWritable() || (!neu && !datei.isWritable())) {
@@ -186,21 +222,53 @@ TVerlauf::TVerlauf(const QString& Pfad)
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(Treiber, FVerbindung);
     db.setDatabaseName(Pfad);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(Wartezeit));
     if (!db.open()) {
-        FFehler = FehlerVon(db.lastError());
+        const TFolge f = FolgeVon(db.lastError());
+        FFehler = f.Fehler == TVerlaufFehler::Keiner ? TVerlaufFehler::NichtSchreibbar : f.Fehler;
         return;
     }
-    if (neu)
-        QFile::setPermissions(Pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    Migriere();
+    Bereit();
 }
 
 TVerlauf::~TVerlauf()
 {
+    if (!FWartend.empty() && Offen()) {
+        QSqlQuery(QSqlDatabase::database(FVerbindung, false))
+            .exec(QStringLiteral("PRAGMA busy_timeout = ") + QString::number(Schlusswartezeit));
+        SchreibeWartende();
+    }
     if (QSqlDatabase::contains(FVerbindung)) {
         QSqlDatabase::database(FVerbindung, false).close();
         QSqlDatabase::removeDatabase(FVerbindung);
     }
+}
+
+void TVerlauf::Scheitert(const QSqlError& Fehler)
+{
+    const TFolge f = FolgeVon(Fehler);
+    if (f.Stau != TVerlaufStau::Keiner)
+        FStau = f.Stau;
+    else
+        FFehler = f.Fehler;
+}
+
+bool TVerlauf::Bereit()
+{
+    if (!Offen())
+        return false;
+    if (FBereit)
+        return true;
+    Migriere();
+    if (!Offen() || FStau != TVerlaufStau::Keiner)
+        return false;
+    FBereit = true;
+    // The answers are the pupil's own: a file made by hand or adopted from
+    // an older version is closed to others too.
+    const QFileDevice::Permissions nurBesitzer = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if ((QFile::permissions(FPfad) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser)) != nurBesitzer)
+        QFile::setPermissions(FPfad, nurBesitzer);
+    return true;
 }
 
 void TVerlauf::Migriere()
@@ -208,7 +276,7 @@ void TVerlauf::Migriere()
     QSqlDatabase db = QSqlDatabase::database(FVerbindung, false);
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        FFehler = FehlerVon(q.lastError());
+        Scheitert(q.lastError());
         return;
     }
     const int version = q.value(0).toInt();
@@ -218,14 +286,17 @@ void TVerlauf::Migriere()
         return;
     }
     if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok")) {
-        FFehler = q.lastError().isValid() ? FehlerVon(q.lastError()) : TVerlaufFehler::Beschaedigt;
+        if (q.lastError().isValid())
+            Scheitert(q.lastError());
+        else
+            FFehler = TVerlaufFehler::Beschaedigt;
         return;
     }
     q.finish();
     // A file without a version that holds tables is some other program's.
     if (version == 0) {
         if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
-            FFehler = FehlerVon(q.lastError());
+            Scheitert(q.lastError());
             return;
         }
         if (q.value(0).toInt() != 0) {
@@ -239,37 +310,55 @@ void TVerlauf::Migriere()
         if (v++ < version)
             continue;
         if (!db.transaction()) {
-            FFehler = FehlerVon(db.lastError());
+            Scheitert(db.lastError());
             return;
         }
         bool ok = true;
         for (const char* anweisung : schritt)
             ok = ok && q.exec(QString::fromUtf8(anweisung));
         ok = ok && q.exec(QStringLiteral("PRAGMA user_version = ") + QString::number(v));
-        if (!ok) {
-            const TVerlaufFehler f = FehlerVon(q.lastError());
-            q.finish();
-            db.rollback();
-            FFehler = f;
-            return;
-        }
-        if (!db.commit()) {
-            FFehler = FehlerVon(db.lastError());
-            return;
-        }
+        const QSqlError fehler = ok ? QSqlError() : q.lastError();
+        q.finish();
+        if (ok && db.commit())
+            continue;
+        const QSqlError grund = ok ? db.lastError() : fehler;
+        db.rollback();
+        Scheitert(grund);
+        return;
     }
     // The layout must be the one this version writes.
-    if (!q.exec(QStringLiteral("SELECT ") + Spalten + QStringLiteral(" FROM antworten LIMIT 0")))
-        FFehler = TVerlaufFehler::Beschaedigt;
+    if (!q.exec(QStringLiteral("SELECT ") + Spalten + QStringLiteral(" FROM antworten LIMIT 0"))) {
+        if (FolgeVon(q.lastError()).Stau != TVerlaufStau::Keiner)
+            Scheitert(q.lastError());
+        else
+            FFehler = TVerlaufFehler::Beschaedigt;
+    }
 }
 
 bool TVerlauf::Speichere(const TAntwort& a)
 {
     if (!Offen())
         return false;
+    FWartend.push_back(a);
+    SchreibeWartende();
+    return Offen();
+}
+
+bool TVerlauf::SchreibeWartende()
+{
+    FStau = TVerlaufStau::Keiner;
+    while (!FWartend.empty() && Bereit() && SchreibeEine(FWartend.front()))
+        FWartend.pop_front();
+    if (!Offen())
+        FWartend.clear();
+    return FWartend.empty();
+}
+
+bool TVerlauf::SchreibeEine(const TAntwort& a)
+{
     QSqlDatabase db = QSqlDatabase::database(FVerbindung, false);
     if (!db.transaction()) {
-        FFehler = FehlerVon(db.lastError());
+        Scheitert(db.lastError());
         return false;
     }
     QSqlQuery q(db);
@@ -284,39 +373,38 @@ bool TVerlauf::Speichere(const TAntwort& a)
           QVariant(QString::fromStdString(a.Aufgabe.Aufgabenstellung)), QVariant(QString::fromStdString(a.Eingabe))})
         q.addBindValue(wert);
     const bool ok = q.exec();
-    if (!ok) {
-        const TVerlaufFehler f = FehlerVon(q.lastError());
-        q.finish();
-        db.rollback();
-        FFehler = f;
-        return false;
-    }
-    if (!db.commit()) {
-        FFehler = FehlerVon(db.lastError());
-        return false;
-    }
-    return true;
+    const QSqlError fehler = ok ? QSqlError() : q.lastError();
+    q.finish();
+    if (ok && db.commit())
+        return true;
+    // A commit that found the file held leaves the transaction open.
+    const QSqlError grund = ok ? db.lastError() : fehler;
+    db.rollback();
+    Scheitert(grund);
+    return false;
 }
 
-std::vector<TAntwort> TVerlauf::Antworten()
+std::optional<std::vector<TAntwort>> TVerlauf::Antworten()
 {
+    SchreibeWartende();
+    if (!Bereit())
+        return std::nullopt;
     std::vector<TAntwort> alle;
-    if (!Offen())
-        return alle;
     QSqlQuery q(QSqlDatabase::database(FVerbindung, false));
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT ") + Spalten + QStringLiteral(" FROM antworten ORDER BY id"))) {
-        FFehler = FehlerVon(q.lastError());
-        return {};
+        Scheitert(q.lastError());
+        return std::nullopt;
     }
     while (q.next())
         if (std::optional<TAntwort> a = AntwortAusZeile(q))
             alle.push_back(std::move(*a));
-    // A read that stopped early met a damaged page.
+    // A read that stopped early met a damaged page, or a file held meanwhile.
     if (q.lastError().isValid()) {
-        FFehler = FehlerVon(q.lastError());
-        return {};
+        Scheitert(q.lastError());
+        return std::nullopt;
     }
+    alle.insert(alle.end(), FWartend.begin(), FWartend.end());
     return alle;
 }
 

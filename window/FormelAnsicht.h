@@ -23,6 +23,9 @@ public:
     virtual void show(std::string_view s) = 0;
     // Empties the formula and redraws the empty view.
     virtual void resetAndShow() = 0;
+    // Whether show(s) would draw s in this view as it is now, for texts from
+    // outside that are checked before they are posed.
+    virtual bool canShow(std::string_view s) = 0;
 };
 
 using TFormelAnsichtFabrik = std::function<std::unique_ptr<TFormelAnsicht>(TTexScrollBox*, TFormelRolle)>;

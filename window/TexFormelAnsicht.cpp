@@ -4,6 +4,8 @@
 
 #include "TexScrollBox.h"
 
+#include <exception>
+
 namespace quotaro {
 namespace {
 
@@ -41,12 +43,22 @@ public:
     {
         FFormel.FAlignment = a == TFormelAusrichtung::Mitte ? taCenter : taLeftJustify;
     }
-    void show(std::string_view s) override { FFormel.show(s); }
+    void show(std::string_view s) override
+    {
+        try {
+            FFormel.show(s);
+        } catch (const std::exception&) {
+            // A formula that cannot be typeset leaves the view empty rather
+            // than the window half built.
+            resetAndShow();
+        }
+    }
     void resetAndShow() override
     {
         FFormel.reset();
         FFormel.show();
     }
+    bool canShow(std::string_view s) override { return FFormel.canShow(s); }
 
 private:
     TTexFormel FFormel;

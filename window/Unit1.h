@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QStackedWidget;
+class QTimer;
 
 namespace quotaro {
 
@@ -225,9 +226,12 @@ private:
     bool FormKeyPress(QKeyEvent* e);
     bool Tastenkuerzel(QKeyEvent* e);
     // History (Unit1Verlauf.cpp): opened on first use; a failure is told
-    // once, and the trainer goes on without it.
+    // once, and the trainer goes on without it. Answers that wait for a file
+    // held elsewhere or a full disk are tried again with the next answer and
+    // every few seconds; the wait is told once a session.
     TVerlauf* Verlauf();
     void NotiereAntwort(const std::string& Antwort, const QDateTime& Jetzt);
+    void NachVerlaufsversuch();
 
     std::unique_ptr<TUebungslauf> FLauf;
     std::unique_ptr<TFormelAnsicht> TexAufgabenstellung;
@@ -235,6 +239,8 @@ private:
     std::unique_ptr<TFormelAnsicht> TexStatistikLinks;
     std::unique_ptr<TVerlauf> FVerlauf;
     bool FVerlaufGeoeffnet = false;
+    QTimer* FVerlaufNachholen = nullptr;
+    bool FStauGemeldet = false;
     qint64 FGestelltMs = 0; // monotonic time the open exercise was shown
     int FSchriftprozent = 100;
     // The exercise page's controls where they stand at 100 %.

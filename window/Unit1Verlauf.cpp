@@ -3,10 +3,12 @@
 #include "Clock.h"
 #include "Fortschrittsseite.h"
 #include "MessageBox.h"
+#include "UAufgabenProzent.h"
 #include "Verlauf.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace quotaro {
 
@@ -27,14 +29,38 @@ TVerlauf* TForm1::Verlauf()
     if (!FVerlaufGeoeffnet) {
         FVerlaufGeoeffnet = true;
         FVerlauf = std::make_unique<TVerlauf>(StandardVerlaufPfad());
+        FVerlaufNachholen = new QTimer(this);
+        FVerlaufNachholen->setInterval(2000);
+        connect(FVerlaufNachholen, &QTimer::timeout, this, [this] {
+            if (FVerlauf)
+                FVerlauf->SchreibeWartende();
+            NachVerlaufsversuch();
+        });
     }
     if (FVerlauf && !FVerlauf->Offen()) {
         // Closed before the box, so that nothing asks again while it is open.
         const QString meldung = VerlaufMeldung(FVerlauf->Fehler(), FVerlauf->Pfad());
         FVerlauf.reset();
+        FVerlaufNachholen->stop();
         Meldung(this, meldung, QStringLiteral("Lernverlauf"), TBoxIcon::Warnung);
     }
     return FVerlauf.get();
+}
+
+void TForm1::NachVerlaufsversuch()
+{
+    TVerlauf* verlauf = Verlauf();
+    if (!verlauf || verlauf->Wartende() == 0) {
+        FVerlaufNachholen->stop();
+        return;
+    }
+    if (!FVerlaufNachholen->isActive())
+        FVerlaufNachholen->start();
+    if (!FStauGemeldet && verlauf->Stau() != TVerlaufStau::Keiner) {
+        FStauGemeldet = true;
+        Meldung(this, VerlaufMeldung(verlauf->Stau(), verlauf->Pfad()), QStringLiteral("Lernverlauf"),
+                TBoxIcon::Information);
+    }
 }
 
 void TForm1::NotiereAntwort(const std::string& Antwort, const QDateTime& Jetzt)
@@ -44,26 +70,43 @@ void TForm1::NotiereAntwort(const std::string& Antwort, const QDateTime& Jetzt)
     if (!aufgabe || !verlauf)
         return;
     const double sekunden = static_cast<double>(TClock::current().monotonicMs() - FGestelltMs) / 1000;
-    if (!verlauf->Speichere(AntwortVon(*aufgabe, Antwort, Jetzt, sekunden, FLauf->Fehleruebung())))
-        Verlauf();
+    verlauf->Speichere(AntwortVon(*aufgabe, Antwort, Jetzt, sekunden, FLauf->Fehleruebung()));
+    NachVerlaufsversuch();
 }
 
 void TForm1::ZeigeFortschritt()
 {
     if (FLauf->Zustand() != Optionenzustand)
         return;
-    std::vector<TAntwort> antworten;
+    std::optional<std::vector<TAntwort>> antworten;
     if (TVerlauf* verlauf = Verlauf())
         antworten = verlauf->Antworten();
     // Reading may find the file damaged; then there is no history any more.
     const bool mitVerlauf = Verlauf() != nullptr;
-    TabFortschritt->Zeige(mitVerlauf ? &antworten : nullptr, TClock::current().now().date());
+    if (mitVerlauf && !antworten) {
+        Meldung(this,
+                QStringLiteral("Der Lernverlauf ist gerade von einem anderen Programm belegt.\rVersuche es gleich "
+                               "noch einmal."),
+                QStringLiteral("Fortschritt"), TBoxIcon::Information);
+        NachVerlaufsversuch();
+        return;
+    }
+    TabFortschritt->Zeige(mitVerlauf ? &*antworten : nullptr, TClock::current().now().date());
     PageControl1->setCurrentWidget(TabFortschritt);
 }
 
 void TForm1::StarteFehleruebung()
 {
-    if (FLauf->StarteFehleruebung(TabFortschritt->Fehler(), TClock::current().now())) {
+    // The words come from the history: each text must typeset in the view that shows it.
+    const TDarstellbar darstellbar = [this](const TAufgabeProzent& a) {
+        return TexAufgabenstellung->canShow(a.FAufgabenstellung) && TexLoesungsweg->canShow(a.FTipp)
+               && TexLoesungsweg->canShow(a.FLoesungsweg);
+    };
+    if (FLauf->StarteFehleruebung(TabFortschritt->Fehler(), darstellbar, TClock::current().now())) {
+        // Told before the first problem, so that its time does not run behind the box.
+        const QString hinweis = FLauf->FehleruebungHinweis();
+        if (!hinweis.isEmpty())
+            Meldung(this, hinweis, QStringLiteral("Fehler üben"), TBoxIcon::Information);
         ZeigeLaufbeginn();
         return;
     }

@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <tuple>
+#include <utility>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -66,20 +69,33 @@ TEST(AppCommandLine, HelpAndVersionNeedNoDisplay)
     }
 }
 
-// A help that cannot be written is a failure the caller sees.
+// A help that cannot be written is a failure the caller sees, with the
+// status quotaro-cli gives for it: on a full disk and to a reader that has
+// gone, which must not end the program by its signal.
 TEST(AppCommandLine, HelpOnAFullDiskFailsWithAMessage)
 {
-    for (const char* arg : {"--help", "--version"}) {
-        QProcess p;
-        p.setStandardOutputFile(QStringLiteral("/dev/full"));
-        p.start(QStringLiteral(QUOTARO_APP), {QString::fromUtf8(arg)});
-        ASSERT_TRUE(p.waitForFinished(60000)) << arg;
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << arg;
-        EXPECT_EQ(p.exitCode(), 1) << arg;
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
-                  QStringLiteral("quotaro: Die Ausgabe kann nicht geschrieben werden.\n"))
-            << arg;
-    }
+    int leser[2];
+    ASSERT_EQ(::pipe(leser), 0);
+    ::close(leser[0]);
+    const std::pair<const char*, QString> programme[] = {{QUOTARO_APP, "quotaro"}, {QUOTARO_LEHRER, "quotaro-lehrer"}};
+    for (const auto& [programm, name] : programme)
+        for (const char* arg : {"--help", "--version"})
+            for (const bool voll : {true, false}) {
+                const std::string was = name.toStdString() + " " + arg + (voll ? " >/dev/full" : " | (gone)");
+                QProcess p;
+                if (voll)
+                    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+                else
+                    p.setChildProcessModifier([&leser] { ::dup2(leser[1], STDOUT_FILENO); });
+                p.start(QString::fromUtf8(programm), {QString::fromUtf8(arg)});
+                ASSERT_TRUE(p.waitForFinished(60000)) << was;
+                EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << was;
+                EXPECT_EQ(p.exitCode(), 3) << was;
+                EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+                          name + QStringLiteral(": Die Ausgabe kann nicht geschrieben werden.\n"))
+                    << was;
+            }
+    ::close(leser[1]);
 }
 
 TEST(AppCommandLine, UnknownArgumentsAreRejectedWithStatusTwo)

@@ -155,8 +155,15 @@ TEST_F(WorksheetCli, BadArgumentsAreExplainedAndWriteNothing)
     }
     const CliLauf ohneOrdner = RunCli({"worksheet", "--kinds", "W", "--count", "1", "--seed", "1", "-o",
                                        dir.filePath(QStringLiteral("fehlt/blatt.pdf"))});
-    EXPECT_EQ(ohneOrdner.status, 1);
+    EXPECT_EQ(ohneOrdner.status, 3);
     EXPECT_TRUE(ohneOrdner.err.contains("quotaro-cli worksheet: Die Datei „")) << ohneOrdner.err.toStdString();
+    EXPECT_TRUE(ohneOrdner.err.endsWith(": Den Ordner gibt es nicht.\n")) << ohneOrdner.err.toStdString();
+    // A device or a file of the kernel is no place for a worksheet.
+    for (const char* ziel : {"/dev/full", "/proc/version"}) {
+        const CliLauf geraet = RunCli({"worksheet", "--kinds", "W", "--count", "1", "--seed", "1", "-o", ziel});
+        EXPECT_EQ(geraet.status, 3) << ziel;
+        EXPECT_TRUE(geraet.err.contains("keine gewöhnliche Datei")) << geraet.err.toStdString();
+    }
 }
 
 } // namespace

@@ -15,7 +15,7 @@ using namespace quotaro::test;
 namespace {
 
 // A real typeset view that also records what it is told. A formula that does
-// not parse is recorded as broken and not handed on.
+// not parse or does not fit the view is recorded as broken and not handed on.
 class TEchteAufzeichnendeAnsicht : public TFormelAnsicht {
 public:
     TEchteAufzeichnendeAnsicht(TAufzeichnung& a, std::vector<std::string>& kaputt, std::unique_ptr<TFormelAnsicht> echt)
@@ -38,6 +38,11 @@ public:
             FKaputt.push_back(std::string(s) + ": " + e.what());
             return;
         }
+        // The real view would leave itself empty rather than fail.
+        if (!FEcht->canShow(s)) {
+            FKaputt.push_back(std::string(s) + ": does not fit");
+            return;
+        }
         FEcht->show(s);
     }
     void resetAndShow() override
@@ -45,6 +50,7 @@ public:
         FA.Gezeigt.assign(1, std::string());
         FEcht->resetAndShow();
     }
+    bool canShow(std::string_view s) override { return FEcht->canShow(s); }
 
 private:
     TAufzeichnung& FA;

@@ -19,6 +19,8 @@ namespace {
 
 const QDateTime Beginn(QDate(2026, 3, 7), QTime(9, 5, 2));
 constexpr TOptionen NurW{true, false, false, false, false, false};
+// A window whose views show every text.
+const TDarstellbar Alles = [](const TAufgabeProzent&) { return true; };
 
 TGestellteAufgabe Gestellt(const TAufgabeProzent& a) { return {a.FVorgabe, a.Aufgabenstellung()}; }
 
@@ -109,7 +111,7 @@ TEST_F(FehleruebungTest, NumbersThatMakeNoProblemAreRefused)
 TEST_F(FehleruebungTest, MistakesComeOldestFirstUntilEachIsAnsweredRight)
 {
     const std::vector<TGestellteAufgabe> fehler = Probleme({aaFindeW0, aaFindeG1u, aaFindeP0a});
-    ASSERT_TRUE(lauf->StarteFehleruebung(fehler, Beginn));
+    ASSERT_TRUE(lauf->StarteFehleruebung(fehler, Alles, Beginn));
     EXPECT_TRUE(lauf->Fehleruebung());
     EXPECT_TRUE(lauf->AufgabenartVorhanden());
     ASSERT_EQ(lauf->Zustand(), Abfragezustand);
@@ -143,7 +145,7 @@ TEST_F(FehleruebungTest, AProblemAnsweredWrongAgainKeepsItsWords)
 {
     std::vector<TGestellteAufgabe> fehler = Probleme({aaFindeG0});
     fehler[0].Aufgabenstellung = "\\text{Die alten Worte}";
-    ASSERT_TRUE(lauf->StarteFehleruebung(fehler, Beginn));
+    ASSERT_TRUE(lauf->StarteFehleruebung(fehler, Alles, Beginn));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(gestellt(), "\\text{Die alten Worte}");
         // A tip taken once is not taken the next time.
@@ -157,10 +159,10 @@ TEST_F(FehleruebungTest, AProblemAnsweredWrongAgainKeepsItsWords)
 
 TEST_F(FehleruebungTest, LeavingOrStartingANormalRunEndsIt)
 {
-    ASSERT_TRUE(lauf->StarteFehleruebung(Probleme({aaFindeW0, aaFindeW1}), Beginn));
+    ASSERT_TRUE(lauf->StarteFehleruebung(Probleme({aaFindeW0, aaFindeW1}), Alles, Beginn));
     EXPECT_TRUE(lauf->Zurueck());
     EXPECT_FALSE(lauf->Fehleruebung());
-    ASSERT_TRUE(lauf->StarteFehleruebung(Probleme({aaFindeW0}), Beginn));
+    ASSERT_TRUE(lauf->StarteFehleruebung(Probleme({aaFindeW0}), Alles, Beginn));
     lauf->Starte(NurW, Beginn);
     EXPECT_FALSE(lauf->Fehleruebung());
     antworte(true);
@@ -173,19 +175,71 @@ TEST_F(FehleruebungTest, NothingToPractiseChangesNothing)
     antworte(true);
     std::vector<TGestellteAufgabe> kaputt = Probleme({aaFindeG1});
     kaputt[0].Vorgabe.Einheit = "Äpfel";
-    EXPECT_FALSE(lauf->StarteFehleruebung({}, Beginn));
-    EXPECT_FALSE(lauf->StarteFehleruebung(kaputt, Beginn));
+    EXPECT_FALSE(lauf->StarteFehleruebung({}, Alles, Beginn));
+    EXPECT_FALSE(lauf->StarteFehleruebung(kaputt, Alles, Beginn));
     EXPECT_FALSE(lauf->Fehleruebung());
     EXPECT_EQ(lauf->Zustand(), Auswertungszustand);
     EXPECT_EQ(lauf->AufgabenGesamt(), 1);
     // Only the problems that can be built are posed.
     kaputt.push_back(Probleme({aaFindeP1})[0]);
-    ASSERT_TRUE(lauf->StarteFehleruebung(kaputt, Beginn));
+    ASSERT_TRUE(lauf->StarteFehleruebung(kaputt, Alles, Beginn));
     EXPECT_EQ(gestellt(), kaputt[1].Aufgabenstellung);
     // In exam mode a pupil could not leave such a run.
     lauf->Starte(NurW, Beginn);
     lauf->StartePruefungsmodus(Beginn);
-    EXPECT_FALSE(lauf->StarteFehleruebung(Probleme({aaFindeW0}), Beginn));
+    EXPECT_FALSE(lauf->StarteFehleruebung(Probleme({aaFindeW0}), Alles, Beginn));
+}
+
+TEST_F(FehleruebungTest, ProblemsTheWindowCannotShowAreLeftOutAndTold)
+{
+    // The window refuses these words, as its typesetter refuses a formula
+    // that does not parse, nests too deeply or is too wide.
+    const std::string kaputt = "\\text{kaputt}";
+    const TDarstellbar ohneKaputte = [&](const TAufgabeProzent& a) { return a.FAufgabenstellung != kaputt; };
+    struct TFall {
+        int Kaputt, FalscheZahlen, Gut;
+        const char* Hinweis;
+    };
+    const TFall faelle[] = {
+        {0, 0, 2, ""},
+        {1, 0, 1, "Eine Aufgabe aus dem Lernverlauf lässt sich nicht mehr stellen und wird übersprungen."},
+        {0, 1, 2, "Eine Aufgabe aus dem Lernverlauf lässt sich nicht mehr stellen und wird übersprungen."},
+        {2, 1, 1, "3 Aufgaben aus dem Lernverlauf lassen sich nicht mehr stellen und werden übersprungen."},
+    };
+    for (const TFall& f : faelle) {
+        // The bad ones first and between the good ones, which keep their order.
+        std::vector<TGestellteAufgabe> fehler;
+        std::vector<std::string> gut;
+        for (int i = 0; i < f.Kaputt; ++i) {
+            fehler.push_back(Probleme({aaFindeW0})[0]);
+            fehler.back().Aufgabenstellung = kaputt;
+        }
+        for (int i = 0; i < f.Gut; ++i) {
+            fehler.push_back(Probleme({aaFindeP1})[0]);
+            gut.push_back(fehler.back().Aufgabenstellung);
+            for (int k = 0; k < f.FalscheZahlen && i == 0; ++k) {
+                fehler.push_back(Probleme({aaFindeG1})[0]);
+                fehler.back().Vorgabe.Einheit = "Äpfel";
+            }
+        }
+        SCOPED_TRACE(testing::Message() << f.Kaputt << " refused, " << f.FalscheZahlen << " with wrong numbers");
+        ASSERT_TRUE(lauf->StarteFehleruebung(fehler, ohneKaputte, Beginn));
+        EXPECT_EQ(lauf->FehleruebungHinweis(), QString::fromUtf8(f.Hinweis));
+        for (const std::string& g : gut) {
+            EXPECT_EQ(gestellt(), g);
+            antworte(true);
+            lauf->NaechsteAufgabe();
+        }
+        EXPECT_EQ(lauf->Zustand(), Optionenzustand);
+        EXPECT_EQ(lauf->AufgabenGesamt(), f.Gut);
+    }
+    // None that can be shown: nothing starts, nothing is told.
+    std::vector<TGestellteAufgabe> nurKaputte = Probleme({aaFindeW0, aaFindeG0});
+    for (TGestellteAufgabe& a : nurKaputte)
+        a.Aufgabenstellung = kaputt;
+    EXPECT_FALSE(lauf->StarteFehleruebung(nurKaputte, ohneKaputte, Beginn));
+    EXPECT_FALSE(lauf->Fehleruebung());
+    EXPECT_TRUE(lauf->FehleruebungHinweis().isEmpty());
 }
 
 TEST_F(ZeitlimitTest, TheTimeLimitTakesItsStepsFromTenToTwoMinutes)

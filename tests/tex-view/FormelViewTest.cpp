@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 using namespace quotaro;
 
 namespace {
@@ -104,11 +107,57 @@ TEST_F(Ansicht, ParseErrorKeepsThePicture)
     EXPECT_EQ(box.picture()->image(), vorher);
 }
 
+// canShow takes exactly the texts that show draws on this box: it refuses
+// what does not parse, nests too deeply or is too large a picture, also at
+// the edge of the canvas's limit, and leaves the formula as it was.
+TEST_F(Ansicht, CanShowTakesExactlyWhatShowDraws)
+{
+    box.resize(300, 60);
+    const auto tief = [](int n) { return std::string(n, '{') + "x" + std::string(n, '}'); };
+    const auto zeigt = [this](const std::string& s) {
+        TTexFormel g{&box};
+        try {
+            g.show(s);
+            return true;
+        } catch (const Exception&) {
+            return false;
+        }
+    };
+    // The longest row of letters whose picture fits, found by canShow alone.
+    int passt = 1, zuBreit = 100000;
+    while (zuBreit - passt > 1) {
+        const int mitte = (passt + zuBreit) / 2;
+        (f.canShow(std::string(mitte, 'x')) ? passt : zuBreit) = mitte;
+    }
+    ASSERT_GT(passt, 1000);
+    const std::pair<std::string, bool> faelle[] = {
+        {"", true},
+        {"\\frac{1}{4}\\cdot 12\\,\\text{kg}", true},
+        {"\\frac{1}", false},
+        {"\\kaputt", false},
+        {tief(TTexLayoutParameter::MAX_NESTING), true},
+        {tief(TTexLayoutParameter::MAX_NESTING + 1), false},
+        {std::string(passt, 'x'), true},
+        {std::string(passt + 1, 'x'), false},
+        {QString("a\\\\").repeated(3000).toStdString(), false},
+    };
+    for (const auto& [text, zeigbar] : faelle) {
+        const std::string wo = text.substr(0, 40);
+        f.show("a");
+        const QImage vorher = box.picture()->image();
+        EXPECT_EQ(f.canShow(text), zeigbar) << wo;
+        EXPECT_EQ(f.TexString(), "a") << wo;
+        EXPECT_EQ(box.picture()->image(), vorher) << wo;
+        EXPECT_EQ(zeigt(text), zeigbar) << wo;
+    }
+}
+
 TEST(AnsichtOhneKasten, ShowRaises)
 {
     TTexFormel f;
     f.parse("a");
     EXPECT_THROW(f.show(), Exception);
+    EXPECT_FALSE(f.canShow("a"));
 }
 
 TEST(AnsichtKonstanten, ArePerObject)

@@ -111,7 +111,7 @@ TEST_F(VerlaufTest, IsCreatedOnFirstUseAndReadsBackWhatWasWritten)
     }
     TVerlauf v(pfad());
     ASSERT_TRUE(v.Offen());
-    const std::vector<TAntwort> gelesen = v.Antworten();
+    const std::vector<TAntwort> gelesen = v.Antworten().value_or(std::vector<TAntwort>{});
     ASSERT_EQ(gelesen.size(), geschrieben.size());
     for (std::size_t i = 0; i < gelesen.size(); ++i)
         ErwarteGleich(gelesen[i], geschrieben[i]);
@@ -160,7 +160,7 @@ TEST_F(VerlaufTest, AnAnswerSurvivesAKillRightAfterIt)
 
     TVerlauf v(pfad());
     ASSERT_TRUE(v.Offen());
-    const std::vector<TAntwort> gelesen = v.Antworten();
+    const std::vector<TAntwort> gelesen = v.Antworten().value_or(std::vector<TAntwort>{});
     ASSERT_EQ(gelesen.size(), 1u);
     EXPECT_EQ(gelesen[0].Art(), aaFindeG1u);
     EXPECT_EQ(gelesen[0].Eingabe, "17 kg");
@@ -191,7 +191,7 @@ TEST_P(UnbrauchbareDatei, IsReportedAndLeftAlone)
         TVerlauf v(pfad());
         EXPECT_EQ(v.Fehler(), f.Fehler);
         EXPECT_FALSE(v.Speichere(Beispiel(0)));
-        EXPECT_TRUE(v.Antworten().empty());
+        EXPECT_FALSE(v.Antworten());
     }
     EXPECT_EQ(Inhalt(pfad()), vorher);
 }
@@ -235,13 +235,115 @@ TEST_F(VerlaufTest, APageDamagedInsideIsFoundOnOpening)
     EXPECT_EQ(Inhalt(pfad()), daten);
 }
 
-TEST_F(VerlaufTest, AnEmptyFileBecomesAHistory)
+TEST_F(VerlaufTest, AnEmptyFileBecomesAHistoryForItsOwnerOnly)
 {
     ASSERT_TRUE(Schreibe(pfad(), QByteArray()));
+    ASSERT_TRUE(QFile::setPermissions(pfad(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                  | QFileDevice::ReadOther));
     TVerlauf v(pfad());
     ASSERT_TRUE(v.Offen());
     EXPECT_TRUE(v.Speichere(Beispiel(3)));
-    EXPECT_EQ(v.Antworten().size(), 1u);
+    EXPECT_EQ(v.Antworten().value().size(), 1u);
+    EXPECT_EQ(QFile::permissions(pfad()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+}
+
+TEST_F(VerlaufTest, ALinkInTheFilesPlaceIsNotFollowed)
+{
+    const QString anderswo = ordner.Pfad() + QStringLiteral("/brief.txt");
+    ASSERT_TRUE(Schreibe(anderswo, QByteArray()));
+    const QString fehlt = ordner.Pfad() + QStringLiteral("/fehlt.sqlite");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad()).absolutePath()));
+    for (const QString& ziel : {anderswo, fehlt}) {
+        SCOPED_TRACE(ziel.toStdString());
+        QFile::remove(pfad());
+        ASSERT_TRUE(QFile::link(ziel, pfad()));
+        {
+            TVerlauf v(pfad());
+            EXPECT_EQ(v.Fehler(), TVerlaufFehler::Verknuepfung);
+            EXPECT_FALSE(v.Speichere(Beispiel(0)));
+        }
+        EXPECT_TRUE(QFileInfo(pfad()).isSymLink());
+    }
+    EXPECT_EQ(Inhalt(anderswo), QByteArray());
+    EXPECT_FALSE(QFile::exists(fehlt));
+}
+
+// Another program that holds the file: an open write transaction of its own
+// connection, as sqlite3 or a second trainer in the middle of a write.
+class Sperre {
+public:
+    explicit Sperre(const QString& Pfad)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sperre"));
+        db.setDatabaseName(Pfad);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        EXPECT_TRUE(db.open());
+        EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    ~Sperre() { Loese(); }
+    void Loese()
+    {
+        if (!QSqlDatabase::contains(QStringLiteral("sperre")))
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("sperre"));
+            QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("sperre"));
+    }
+};
+
+TEST_F(VerlaufTest, AnswersWaitInOrderWhileAnotherProgramHoldsTheFile)
+{
+    std::vector<TAntwort> geschrieben{Beispiel(0)};
+    {
+        TVerlauf v(pfad());
+        ASSERT_TRUE(v.Speichere(geschrieben[0]));
+        Sperre sperre(pfad());
+        for (int i = 1; i <= 6; ++i) {
+            geschrieben.push_back(Beispiel(i));
+            EXPECT_TRUE(v.Speichere(geschrieben.back()));
+            EXPECT_TRUE(v.Offen());
+            EXPECT_EQ(v.Stau(), TVerlaufStau::Belegt);
+            EXPECT_EQ(v.Wartende(), i);
+        }
+        EXPECT_FALSE(v.Antworten());
+        EXPECT_TRUE(v.Offen());
+        sperre.Loese();
+        // The next try writes what waited, before anything newer.
+        const std::optional<std::vector<TAntwort>> gelesen = v.Antworten();
+        ASSERT_TRUE(gelesen);
+        EXPECT_EQ(gelesen->size(), 7u);
+        EXPECT_EQ(v.Stau(), TVerlaufStau::Keiner);
+        EXPECT_EQ(v.Wartende(), 0);
+        // Answers still waiting when the history closes are written then.
+        Sperre nochmal(pfad());
+        geschrieben.push_back(Beispiel(7));
+        EXPECT_TRUE(v.Speichere(geschrieben.back()));
+        EXPECT_EQ(v.Wartende(), 1);
+    }
+    TVerlauf v(pfad());
+    const std::vector<TAntwort> gelesen = v.Antworten().value_or(std::vector<TAntwort>{});
+    ASSERT_EQ(gelesen.size(), geschrieben.size());
+    for (std::size_t i = 0; i < gelesen.size(); ++i)
+        ErwarteGleich(gelesen[i], geschrieben[i]);
+}
+
+TEST_F(VerlaufTest, AFileHeldWhileOpeningIsTakenUpLater)
+{
+    {
+        TVerlauf v(pfad());
+        ASSERT_TRUE(v.Speichere(Beispiel(0)));
+    }
+    Sperre sperre(pfad());
+    TVerlauf v(pfad());
+    EXPECT_TRUE(v.Offen());
+    EXPECT_TRUE(v.Speichere(Beispiel(1)));
+    EXPECT_EQ(v.Stau(), TVerlaufStau::Belegt);
+    sperre.Loese();
+    EXPECT_TRUE(v.SchreibeWartende());
+    EXPECT_EQ(v.Antworten().value().size(), 2u);
 }
 
 TEST_F(VerlaufTest, AFolderThatCannotBeMadeIsReported)
@@ -275,9 +377,9 @@ TEST_F(VerlaufTest, RowsTheTrainerCannotReadAreSkippedAndKept)
                 });
     TVerlauf v(pfad());
     ASSERT_TRUE(v.Offen());
-    EXPECT_EQ(v.Antworten().size(), 1u);
+    EXPECT_EQ(v.Antworten().value().size(), 1u);
     ASSERT_TRUE(v.Speichere(Beispiel(1)));
-    EXPECT_EQ(v.Antworten().size(), 2u);
+    EXPECT_EQ(v.Antworten().value().size(), 2u);
 }
 
 TEST_F(VerlaufTest, TheMessagesNameTheFileInGerman)
@@ -289,8 +391,16 @@ TEST_F(VerlaufTest, TheMessagesNameTheFileInGerman)
                              "Datei unverändert."));
     EXPECT_EQ(VerlaufMeldung(TVerlaufFehler::NichtSchreibbar, p),
               QStringLiteral("Der Lernverlauf kann nicht in\r„/home/paula/.local/share/quotaro/verlauf.sqlite“\r"
-                             "gespeichert werden. Der Ordner oder die Datei ist nicht\rbeschreibbar, oder der "
-                             "Datenträger ist voll.\rQuotaro läuft ohne Verlauf weiter."));
+                             "gespeichert werden. Der Ordner oder die Datei ist nicht beschreibbar.\rQuotaro läuft "
+                             "ohne Verlauf weiter."));
+    // A file held by another program, or a full disk, only delays: the answers wait.
+    EXPECT_EQ(VerlaufMeldung(TVerlaufStau::Belegt, p),
+              QStringLiteral("Der Lernverlauf in\r„/home/paula/.local/share/quotaro/verlauf.sqlite“\rist gerade von "
+                             "einem anderen Programm belegt.\rQuotaro behält deine Antworten und speichert sie, "
+                             "sobald die Datei frei ist."));
+    EXPECT_TRUE(VerlaufMeldung(TVerlaufStau::Voll, p).contains(QStringLiteral("ist voll.")));
+    EXPECT_TRUE(VerlaufMeldung(TVerlaufStau::Keiner, p).isEmpty());
+    EXPECT_TRUE(VerlaufMeldung(TVerlaufFehler::Verknuepfung, p).contains(QStringLiteral("Verknüpfung")));
     EXPECT_TRUE(VerlaufMeldung(TVerlaufFehler::NeuereVersion, p).contains(QStringLiteral("neueren Version")));
     EXPECT_TRUE(VerlaufMeldung(TVerlaufFehler::TreiberFehlt, p).contains(QStringLiteral("libqt6sql6-sqlite")));
     EXPECT_TRUE(VerlaufMeldung(TVerlaufFehler::Keiner, p).isEmpty());

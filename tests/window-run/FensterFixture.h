@@ -48,6 +48,7 @@ public:
     void SetAlignment(TFormelAusrichtung a) override { FA.Ausrichtung = a; }
     void show(std::string_view s) override { FA.Gezeigt.emplace_back(s); }
     void resetAndShow() override { FA.Gezeigt.emplace_back(); }
+    bool canShow(std::string_view) override { return true; }
 
 private:
     TAufzeichnung& FA;

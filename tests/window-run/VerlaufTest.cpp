@@ -7,6 +7,13 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace quotaro;
 using namespace quotaro::test;
@@ -19,7 +26,7 @@ protected:
     {
         TVerlauf v(datenordner.Verlaufsdatei());
         EXPECT_TRUE(v.Offen());
-        return v.Antworten();
+        return v.Antworten().value_or(std::vector<TAntwort>{});
     }
     // A mistake of today in the history, as a past run stored it.
     void speichereFehler(const TProzentVorgabe& Vorgabe, const std::string& Aufgabenstellung = {})
@@ -118,6 +125,86 @@ TEST_F(VerlaufFenster, ADamagedHistoryIsToldOnceAndTheTrainerGoesOnWithoutIt)
     QFile datei(datenordner.Verlaufsdatei());
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(), kaputt);
+}
+
+// Another program holds the history in a write transaction for up to five
+// seconds, from a thread of its own, unless the test lets go earlier.
+class FremdeSperre {
+public:
+    explicit FremdeSperre(const QString& Pfad)
+        : FFaden([this, Pfad] { Halte(Pfad); })
+    {
+        std::unique_lock<std::mutex> l(FMutex);
+        FWechsel.wait(l, [this] { return FGesperrt; });
+    }
+    ~FremdeSperre() { Loese(); }
+    // True when the lock was still held, so nobody waited it out.
+    bool Loese()
+    {
+        {
+            const std::lock_guard<std::mutex> l(FMutex);
+            FLoesen = true;
+        }
+        FWechsel.notify_all();
+        if (FFaden.joinable())
+            FFaden.join();
+        return !FVonSelbst;
+    }
+
+private:
+    void Halte(const QString& Pfad)
+    {
+        const QString name = QStringLiteral("fremd");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(Pfad);
+            db.open();
+            QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            std::unique_lock<std::mutex> l(FMutex);
+            FGesperrt = true;
+            FWechsel.notify_all();
+            FVonSelbst = !FWechsel.wait_for(l, std::chrono::seconds(5), [this] { return FLoesen; });
+            QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    std::mutex FMutex;
+    std::condition_variable FWechsel;
+    bool FGesperrt = false, FLoesen = false, FVonSelbst = false;
+    std::thread FFaden;
+};
+
+TEST_F(VerlaufFenster, AHeldHistoryLosesNoAnswerAndNeverStopsTheWindow)
+{
+    strgEnter();
+    richtigeAntwort();
+    enter();
+    ASSERT_EQ(gespeichert().size(), 1u);
+    std::vector<std::string> aufgaben{gespeichert()[0].Aufgabe.Aufgabenstellung};
+    {
+        FremdeSperre sperre(datenordner.Verlaufsdatei());
+        for (int i = 0; i < 6; ++i) {
+            aufgaben.push_back(gestellt());
+            richtigeAntwort();
+            enter();
+        }
+        // Had any answer waited for the file, the lock would have run out.
+        EXPECT_TRUE(sperre.Loese());
+    }
+    ASSERT_EQ(box.Boxen.size(), 1u);
+    EXPECT_EQ(box.Boxen[0].Text, VerlaufMeldung(TVerlaufStau::Belegt, datenordner.Verlaufsdatei()));
+    EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Information);
+    // The next answer writes those that waited, in their order, before itself.
+    aufgaben.push_back(gestellt());
+    richtigeAntwort();
+    const std::vector<TAntwort> v = gespeichert();
+    ASSERT_EQ(v.size(), aufgaben.size());
+    for (std::size_t i = 0; i < v.size(); ++i)
+        EXPECT_EQ(v[i].Aufgabe.Aufgabenstellung, aufgaben[i]) << i;
+    EXPECT_EQ(static_cast<int>(v.size()), f->Lauf().AufgabenRichtig());
+    EXPECT_EQ(box.Boxen.size(), 1u);
 }
 
 TEST_F(VerlaufFenster, TheProgressPageShowsTheFiguresAndReadsAsTables)

@@ -182,22 +182,35 @@ void TQtTexCanvas::finish() const
         FPainter.end();
 }
 
-int TQtTexCanvas::toDevice(int logical) const
+namespace {
+
+int deviceLength(int logical, qreal ratio)
 {
-    return static_cast<int>(std::clamp<long long>(std::llround(logical * FRatio), INT_MIN, INT_MAX));
+    return static_cast<int>(std::clamp<long long>(std::llround(logical * ratio), INT_MIN, INT_MAX));
 }
+
+} // namespace
+
+bool TQtTexCanvas::fits(int width, int height, qreal devicePixelRatio)
+{
+    if (width <= 0 || height <= 0)
+        return true;
+    const long long w = deviceLength(width, devicePixelRatio), h = deviceLength(height, devicePixelRatio);
+    // QPainter's rasterizer works only within 16-bit coordinates, and the
+    // picture of a formula has no business being larger than that.
+    return w <= MaxDeviceSide && h <= MaxDeviceSide && w * h <= MaxDevicePixels;
+}
+
+int TQtTexCanvas::toDevice(int logical) const { return deviceLength(logical, FRatio); }
 
 QImage TQtTexCanvas::newPicture(int width, int height, TTexRGB background) const
 {
     if (width <= 0 || height <= 0)
         return {};
-    const long long w = toDevice(width), h = toDevice(height);
-    // QPainter's rasterizer works only within 16-bit coordinates, and the
-    // picture of a formula has no business being larger than that.
-    if (w > MaxDeviceSide || h > MaxDeviceSide || w * h > MaxDevicePixels)
+    if (!fits(width, height, FRatio))
         throw Exception("Error in TQtTexCanvas.resize: a picture of " + GanzzahlText(width) + " x "
                         + GanzzahlText(height) + " pixels is too large");
-    QImage next(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+    QImage next(toDevice(width), toDevice(height), QImage::Format_RGB32);
     if (next.isNull())
         throw Exception("Error in TQtTexCanvas.resize: no memory for a picture of " + GanzzahlText(width) + " x "
                         + GanzzahlText(height) + " pixels");

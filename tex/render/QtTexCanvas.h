@@ -37,6 +37,10 @@ public:
     static constexpr long long MaxDeviceSide = 32767;
     static constexpr long long MaxDevicePixels = 1LL << 26;
 
+    // Whether a picture of this logical size at this density stays within
+    // the limits above; an empty size always does.
+    static bool fits(int width, int height, qreal devicePixelRatio);
+
     explicit TQtTexCanvas(qreal devicePixelRatio = 1.0);
     ~TQtTexCanvas() override;
     // A copy holds the picture with everything drawn so far.

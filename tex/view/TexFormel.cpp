@@ -45,15 +45,17 @@ TTexFormel& TTexFormel::parse(std::string_view s)
     return *this;
 }
 
-TTexBox TTexFormel::measure(int fontSize)
+TTexBox TTexFormel::measure(int fontSize) { return measureAtoms(FParser, fontSize); }
+
+TTexBox TTexFormel::measureAtoms(TTexAtomList& atoms, int fontSize)
 {
-    if (isEmpty())
+    if (atoms.isEmpty())
         return {};
     // Widths depend on the quality the text is drawn in.
     TTexLayoutParameter& p = FParameter;
     for (TMeasuredFont* f : {&p.fontText, &p.fontFunction, &p.fontVariable, &p.fontGreek, &p.fontSymbol, &p.fontNumber})
         f->FAntialias = p.RENDER_ANTIALIAS;
-    return TTexLayout(FParser, p, nullptr, 0).CalcOrShowBlock(0, high(), 0, true, fontSize, 0);
+    return TTexLayout(atoms, p, nullptr, 0).CalcOrShowBlock(0, atoms.high(), 0, true, fontSize, 0);
 }
 
 void TTexFormel::draw(TTexCanvas& canvas, int x, int y, int fontSize, TTexRGB textColor)
@@ -61,6 +63,26 @@ void TTexFormel::draw(TTexCanvas& canvas, int x, int y, int fontSize, TTexRGB te
     if (isEmpty())
         return;
     TTexLayout(FParser, FParameter, &canvas, textColor).CalcOrShowBlock(0, high(), x, true, fontSize, y);
+}
+
+TTexFormel::TPlacement TTexFormel::placement(const TTexBox& b) const
+{
+    const int boxW = FScrollBox->width();
+    const int boxH = FScrollBox->height();
+    const int breite = FLeftBorder + b.width + FRightBorder;
+    const int exakteHoehe = b.exactAscent + b.exactDescent;
+    int x = FLeftBorder;
+    if (FAlignment != taLeftJustify && boxW >= breite)
+        x = FAlignment == taCenter ? (boxW - breite) / 2 + FLeftBorder : boxW - b.width - FRightBorder;
+    int t = FUpperBorder;
+    if (FVerticalAlignment != taAlignTop && boxH >= exakteHoehe + FUpperBorder + FLowerBorder)
+        t = FVerticalAlignment == taVerticalCenter
+                ? (boxH - exakteHoehe - FUpperBorder - FLowerBorder) / 2 + FUpperBorder
+                : boxH - exakteHoehe - FLowerBorder;
+    // The picture reaches from the box's corner to the formula's far borders
+    // and no further: the box paints the rest in its colour, and the formula
+    // stands where the alignment puts it.
+    return {x, t, x + b.width + FRightBorder, t + exakteHoehe + FLowerBorder};
 }
 
 void TTexFormel::show()
@@ -76,7 +98,6 @@ void TTexFormel::show()
     const int s = FScrollBox->FontPointSize;
     const TTexBox b = measure(s);
     const int breite = FLeftBorder + b.width + FRightBorder;
-    const int exakteHoehe = b.exactAscent + b.exactDescent;
 
     if (!isEmpty() && !FScrollBox->NoScrolling) {
         FScrollBox->setHorizontalScrollBarPolicy(boxW < breite ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -84,30 +105,35 @@ void TTexFormel::show()
             boxH < FUpperBorder + b.ascent + b.exactDescent + 20 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     }
 
-    int x = FLeftBorder;
-    if (FAlignment != taLeftJustify && boxW >= breite)
-        x = FAlignment == taCenter ? (boxW - breite) / 2 + FLeftBorder : boxW - b.width - FRightBorder;
-    int t = FUpperBorder;
-    if (FVerticalAlignment != taAlignTop && boxH >= exakteHoehe + FUpperBorder + FLowerBorder)
-        t = FVerticalAlignment == taVerticalCenter
-                ? (boxH - exakteHoehe - FUpperBorder - FLowerBorder) / 2 + FUpperBorder
-                : boxH - exakteHoehe - FLowerBorder;
-    // The picture reaches from the box's corner to the formula's far borders
-    // and no further: the box paints the rest in its colour, and the formula
-    // stands where the alignment puts it.
+    const TPlacement l = placement(b);
     // The box lets go of the last picture, so the buffer is drawn in place
     // rather than copied first; whatever happens, the box gets it back.
     FScrollBox->releasePicture();
     try {
-        FImageBuffer->clear(x + b.width + FRightBorder, t + exakteHoehe + FLowerBorder, hintergrund);
+        FImageBuffer->clear(l.width, l.height, hintergrund);
         if (!isEmpty())
-            draw(*FImageBuffer, x, t + b.exactAscent, s, fromQColor(FScrollBox->FontColor));
+            draw(*FImageBuffer, l.x, l.y + b.exactAscent, s, fromQColor(FScrollBox->FontColor));
     } catch (...) {
         FScrollBox->setPicture(FImageBuffer->image());
         throw;
     }
     FScrollBox->setPicture(FImageBuffer->image());
     FScrollBox->SetVorlesetext(QString::fromStdString(Vorlesetext(FParser)));
+}
+
+bool TTexFormel::canShow(std::string_view s)
+{
+    if (!FScrollBox)
+        return false;
+    try {
+        TTexParser probe(TTexLayoutParameter::MAX_NESTING);
+        probe.parse(s);
+        const TPlacement l = placement(measureAtoms(probe, FScrollBox->FontPointSize));
+        return TQtTexCanvas::fits(l.width, l.height, FScrollBox->devicePixelRatioF());
+    } catch (const std::exception&) {
+        // Whatever keeps the text from being laid out keeps it from the screen.
+        return false;
+    }
 }
 
 void TTexFormel::show(std::string_view s)

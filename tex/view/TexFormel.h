@@ -45,6 +45,10 @@ public:
     // Lays out and draws the atoms into the buffer and puts it on screen.
     void show();
     void show(std::string_view s);
+    // Whether show(s) would draw s on the box as it is now: s parses, lays
+    // out and its picture fits what the canvas takes. What the formula
+    // holds stays as it is; without a box nothing can be shown.
+    bool canShow(std::string_view s);
 
     // The two passes on their own, for tools and tests: measure the root
     // block at a font size; draw it into any canvas with its first baseline
@@ -65,6 +69,14 @@ public:
     const TQtTexCanvas* buffer() const { return FImageBuffer.get(); }
 
 private:
+    // Where show puts a formula of these measures in the box, and how large
+    // its picture is.
+    struct TPlacement {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    TPlacement placement(const TTexBox& b) const;
+    TTexBox measureAtoms(TTexAtomList& atoms, int fontSize);
+
     TTexParser FParser{TTexLayoutParameter::MAX_NESTING};
     std::unique_ptr<TQtTexCanvas> FImageBuffer;
 };

@@ -3,6 +3,7 @@
 // together and all of them on the window's grey.
 
 #include "Bilder.h"
+#include "Datei.h"
 
 #include <QDir>
 #include <QFont>
@@ -30,9 +31,10 @@ int Zeilen(TBild bild)
 
 bool Speichere(const QImage& image, const QString& pfad)
 {
-    if (image.save(pfad, "PNG"))
+    const QString fehler = SchreibePng(pfad, image);
+    if (fehler.isEmpty())
         return true;
-    std::fprintf(stderr, "bilder-vorschau: cannot write %s\n", qPrintable(pfad));
+    std::fprintf(stderr, "bilder-vorschau: %s\n", qPrintable(fehler));
     return false;
 }
 

@@ -4,6 +4,7 @@
 // and the user's own history is never touched.
 
 #include "Clock.h"
+#include "Datei.h"
 #include "Fortschrittsseite.h"
 #include "ProzentPools.h"
 #include "Random.h"
@@ -107,8 +108,9 @@ int main(int argc, char* argv[])
         fenster.show();
         fenster.ZeigeFortschritt();
         const QImage bild = fenster.grab().toImage();
-        if (!bild.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-            std::cerr << "fortschritt-bild: cannot write " << argv[1] << "\n";
+        const QString grund = SchreibePng(QString::fromLocal8Bit(argv[1]), bild);
+        if (!grund.isEmpty()) {
+            std::cerr << "fortschritt-bild: " << grund.toStdString() << "\n";
             fehler = 1;
         }
     }

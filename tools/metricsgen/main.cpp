@@ -3,6 +3,7 @@
 // together with the cell height and ascent Qt reports for sizes 1..150.
 // The output depends only on the face files and the rasterizer.
 
+#include "Datei.h"
 #include "FaceRegistry.h"
 #include "GlyphInk.h"
 #include "Zahltext.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <fstream>
 #include <iostream>
 #include <locale>
 #include <sstream>
@@ -142,11 +142,11 @@ int main(int argc, char** argv)
     }
     out << "\n} // namespace quotaro\n";
 
-    std::ofstream file(argv[1], std::ios::binary);
-    file << out.str();
-    file.close();
-    if (!file) {
-        std::cerr << "quotaro-metricsgen: cannot write '" << argv[1] << "'\n";
+    const std::string tabellen = out.str();
+    const QString fehler = quotaro::SchreibeDatei(
+        QString::fromLocal8Bit(argv[1]), QByteArrayView(tabellen.data(), static_cast<qsizetype>(tabellen.size())));
+    if (!fehler.isEmpty()) {
+        std::cerr << "quotaro-metricsgen: " << fehler.toStdString() << "\n";
         return 1;
     }
     return 0;

@@ -9,7 +9,6 @@
 #include "Zahltext.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -218,14 +217,7 @@ int runRender(const Args& args)
             QPainter maler(&bild);
             maler.drawImage(QPoint(0, 0), puffer.image());
         }
-        QByteArray png;
-        QBuffer pngDaten(&png);
-        pngDaten.open(QIODevice::WriteOnly);
-        if (!bild.save(&pngDaten, "PNG")) {
-            std::cerr << "quotaro-cli render: Das Bild lässt sich nicht als PNG setzen.\n";
-            return 1;
-        }
-        const QString schreibfehler = SchreibeDatei(QString::fromStdString(o->datei), png);
+        const QString schreibfehler = SchreibePng(QString::fromStdString(o->datei), bild);
         if (!schreibfehler.isEmpty()) {
             std::cerr << "quotaro-cli render: " << schreibfehler.toStdString() << "\n";
             return 3;

@@ -7,6 +7,8 @@
 #include "Ergebnistabelle.h"
 #include "Klasse.h"
 #include "Pruefungsentwurf.h"
+#include "Verlauf.h"
+#include "Zahltext.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/mount.h>
 
 using namespace quotaro;
@@ -35,14 +38,17 @@ protected:
         FGemountet = true;
         for (const char* name : {"alt.csv", "alt.pdf", "zettel.pdf", "blatt.pdf", "formel.png"})
             ASSERT_EQ(SchreibeDatei(Pfad(name), AlterInhalt), QString());
-        // The rest of the disk, to its last block.
+        Fuelle();
+        FVorher = Eintraege();
+    }
+    // The rest of the disk, to its last block.
+    void Fuelle()
+    {
         QFile fueller(Pfad("fueller"));
         ASSERT_TRUE(fueller.open(QIODevice::WriteOnly));
         const QByteArray block(4096, 'x');
         while (fueller.write(block) == block.size() && fueller.flush()) {
         }
-        fueller.close();
-        FVorher = Eintraege();
     }
     void TearDown() override
     {
@@ -120,6 +126,37 @@ TEST_F(VollerDatentraeger, TheToolEndsWithStatus3AndKeepsTheOldFile)
             << lauf.err.toStdString();
         AltesBleibt(f.datei);
     }
+}
+
+TEST_F(VollerDatentraeger, TheHistoryKeepsItsAnswersUntilThereIsRoomAgain)
+{
+    ASSERT_TRUE(QFile::remove(Pfad("fueller")));
+    const auto antwort = [](int i) {
+        TAntwort a;
+        a.Zeit = QDateTime(QDate(2026, 12, 7), QTime(9, 0).addSecs(i));
+        a.Ergebnis = LsgRichtig;
+        a.Aufgabe.Vorgabe = {aaFindeW0, 3, 4, 1.0 + i, "kg", 1};
+        a.Aufgabe.Aufgabenstellung = "\\text{Aufgabe " + GanzzahlText(i) + "}";
+        return a;
+    };
+    TVerlauf verlauf(Pfad("verlauf.sqlite"));
+    ASSERT_TRUE(verlauf.Speichere(antwort(0)));
+    Fuelle();
+    // Enough to need pages the disk does not have.
+    for (int i = 1; i <= 40; ++i)
+        ASSERT_TRUE(verlauf.Speichere(antwort(i)));
+    EXPECT_TRUE(verlauf.Offen());
+    EXPECT_EQ(verlauf.Stau(), TVerlaufStau::Voll);
+    EXPECT_GT(verlauf.Wartende(), 0);
+    ASSERT_TRUE(QFile::remove(Pfad("fueller")));
+    EXPECT_TRUE(verlauf.SchreibeWartende());
+    TVerlauf wieder(Pfad("verlauf.sqlite"));
+    const std::optional<std::vector<TAntwort>> gelesen = wieder.Antworten();
+    ASSERT_TRUE(gelesen);
+    ASSERT_EQ(gelesen->size(), 41u);
+    for (int i = 0; i <= 40; ++i)
+        EXPECT_EQ((*gelesen)[static_cast<std::size_t>(i)].Aufgabe.Aufgabenstellung,
+                  antwort(i).Aufgabe.Aufgabenstellung);
 }
 
 TEST_F(VollerDatentraeger, AReadOnlyDiskIsNamed)

@@ -1,0 +1,48 @@
+#include "Anwendung.h"
+
+#include "MessageBox.h"
+
+#include <QDebug>
+
+#include <exception>
+
+namespace quotaro {
+
+TAnwendung::TAnwendung(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TAnwendung::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        Melde(QString::fromUtf8(e.what()));
+    } catch (...) {
+        Melde(QStringLiteral("unbekannt"));
+    }
+    return false;
+}
+
+QString TAnwendung::Meldungstext(const QString& Grund)
+{
+    return QStringLiteral("Quotaro konnte eine Anzeige nicht aufbauen und arbeitet weiter.\r(Grund: %1)").arg(Grund);
+}
+
+void TAnwendung::Melde(const QString& Grund)
+{
+    qWarning().noquote() << "Quotaro:" << Grund;
+    if (FMeldet || FGemeldet.contains(Grund))
+        return;
+    FGemeldet << Grund;
+    FMeldet = true;
+    try {
+        Meldung(activeWindow(), Meldungstext(Grund), QStringLiteral("Quotaro"), TBoxIcon::Warnung);
+    } catch (...) {
+        // The box itself failed; the program still goes on.
+    }
+    FMeldet = false;
+}
+
+} // namespace quotaro

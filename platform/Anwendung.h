@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+
+namespace quotaro {
+
+// The application object of the trainer and of the desk. An exception that
+// reaches the event loop (a formula the typesetter refuses, any other fault
+// of a handler) ends here: the user is told in a box, and the program goes
+// on. Each reason is told once, and none while a box of this kind is open,
+// whose own events might fail again; every one goes to standard error.
+class TAnwendung : public QApplication {
+public:
+    TAnwendung(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // What the box says for a fault with this reason (German).
+    static QString Meldungstext(const QString& Grund);
+
+private:
+    void Melde(const QString& Grund);
+
+    QStringList FGemeldet;
+    bool FMeldet = false;
+};
+
+} // namespace quotaro
