@@ -1,6 +1,6 @@
 #include "Ausgabe.h"
 
-#include "Zahltext.h"
+#include "Datei.h"
 
 #include <cerrno>
 #include <iostream>
@@ -8,20 +8,7 @@
 
 namespace quotaro::cli {
 
-std::string Standardausgabe::fehlergrund() const
-{
-    switch (fehlernummer_) {
-    case EPIPE:
-        return "Der Empfänger hat sie geschlossen.";
-    case ENOSPC:
-    case EDQUOT:
-        return "Der Datenträger ist voll.";
-    case EFBIG:
-        return "Die Datei wäre zu groß.";
-    default:
-        return "Systemfehler " + GanzzahlText(fehlernummer_) + ".";
-    }
-}
+std::string Standardausgabe::fehlergrund() const { return Systemfehlergrund(fehlernummer_).toStdString(); }
 
 Standardausgabe::Standardausgabe()
     : vorher_(std::cout.rdbuf(this))
