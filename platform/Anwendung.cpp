@@ -30,6 +30,17 @@ QString TAnwendung::Meldungstext(const QString& Grund)
     return QStringLiteral("Quotaro konnte eine Anzeige nicht aufbauen und arbeitet weiter.\r(Grund: %1)").arg(Grund);
 }
 
+void TAnwendung::MeldeSpaeter(const QString& Grund)
+{
+    auto* anwendung = dynamic_cast<TAnwendung*>(QCoreApplication::instance());
+    if (!anwendung) {
+        qWarning().noquote() << "Quotaro:" << Grund;
+        return;
+    }
+    QMetaObject::invokeMethod(
+        anwendung, [anwendung, Grund] { anwendung->Melde(Grund); }, Qt::QueuedConnection);
+}
+
 void TAnwendung::Melde(const QString& Grund)
 {
     qWarning().noquote() << "Quotaro:" << Grund;

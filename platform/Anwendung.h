@@ -19,6 +19,12 @@ public:
 
     // What the box says for a fault with this reason (German).
     static QString Meldungstext(const QString& Grund);
+    // Tells a fault that was caught where it happened, such as a view that
+    // shows nothing instead of a formula it cannot typeset, as one that
+    // reached the event loop: from there, so that no box opens while a
+    // view is being built. Without this application object it only goes to
+    // standard error.
+    static void MeldeSpaeter(const QString& Grund);
 
 private:
     void Melde(const QString& Grund);

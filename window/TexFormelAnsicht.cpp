@@ -2,6 +2,7 @@
 
 #include "TexFormel.h"
 
+#include "Anwendung.h"
 #include "TexScrollBox.h"
 
 #include <exception>
@@ -47,10 +48,11 @@ public:
     {
         try {
             FFormel.show(s);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             // A formula that cannot be typeset leaves the view empty rather
-            // than the window half built.
+            // than the window half built, and is told all the same.
             resetAndShow();
+            TAnwendung::MeldeSpaeter(QString::fromUtf8(e.what()));
         }
     }
     void resetAndShow() override

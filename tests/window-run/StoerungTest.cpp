@@ -168,8 +168,9 @@ TEST_F(StoerungTest, AFaultWhileTheBoxIsOpenIsNotToldOnTopOfIt)
     TMessageBox::install(&box);
 }
 
-// A typeset view that cannot typeset a formula shows nothing instead of failing.
-TEST_F(StoerungTest, ATypesetViewShowsNothingOfAFormulaItCannotTypeset)
+// A typeset view that cannot typeset a formula shows nothing instead of
+// failing, and the fault is told once the event loop runs again.
+TEST_F(StoerungTest, ATypesetViewShowsNothingOfAFormulaItCannotTypesetAndTellsIt)
 {
     TTexScrollBox kasten;
     kasten.resize(400, 60);
@@ -181,6 +182,11 @@ TEST_F(StoerungTest, ATypesetViewShowsNothingOfAFormulaItCannotTypeset)
         EXPECT_NO_THROW(ansicht->show(text));
         EXPECT_EQ(kasten.Vorlesetext(), QString());
     }
+    EXPECT_TRUE(box.Boxen.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box.Boxen.size(), 3u);
+    for (const TBoxEintrag& b : box.Boxen)
+        EXPECT_TRUE(b.Text.startsWith(TAnwendung::Meldungstext(QString()).left(40))) << b.Text.toStdString();
 }
 
 // Stored problems with good numbers and words that do not typeset are left
