@@ -1,12 +1,14 @@
 #include "ErgebnisPruefung.h"
 
 #include "ErgebnisText.h"
+#include "Mailtext.h"
 #include "Pruefungsaufgaben.h"
 #include "Zahltext.h"
 
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <limits>
@@ -47,12 +49,14 @@ const Feld Felder[] = {
 };
 
 // The text without what mail adds: reply quoting before lines and blanks or
-// tabs at their ends. Neither can belong to a result, whose lines begin with
-// a marker and end in a value without blanks. Line ends become LF.
+// tabs at their ends, ASCII or not (a no-break space after a reply's quote
+// mark, ideographic spaces). Neither can belong to a result, whose lines
+// begin with a marker and end in a value that FeldMaskieren keeps free of
+// blanks. Line ends become LF.
 QString ohneMailZusaetze(const QString& text)
 {
     const auto zeilenEnde = [](QChar c) { return c == u'\n' || c == u'\r'; };
-    const auto rand = [](QChar c) { return c == u' ' || c == u'\t'; };
+    const auto rand = [](QChar c) { return c.isSpace(); };
     QString aus;
     aus.reserve(text.size());
     const qsizetype n = text.size();
@@ -128,6 +132,55 @@ std::optional<int> anzahl(const QString& ziffern)
     return static_cast<int>(*v);
 }
 
+// A stretch of the text that DateiText could not decode, and why.
+struct TUnlesbar {
+    qsizetype anfang = 0, ende = 0;
+    QString grund;
+};
+
+// The text without DateiText's marks of what it could not decode; unlesbar
+// gets those stretches, in order.
+QString ohneLesemarken(const QString& text, std::vector<TUnlesbar>& unlesbar)
+{
+    QString aus;
+    aus.reserve(text.size());
+    TUnlesbar offen;
+    bool istOffen = false;
+    const auto schliesse = [&] {
+        if (istOffen && offen.anfang < aus.size()) {
+            offen.ende = aus.size();
+            unlesbar.push_back(offen);
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != UnlesbarAnfang && c != UnlesbarEnde) {
+            aus += c;
+            continue;
+        }
+        schliesse();
+        istOffen = c == UnlesbarAnfang;
+        if (istOffen) {
+            qsizetype zeilenEnde = text.indexOf(u'\n', i);
+            if (zeilenEnde < 0)
+                zeilenEnde = text.size();
+            offen = {aus.size(), 0, text.mid(i + 1, zeilenEnde - i - 1)};
+            i = zeilenEnde;
+        }
+    }
+    schliesse();
+    return aus;
+}
+
+// The reason of the unreadable stretch that [von, bis) reaches into; none
+// when it reaches into none.
+const QString* unlesbarIn(const std::vector<TUnlesbar>& unlesbar, qsizetype von, qsizetype bis)
+{
+    const auto s = std::upper_bound(unlesbar.begin(), unlesbar.end(), von,
+                                    [](qsizetype pos, const TUnlesbar& u) { return pos < u.ende; });
+    return s != unlesbar.end() && s->anfang < bis ? &s->grund : nullptr;
+}
+
 // Reads "yyyy-MM-dd@HH:mm:ss", or "HH:mm:ss" on the day tagDavor, into ziel;
 // returns the reason when there is no such day or time.
 QString leseZeitpunkt(const QString& wert, QDate tagDavor, const QString& wo, QDateTime& ziel)
@@ -143,19 +196,48 @@ QString leseZeitpunkt(const QString& wert, QDate tagDavor, const QString& wo, QD
     const QTime zeit = QTime::fromString(uhrzeit, QStringLiteral("HH:mm:ss"));
     if (!zeit.isValid())
         return QStringLiteral("Die Uhrzeit %1 %2 gibt es nicht.").arg(uhrzeit, wo);
-    // Wall-clock times of the pupil's computer, compared without any zone.
+    // Wall-clock times of the pupil's computer, which the text gives without
+    // its zone; held as UTC so that no zone of this computer shifts them.
     ziel = QDateTime(tag, zeit, Qt::UTC);
     return {};
 }
 
+// Whether a clock somewhere went back between the wall-clock times start and
+// a later ende that it shows as earlier (both held as UTC, see leseZeitpunkt):
+// when summer time ends, the times of the hour before the change come again.
+// The text names no zone, so every zone counts; the answer is the same on
+// every teacher's computer.
+bool uhrZurueckgestellt(const QDateTime& start, const QDateTime& ende)
+{
+    // No zone is a day or more away from UTC.
+    const QDateTime von = ende.addDays(-1), bis = start.addDays(1);
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+        const QTimeZone zone(id);
+        for (const QTimeZone::OffsetData& wechsel : zone.transitions(von, bis)) {
+            // Before the change the clock shows up to atUtc + vorher, after it
+            // from atUtc + offsetFromUtc on: a run began before and ended after.
+            const int vorher = zone.offsetFromUtc(wechsel.atUtc.addSecs(-1));
+            if (start < wechsel.atUtc.addSecs(vorher) && wechsel.atUtc.addSecs(wechsel.offsetFromUtc) <= ende)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Fills the moments of the fields (of every result read, a changed one shows
-// them too) and returns why the program cannot have written the fields (see
-// BenutzernameBereinigen, ErgebnisZeilen and the share rules of the run);
-// empty when it can.
-QString leseInhalt(TGeprueftesErgebnis& e)
+// them too); returns why they are no moments, empty when they are.
+QString leseZeitpunkte(TGeprueftesErgebnis& e)
 {
     const QString startGrund = leseZeitpunkt(e.start, {}, QStringLiteral("beim Start"), e.startZeit);
     const QString endGrund = leseZeitpunkt(e.ende, e.startZeit.date(), QStringLiteral("beim Ende"), e.endZeit);
+    return startGrund.isEmpty() ? endGrund : startGrund;
+}
+
+// Returns why the program cannot have written the fields (see
+// BenutzernameBereinigen, ErgebnisZeilen and the share rules of the run);
+// empty when it can. zeitGrund is what leseZeitpunkte returned.
+QString leseInhalt(const TGeprueftesErgebnis& e, const QString& zeitGrund)
+{
     if (e.benutzer.contains(u' ') || e.benutzer.contains(u'@'))
         return QStringLiteral("Der Benutzername \"%1\" enthält ein Leerzeichen oder @; das Programm entfernt beide.")
             .arg(SichtbarerText(e.benutzer.left(40)));
@@ -166,14 +248,12 @@ QString leseInhalt(TGeprueftesErgebnis& e)
         if (!sekunden || *sekunden < 1)
             return QStringLiteral("Das Zeitlimit %1 schreibt das Programm so nicht.").arg(e.zeitlimit.left(40));
     }
-    if (!startGrund.isEmpty())
-        return startGrund;
-    if (!endGrund.isEmpty())
-        return endGrund;
+    if (!zeitGrund.isEmpty())
+        return zeitGrund;
     if (e.ende.contains(u'@') && e.endZeit.date() == e.startZeit.date())
         return QStringLiteral("Beim Ende steht das Datum des Starts; das Programm schreibt es dort nur, wenn die "
                               "Übung an einem anderen Tag endet.");
-    if (e.endZeit < e.startZeit)
+    if (e.endZeit < e.startZeit && !uhrZurueckgestellt(e.startZeit, e.endZeit))
         return QStringLiteral("Das Ende (%1) liegt vor dem Start (%2).")
             .arg(DeutscherZeitpunkt(e.endZeit), DeutscherZeitpunkt(e.startZeit));
     const auto richtig = anzahl(e.richtig);
@@ -307,8 +387,10 @@ TGeprueftesErgebnis pruefeEines(const QString& stueck, QByteArray& schluessel)
     }
     const QString summenZiffern = m.captured(0).toLower();
     const bool summeStimmt = Pruefsumme(roh) == summenZiffern;
-    QString inhalt = leseInhalt(e);
-    // Only a text the checksum vouches for is worth regenerating its problems.
+    const QString zeitGrund = leseZeitpunkte(e);
+    // Only a text the checksum vouches for is worth checking its contents and
+    // regenerating its problems.
+    QString inhalt = summeStimmt ? leseInhalt(e, zeitGrund) : QString();
     if (inhalt.isEmpty() && summeStimmt && !e.code.isEmpty())
         inhalt = pruefeExamen(e, antwortFelder);
     if (!summeStimmt) {
@@ -354,11 +436,14 @@ QString DeutscherZeitpunkt(const QDateTime& t) { return t.toString(QStringLitera
 void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGeprueftesErgebnis&)>& jedes,
                          const std::vector<TPruefungscode>& Erwartet)
 {
-    const QString bereinigt = ohneMailZusaetze(text);
+    std::vector<TUnlesbar> unlesbar;
+    const QString bereinigt = ohneLesemarken(ohneMailZusaetze(text), unlesbar);
     qsizetype start = bereinigt.indexOf(AppMarke);
     if (start < 0) {
         TGeprueftesErgebnis e;
-        e.grund = QStringLiteral("Der Text enthält kein Ergebnis (es fehlt %1).").arg(AppMarke);
+        e.grund = unlesbar.empty() ? QStringLiteral("Der Text enthält kein Ergebnis (es fehlt %1).").arg(AppMarke)
+                                   : QStringLiteral("Der Text enthält kein lesbares Ergebnis: %1")
+                                         .arg(SichtbarerText(unlesbar.front().grund.left(200)));
         jedes(e);
         return;
     }
@@ -368,6 +453,16 @@ void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGe
         const qsizetype naechstes = bereinigt.indexOf(AppMarke, start + AppMarke.size());
         QByteArray schluessel;
         TGeprueftesErgebnis e = pruefeEines(bereinigt.mid(start, naechstes < 0 ? -1 : naechstes - start), schluessel);
+        // A text read in the wrong charset cannot match its checksum, which
+        // then proves no change.
+        if (e.urteil == TGeprueftesErgebnis::Veraendert) {
+            const qsizetype ende = bereinigt.indexOf(SummenMarke, start) + SummenMarke.size() + 32;
+            if (const QString* grund = unlesbarIn(unlesbar, start, ende)) {
+                e.urteil = TGeprueftesErgebnis::Unlesbar;
+                e.grund = SichtbarerText(grund->left(200))
+                          + QStringLiteral(" Ob das Ergebnis verändert wurde, lässt sich so nicht prüfen.");
+            }
+        }
         if (!schluessel.isEmpty()) {
             const auto frueher = gelesen.constFind(schluessel);
             if (frueher != gelesen.cend())

@@ -28,9 +28,11 @@ struct TGeprueftesErgebnis {
     // for an exam also a score the answers do not give, answers that do not
     // fit the code, a start on another day than the code's).
     // AnderePruefung: genuine, but of no exam the teacher expects.
-    enum Urteil { Echt, Veraendert, Unmoeglich, KeinErgebnis, AnderePruefung };
+    // Unlesbar: the checksum does not match a text that could not be decoded
+    // (DateiText); whether it was changed cannot be told.
+    enum Urteil { Echt, Veraendert, Unmoeglich, KeinErgebnis, AnderePruefung, Unlesbar };
     Urteil urteil = KeinErgebnis;
-    QString grund;      // why it is no result text, why its contents are impossible or whose exam it is
+    QString grund;      // why it is no result text or unreadable, why its contents are impossible or whose exam it is
     int doppeltVon = 0; // the number (from 1) of an earlier result with the same text; 0 for none
     QString version, benutzer, optionen, zeitlimit, start, ende, richtig, gesamt, prozent;
     QDateTime startZeit, endZeit; // invalid where the text names no such moment
@@ -52,10 +54,13 @@ struct TGeprueftesErgebnis {
 // Finds every result in the text and checks its checksum and its contents;
 // for an exam it regenerates the problems from code and name and judges
 // every answer again. Line ends may be CR LF, LF or none; blanks before the
-// markers, reply quoting ("> ", ">> ") before lines and blanks or tabs at
-// line ends are what mail does to a text and are ignored, as is text around
-// the results. Calls jedes for each result in order, so a long text needs no
-// list of verdicts. A text without any result gives one KeinErgebnis.
+// markers, reply quoting ("> ", ">> ") before lines and blanks (any of
+// Unicode's, such as U+00A0) or tabs at either end of a line are what mail
+// does to a text and are ignored, as is text around the results. A result in
+// a stretch DateiText marked as unreadable whose checksum does not match is
+// Unlesbar, not Veraendert. Calls jedes for each result in order, so a long
+// text needs no list of verdicts. A text without any result gives one
+// KeinErgebnis.
 // Regenerating draws from the process-wide generator and rebuilds the pools.
 // With expected codes, a genuine result of practice or of another code is
 // AnderePruefung: anyone can make a code, only the teacher knows theirs.

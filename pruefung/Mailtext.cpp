@@ -146,17 +146,62 @@ int Hexziffer(char c)
     return -1;
 }
 
+// Text that could not be read, as far as it could, marked with the reason
+// (see DateiText).
+QString Unlesbar(const QString& grund, QString text)
+{
+    // Marks inside belong to the same stretch.
+    text.remove(QChar(UnlesbarAnfang));
+    text.remove(QChar(UnlesbarEnde));
+    return QChar(UnlesbarAnfang) + grund + u'\n' + text + u'\n' + QChar(UnlesbarEnde);
+}
+
+// Bytes as UTF-8; marked unreadable for the reason where they are none.
+QString AlsUtf8(QByteArrayView bytes, const QString& grund)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? Unlesbar(grund, text) : text;
+}
+
+// A charset's name as a mail gives it, for the teacher to read: the letters,
+// digits and signs that such names use, the first 40.
+QString Zeichensatzname(QByteArrayView name)
+{
+    QString s;
+    for (const char c : name.first(std::min<qsizetype>(name.size(), 40))) {
+        const bool zeichen = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
+                             || c == '_' || c == '.' || c == ':' || c == '+';
+        s += zeichen ? QLatin1Char(c) : QLatin1Char('?');
+    }
+    return s;
+}
+
 // Mail programs sometimes label UTF-8 as another charset, so bytes that are
-// UTF-8 are read as such; others in the charset the part names, or as UTF-8
-// with replacement characters where Qt knows no such charset.
+// UTF-8 are read as such, unless they hold a NUL and the part names a charset
+// (UTF-16 is full of them); others in the charset the part names.
 QString AlsText(const QByteArray& bytes, const QByteArray& zeichensatz)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
-    if (!utf8.hasError() || zeichensatz.isEmpty())
+    const bool istUtf8 = !utf8.hasError();
+    if (istUtf8 && (zeichensatz.isEmpty() || !bytes.contains('\0')))
         return text;
+    if (zeichensatz.isEmpty())
+        return Unlesbar(QStringLiteral("Die Mail nennt keinen Zeichensatz, und ihr Text ist kein UTF-8."), text);
     QStringDecoder decoder(zeichensatz.constData());
-    return decoder.isValid() ? QString(decoder.decode(bytes)) : text;
+    if (!decoder.isValid())
+        return istUtf8
+                   ? text
+                   : Unlesbar(
+                       QStringLiteral("Der Zeichensatz „%1“ der Mail ist unbekannt.").arg(Zeichensatzname(zeichensatz)),
+                       text);
+    const QString gelesen = decoder.decode(bytes);
+    if (decoder.hasError())
+        return Unlesbar(QStringLiteral("Der Text der Mail ist im Zeichensatz „%1“, den sie nennt, nicht gültig.")
+                            .arg(Zeichensatzname(zeichensatz)),
+                        gelesen);
+    return gelesen;
 }
 
 // Walks a mail or mailbox part by part and keeps the text of the plain-text
@@ -221,7 +266,7 @@ private:
         FText.truncate(FMailText);
         if (!FText.isEmpty())
             FText += u'\n';
-        FText += QString::fromUtf8(roh);
+        FText += AlsUtf8(roh, QStringLiteral("Die Mail lässt sich weder nach ihren Teilen noch als UTF-8 lesen."));
     }
 
     void Lies(QByteArrayView zeile)
@@ -419,11 +464,37 @@ QByteArray DecodiereQuotedPrintable(const QByteArray& Text)
     return aus;
 }
 
+namespace {
+
+QString OhneMarkeGelesen(const QByteArray& inhalt)
+{
+    if (std::optional<QString> mail = TMailleser(inhalt).Text())
+        return *std::move(mail);
+    return AlsUtf8(inhalt, QStringLiteral("Die Datei ist nicht in UTF-8 geschrieben."));
+}
+
+} // namespace
+
 QString DateiText(const QByteArray& Inhalt)
 {
-    if (std::optional<QString> mail = TMailleser(Inhalt).Text())
-        return *std::move(mail);
-    return QString::fromUtf8(Inhalt);
+    const std::optional<QStringConverter::Encoding> kodierung = QStringConverter::encodingForData(Inhalt);
+    if (!kodierung)
+        return OhneMarkeGelesen(Inhalt);
+    // Bytes after a UTF-8 mark may still be a mail with parts in other charsets.
+    if (*kodierung == QStringConverter::Utf8)
+        return OhneMarkeGelesen(Inhalt.sliced(3));
+    // UTF-16 or UTF-32: decoded whole, a mail in it is then read as UTF-8.
+    QStringDecoder decoder(*kodierung, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(Inhalt);
+    const qsizetype einheit =
+        *kodierung == QStringConverter::Utf32LE || *kodierung == QStringConverter::Utf32BE ? 4 : 2;
+    // As UTF-8, an unpaired surrogate becomes a replacement character.
+    const QString gelesen = OhneMarkeGelesen(text.toUtf8());
+    if (decoder.hasError() || Inhalt.size() % einheit != 0 || !text.isValidUtf16())
+        return Unlesbar(QStringLiteral("Die Datei ist als %1 gekennzeichnet, ihr Inhalt ist darin aber nicht gültig.")
+                            .arg(QString::fromLatin1(QStringConverter::nameForEncoding(*kodierung))),
+                        gelesen);
+    return gelesen;
 }
 
 } // namespace quotaro

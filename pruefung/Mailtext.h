@@ -13,15 +13,26 @@ namespace quotaro {
 //
 // The text of a file as results are read from it. For a mail or mailbox:
 // the text of its plain-text parts, each decoded from quoted-printable or
-// base64 where it was sent so, read as UTF-8 where its bytes are UTF-8 and
-// else in the charset the part names. Headers and parts of other types
-// (HTML, pictures) are left out, so a mail sent as text and as HTML gives
-// its result once. A mail is a text that begins with an mbox "From " line
+// base64 where it was sent so, read as UTF-8 where its bytes are UTF-8 (and
+// hold no NUL, unless the part names no charset) and else in the charset the
+// part names. Headers and parts of other types (HTML, pictures) are left
+// out, so a mail sent as text and as HTML gives its result once. A mail is a text that begins with an mbox "From " line
 // followed by a mail header, or with header lines, one of them From, Date,
 // Subject, MIME-Version, Content-Type or Received, up to a blank line. Any
 // other text comes back as it is, read as UTF-8; so does each mail whose
-// parts show no result while the mail as it stands does.
+// parts show no result while the mail as it stands does. A file that begins
+// with a byte order mark (UTF-16 as Windows editors save "Unicode", UTF-32,
+// UTF-8) is decoded by it before anything else.
+//
+// What cannot be read as text (a charset Qt does not know, bytes that are no
+// text in the charset named or in UTF-8) comes back as far as it can be read,
+// marked: a line of UnlesbarAnfang and the reason, the text, a line of
+// UnlesbarEnde. PruefeErgebnisTexte so tells a result that cannot be checked
+// from a changed one. Both are noncharacters, which no result holds.
 QString DateiText(const QByteArray& Inhalt);
+
+inline constexpr char16_t UnlesbarAnfang = u'\uFDD0';
+inline constexpr char16_t UnlesbarEnde = u'\uFDD1';
 
 // Quoted-printable as mail programs write it: "=" and two hex digits are a
 // byte, "=" at a line's end joins it to the next, blanks at a line's end

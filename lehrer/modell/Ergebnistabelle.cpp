@@ -60,6 +60,8 @@ QString Statustext(const TGeprueftesErgebnis& e)
     case TGeprueftesErgebnis::Unmoeglich:
     case TGeprueftesErgebnis::AnderePruefung:
         return QStringLiteral("nicht echt: ") + e.grund;
+    case TGeprueftesErgebnis::Unlesbar:
+        return QStringLiteral("nicht lesbar: ") + e.grund;
     case TGeprueftesErgebnis::KeinErgebnis:
         break;
     }

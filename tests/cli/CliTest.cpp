@@ -305,6 +305,40 @@ TEST(Cli, AFailedWriteEndsEveryCommandWithAMessage)
     }
 }
 
+// judge holds one line at a time: a line longer than any answer, or more
+// input than verify takes, ends it with status 2 after the verdicts before.
+// /dev/zero has no line end at all.
+TEST(CliJudge, ALongLineOrAHugeInputEndsWithStatusTwo)
+{
+    const QString zuLang = "quotaro-cli judge: Zeile %1 ist länger als 64 KiB und wird nicht bewertet; eine Antwort "
+                           "ist nur wenige Zeichen lang.\n";
+    const QByteArray vierMiB = (QByteArray(64 * 1024 - 1, 'x') + '\n').repeated(64);
+    const struct {
+        const char* name;
+        QByteArray eingabe;
+        int status;
+        qsizetype urteile;
+        QString err;
+    } faelle[] = {
+        {"a line of 64 KiB", "5\n" + QByteArray(64 * 1024, 'x') + "\n", 0, 2, ""},
+        {"a longer line", "5\n" + QByteArray(64 * 1024 + 1, 'x') + "\n5\n", 2, 1, zuLang.arg(2)},
+        {"4 MiB", vierMiB, 0, 64, ""},
+        {"more than 4 MiB", vierMiB + "5", 2, 64,
+         "quotaro-cli judge: Die Eingabe ist größer als 4 MiB; die Antworten danach werden nicht bewertet.\n"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto r = RunCli({"judge", "--expect", "5"}, fall.eingabe);
+        EXPECT_EQ(r.status, fall.status);
+        EXPECT_EQ(r.out.count(QStringLiteral("{\"answer\":")), fall.urteile);
+        EXPECT_EQ(r.err, fall.err);
+    }
+    const auto r = shell("\"$0\" judge --expect 5 </dev/zero");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, zuLang.arg(1));
+}
+
 // A formula nested more deeply than the layout takes is a parse error like
 // any other, at the first level too deep: 100000 braces, and the inputs
 // that once overflowed the stack in the layout, as far as a command line

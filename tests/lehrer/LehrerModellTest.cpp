@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,36 @@ TEST_F(Klasse, FilesAreReadAndAnUnreadableOneIsNamed)
     EXPECT_EQ(Tabelle.FuegeDateiHinzu(ordner.filePath("fehlt.txt")),
               QStringLiteral("fehlt.txt: Die Datei kann nicht gelesen werden."));
     EXPECT_EQ(Tabelle.Anzahl(), 7);
+}
+
+// A mail in a charset that cannot be read gives a row that accuses nobody
+// and is not graded; a file saved as UTF-16 is read like any other.
+TEST_F(Klasse, AnUndecodableMailIsUnreadableAndUtf16IsRead)
+{
+    QTemporaryDir ordner;
+    QFile mail(ordner.filePath("carla.eml"));
+    ASSERT_TRUE(mail.open(QIODevice::WriteOnly));
+    QStringEncoder latin1(QStringEncoder::Latin1);
+    mail.write(
+        "From: Carla <carla@example.org>\r\nContent-Type: text/plain; charset=x-unknown\r\n\r\n"
+        + QByteArray(latin1.encode(ErgebnisText(klasse::Examen("Carla Jäger", 4, QTime(9, 2, 0), 12, "carla.j")))));
+    mail.close();
+    EXPECT_EQ(Tabelle.FuegeDateiHinzu(mail.fileName()), QString());
+    ASSERT_EQ(Tabelle.Anzahl(), 6);
+    EXPECT_EQ(Tabelle.Zelle(5, S::Status),
+              QStringLiteral("nicht lesbar: Der Zeichensatz „x-unknown“ der Mail ist unbekannt. Ob das Ergebnis "
+                             "verändert wurde, lässt sich so nicht prüfen."));
+    EXPECT_EQ(Tabelle.Zelle(5, S::Note), QString());
+
+    QFile datei(ordner.filePath("ben.txt"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    QStringEncoder utf16(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
+    datei.write(utf16.encode(ErgebnisText(klasse::Examen("Ben Schulz", 5, QTime(9, 1, 0), 12, "ben.s"))));
+    datei.close();
+    EXPECT_EQ(Tabelle.FuegeDateiHinzu(datei.fileName()), QString());
+    ASSERT_EQ(Tabelle.Anzahl(), 7);
+    EXPECT_EQ(Tabelle.Zelle(6, S::Status), QStringLiteral("echt"));
+    EXPECT_EQ(Tabelle.Zelle(6, S::Note), QStringLiteral("4"));
 }
 
 TEST_F(Klasse, TheCsvIsPinnedByteForByte)

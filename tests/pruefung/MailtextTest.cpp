@@ -151,6 +151,113 @@ TEST(Mailtext, EveryResultOfAMailboxCounts)
     }
 }
 
+// A text read in the wrong charset cannot match its checksum; that must not
+// accuse the pupil. Where the bytes are UTF-8 after all, or the result is
+// ASCII, the result is read and genuine.
+TEST(Mailtext, ATextThatCannotBeDecodedIsUnreadableNotChanged)
+{
+    QStringEncoder latin1(QStringEncoder::Latin1);
+    const auto alsLatin1 = [&](const QString& text) { return QByteArray(latin1.encode(text)); };
+    const QString gruss = QStringLiteral("\r\nViele Grüße\r\n");
+    const QString echt = Ergebnis("jürgen") + gruss;
+    const QString geaendert = QString(echt).replace("$correct=7", "$correct=8");
+    QStringEncoder utf16(QStringEncoder::Utf16LE);
+    const QString pruefenNicht = QStringLiteral(" Ob das Ergebnis verändert wurde, lässt sich so nicht prüfen.");
+    const QString unbekannt = QStringLiteral("Der Zeichensatz „x-unknown“ der Mail ist unbekannt.");
+    const struct {
+        const char* name;
+        QByteArray datei;
+        TGeprueftesErgebnis::Urteil urteil;
+        QString grund;
+    } faelle[] = {
+        {"an unknown charset", Kopf("text/plain; charset=x-unknown", "8bit") + alsLatin1(echt),
+         TGeprueftesErgebnis::Unlesbar, unbekannt + pruefenNicht},
+        {"a changed result in an unknown charset",
+         Kopf("text/plain; charset=\"x-unknown\"", "8bit") + alsLatin1(geaendert), TGeprueftesErgebnis::Unlesbar,
+         unbekannt + pruefenNicht},
+        {"Latin-1 sent as ASCII",
+         Kopf("text/plain; charset=us-ascii", "quoted-printable") + AlsQuotedPrintable(alsLatin1(echt)),
+         TGeprueftesErgebnis::Unlesbar,
+         QStringLiteral("Der Text der Mail ist im Zeichensatz „us-ascii“, den sie nennt, nicht gültig.")
+             + pruefenNicht},
+        {"Latin-1 sent as UTF-8", Kopf("text/plain; charset=utf-8", "8bit") + alsLatin1(echt),
+         TGeprueftesErgebnis::Unlesbar,
+         QStringLiteral("Der Text der Mail ist im Zeichensatz „utf-8“, den sie nennt, nicht gültig.") + pruefenNicht},
+        {"Latin-1 without a charset", Kopf("text/plain", "8bit") + alsLatin1(echt), TGeprueftesErgebnis::Unlesbar,
+         QStringLiteral("Die Mail nennt keinen Zeichensatz, und ihr Text ist kein UTF-8.") + pruefenNicht},
+        {"a file in Latin-1", alsLatin1(echt), TGeprueftesErgebnis::Unlesbar,
+         QStringLiteral("Die Datei ist nicht in UTF-8 geschrieben.") + pruefenNicht},
+        {"a name that steers the terminal", Kopf("text/plain; charset=\"x\x1b[2J$app=\"", "8bit") + alsLatin1(echt),
+         TGeprueftesErgebnis::Unlesbar,
+         QStringLiteral("Der Zeichensatz „x??2J?app?“ der Mail ist unbekannt.") + pruefenNicht},
+        {"UTF-8 labelled as an unknown charset",
+         Kopf("text/plain; charset=x-unknown", "8bit") + echt.toUtf8(),
+         TGeprueftesErgebnis::Echt,
+         {}},
+        {"UTF-8 labelled as windows-1252",
+         Kopf("text/plain; charset=windows-1252", "quoted-printable") + AlsQuotedPrintable(echt.toUtf8()),
+         TGeprueftesErgebnis::Echt,
+         {}},
+        {"an ASCII result beside Latin-1 text",
+         Kopf("text/plain; charset=x-unknown", "8bit") + alsLatin1(Ergebnis("anna") + gruss),
+         TGeprueftesErgebnis::Echt,
+         {}},
+        {"UTF-16, whose bytes are also UTF-8",
+         Kopf("text/plain; charset=utf-16le", "base64") + Base64Zeilen(utf16.encode(echt)),
+         TGeprueftesErgebnis::Echt,
+         {}},
+        {"a changed result before a part that cannot be read",
+         Kopf("multipart/mixed; boundary=b", "7bit") + "--b\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n"
+             + geaendert.toUtf8() + "\r\n--b\r\nContent-Type: text/plain; charset=x-unknown\r\n\r\n" + alsLatin1(gruss)
+             + "\r\n--b--\r\n",
+         TGeprueftesErgebnis::Veraendert,
+         {}},
+        {"nothing but text that cannot be read", Kopf("text/plain; charset=x-unknown", "8bit") + alsLatin1(gruss),
+         TGeprueftesErgebnis::KeinErgebnis, QStringLiteral("Der Text enthält kein lesbares Ergebnis: ") + unbekannt},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto r = Ergebnisse(fall.datei);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].urteil, fall.urteil);
+        EXPECT_EQ(r[0].grund, fall.grund);
+        if (fall.urteil == TGeprueftesErgebnis::Echt) {
+            EXPECT_TRUE(r[0].benutzer == "jürgen" || r[0].benutzer == "anna") << r[0].benutzer.toStdString();
+        }
+    }
+}
+
+// Windows editors save "Unicode" as UTF-16 with a byte order mark; the desk
+// and verify decode such a file first, a saved mail in it too.
+TEST(Mailtext, AFileWithAByteOrderMarkIsDecodedFirst)
+{
+    const QString ergebnis = Ergebnis("jürgen");
+    const QString mail = QString::fromUtf8(Kopf("text/plain; charset=iso-8859-1", "8bit")) + ergebnis;
+    const QStringConverter::Encoding kodierungen[] = {QStringConverter::Utf16LE, QStringConverter::Utf16BE,
+                                                      QStringConverter::Utf32LE, QStringConverter::Utf8};
+    for (const auto kodierung : kodierungen) {
+        for (const QString& text : {ergebnis, mail}) {
+            SCOPED_TRACE(std::string(QStringConverter::nameForEncoding(kodierung)) + " " + text.left(5).toStdString());
+            QStringEncoder encoder(kodierung, QStringEncoder::Flag::WriteBom);
+            const auto r = Ergebnisse(encoder.encode(text));
+            ASSERT_EQ(r.size(), 1u);
+            EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
+            EXPECT_EQ(r[0].benutzer, QStringLiteral("jürgen"));
+        }
+    }
+    // An unpaired surrogate where the ü was: the file is no UTF-16.
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QByteArray kaputt = utf16.encode(ergebnis);
+    const qsizetype ue = kaputt.indexOf(QByteArray("\xFC\x00", 2));
+    ASSERT_GT(ue, 0);
+    kaputt.replace(ue, 2, QByteArray("\x00\xD8", 2));
+    const auto r = Ergebnisse(kaputt);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Unlesbar);
+    EXPECT_EQ(r[0].grund, QStringLiteral("Die Datei ist als UTF-16LE gekennzeichnet, ihr Inhalt ist darin aber nicht "
+                                         "gültig. Ob das Ergebnis verändert wurde, lässt sich so nicht prüfen."));
+}
+
 TEST(Mailtext, TextThatIsNoMailStaysAsItIs)
 {
     for (const QString& text : {Ergebnis("anna"), QStringLiteral("Betreff: kein Mailfeld\n\n=3D bleibt"),

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTimeZone>
 
 using namespace quotaro;
 
@@ -173,6 +176,9 @@ TEST(Ergebnis, VerifyAcceptsWhatMailDoesToAText)
         {"Tabs und Blanks am Zeilenende", jedeZeile(text, "", "\t \t", "\n")},
         {"Blank nur hinter $perc=", QString(text).replace("63%\r\n", "63% \r\n")},
         {"Zitat und Blanks am Ende", jedeZeile(text, ">> ", "  ", "\n")},
+        {"geschütztes Leerzeichen am Zeilenende", jedeZeile(text, "", "\u00a0", "\r\n")},
+        {"Unicode-Leerzeichen am Zeilenende", jedeZeile(text, "", "\u2007\u202f\u3000\u2009", "\n")},
+        {"geschütztes Leerzeichen im Zitat", jedeZeile(text, ">\u00a0", "\u00a0 ", "\n")},
         {"in einer zitierten Mail",
          "Hallo,\n> hier mein Ergebnis: \n" + jedeZeile(text, "> ", " ", "\n") + "\n> Gruß, Tom\n"},
     };
@@ -261,6 +267,56 @@ TEST(Ergebnis, VerifyCallsImpossibleContentsNotGenuine)
         const auto r = PruefeErgebnisTexte(text);
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << text.toStdString() << r[0].grund.toStdString();
+    }
+}
+
+// The trainer writes the wall-clock times of the pupil's computer without an
+// offset. When summer time ends the clock goes back, and a run across the
+// change may end before it began by the clock; only then.
+TEST(Ergebnis, ARunWhileTheClockWentBackIsGenuine)
+{
+    const QTimeZone berlin("Europe/Berlin"), newYork("America/New_York");
+    ASSERT_TRUE(berlin.isValid() && newYork.isValid());
+    const struct {
+        QTimeZone zone;
+        QDateTime startUtc;
+        int sekunden;
+        const char* zeiten; // as the text gives them
+    } laeufe[] = {
+        {berlin, QDateTime(QDate(2024, 10, 27), QTime(0, 59, 50), Qt::UTC), 14,
+         "$start=2024-10-27@02:59:50$end=02:00:04"},
+        {berlin, QDateTime(QDate(2024, 10, 27), QTime(0, 30, 0), Qt::UTC), 40 * 60,
+         "$start=2024-10-27@02:30:00$end=02:10:00"},
+        {berlin, QDateTime(QDate(2024, 3, 31), QTime(0, 59, 50), Qt::UTC), 14,
+         "$start=2024-03-31@01:59:50$end=03:00:04"},
+        {newYork, QDateTime(QDate(2024, 11, 3), QTime(5, 59, 50), Qt::UTC), 14,
+         "$start=2024-11-03@01:59:50$end=01:00:04"},
+    };
+    for (const auto& l : laeufe) {
+        SCOPED_TRACE(l.zeiten);
+        TErgebnis e = beispiel();
+        e.StartZeit = l.startUtc.toTimeZone(l.zone);
+        e.EndZeit = e.StartZeit.addSecs(l.sekunden);
+        const QString text = ErgebnisText(e);
+        ASSERT_TRUE(text.contains(QString::fromUtf8(l.zeiten))) << text.toStdString();
+        const auto r = PruefeErgebnisTexte(text);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
+    }
+
+    // A week earlier no clock went back anywhere; on the night of the change
+    // no clock went back so far.
+    const std::pair<const char*, const char*> unmoeglich[] = {
+        {"$start=2024-10-20@02:59:50$end=02:00:04",
+         "Das Ende (20.10.2024, 02:00:04 Uhr) liegt vor dem Start (20.10.2024, 02:59:50 Uhr)."},
+        {"$start=2024-10-27@02:59:50$end=00:59:59",
+         "Das Ende (27.10.2024, 00:59:59 Uhr) liegt vor dem Start (27.10.2024, 02:59:50 Uhr)."},
+    };
+    for (const auto& [zeiten, grund] : unmoeglich) {
+        const auto r = PruefeErgebnisTexte(signiert("$start=2024-03-07@09:05:02$end=09:31:40", zeiten));
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Unmoeglich) << zeiten;
+        EXPECT_EQ(r[0].grund, QString::fromUtf8(grund));
     }
 }
 
@@ -397,6 +453,36 @@ TEST(ErgebnisCli, VerifyRefusesMoreThanFourMebibytes)
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 2);
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), meldung);
+}
+
+// A mail in a charset that cannot be read accuses nobody: status 2, not 1.
+// A file saved as UTF-16 is read.
+TEST(ErgebnisCli, VerifyTellsAnUnreadableTextFromAChangedOne)
+{
+    auto e = beispiel();
+    e.Benutzer = "jürgen";
+    QStringEncoder latin1(QStringEncoder::Latin1);
+    const QByteArray mail = "From: Anna <anna@example.org>\r\nContent-Type: text/plain; charset=x-unknown\r\n\r\n"
+                            + QByteArray(latin1.encode(ErgebnisText(e)));
+    const QString grund = "Der Zeichensatz „x-unknown“ der Mail ist unbekannt. Ob das Ergebnis verändert wurde, lässt "
+                          "sich so nicht prüfen.";
+    auto r = verify(mail);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.startsWith("Ergebnis 1: nicht lesbar: " + grund + "\n  Benutzer: j")) << r.out.toStdString();
+    r = quotaro::test::RunCli({"verify", "--csv"}, mail);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.contains("\n1;nicht lesbar;" + grund + ";;j")) << r.out.toStdString();
+
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath("ergebnis.txt"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    datei.write(utf16.encode(ErgebnisText(e) + "\u00a0\r\n"));
+    datei.close();
+    r = quotaro::test::RunCli({"verify", datei.fileName()});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.startsWith("Ergebnis 1: echt (die Prüfsumme stimmt)\n  Benutzer: jürgen\n"))
+        << r.out.toStdString();
 }
 
 TEST(ErgebnisCli, VerifyNamesAFileItCannotRead)

@@ -6,6 +6,7 @@
 #include "Groessen.h"
 #include "Json.h"
 #include "UAufgabenProzent.h"
+#include "Zahltext.h"
 
 #include <iostream>
 #include <optional>
@@ -28,15 +29,23 @@ const Command judgeCommand{
     "  --kind KIND         statt --expect: bewertet gegen die erste Aufgabe, die\n"
     "  --seed S            generate --kind KIND --seed S ausgibt, mit ihrem Lösungsweg\n"
     "  ANSWER              die Antwort; ohne ANSWER wird jede Zeile der Standardeingabe\n"
-    "                      bewertet, mit einer JSON-Zeile je Antwort\n"
+    "                      bewertet, mit einer JSON-Zeile je Antwort (eine Zeile höchstens\n"
+    "                      64 KiB, die ganze Eingabe höchstens 4 MiB)\n"
     "  --                  beendet die Optionen (judge --expect -1 -- -1)\n"
     "  --help              zeigt diese Hilfe\n"
     "Leerzeichen und Steuerzeichen vor und hinter der Antwort zählen nicht, wie im Trainer.\n"
     "Zeigt eine falsche Antwort einen typischen Fehler, folgen zwei Zeilen: sein Name\n"
     "(etwa grundwert-statt-prozentwert) und der Satz, mit dem der Trainer ihn nennt;\n"
-    "in JSON das Feld \"diagnosis\" mit \"key\" und \"sentence\".\n",
+    "in JSON das Feld \"diagnosis\" mit \"key\" und \"sentence\".\n"
+    "Exit-Status: 0; 2 bei falschen Argumenten, einer zu langen Zeile oder zu großen Eingabe\n"
+    "(mit einer Meldung auf stderr, nach den Urteilen der Zeilen davor).\n",
     runJudge};
 const RegisterCommand registration(judgeCommand);
+
+// An answer is a few characters and a class's answers a few kilobytes; judge
+// never holds more of a line than this, nor reads more than verify does.
+constexpr std::streamsize MaxZeile = 64 * 1024;
+constexpr std::streamsize MaxEingabe = 4 * 1024 * 1024;
 
 // What the answers are judged against.
 struct Vorgabe {
@@ -127,8 +136,31 @@ int runJudge(const Args& args)
             std::cout << FehlerName(j.diagnose->Fehler) << "\n" << j.diagnose->Satz << "\n";
         return 0;
     }
-    std::string line;
-    while (std::getline(std::cin, line)) {
+    std::vector<char> puffer(static_cast<std::size_t>(MaxZeile) + 1);
+    std::streamsize gelesen = 0;
+    for (long long nummer = 1;; ++nummer) {
+        // Stops at the line end (taken, not stored), at the end of the input,
+        // or with failbit after MaxZeile bytes without a line end.
+        std::cin.getline(puffer.data(), MaxZeile + 1);
+        const std::streamsize n = std::cin.gcount();
+        if (std::cin.bad()) {
+            std::cerr << "quotaro-cli judge: Die Eingabe kann nicht gelesen werden.\n";
+            return 2;
+        }
+        if (n == 0 && std::cin.eof())
+            break;
+        gelesen += n;
+        if (gelesen > MaxEingabe) {
+            std::cerr << "quotaro-cli judge: Die Eingabe ist größer als 4 MiB; die Antworten danach werden nicht "
+                         "bewertet.\n";
+            return 2;
+        }
+        if (std::cin.fail() && !std::cin.eof()) {
+            std::cerr << "quotaro-cli judge: Zeile " << GanzzahlText(nummer)
+                      << " ist länger als 64 KiB und wird nicht bewertet; eine Antwort ist nur wenige Zeichen lang.\n";
+            return 2;
+        }
+        std::string line(puffer.data(), static_cast<std::size_t>(std::cin.eof() ? n : n - 1));
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const Judgement j = judge(v, line);

@@ -34,9 +34,13 @@ const Command verifyCommand{
     "Ergebnis, dessen angegebene Punktzahl davon abweicht, dessen Antworten nicht zum Code passen\n"
     "oder das an einem anderen Tag begonnen wurde, als der Code erlaubt. Derselbe Name zweimal in\n"
     "derselben Prüfung wird angemerkt.\n"
+    "Nicht lesbar ist ein Ergebnis, dessen Prüfsumme nicht passt, wenn sich sein Text nicht\n"
+    "sicher lesen ließ (ein unbekannter Zeichensatz der Mail, Bytes, die in ihrem Zeichensatz\n"
+    "kein Text sind): ob es verändert wurde, lässt sich dann nicht sagen.\n"
     "Exit-Status: 0 alle Ergebnisse echt; 1 ein Ergebnis nicht echt (Prüfsumme, Inhalt oder\n"
-    "nicht die erwartete Prüfung); 2 kein Ergebnistext, nicht lesbar oder zu groß; ein\n"
-    "ungültiger Code bei --code wird auf stderr erklärt, ebenfalls 2.\n",
+    "nicht die erwartete Prüfung); 2 kein Ergebnistext, ein Ergebnis nicht lesbar, die Datei\n"
+    "nicht lesbar oder zu groß; ein ungültiger Code bei --code wird auf stderr erklärt,\n"
+    "ebenfalls 2.\n",
     runVerify};
 const RegisterCommand registration(verifyCommand);
 
@@ -125,16 +129,30 @@ void zeigeFelder(const TGeprueftesErgebnis& e)
     zeigeAntworten(e);
 }
 
+// The status a verdict asks for: a text that could not be read accuses no one.
+int statusVon(const TGeprueftesErgebnis& e)
+{
+    switch (e.urteil) {
+    case TGeprueftesErgebnis::Echt:
+        return 0;
+    case TGeprueftesErgebnis::KeinErgebnis:
+    case TGeprueftesErgebnis::Unlesbar:
+        return 2;
+    case TGeprueftesErgebnis::Veraendert:
+    case TGeprueftesErgebnis::Unmoeglich:
+    case TGeprueftesErgebnis::AnderePruefung:
+        break;
+    }
+    return 1;
+}
+
 // Prints one verdict and returns the status it asks for.
 int zeige(int nummer, const TGeprueftesErgebnis& e)
 {
     std::cout << "Ergebnis " << GanzzahlText(nummer) << ": ";
-    const int status = e.urteil == TGeprueftesErgebnis::Echt           ? 0
-                       : e.urteil == TGeprueftesErgebnis::KeinErgebnis ? 2
-                                                                       : 1;
     if (e.doppeltVon > 0) {
         std::cout << "doppelt: derselbe Ergebnistext wie Ergebnis " << GanzzahlText(e.doppeltVon) << "\n";
-        return status;
+        return statusVon(e);
     }
     switch (e.urteil) {
     case TGeprueftesErgebnis::Echt:
@@ -150,16 +168,19 @@ int zeige(int nummer, const TGeprueftesErgebnis& e)
         break;
     case TGeprueftesErgebnis::KeinErgebnis:
         std::cout << "kein Ergebnistext: " << e.grund.toStdString() << "\n";
-        return status;
+        return statusVon(e);
     case TGeprueftesErgebnis::AnderePruefung:
         std::cout << "NICHT echt: nicht die erwartete Prüfung: " << e.grund.toStdString() << "\n";
+        break;
+    case TGeprueftesErgebnis::Unlesbar:
+        std::cout << "nicht lesbar: " << e.grund.toStdString() << "\n";
         break;
     }
     if (e.nameDoppeltVon > 0)
         std::cout << "  Achtung: derselbe Name wie in Ergebnis " << GanzzahlText(e.nameDoppeltVon)
                   << " zu derselben Prüfung\n";
     zeigeFelder(e);
-    return status;
+    return statusVon(e);
 }
 
 // One field of a CSV line: quoted where it holds the separator, a quote or a
@@ -216,6 +237,10 @@ int zeigeCsv(int nummer, const TGeprueftesErgebnis& e)
         urteil = QStringLiteral("nicht echt");
         grund = QStringLiteral("Nicht die erwartete Prüfung: ") + e.grund;
         break;
+    case TGeprueftesErgebnis::Unlesbar:
+        urteil = QStringLiteral("nicht lesbar");
+        grund = e.grund;
+        break;
     }
     QString hinweis;
     if (e.doppeltVon > 0)
@@ -243,7 +268,7 @@ int zeigeCsv(int nummer, const TGeprueftesErgebnis& e)
     for (std::size_t i = 0; i < std::size(felder); ++i)
         std::cout << (i > 0 ? ";" : "") << csvFeld(felder[i]);
     std::cout << "\n";
-    return e.urteil == TGeprueftesErgebnis::Echt ? 0 : e.urteil == TGeprueftesErgebnis::KeinErgebnis ? 2 : 1;
+    return statusVon(e);
 }
 
 int runVerify(const Args& args)
