@@ -92,7 +92,9 @@ TEST(AppCommandLine, HelpOnAFullDiskFailsWithAMessage)
                 EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << was;
                 EXPECT_EQ(p.exitCode(), 3) << was;
                 EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
-                          name + QStringLiteral(": Die Ausgabe kann nicht geschrieben werden.\n"))
+                          name + QStringLiteral(": Die Ausgabe kann nicht geschrieben werden. ")
+                              + (voll ? QStringLiteral("Der Datenträger ist voll.\n")
+                                      : QStringLiteral("Der Empfänger hat sie geschlossen.\n")))
                     << was;
             }
     ::close(leser[1]);
