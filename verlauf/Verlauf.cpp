@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <atomic>
+#include <functional>
 #include <initializer_list>
 
 namespace quotaro {
@@ -73,6 +74,27 @@ TFolge FolgeVon(const QSqlError& e)
     default:
         return {TVerlaufFehler::Beschaedigt};
     }
+}
+
+// Runs Schritte in a transaction of its own. BEGIN, COMMIT and ROLLBACK go
+// through queries, whose errors carry SQLite's code (those of
+// QSqlDatabase::commit do not): a COMMIT that finds the file held or the disk
+// full must only delay, not close. Any failure rolls back; returns it, or an
+// invalid error when all was written.
+QSqlError Transaktion(const QSqlDatabase& Db, const std::function<bool(QSqlQuery&)>& Schritte)
+{
+    QSqlQuery q(Db);
+    if (!q.exec(QStringLiteral("BEGIN")))
+        return q.lastError();
+    QSqlError fehler;
+    if (!Schritte(q))
+        fehler = q.lastError();
+    q.finish();
+    if (!fehler.isValid() && !q.exec(QStringLiteral("COMMIT")))
+        fehler = q.lastError();
+    if (fehler.isValid())
+        QSqlQuery(Db).exec(QStringLiteral("ROLLBACK"));
+    return fehler;
 }
 
 std::optional<TLoesungsbewertung> BewertungVonName(const QString& Name)
@@ -309,22 +331,16 @@ void TVerlauf::Migriere()
     for (const auto& schritt : Migrationen) {
         if (v++ < version)
             continue;
-        if (!db.transaction()) {
-            Scheitert(db.lastError());
+        const QSqlError fehler = Transaktion(db, [&](QSqlQuery& t) {
+            for (const char* anweisung : schritt)
+                if (!t.exec(QString::fromUtf8(anweisung)))
+                    return false;
+            return t.exec(QStringLiteral("PRAGMA user_version = ") + QString::number(v));
+        });
+        if (fehler.isValid()) {
+            Scheitert(fehler);
             return;
         }
-        bool ok = true;
-        for (const char* anweisung : schritt)
-            ok = ok && q.exec(QString::fromUtf8(anweisung));
-        ok = ok && q.exec(QStringLiteral("PRAGMA user_version = ") + QString::number(v));
-        const QSqlError fehler = ok ? QSqlError() : q.lastError();
-        q.finish();
-        if (ok && db.commit())
-            continue;
-        const QSqlError grund = ok ? db.lastError() : fehler;
-        db.rollback();
-        Scheitert(grund);
-        return;
     }
     // The layout must be the one this version writes.
     if (!q.exec(QStringLiteral("SELECT ") + Spalten + QStringLiteral(" FROM antworten LIMIT 0"))) {
@@ -356,31 +372,23 @@ bool TVerlauf::SchreibeWartende()
 
 bool TVerlauf::SchreibeEine(const TAntwort& a)
 {
-    QSqlDatabase db = QSqlDatabase::database(FVerbindung, false);
-    if (!db.transaction()) {
-        Scheitert(db.lastError());
-        return false;
-    }
-    QSqlQuery q(db);
-    const TProzentVorgabe& v = a.Aufgabe.Vorgabe;
-    q.prepare(QStringLiteral("INSERT INTO antworten (") + Spalten
-              + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& wert :
-         {QVariant(IsoZeit(a.Zeit)), QVariant(QString::fromUtf8(AufgabenartName(a.Art()))),
-          QVariant(QString::fromUtf8(LoesungsbewertungName(a.Ergebnis))), QVariant(a.Sekunden),
-          QVariant(a.Tipp ? 1 : 0), QVariant(a.Wiederholung ? 1 : 0), QVariant(v.Zaehler), QVariant(v.Nenner),
-          QVariant(v.Faktor), QVariant(QString::fromStdString(v.Einheit)), QVariant(v.Vorlage),
-          QVariant(QString::fromStdString(a.Aufgabe.Aufgabenstellung)), QVariant(QString::fromStdString(a.Eingabe))})
-        q.addBindValue(wert);
-    const bool ok = q.exec();
-    const QSqlError fehler = ok ? QSqlError() : q.lastError();
-    q.finish();
-    if (ok && db.commit())
+    const QSqlError fehler = Transaktion(QSqlDatabase::database(FVerbindung, false), [&](QSqlQuery& q) {
+        const TProzentVorgabe& v = a.Aufgabe.Vorgabe;
+        q.prepare(QStringLiteral("INSERT INTO antworten (") + Spalten
+                  + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const QVariant& wert :
+             {QVariant(IsoZeit(a.Zeit)), QVariant(QString::fromUtf8(AufgabenartName(a.Art()))),
+              QVariant(QString::fromUtf8(LoesungsbewertungName(a.Ergebnis))), QVariant(a.Sekunden),
+              QVariant(a.Tipp ? 1 : 0), QVariant(a.Wiederholung ? 1 : 0), QVariant(v.Zaehler), QVariant(v.Nenner),
+              QVariant(v.Faktor), QVariant(QString::fromStdString(v.Einheit)), QVariant(v.Vorlage),
+              QVariant(QString::fromStdString(a.Aufgabe.Aufgabenstellung)),
+              QVariant(QString::fromStdString(a.Eingabe))})
+            q.addBindValue(wert);
+        return q.exec();
+    });
+    if (!fehler.isValid())
         return true;
-    // A commit that found the file held leaves the transaction open.
-    const QSqlError grund = ok ? db.lastError() : fehler;
-    db.rollback();
-    Scheitert(grund);
+    Scheitert(fehler);
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
@@ -128,35 +129,46 @@ TEST_F(VollerDatentraeger, TheToolEndsWithStatus3AndKeepsTheOldFile)
     }
 }
 
+// The disk fills at any point of a write: with no block left the first
+// statement fails, with a few the journal or the commit does.
 TEST_F(VollerDatentraeger, TheHistoryKeepsItsAnswersUntilThereIsRoomAgain)
 {
-    ASSERT_TRUE(QFile::remove(Pfad("fueller")));
     const auto antwort = [](int i) {
         TAntwort a;
         a.Zeit = QDateTime(QDate(2026, 12, 7), QTime(9, 0).addSecs(i));
         a.Ergebnis = LsgRichtig;
         a.Aufgabe.Vorgabe = {aaFindeW0, 3, 4, 1.0 + i, "kg", 1};
-        a.Aufgabe.Aufgabenstellung = "\\text{Aufgabe " + GanzzahlText(i) + "}";
+        // Long words, so that the answers outgrow the blocks left.
+        a.Aufgabe.Aufgabenstellung = "\\text{Aufgabe " + GanzzahlText(i) + std::string(400, '.') + "}";
         return a;
     };
-    TVerlauf verlauf(Pfad("verlauf.sqlite"));
-    ASSERT_TRUE(verlauf.Speichere(antwort(0)));
-    Fuelle();
-    // Enough to need pages the disk does not have.
-    for (int i = 1; i <= 40; ++i)
-        ASSERT_TRUE(verlauf.Speichere(antwort(i)));
-    EXPECT_TRUE(verlauf.Offen());
-    EXPECT_EQ(verlauf.Stau(), TVerlaufStau::Voll);
-    EXPECT_GT(verlauf.Wartende(), 0);
-    ASSERT_TRUE(QFile::remove(Pfad("fueller")));
-    EXPECT_TRUE(verlauf.SchreibeWartende());
-    TVerlauf wieder(Pfad("verlauf.sqlite"));
-    const std::optional<std::vector<TAntwort>> gelesen = wieder.Antworten();
-    ASSERT_TRUE(gelesen);
-    ASSERT_EQ(gelesen->size(), 41u);
-    for (int i = 0; i <= 40; ++i)
-        EXPECT_EQ((*gelesen)[static_cast<std::size_t>(i)].Aufgabe.Aufgabenstellung,
-                  antwort(i).Aufgabe.Aufgabenstellung);
+    constexpr int Anzahl = 120;
+    for (const int frei : {0, 1, 2, 4, 8}) {
+        SCOPED_TRACE(frei);
+        ASSERT_TRUE(QFile::remove(Pfad("fueller")));
+        QFile::remove(Pfad("verlauf.sqlite"));
+        TVerlauf verlauf(Pfad("verlauf.sqlite"));
+        ASSERT_TRUE(verlauf.Speichere(antwort(0)));
+        Fuelle();
+        QFile fueller(Pfad("fueller"));
+        ASSERT_TRUE(fueller.resize(std::max<qint64>(0, fueller.size() - frei * 4096)));
+        // Enough to need pages the disk does not have.
+        for (int i = 1; i <= Anzahl; ++i)
+            ASSERT_TRUE(verlauf.Speichere(antwort(i))) << i;
+        EXPECT_TRUE(verlauf.Offen());
+        EXPECT_EQ(verlauf.Stau(), TVerlaufStau::Voll);
+        EXPECT_GT(verlauf.Wartende(), 0);
+        ASSERT_TRUE(QFile::remove(Pfad("fueller")));
+        EXPECT_TRUE(verlauf.SchreibeWartende());
+        TVerlauf wieder(Pfad("verlauf.sqlite"));
+        const std::optional<std::vector<TAntwort>> gelesen = wieder.Antworten();
+        ASSERT_TRUE(gelesen);
+        ASSERT_EQ(gelesen->size(), static_cast<std::size_t>(Anzahl + 1));
+        for (int i = 0; i <= Anzahl; ++i)
+            EXPECT_EQ((*gelesen)[static_cast<std::size_t>(i)].Aufgabe.Aufgabenstellung,
+                      antwort(i).Aufgabe.Aufgabenstellung);
+        Fuelle();
+    }
 }
 
 TEST_F(VollerDatentraeger, AReadOnlyDiskIsNamed)

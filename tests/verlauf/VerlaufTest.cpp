@@ -269,16 +269,24 @@ TEST_F(VerlaufTest, ALinkInTheFilesPlaceIsNotFollowed)
 }
 
 // Another program that holds the file: an open write transaction of its own
-// connection, as sqlite3 or a second trainer in the middle of a write.
+// connection, as sqlite3 or a second trainer in the middle of a write, or a
+// read that is not finished, as a database browser leaves it, which lets a
+// write begin and makes its commit wait.
 class Sperre {
 public:
-    explicit Sperre(const QString& Pfad)
+    explicit Sperre(const QString& Pfad, bool NurLesend = false)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sperre"));
         db.setDatabaseName(Pfad);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
         EXPECT_TRUE(db.open());
-        EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QSqlQuery q(db);
+        if (NurLesend) {
+            EXPECT_TRUE(q.exec(QStringLiteral("BEGIN")));
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM antworten")) && q.next());
+        } else {
+            EXPECT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        }
     }
     ~Sperre() { Loese(); }
     void Loese()
@@ -328,6 +336,26 @@ TEST_F(VerlaufTest, AnswersWaitInOrderWhileAnotherProgramHoldsTheFile)
     ASSERT_EQ(gelesen.size(), geschrieben.size());
     for (std::size_t i = 0; i < gelesen.size(); ++i)
         ErwarteGleich(gelesen[i], geschrieben[i]);
+}
+
+TEST_F(VerlaufTest, AReadThatHoldsTheFileDelaysTheCommitOnly)
+{
+    TVerlauf v(pfad());
+    ASSERT_TRUE(v.Speichere(Beispiel(0)));
+    {
+        Sperre leser(pfad(), true);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_TRUE(v.Speichere(Beispiel(i)));
+        EXPECT_TRUE(v.Offen());
+        EXPECT_EQ(v.Stau(), TVerlaufStau::Belegt);
+        EXPECT_EQ(v.Wartende(), 3);
+    }
+    EXPECT_TRUE(v.Speichere(Beispiel(4)));
+    EXPECT_EQ(v.Wartende(), 0);
+    const std::vector<TAntwort> gelesen = v.Antworten().value_or(std::vector<TAntwort>{});
+    ASSERT_EQ(gelesen.size(), 5u);
+    for (int i = 0; i < 5; ++i)
+        ErwarteGleich(gelesen[static_cast<std::size_t>(i)], Beispiel(i));
 }
 
 TEST_F(VerlaufTest, AFileHeldWhileOpeningIsTakenUpLater)
