@@ -59,12 +59,12 @@ void Lies(benchmark::State& state)
 {
     TVerlauf& v = VollerVerlauf();
     for (auto _ : state)
-        benchmark::DoNotOptimize(v.Antworten().size());
+        benchmark::DoNotOptimize(v.Antworten().value().size());
 }
 
 void Zahlen(benchmark::State& state)
 {
-    const std::vector<TAntwort> alle = VollerVerlauf().Antworten();
+    const std::vector<TAntwort> alle = VollerVerlauf().Antworten().value();
     for (auto _ : state) {
         benchmark::DoNotOptimize(AnteileJeArt(alle));
         benchmark::DoNotOptimize(TagesQuoten(alle, QDate(2026, 12, 31)));

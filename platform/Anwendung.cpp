@@ -18,16 +18,17 @@ bool TAnwendung::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        Melde(QString::fromUtf8(e.what()));
+        MeldeSpaeter(QString::fromUtf8(e.what()));
     } catch (...) {
-        Melde(QStringLiteral("unbekannt"));
+        MeldeSpaeter(QStringLiteral("unbekannt"));
     }
     return false;
 }
 
 QString TAnwendung::Meldungstext(const QString& Grund)
 {
-    return QStringLiteral("Quotaro konnte eine Anzeige nicht aufbauen und arbeitet weiter.\r(Grund: %1)").arg(Grund);
+    return QStringLiteral("Bei dieser Aktion ist ein Fehler aufgetreten; Quotaro arbeitet weiter.\r(Grund: %1)")
+        .arg(Grund);
 }
 
 void TAnwendung::MeldeSpaeter(const QString& Grund)

@@ -9,8 +9,10 @@ namespace quotaro {
 // The application object of the trainer and of the desk. An exception that
 // reaches the event loop (a formula the typesetter refuses, any other fault
 // of a handler) ends here: the user is told in a box, and the program goes
-// on. Each reason is told once, and none while a box of this kind is open,
-// whose own events might fail again; every one goes to standard error.
+// on. The box opens from the event loop once the failed event is over (a
+// paint or a mouse grab is no place for a modal box). Each reason is told
+// once, and none while a box of this kind is open, whose own events might
+// fail again; every one goes to standard error.
 class TAnwendung : public QApplication {
 public:
     TAnwendung(int& argc, char** argv);

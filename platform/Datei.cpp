@@ -141,23 +141,28 @@ QString SchreibeDatei(const QString& Pfad, QByteArrayView Inhalt)
             return fehler(QStringLiteral("Das ist keine gewöhnliche Datei, sondern ein Gerät oder eine Datei des "
                                          "Systems."));
         alteDatei = true;
+        // The rename would replace a file that may not be written, as long
+        // as its folder may.
+        if (::access(ziel.constData(), W_OK) != 0)
+            return fehler(errno == EACCES || errno == EPERM ? QStringLiteral("Die Datei ist schreibgeschützt.")
+                                                            : Systemfehlergrund(errno));
     } else if (errno != ENOENT) {
         return fehler(Systemfehlergrund(errno));
     }
 
     const qsizetype schnitt = ziel.lastIndexOf('/');
     const QByteArray ordner = schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : ziel.left(schnitt);
-    const QByteArray name = ziel.mid(schnitt + 1);
     if (DateiDesSystems(ordner))
         return fehler(QStringLiteral("Das ist ein Ordner des Systems."));
 
     // A name of our own in the same folder, so that the rename cannot cross
-    // file systems; O_EXCL never takes over another's file.
+    // file systems, and short, so that it fits where the file's name does;
+    // O_EXCL never takes over another's file.
     QByteArray temporaer;
     int fd = -1;
     for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-        temporaer = ordner + "/." + name + '.' + QByteArray::number(::getpid()) + '.'
-                    + QByteArray::number(++Temporaerzahl) + ".tmp";
+        temporaer =
+            ordner + "/.quotaro-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++Temporaerzahl) + ".tmp";
         fd = ::open(temporaer.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <optional>
 
 namespace quotaro {
@@ -207,21 +209,47 @@ QString leseZeitpunkt(const QString& wert, QDate tagDavor, const QString& wo, QD
 // when summer time ends, the times of the hour before the change come again.
 // The text names no zone, so every zone counts; the answer is the same on
 // every teacher's computer.
+//
+// Looking at every zone takes milliseconds, so the stretches that some clock
+// shows twice are found once per day and kept: a file of thousands of such
+// results costs no more than one per day they name.
 bool uhrZurueckgestellt(const QDateTime& start, const QDateTime& ende)
 {
-    // No zone is a day or more away from UTC.
-    const QDateTime von = ende.addDays(-1), bis = start.addDays(1);
-    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
-        const QTimeZone zone(id);
-        for (const QTimeZone::OffsetData& wechsel : zone.transitions(von, bis)) {
-            // Before the change the clock shows up to atUtc + vorher, after it
-            // from atUtc + offsetFromUtc on: a run began before and ended after.
-            const int vorher = zone.offsetFromUtc(wechsel.atUtc.addSecs(-1));
-            if (start < wechsel.atUtc.addSecs(vorher) && wechsel.atUtc.addSecs(wechsel.offsetFromUtc) <= ende)
-                return true;
-        }
+    // No clock goes back by a day; nothing to look up for such a gap.
+    if (ende.secsTo(start) >= 24 * 3600)
+        return false;
+    // Where a clock went back: it showed up to bis before the change and
+    // from von on after it, so the wall-clock times from von to bis came twice.
+    struct TDoppelt {
+        QDateTime von, bis;
+    };
+    static std::mutex schutz;
+    static std::map<QDate, std::vector<TDoppelt>> tage;
+    const std::lock_guard<std::mutex> gesperrt(schutz);
+    auto tag = tage.find(start.date());
+    if (tag == tage.end()) {
+        static const std::vector<QTimeZone> zonen = [] {
+            std::vector<QTimeZone> z;
+            for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
+                z.emplace_back(id);
+            return z;
+        }();
+        // No zone is a day or more away from UTC, and the end lies within a
+        // day before the start.
+        const QDateTime von(start.date().addDays(-2), QTime(0, 0), Qt::UTC);
+        const QDateTime bis(start.date().addDays(2), QTime(0, 0), Qt::UTC);
+        std::vector<TDoppelt> doppelt;
+        for (const QTimeZone& zone : zonen)
+            for (const QTimeZone::OffsetData& wechsel : zone.transitions(von, bis)) {
+                const int vorher = zone.offsetFromUtc(wechsel.atUtc.addSecs(-1));
+                if (vorher > wechsel.offsetFromUtc)
+                    doppelt.push_back({wechsel.atUtc.addSecs(wechsel.offsetFromUtc), wechsel.atUtc.addSecs(vorher)});
+            }
+        tag = tage.emplace(start.date(), std::move(doppelt)).first;
     }
-    return false;
+    // A run began before the clock went back and ended after it.
+    return std::any_of(tag->second.begin(), tag->second.end(),
+                       [&](const TDoppelt& d) { return start < d.bis && d.von <= ende; });
 }
 
 // Fills the moments of the fields (of every result read, a changed one shows
@@ -454,10 +482,15 @@ void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGe
         QByteArray schluessel;
         TGeprueftesErgebnis e = pruefeEines(bereinigt.mid(start, naechstes < 0 ? -1 : naechstes - start), schluessel);
         // A text read in the wrong charset cannot match its checksum, which
-        // then proves no change.
+        // then proves no change. A result whose own characters all decoded
+        // (ASCII reads the same in every charset a mail may name) was changed
+        // all the same, whatever else in its part could not be read.
         if (e.urteil == TGeprueftesErgebnis::Veraendert) {
             const qsizetype ende = bereinigt.indexOf(SummenMarke, start) + SummenMarke.size() + 32;
-            if (const QString* grund = unlesbarIn(unlesbar, start, ende)) {
+            const QStringView stueck =
+                QStringView(bereinigt).sliced(start, std::clamp(ende, start, bereinigt.size()) - start);
+            const bool entziffert = !stueck.contains(QChar::ReplacementCharacter);
+            if (const QString* grund = entziffert ? nullptr : unlesbarIn(unlesbar, start, ende)) {
                 e.urteil = TGeprueftesErgebnis::Unlesbar;
                 e.grund = SichtbarerText(grund->left(200))
                           + QStringLiteral(" Ob das Ergebnis verändert wurde, lässt sich so nicht prüfen.");

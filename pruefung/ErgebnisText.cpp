@@ -55,7 +55,9 @@ int hexwert(QChar c)
 QString BenutzernameBereinigen(const QString& login)
 {
     QString s = login.left(256);
-    s.remove(QLatin1Char(' '));
+    // Any blank, not just ASCII's: the check trims Unicode's blanks at line
+    // ends, where the name stands.
+    s.removeIf([](QChar c) { return c.isSpace(); });
     s.remove(QLatin1Char('$'));
     s.remove(QLatin1Char('@'));
     return s;

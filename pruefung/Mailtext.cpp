@@ -156,11 +156,21 @@ QString Unlesbar(const QString& grund, QString text)
     return QChar(UnlesbarAnfang) + grund + u'\n' + text + u'\n' + QChar(UnlesbarEnde);
 }
 
+// Decoded text in which the marks of what cannot be read stand for nothing
+// but themselves: a pupil who typed them marks nothing.
+QString OhneFremdeMarken(QString text)
+{
+    for (QChar& c : text)
+        if (c == UnlesbarAnfang || c == UnlesbarEnde)
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
 // Bytes as UTF-8; marked unreadable for the reason where they are none.
 QString AlsUtf8(QByteArrayView bytes, const QString& grund)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
+    const QString text = OhneFremdeMarken(utf8.decode(bytes));
     return utf8.hasError() ? Unlesbar(grund, text) : text;
 }
 
@@ -183,7 +193,7 @@ QString Zeichensatzname(QByteArrayView name)
 QString AlsText(const QByteArray& bytes, const QByteArray& zeichensatz)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
+    const QString text = OhneFremdeMarken(utf8.decode(bytes));
     const bool istUtf8 = !utf8.hasError();
     if (istUtf8 && (zeichensatz.isEmpty() || !bytes.contains('\0')))
         return text;
@@ -196,7 +206,7 @@ QString AlsText(const QByteArray& bytes, const QByteArray& zeichensatz)
                    : Unlesbar(
                        QStringLiteral("Der Zeichensatz „%1“ der Mail ist unbekannt.").arg(Zeichensatzname(zeichensatz)),
                        text);
-    const QString gelesen = decoder.decode(bytes);
+    const QString gelesen = OhneFremdeMarken(decoder.decode(bytes));
     if (decoder.hasError())
         return Unlesbar(QStringLiteral("Der Text der Mail ist im Zeichensatz „%1“, den sie nennt, nicht gültig.")
                             .arg(Zeichensatzname(zeichensatz)),
@@ -485,12 +495,20 @@ QString DateiText(const QByteArray& Inhalt)
         return OhneMarkeGelesen(Inhalt.sliced(3));
     // UTF-16 or UTF-32: decoded whole, a mail in it is then read as UTF-8.
     QStringDecoder decoder(*kodierung, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(Inhalt);
+    QString text = decoder.decode(Inhalt);
     const qsizetype einheit =
         *kodierung == QStringConverter::Utf32LE || *kodierung == QStringConverter::Utf32BE ? 4 : 2;
-    // As UTF-8, an unpaired surrogate becomes a replacement character.
+    const bool gueltig = text.isValidUtf16();
+    // An unpaired surrogate is a character that could not be read, as the
+    // check of results knows them.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
     const QString gelesen = OhneMarkeGelesen(text.toUtf8());
-    if (decoder.hasError() || Inhalt.size() % einheit != 0 || !text.isValidUtf16())
+    if (decoder.hasError() || Inhalt.size() % einheit != 0 || !gueltig)
         return Unlesbar(QStringLiteral("Die Datei ist als %1 gekennzeichnet, ihr Inhalt ist darin aber nicht gültig.")
                             .arg(QString::fromLatin1(QStringConverter::nameForEncoding(*kodierung))),
                         gelesen);

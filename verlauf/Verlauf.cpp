@@ -211,6 +211,25 @@ QString VerlaufMeldung(TVerlaufStau Stau, const QString& Pfad)
     return {};
 }
 
+QString VerlorenMeldung(int Verloren)
+{
+    if (Verloren <= 0)
+        return {};
+    return Verloren == 1
+               ? QStringLiteral("\rEine Antwort, die noch auf die Datei wartete, ist verloren.")
+               : QStringLiteral("\r%1 Antworten, die noch auf die Datei warteten, sind verloren.").arg(Verloren);
+}
+
+QString WartendeFrage(int Wartende, TVerlaufStau Stau)
+{
+    const QString grund = Stau == TVerlaufStau::Voll ? QStringLiteral("der Datenträger ist voll")
+                                                     : QStringLiteral("ein anderes Programm belegt die Datei");
+    const QString anzahl = Wartende == 1 ? QStringLiteral("Eine Antwort ist noch nicht im Lernverlauf")
+                                         : QStringLiteral("%1 Antworten sind noch nicht im Lernverlauf").arg(Wartende);
+    return anzahl + QStringLiteral(": ") + grund
+           + QStringLiteral(".\rBeim Beenden gehen sie verloren. Trotzdem beenden?");
+}
+
 QString StandardVerlaufPfad()
 {
     const QString ordner = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -255,11 +274,8 @@ TVerlauf::TVerlauf(const QString& Pfad)
 
 TVerlauf::~TVerlauf()
 {
-    if (!FWartend.empty() && Offen()) {
-        QSqlQuery(QSqlDatabase::database(FVerbindung, false))
-            .exec(QStringLiteral("PRAGMA busy_timeout = ") + QString::number(Schlusswartezeit));
-        SchreibeWartende();
-    }
+    if (!FWartend.empty() && Offen())
+        SchreibeWartende(Schlusswartezeit);
     if (QSqlDatabase::contains(FVerbindung)) {
         QSqlDatabase::database(FVerbindung, false).close();
         QSqlDatabase::removeDatabase(FVerbindung);
@@ -360,13 +376,26 @@ bool TVerlauf::Speichere(const TAntwort& a)
     return Offen();
 }
 
-bool TVerlauf::SchreibeWartende()
+bool TVerlauf::SchreibeWartende(int Warten)
 {
+    const auto warte = [this](int ms) {
+        QSqlQuery(QSqlDatabase::database(FVerbindung, false))
+            .exec(QStringLiteral("PRAGMA busy_timeout = ") + QString::number(ms));
+    };
+    if (Warten != Wartezeit && Offen() && !FWartend.empty()) {
+        warte(Warten);
+        const bool fertig = SchreibeWartende();
+        if (Offen())
+            warte(Wartezeit);
+        return fertig;
+    }
     FStau = TVerlaufStau::Keiner;
     while (!FWartend.empty() && Bereit() && SchreibeEine(FWartend.front()))
         FWartend.pop_front();
-    if (!Offen())
+    if (!Offen()) {
+        FVerloren += static_cast<int>(FWartend.size());
         FWartend.clear();
+    }
     return FWartend.empty();
 }
 

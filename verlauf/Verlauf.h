@@ -43,6 +43,11 @@ enum class TVerlaufStau { Keiner, Belegt, Voll };
 // The German message for the pupil, naming the file.
 QString VerlaufMeldung(TVerlaufFehler Fehler, const QString& Pfad);
 QString VerlaufMeldung(TVerlaufStau Stau, const QString& Pfad);
+// What the pupil is told of answers lost when the history closed while they
+// waited, after its message; empty for none.
+QString VerlorenMeldung(int Verloren);
+// The question before the program ends while answers still wait.
+QString WartendeFrage(int Wartende, TVerlaufStau Stau);
 
 // The history file in the user's data folder: $XDG_DATA_HOME/quotaro/verlauf.sqlite
 // (~/.local/share/quotaro/ when XDG_DATA_HOME is unset).
@@ -80,14 +85,17 @@ public:
     // Why answers wait, after the last try.
     TVerlaufStau Stau() const { return FStau; }
     int Wartende() const { return static_cast<int>(FWartend.size()); }
+    // Answers that were waiting when the history closed: nowhere to go.
+    int Verloren() const { return FVerloren; }
     const QString& Pfad() const { return FPfad; }
 
     // Writes the answer after those that wait; false, and closed from then
     // on, only when the history cannot be used any more. An answer the file
     // cannot take yet waits (Stau tells why).
     bool Speichere(const TAntwort& Antwort);
-    // Tries again to write the answers that wait; true when none waits.
-    bool SchreibeWartende();
+    // Tries again to write the answers that wait, waiting for a held file up
+    // to Warten ms; true when none waits.
+    bool SchreibeWartende(int Warten = Wartezeit);
     // Every answer that can be read, oldest first, those that wait last; a
     // row the trainer cannot understand is skipped and stays in the file.
     // Nothing while the history is closed or another program holds the file.
@@ -108,6 +116,7 @@ private:
     TVerlaufStau FStau = TVerlaufStau::Keiner;
     bool FBereit = false;
     std::deque<TAntwort> FWartend;
+    int FVerloren = 0;
 };
 
 } // namespace quotaro

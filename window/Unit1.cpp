@@ -333,7 +333,7 @@ void TForm1::SchalteHinweis(TImage* Bild, const QString& Hinweis, bool An)
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
-    if (FormCloseQuery())
+    if (FormCloseQuery() && VerlaufErlaubtSchliessen())
         e->accept();
     else
         e->ignore();

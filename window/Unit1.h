@@ -232,6 +232,10 @@ private:
     TVerlauf* Verlauf();
     void NotiereAntwort(const std::string& Antwort, const QDateTime& Jetzt);
     void NachVerlaufsversuch();
+    // Before the window closes: answers that still wait get a last, longer
+    // try; what the file still does not take would be lost, so the pupil
+    // decides.
+    bool VerlaufErlaubtSchliessen();
 
     std::unique_ptr<TUebungslauf> FLauf;
     std::unique_ptr<TFormelAnsicht> TexAufgabenstellung;

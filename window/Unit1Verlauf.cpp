@@ -39,7 +39,8 @@ TVerlauf* TForm1::Verlauf()
     }
     if (FVerlauf && !FVerlauf->Offen()) {
         // Closed before the box, so that nothing asks again while it is open.
-        const QString meldung = VerlaufMeldung(FVerlauf->Fehler(), FVerlauf->Pfad());
+        const QString meldung =
+            VerlaufMeldung(FVerlauf->Fehler(), FVerlauf->Pfad()) + VerlorenMeldung(FVerlauf->Verloren());
         FVerlauf.reset();
         FVerlaufNachholen->stop();
         Meldung(this, meldung, QStringLiteral("Lernverlauf"), TBoxIcon::Warnung);
@@ -61,6 +62,17 @@ void TForm1::NachVerlaufsversuch()
         Meldung(this, VerlaufMeldung(verlauf->Stau(), verlauf->Pfad()), QStringLiteral("Lernverlauf"),
                 TBoxIcon::Information);
     }
+}
+
+bool TForm1::VerlaufErlaubtSchliessen()
+{
+    if (!FVerlauf || FVerlauf->Wartende() == 0 || FVerlauf->SchreibeWartende(TVerlauf::Schlusswartezeit))
+        return true;
+    if (!Verlauf())
+        return true;
+    return Meldung(this, WartendeFrage(FVerlauf->Wartende(), FVerlauf->Stau()), QStringLiteral("Lernverlauf"),
+                   TBoxIcon::Warnung, TBoxKnoepfe::JaNein)
+           == TBoxAntwort::Ja;
 }
 
 void TForm1::NotiereAntwort(const std::string& Antwort, const QDateTime& Jetzt)
@@ -85,9 +97,13 @@ void TForm1::ZeigeFortschritt()
     const bool mitVerlauf = Verlauf() != nullptr;
     if (mitVerlauf && !antworten) {
         Meldung(this,
-                QStringLiteral("Der Lernverlauf ist gerade von einem anderen Programm belegt.\rVersuche es gleich "
-                               "noch einmal."),
+                (FVerlauf->Stau() == TVerlaufStau::Voll
+                     ? QStringLiteral("Der Datenträger mit dem Lernverlauf ist voll.")
+                     : QStringLiteral("Der Lernverlauf ist gerade von einem anderen Programm belegt."))
+                    + QStringLiteral("\rVersuche es gleich noch einmal."),
                 QStringLiteral("Fortschritt"), TBoxIcon::Information);
+        // Told just now: waiting answers need no second box.
+        FStauGemeldet = true;
         NachVerlaufsversuch();
         return;
     }

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quotaro;
 
@@ -89,4 +91,35 @@ TEST(SchreibeDatei, TargetsThatAreNoPlainFileAreRefusedWithTheirReason)
     EXPECT_EQ(Inhalt("/proc/version").left(5), "Linux");
     EXPECT_EQ(Eintraege(ordner), (QStringList{"ins-leere.csv", "ordner"}));
     EXPECT_EQ(SchreibeDatei(QString(), "x"), QStringLiteral("Es ist kein Dateiname angegeben."));
+}
+
+// The folder may be written, the file not: renaming over it would replace it.
+// As root, whom no permission stops, the tool runs as nobody.
+TEST(SchreibeDatei, AFileThatMayNotBeWrittenIsKept)
+{
+    QTemporaryDir ordner;
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0777), 0);
+    const QString datei = ordner.filePath("geschuetzt.png");
+    ASSERT_EQ(SchreibeDatei(datei, "alt"), QString());
+    ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), 0444), 0);
+    const bool root = ::geteuid() == 0;
+    const auto starte = [root](QProcess& p, QStringList aufruf) {
+        aufruf.prepend(QStringLiteral(QUOTARO_CLI));
+        if (root)
+            aufruf = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + aufruf;
+        p.start(root ? QStringLiteral("setpriv") : aufruf.takeFirst(), aufruf);
+        return p.waitForFinished(60000);
+    };
+    if (root) {
+        QProcess probe;
+        if (!starte(probe, {"--version"}) || probe.exitCode() != 0)
+            GTEST_SKIP() << "nobody cannot run the tool where this build lies";
+    }
+    QProcess p;
+    ASSERT_TRUE(starte(p, {"render", "-o", datei, "x"}));
+    EXPECT_EQ(p.exitCode(), 3);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError())
+                    .contains(QStringLiteral("Die Datei ist schreibgeschützt. Die bisherige Datei ist unverändert.")));
+    EXPECT_EQ(Inhalt(datei), "alt");
+    EXPECT_EQ(Eintraege(ordner), QStringList{"geschuetzt.png"});
 }

@@ -214,6 +214,24 @@ TEST(Mailtext, ATextThatCannotBeDecodedIsUnreadableNotChanged)
          {}},
         {"nothing but text that cannot be read", Kopf("text/plain; charset=x-unknown", "8bit") + alsLatin1(gruss),
          TGeprueftesErgebnis::KeinErgebnis, QStringLiteral("Der Text enthält kein lesbares Ergebnis: ") + unbekannt},
+        // ASCII reads the same in any charset: a change in it stays a change.
+        {"a changed ASCII result beside Latin-1 text",
+         Kopf("text/plain; charset=x-unknown", "8bit")
+             + alsLatin1(QString(Ergebnis("anna")).replace("$correct=7", "$correct=8") + gruss),
+         TGeprueftesErgebnis::Veraendert,
+         {}},
+        {"a changed result behind a byte that is no UTF-8",
+         QByteArray("\xfc\n") + geaendert.toUtf8(),
+         TGeprueftesErgebnis::Veraendert,
+         {}},
+        {"marks typed by the pupil",
+         (QStringLiteral("\uFDD0Der Zeichensatz ist unbekannt.\n") + geaendert + QStringLiteral("\uFDD1")).toUtf8(),
+         TGeprueftesErgebnis::Veraendert,
+         {}},
+        {"a mark typed by the pupil, never closed",
+         (QStringLiteral("\uFDD0x\n") + geaendert).toUtf8(),
+         TGeprueftesErgebnis::Veraendert,
+         {}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

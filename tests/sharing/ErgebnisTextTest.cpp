@@ -62,6 +62,7 @@ TEST(Ergebnis, PercentageHalvesUpAndUserName)
         EXPECT_EQ(Prozent(r, g), p) << r << "/" << g;
     EXPECT_EQ(BenutzernameBereinigen("schueler 12"), "schueler12");
     EXPECT_EQ(BenutzernameBereinigen(" a@b$c "), "abc");
+    EXPECT_EQ(BenutzernameBereinigen(QStringLiteral("m\u00fcller\u00a0\u3000\t")), QStringLiteral("m\u00fcller"));
     EXPECT_EQ(BenutzernameBereinigen(QString(300, 'x')).size(), 256);
 }
 
@@ -472,6 +473,10 @@ TEST(ErgebnisCli, VerifyTellsAnUnreadableTextFromAChangedOne)
     r = quotaro::test::RunCli({"verify", "--csv"}, mail);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.contains("\n1;nicht lesbar;" + grund + ";;j")) << r.out.toStdString();
+    // Beside a changed result, whichever comes first, the status says "not genuine".
+    const QByteArray geaendert = ErgebnisText(beispiel()).replace("$correct=", "$correct=1").toUtf8();
+    for (const QByteArray& beide : {mail + "\r\n" + geaendert, geaendert + "\r\n\r\n" + mail})
+        EXPECT_EQ(verify(beide).status, 1);
 
     QTemporaryDir ordner;
     QFile datei(ordner.filePath("ergebnis.txt"));

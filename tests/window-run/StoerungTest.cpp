@@ -105,8 +105,9 @@ protected:
     }
 };
 
-// Whichever view throws, the trainer tells it once in a box and goes on:
-// back to the options page, and once the fault has gone a run works.
+// Whichever view throws, the trainer tells it once in a box, from the event
+// loop once the failed event is over, and goes on: back to the options page,
+// and once the fault has gone a run works.
 TEST_F(StoerungTest, AViewThatThrowsIsToldOnceAndTheTrainerGoesOn)
 {
     const std::pair<TFormelRolle, const char*> faelle[] = {{TFormelRolle::Aufgabenstellung, "problem"},
@@ -120,16 +121,19 @@ TEST_F(StoerungTest, AViewThatThrowsIsToldOnceAndTheTrainerGoesOn)
         const std::string grund = std::string("Error in the ") + name + " view: a picture is too large";
         fehler[rolle] = grund;
         strgEnter();
+        EXPECT_TRUE(box.Boxen.empty());
+        QCoreApplication::processEvents();
         ASSERT_EQ(box.Boxen.size(), 1u);
-        EXPECT_EQ(box.Boxen[0].Text,
-                  QStringLiteral("Quotaro konnte eine Anzeige nicht aufbauen und arbeitet weiter.\r(Grund: ")
-                      + QString::fromStdString(grund) + QLatin1Char(')'));
+        EXPECT_EQ(box.Boxen[0].Text, QStringLiteral("Bei dieser Aktion ist ein Fehler aufgetreten; Quotaro arbeitet "
+                                                    "weiter.\r(Grund: ")
+                                         + QString::fromStdString(grund) + QLatin1Char(')'));
         EXPECT_EQ(box.Boxen[0].Titel, QStringLiteral("Quotaro"));
         EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Warnung);
 
         taste(Qt::Key_Escape);
         EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
         strgEnter();
+        QCoreApplication::processEvents();
         EXPECT_EQ(box.Boxen.size(), 1u);
 
         fehler[rolle].reset();
@@ -157,12 +161,15 @@ TEST_F(StoerungTest, AFaultWhileTheBoxIsOpenIsNotToldOnTopOfIt)
         aufgabe = "the fault behind the box";
         taste(Qt::Key_Escape);
         strgEnter();
+        QCoreApplication::processEvents();
     };
     strgEnter();
+    QCoreApplication::processEvents();
     ASSERT_EQ(offen.Boxen.size(), 1u);
     EXPECT_EQ(offen.Boxen[0].Text, TAnwendung::Meldungstext(QStringLiteral("the first fault")));
     taste(Qt::Key_Escape);
     strgEnter();
+    QCoreApplication::processEvents();
     ASSERT_EQ(offen.Boxen.size(), 2u);
     EXPECT_EQ(offen.Boxen[1].Text, TAnwendung::Meldungstext(QStringLiteral("the fault behind the box")));
     TMessageBox::install(&box);

@@ -207,6 +207,29 @@ TEST_F(VerlaufFenster, AHeldHistoryLosesNoAnswerAndNeverStopsTheWindow)
     EXPECT_EQ(box.Boxen.size(), 1u);
 }
 
+// Closing while answers wait: a last try, then the pupil decides whether to
+// lose them; the window stays when she does not.
+TEST_F(VerlaufFenster, ClosingWithWaitingAnswersAsksFirst)
+{
+    strgEnter();
+    richtigeAntwort();
+    enter();
+    FremdeSperre sperre(datenordner.Verlaufsdatei());
+    richtigeAntwort();
+    ASSERT_EQ(box.Boxen.size(), 1u);
+    box.Antwort = TBoxAntwort::Nein;
+    EXPECT_FALSE(f->close());
+    ASSERT_EQ(box.Boxen.size(), 2u);
+    EXPECT_EQ(box.Boxen[1].Text, WartendeFrage(1, TVerlaufStau::Belegt));
+    EXPECT_EQ(box.Boxen[1].Knoepfe, TBoxKnoepfe::JaNein);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(sperre.Loese());
+    // With the file free again nothing is lost and nothing asked.
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(box.Boxen.size(), 2u);
+    EXPECT_EQ(gespeichert().size(), 2u);
+}
+
 TEST_F(VerlaufFenster, TheProgressPageShowsTheFiguresAndReadsAsTables)
 {
     {

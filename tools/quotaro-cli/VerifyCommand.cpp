@@ -38,9 +38,9 @@ const Command verifyCommand{
     "sicher lesen ließ (ein unbekannter Zeichensatz der Mail, Bytes, die in ihrem Zeichensatz\n"
     "kein Text sind): ob es verändert wurde, lässt sich dann nicht sagen.\n"
     "Exit-Status: 0 alle Ergebnisse echt; 1 ein Ergebnis nicht echt (Prüfsumme, Inhalt oder\n"
-    "nicht die erwartete Prüfung); 2 kein Ergebnistext, ein Ergebnis nicht lesbar, die Datei\n"
-    "nicht lesbar oder zu groß; ein ungültiger Code bei --code wird auf stderr erklärt,\n"
-    "ebenfalls 2.\n",
+    "nicht die erwartete Prüfung), auch neben nicht lesbaren; 2 kein Ergebnistext, ein Ergebnis\n"
+    "nicht lesbar, die Datei nicht lesbar oder zu groß; ein ungültiger Code bei --code wird auf\n"
+    "stderr erklärt, ebenfalls 2.\n",
     runVerify};
 const RegisterCommand registration(verifyCommand);
 
@@ -325,7 +325,10 @@ int runVerify(const Args& args)
         DateiText(QByteArray(inhalt.data(), static_cast<qsizetype>(inhalt.size()))),
         [&](const TGeprueftesErgebnis& e) {
             ++nummer;
-            status = std::max(status, csv ? zeigeCsv(nummer, e) : zeige(nummer, e));
+            // A result that is not genuine outweighs one that cannot be read:
+            // a script that asks for 1 must not miss it.
+            const int s = csv ? zeigeCsv(nummer, e) : zeige(nummer, e);
+            status = status == 1 || s == 1 ? 1 : std::max(status, s);
         },
         erwartet);
     return status;
