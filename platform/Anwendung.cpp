@@ -1,8 +1,10 @@
 #include "Anwendung.h"
 
 #include "MessageBox.h"
+#include "Uebersetzung.h"
 
 #include <QDebug>
+#include <QLocale>
 
 #include <exception>
 
@@ -11,6 +13,7 @@ namespace quotaro {
 TAnwendung::TAnwendung(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    InstalliereQtUebersetzung(QLocale::system());
 }
 
 bool TAnwendung::notify(QObject* receiver, QEvent* event)

@@ -6,10 +6,11 @@
 
 namespace quotaro {
 
-// The application object of the trainer and of the desk. An exception that
-// reaches the event loop (a formula the typesetter refuses, any other fault
-// of a handler) ends here: the user is told in a box, and the program goes
-// on. The box opens from the event loop once the failed event is over (a
+// The application object of the trainer and of the desk. It speaks the
+// desktop's language in Qt's own texts too (InstalliereQtUebersetzung). An
+// exception that reaches the event loop (a formula the typesetter refuses,
+// any other fault of a handler) ends here: the user is told in a box, and
+// the program goes on. The box opens from the event loop once the failed event is over (a
 // paint or a mouse grab is no place for a modal box). Each reason is told
 // once, and none while a box of this kind is open, whose own events might
 // fail again; every one goes to standard error.

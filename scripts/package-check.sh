@@ -39,8 +39,8 @@ grep -q 'percentage calculation' <<<"$description" || fail "the description has 
 echo "Depends: $(field Depends)"
 # The package names alone, one a line.
 field Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' >"$work/depends"
-# The fonts and the SQLite driver are loaded from their files, the libraries come from dpkg-shlibdeps.
-for p in fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35 libqt6sql6-sqlite libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6; do
+# The fonts, the SQLite driver and Qt's translations are loaded from their files, the libraries come from dpkg-shlibdeps.
+for p in fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35 libqt6sql6-sqlite qt6-translations-l10n libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6; do
   grep -qxF "$p" "$work/depends" || fail "Depends lacks $p"
 done
 

@@ -11,7 +11,7 @@ QUOTARO_FUZZ_BUILD=${QUOTARO_FUZZ_BUILD:-$QUOTARO_ROOT/build-fuzz}
 
 quotaro_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libqt6sql6-sqlite libgl-dev
+  qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n libgl-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35

@@ -1,0 +1,21 @@
+#include "Uebersetzung.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace quotaro {
+
+bool InstalliereQtUebersetzung(const QLocale& Sprache)
+{
+    auto* uebersetzung = new QTranslator(QCoreApplication::instance());
+    if (uebersetzung->load(Sprache, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(uebersetzung))
+        return true;
+    delete uebersetzung;
+    return false;
+}
+
+} // namespace quotaro
