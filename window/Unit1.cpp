@@ -12,9 +12,12 @@
 #include "Zugaenglichkeit.h"
 
 #include <QCloseEvent>
+#include <QDebug>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
 #include <QStackedWidget>
 
 #include <optional>
@@ -56,7 +59,55 @@ void TForm1::FormCreate(TFormelAnsichtFabrik Ansichten)
     ScrollBoxLoesungsweg->hide();
     SetzePruefungsHinweis();
     RichteZugangEin();
+    WendeEinstellungenAn(LiesEinstellungen());
     ZeigeOptionen();
+}
+
+void TForm1::WendeEinstellungenAn(const TEinstellungen& e)
+{
+    FEinstellungen = e;
+    FLauf->SetzeSekundenProAufgabe(e.Sekunden);
+    Countdown->SetTimeSpan(FLauf->SekundenProAufgabe() * 1000.0);
+    FLauf->SchalteZeitlimit(e.Zeitlimit);
+    ToggleImageZeit->SetOn(e.Zeitlimit);
+    ToggleImageZeit->setHint(ZeitlimitHinweis());
+    SetzeSchriftgroesse(e.Schriftprozent);
+    const TOptionen& o = e.Optionen;
+    const std::pair<TToggleImage*, bool> schalter[] = {{ToggleW, o.W},       {ToggleG, o.G},   {ToggleP, o.P},
+                                                       {ToggleDown, o.Down}, {ToggleUp, o.Up}, {ToggleUm, o.Um}};
+    for (const auto& [t, an] : schalter)
+        t->SetOn(an);
+    AktualisiereOptionen();
+    // Only where the whole window is on a screen that is there now.
+    if (e.Fensterort) {
+        const QRect ort(*e.Fensterort, size());
+        const QScreen* schirm = QGuiApplication::screenAt(ort.center());
+        if (schirm && schirm->availableGeometry().contains(ort))
+            move(*e.Fensterort);
+    }
+}
+
+void TForm1::SpeichereEinstellungen()
+{
+    TEinstellungen e = FEinstellungen;
+    e.Optionen = Optionen();
+    if (!FLauf->Pruefungsmodus()) {
+        e.Zeitlimit = FLauf->ZeitlimitAktiv();
+        e.Sekunden = FLauf->SekundenProAufgabe();
+    }
+    e.Schriftprozent = FSchriftprozent;
+    if (isVisible())
+        e.Fensterort = pos();
+    if (e == FEinstellungen)
+        return;
+    // A setting that cannot be kept costs the pupil nothing now: it only
+    // comes back as before at the next start.
+    const QString grund = SchreibeEinstellungen(e);
+    if (!grund.isEmpty()) {
+        qWarning().noquote() << "Quotaro:" << grund;
+        return;
+    }
+    FEinstellungen = e;
 }
 
 void TForm1::FormDestroy()
@@ -268,6 +319,7 @@ void TForm1::AktualisiereOptionen()
     for (TToggleImage* t : {ToggleDown, ToggleUp, ToggleUm})
         t->setVisible(gewaehlt);
     ImageStart->setVisible(gewaehlt);
+    SpeichereEinstellungen();
 }
 
 void TForm1::ZeigeStatistik()
@@ -333,9 +385,10 @@ void TForm1::SchalteHinweis(TImage* Bild, const QString& Hinweis, bool An)
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
-    if (FormCloseQuery() && VerlaufErlaubtSchliessen())
+    if (FormCloseQuery() && VerlaufErlaubtSchliessen()) {
+        SpeichereEinstellungen();
         e->accept();
-    else
+    } else
         e->ignore();
 }
 

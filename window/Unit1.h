@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Einstellungen.h"
 #include "FormelAnsicht.h"
 #include "Uebungslauf.h"
 
@@ -232,6 +233,10 @@ private:
     TVerlauf* Verlauf();
     void NotiereAntwort(const std::string& Antwort, const QDateTime& Jetzt);
     void NachVerlaufsversuch();
+    // Settings that stay (Unit1.cpp): applied at start, saved whenever the
+    // pupil changes one. An exam's time limit is the exam's, not hers.
+    void WendeEinstellungenAn(const TEinstellungen& Einstellungen);
+    void SpeichereEinstellungen();
     // Before the window closes: answers that still wait get a last, longer
     // try; what the file still does not take would be lost, so the pupil
     // decides.
@@ -244,6 +249,7 @@ private:
     std::unique_ptr<TVerlauf> FVerlauf;
     bool FVerlaufGeoeffnet = false;
     QTimer* FVerlaufNachholen = nullptr;
+    TEinstellungen FEinstellungen; // as last read or saved
     bool FStauGemeldet = false;
     qint64 FGestelltMs = 0; // monotonic time the open exercise was shown
     int FSchriftprozent = 100;

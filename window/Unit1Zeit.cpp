@@ -40,6 +40,7 @@ void TForm1::ToggleImageZeitClick()
         ZeitbalkenVorn->resize(0, ZeitbalkenVorn->height());
     }
     ToggleImageZeit->setHint(ZeitlimitHinweis());
+    SpeichereEinstellungen();
     FokusAufEingabe();
 }
 
@@ -91,6 +92,7 @@ void TForm1::WaehleZeitlimit(int Sekunden)
         return;
     }
     ToggleImageZeit->setHint(ZeitlimitHinweis());
+    SpeichereEinstellungen();
     FokusAufEingabe();
 }
 

@@ -1,3 +1,5 @@
+#include "Datenordner.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -19,9 +21,11 @@ struct Lauf {
 };
 
 // The trainer with a clean environment: no display unless the platform is
-// given, so that any attempt to open a window where none is wanted fails.
+// given, so that any attempt to open a window where none is wanted fails;
+// folders of its own for history and settings.
 Lauf Starte(const QStringList& args, const QString& platform, bool ersterFrame = false)
 {
+    const quotaro::test::TDatenordner ordner;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));

@@ -1,0 +1,121 @@
+#include "FensterFixture.h"
+
+#include "Einstellungen.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+using namespace quotaro;
+using namespace quotaro::test;
+
+namespace {
+
+class EinstellungenTest : public FensterFixture {
+protected:
+    // The trainer closed and started again, as a pupil does the next day.
+    void neuStarten()
+    {
+        f.reset();
+        f = std::make_unique<TForm1>([this](TTexScrollBox*, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
+            return std::make_unique<TAufzeichnendeAnsicht>(ansichten[r]);
+        });
+        f->show();
+    }
+    static void schreibe(const QString& Datei, const QByteArray& Inhalt)
+    {
+        QDir().mkpath(QFileInfo(Datei).absolutePath());
+        QFile datei(Datei);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_EQ(datei.write(Inhalt), Inhalt.size());
+    }
+    QString vorgabeDatei() const { return datenordner.SystemKonfiguration() + QStringLiteral("/quotaro/quotaro.conf"); }
+    void waehleZeitlimit(int Sekunden)
+    {
+        for (QAction* a : f->MenueZeitlimit->actions())
+            if (a->isCheckable() && a->data().toInt() == Sekunden)
+                a->trigger();
+    }
+    // What the window shows of the settings.
+    TEinstellungen gezeigt() const
+    {
+        TEinstellungen e;
+        e.Optionen = {f->ToggleW->On(),    f->ToggleG->On(),  f->ToggleP->On(),
+                      f->ToggleDown->On(), f->ToggleUp->On(), f->ToggleUm->On()};
+        e.Zeitlimit = f->ToggleImageZeit->On();
+        e.Sekunden = f->Lauf().SekundenProAufgabe();
+        const QString schrift = f->ToggleGrosseSchrift->accessibleDescription();
+        e.Schriftprozent = schrift.contains(QStringLiteral("150"))   ? 150
+                           : schrift.contains(QStringLiteral("125")) ? 125
+                                                                     : 100;
+        return e;
+    }
+};
+
+TEST_F(EinstellungenTest, WhatThePupilChoseIsBackAfterARestart)
+{
+    EXPECT_EQ(gezeigt(), TEinstellungen());
+    waehle(false, true, true, false, true, true);
+    waehleZeitlimit(45);
+    klick(f->ToggleGrosseSchrift);
+    klick(f->ToggleGrosseSchrift);
+    neuStarten();
+    TEinstellungen erwartet;
+    erwartet.Optionen = {false, true, true, false, true, true};
+    erwartet.Zeitlimit = true;
+    erwartet.Sekunden = 45;
+    erwartet.Schriftprozent = 150;
+    EXPECT_EQ(gezeigt(), erwartet);
+    EXPECT_EQ(f->Lauf().ZeitlimitAktiv(), true);
+    // Switched off, the span stays for the next time it is on.
+    waehleZeitlimit(0);
+    neuStarten();
+    erwartet.Zeitlimit = false;
+    EXPECT_EQ(gezeigt(), erwartet);
+}
+
+TEST_F(EinstellungenTest, ASchoolsPresetsHoldUntilThePupilChangesOne)
+{
+    // As the manual page shows it, comments included.
+    schreibe(vorgabeDatei(), "[Trainer]\nArten=GL        ; the option letters\nZeitlimit=true  ; true or false\n"
+                             "Sekunden=60     ; 10 to 120\nGrosseSchrift=125 ; 100, 125 or 150\n");
+    neuStarten();
+    TEinstellungen vorgabe;
+    vorgabe.Optionen = {false, true, false, true, false, false};
+    vorgabe.Zeitlimit = true;
+    vorgabe.Sekunden = 60;
+    vorgabe.Schriftprozent = 125;
+    EXPECT_EQ(gezeigt(), vorgabe);
+    EXPECT_FALSE(QFile::exists(datenordner.Einstellungsdatei()));
+    klick(f->ToggleP);
+    neuStarten();
+    vorgabe.Optionen.P = true;
+    EXPECT_EQ(gezeigt(), vorgabe);
+}
+
+// A damaged file, values the trainer does not offer, garbage: each value
+// that does not hold keeps the preset, or the default where there is none.
+TEST_F(EinstellungenTest, ADamagedFileGivesThePresetsOrTheDefaults)
+{
+    const QByteArray kaputt[] = {
+        QByteArray("\x00\xff\xfe[Trainer\n=\n\x01", 12),
+        "[Trainer]\nArten=WXQ\nZeitlimit=vielleicht\nSekunden=7\nGrosseSchrift=999\n[Fenster]\nLinks=a\nOben=1\n",
+        "[Trainer]\nSekunden=33\nGrosseSchrift=\n",
+        QByteArray(70000, '['),
+    };
+    for (const QByteArray& inhalt : kaputt) {
+        schreibe(datenordner.Einstellungsdatei(), inhalt);
+        QFile::remove(vorgabeDatei());
+        neuStarten();
+        EXPECT_EQ(gezeigt(), TEinstellungen()) << inhalt.left(40).toStdString();
+        schreibe(vorgabeDatei(), "[Trainer]\nSekunden=90\n");
+        neuStarten();
+        TEinstellungen vorgabe;
+        vorgabe.Sekunden = 90;
+        EXPECT_EQ(gezeigt(), vorgabe) << inhalt.left(40).toStdString();
+    }
+}
+
+} // namespace

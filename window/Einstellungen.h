@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Aufgabenartwahl.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+namespace quotaro {
+
+// What the trainer keeps from one start to the next. The defaults are those
+// of a first start.
+struct TEinstellungen {
+    TOptionen Optionen{true};
+    bool Zeitlimit = false;
+    int Sekunden = 30; // per problem, on the steps of the stopwatch's menu
+    int Schriftprozent = 100;
+    std::optional<QPoint> Fensterort; // the window's top left corner
+
+    bool operator==(const TEinstellungen&) const = default;
+};
+
+// The user's settings file: $XDG_CONFIG_HOME/quotaro/quotaro.conf
+// (~/.config/quotaro/ when XDG_CONFIG_HOME is unset).
+QString EinstellungsDatei();
+
+// The settings as a school presets them for everyone (quotaro/quotaro.conf
+// in $XDG_CONFIG_DIRS, /etc/xdg when unset; the first folder that has one),
+// then as the user last left them. Each value is checked: one that is
+// missing, damaged or not one the trainer offers keeps the one before, so a
+// damaged file gives the presets or the defaults.
+TEinstellungen LiesEinstellungen();
+
+// Saves the settings as the user's own, replacing the file only once the new
+// one is whole; the German reason when that failed, empty otherwise.
+QString SchreibeEinstellungen(const TEinstellungen& Einstellungen);
+
+} // namespace quotaro
