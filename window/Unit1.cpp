@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Aussehen.h"
 #include "Bewertung.h"
 #include "Clock.h"
 #include "Countdown.h"
@@ -35,6 +36,7 @@ TForm1::TForm1(TFormelAnsichtFabrik Ansichten, QWidget* parent)
 {
     // Before the first control: a screen reader keeps the interface it got first.
     InstalliereZugaenglichkeit();
+    SetzeDunklesAussehen();
     ErzeugeSteuerelemente();
     FormCreate(std::move(Ansichten));
 }

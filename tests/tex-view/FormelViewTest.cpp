@@ -1,6 +1,7 @@
 #include "QtTexCanvas.h"
 #include "TexFormel.h"
 #include "TexScrollBox.h"
+#include "Zahltext.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,33 @@ TEST_F(Ansicht, HorizontalAlignmentAndScrollBars)
     f.FAlignment = taRightJustify;
     f.show("W");
     EXPECT_EQ(tinte(f).right, 300 - 20 - 1 - f.FParameter.fontVariable.getRightFree(U'W', 16));
+}
+
+// A scroll bar shows only where the formula itself leaves the box, not where
+// only its empty border would.
+TEST_F(Ansicht, ScrollBarsOnlyWhereTheFormulaDoesNotFit)
+{
+    f.show("\\text{Wie viel sind 25 \\% von 80 kg?}");
+    const auto& root = static_cast<const TTexBegin&>(f.atom(0));
+    const int breite = 20 + root.FBlockWidth;
+    const int hoehe = 20 + root.FExactAscent + root.FBlockExactDescent;
+    const struct {
+        int w, h;
+        Qt::ScrollBarPolicy waagerecht, senkrecht;
+    } faelle[] = {
+        {breite + 20, hoehe + 20, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff},
+        {breite + 1, hoehe + 1, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff},
+        {breite, hoehe, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff},
+        {breite - 1, hoehe + 20, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOff},
+        {breite + 20, hoehe - 1, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOn},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(GanzzahlText(fall.w) + "x" + GanzzahlText(fall.h));
+        box.resize(fall.w, fall.h);
+        f.show("\\text{Wie viel sind 25 \\% von 80 kg?}");
+        EXPECT_EQ(box.horizontalScrollBarPolicy(), fall.waagerecht);
+        EXPECT_EQ(box.verticalScrollBarPolicy(), fall.senkrecht);
+    }
 }
 
 TEST_F(Ansicht, ShowResetClearsTheView)

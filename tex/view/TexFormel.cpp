@@ -97,12 +97,14 @@ void TTexFormel::show()
     const int boxH = FScrollBox->height();
     const int s = FScrollBox->FontPointSize;
     const TTexBox b = measure(s);
-    const int breite = FLeftBorder + b.width + FRightBorder;
 
+    // A scroll bar only where the formula itself does not fit: the empty
+    // border behind it is nothing to scroll to.
     if (!isEmpty() && !FScrollBox->NoScrolling) {
-        FScrollBox->setHorizontalScrollBarPolicy(boxW < breite ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        FScrollBox->setHorizontalScrollBarPolicy(boxW < FLeftBorder + b.width ? Qt::ScrollBarAlwaysOn
+                                                                              : Qt::ScrollBarAlwaysOff);
         FScrollBox->setVerticalScrollBarPolicy(
-            boxH < FUpperBorder + b.ascent + b.exactDescent + 20 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            boxH < FUpperBorder + b.exactAscent + b.exactDescent ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     }
 
     const TPlacement l = placement(b);
