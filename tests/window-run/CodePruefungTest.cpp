@@ -4,6 +4,7 @@
 #include "Pruefungsaufgaben.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 
 using namespace quotaro;
 using namespace quotaro::test;
@@ -283,3 +284,25 @@ TEST_F(CodePruefungTest, AfterTheLastProblemTheSummaryAndSharingInsteadOfANextOn
 }
 
 } // namespace
+
+// Every text of the dialog has the room it needs: the explanation of both
+// kinds (code to type, code fixed) in full, and each control inside it.
+TEST_F(CodePruefungTest, TheDialogShowsItsWholeExplanation)
+{
+    for (const bool fest : {false, true}) {
+        SCOPED_TRACE(fest ? "fixed code" : "code to type");
+        if (fest)
+            dialog()->SetzeFestenCode(text(code(4, 0)));
+        dialog()->Oeffne();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog()));
+        const QLabel* l = dialog()->LabelErklaerung;
+        EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+        EXPECT_GE(l->heightForWidth(l->width()), 2 * l->fontMetrics().height());
+        for (const QWidget* w : dialog()->findChildren<QWidget*>()) {
+            if (w->isVisible()) {
+                EXPECT_TRUE(dialog()->rect().contains(w->geometry())) << w->metaObject()->className();
+            }
+        }
+        dialog()->reject();
+    }
+}
