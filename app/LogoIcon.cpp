@@ -1,14 +1,17 @@
 #include "Bilder.h"
+#include "Datei.h"
 #include "Zahltext.h"
 
 #include <QDir>
 #include <QGuiApplication>
 
 #include <iostream>
+#include <utility>
 
-// Draws the window's logo into DIR/SIZE.png for each SIZE given: the
-// trainer's icon in the desktop's icon theme. Each size is drawn from the
-// vector art, not scaled down from a large picture, so small icons stay sharp.
+// Draws the trainer's logo into DIR/SIZE.png and the desk's into
+// DIR/lehrer-SIZE.png for each SIZE given: their icons in the desktop's icon
+// theme. Each size is drawn from the vector art, not scaled down from a
+// large picture, so small icons stay sharp.
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
@@ -17,7 +20,8 @@ int main(int argc, char* argv[])
     }
     QGuiApplication app(argc, argv);
     const QDir ziel(QString::fromLocal8Bit(argv[1]));
-    const QSize logo = quotaro::BildGroesse(quotaro::TBild::Logo);
+    const std::pair<quotaro::TBild, QString> logos[] = {{quotaro::TBild::Logo, QString()},
+                                                        {quotaro::TBild::LehrerLogo, QStringLiteral("lehrer-")}};
     for (int i = 2; i < argc; ++i) {
         const auto groesse = quotaro::LeseGanzzahl(argv[i]);
         if (!groesse || *groesse < 1 || *groesse > 1024) {
@@ -25,14 +29,18 @@ int main(int argc, char* argv[])
             return 2;
         }
         const int n = static_cast<int>(*groesse);
-        QImage bild = quotaro::Bild(quotaro::TBild::Logo, quotaro::TAnsicht::Plain, qreal(n) / logo.width());
-        bild.setDevicePixelRatio(1);
-        const QString datei = ziel.filePath(QString::fromStdString(quotaro::GanzzahlText(n)) + QStringLiteral(".png"));
-        // The picture's size is rounded up from the scaled logo; any pixel
-        // beyond the icon's size is transparent.
-        if (!bild.copy(0, 0, n, n).save(datei)) {
-            std::cerr << "quotaro-icon: cannot write " << datei.toStdString() << "\n";
-            return 1;
+        for (const auto& [logo, vorsilbe] : logos) {
+            QImage bild = quotaro::Bild(logo, quotaro::TAnsicht::Plain, qreal(n) / quotaro::BildGroesse(logo).width());
+            bild.setDevicePixelRatio(1);
+            const QString datei =
+                ziel.filePath(vorsilbe + QString::fromStdString(quotaro::GanzzahlText(n)) + QStringLiteral(".png"));
+            // The picture's size is rounded up from the scaled logo; any pixel
+            // beyond the icon's size is transparent.
+            const QString fehler = quotaro::SchreibePng(datei, bild.copy(0, 0, n, n));
+            if (!fehler.isEmpty()) {
+                std::cerr << "quotaro-icon: " << fehler.toStdString() << "\n";
+                return 1;
+            }
         }
     }
     return 0;

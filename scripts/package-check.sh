@@ -76,12 +76,14 @@ dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { bad = 1; print } END
 pkgroot=$work/root
 dpkg-deb -x "$deb" "$pkgroot"
 
-step "Icons: square PNGs of their directory's size"
+step "Icons: square PNGs of their directory's size, the desk's its own"
 for size in 16 32 48 64 128 256; do
   for id in $app $desk; do
     icon=$pkgroot/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "$icon: $(file -b "$icon")"
   done
+  cmp -s "$pkgroot/usr/share/icons/hicolor/${size}x${size}/apps/$app.png" \
+    "$pkgroot/usr/share/icons/hicolor/${size}x${size}/apps/$desk.png" && fail "the desk shows the trainer's icon at $size"
 done
 echo "16 32 48 64 128 256"
 

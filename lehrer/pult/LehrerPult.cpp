@@ -21,7 +21,7 @@ TLehrerPult::TLehrerPult(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Quotaro für Lehrkräfte"));
     const qreal dichte = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap logo = QPixmap::fromImage(Bild(TBild::Logo, TAnsicht::Plain, dichte));
+    QPixmap logo = QPixmap::fromImage(Bild(TBild::LehrerLogo, TAnsicht::Plain, dichte));
     setWindowIcon(QIcon(logo));
     WendePultStilAn(this);
     resize(1180, 760);
@@ -31,7 +31,7 @@ TLehrerPult::TLehrerPult(QWidget* parent)
     auto* kopf = new QHBoxLayout;
     auto* bild = new QLabel(this);
     bild->setPixmap(logo);
-    bild->setAccessibleName(QStringLiteral("Quotaro-Logo"));
+    bild->setAccessibleName(QStringLiteral("Logo von Quotaro für Lehrkräfte"));
     kopf->addWidget(bild);
     auto* titel = new QLabel(QStringLiteral("Quotaro für Lehrkräfte"), this);
     titel->setFont(PultSchrift(36));

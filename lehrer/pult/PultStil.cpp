@@ -42,7 +42,7 @@ void WendePultStilAn(QWidget* Fenster)
     // The application's font, since the style sheet would not hand a
     // window's font on to pages added later.
     QApplication::setFont(PultSchrift(17));
-    // The colours of the trainer's pictures (window/bilder/BilderStil.h).
+    // The colours of the trainer's pictures (bilder/BilderStil.h).
     Fenster->setStyleSheet(QStringLiteral(R"(
 QWidget { background: rgb(105,105,105); color: white; }
 QToolTip { background: rgb(255,255,225); color: black; }

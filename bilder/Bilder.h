@@ -12,10 +12,13 @@ class QPainter;
 
 namespace quotaro {
 
-// Every picture of the window, named after the control that shows it.
+// Every picture of the trainer and the desk, named after the control that
+// shows it.
 enum class TBild {
     UeberschriftStreifen,
     Logo,
+    // The teacher's desk's own mark, so that the menu tells the two apart.
+    LehrerLogo,
     Start,
     Back,
     Share,
@@ -45,9 +48,10 @@ enum class TBild {
     Schrift150,
 };
 
-inline constexpr std::array<TBild, 28> AlleBilder{
+inline constexpr std::array<TBild, 29> AlleBilder{
     TBild::UeberschriftStreifen,
     TBild::Logo,
+    TBild::LehrerLogo,
     TBild::Start,
     TBild::Back,
     TBild::Share,

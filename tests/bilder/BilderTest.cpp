@@ -124,6 +124,20 @@ TEST(Bilder, StartDiscLeavesTheCornersClear)
     }
 }
 
+// The desk's mark is the trainer's in another colour: the same tile and sign,
+// blue where the trainer's is orange, so the desktop's menu tells them apart.
+TEST(Bilder, TheDeskHasAMarkOfItsOwn)
+{
+    const QImage trainer = Bild(TBild::Logo, TAnsicht::Plain, 1);
+    const QImage pult = Bild(TBild::LehrerLogo, TAnsicht::Plain, 1);
+    ASSERT_EQ(trainer.size(), pult.size());
+    const QColor mitteTrainer = trainer.pixelColor(8, 26), mittePult = pult.pixelColor(8, 26);
+    EXPECT_GT(mitteTrainer.red(), mitteTrainer.blue());
+    EXPECT_GT(mittePult.blue(), mittePult.red());
+    // The white sign stands where it stands in the trainer's.
+    EXPECT_EQ(trainer.pixelColor(26, 26), pult.pixelColor(26, 26));
+}
+
 TEST(Bilder, TextsAreSetInCarlito)
 {
     for (bool bold : {false, true}) {

@@ -23,6 +23,9 @@ inline const QColor ScheibeHover{255, 255, 255};
 inline const QColor SchriftDunkel{84, 84, 84};
 inline const QColor Orange{244, 138, 28};
 inline const QColor OrangeHover{255, 166, 66};
+// The desk's mark: a blue far from the trainer's orange, for every eye.
+inline const QColor LehrerBlau{30, 110, 190};
+inline const QColor LehrerBlauHell{70, 150, 225};
 inline const QColor Blau{58, 150, 240};
 inline const QColor BlauHover{104, 180, 255};
 inline const QColor Gelb{255, 212, 38};

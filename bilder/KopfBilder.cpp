@@ -14,12 +14,13 @@ void ZeichneStreifen(QPainter& p)
     p.drawRoundedRect(QRectF(0, 0, 897, 52), 12, 12);
 }
 
-// An orange tile with a white percent sign: the program's mark.
-void ZeichneLogo(QPainter& p)
+// A tile with a white percent sign: orange the trainer's mark, blue the
+// desk's.
+void ZeichneLogo(QPainter& p, const QColor& Oben, const QColor& Unten)
 {
     QLinearGradient verlauf(0, 0, 0, 52);
-    verlauf.setColorAt(0, stil::OrangeHover);
-    verlauf.setColorAt(1, stil::Orange);
+    verlauf.setColorAt(0, Oben);
+    verlauf.setColorAt(1, Unten);
     p.setPen(Qt::NoPen);
     p.setBrush(verlauf);
     p.drawRoundedRect(QRectF(0, 0, 52, 52), 12, 12);
@@ -63,7 +64,10 @@ void ZeichneKopfBild(QPainter& p, TBild bild, TAnsicht ansicht)
         ZeichneStreifen(p);
         break;
     case TBild::Logo:
-        ZeichneLogo(p);
+        ZeichneLogo(p, stil::OrangeHover, stil::Orange);
+        break;
+    case TBild::LehrerLogo:
+        ZeichneLogo(p, stil::LehrerBlauHell, stil::LehrerBlau);
         break;
     default:
         ZeichneStart(p, ansicht);

@@ -22,6 +22,7 @@ Rolle RolleVon(TBild bild)
     switch (bild) {
     case TBild::UeberschriftStreifen:
     case TBild::Logo:
+    case TBild::LehrerLogo:
     case TBild::Start:
         return Rolle::Kopf;
     case TBild::SmileyPositiv:
@@ -105,6 +106,7 @@ std::vector<TAnsicht> BildAnsichten(TBild bild)
     switch (bild) {
     case TBild::UeberschriftStreifen:
     case TBild::Logo:
+    case TBild::LehrerLogo:
     case TBild::Exam:
     case TBild::SmileyPositiv:
     case TBild::SmileyNegativ:
@@ -128,6 +130,8 @@ const char* BildName(TBild bild)
         return "ImageUeberschriftStreifen";
     case TBild::Logo:
         return "ImageLogo";
+    case TBild::LehrerLogo:
+        return "ImageLehrerLogo";
     case TBild::Start:
         return "ImageStart";
     case TBild::Back:
