@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -24,7 +26,12 @@ TLehrerPult::TLehrerPult(QWidget* parent)
     QPixmap logo = QPixmap::fromImage(Bild(TBild::LehrerLogo, TAnsicht::Plain, dichte));
     setWindowIcon(QIcon(logo));
     WendePultStilAn(this);
-    resize(1180, 760);
+    // As large as the pages like it, but never larger than the screen
+    // leaves beside its panels and the window's title bar.
+    QSize groesse(1180, 760);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        groesse = groesse.boundedTo(schirm->availableGeometry().size() - QSize(16, 48));
+    resize(groesse);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(24, 18, 24, 18);
@@ -57,7 +64,29 @@ TLehrerPult::TLehrerPult(QWidget* parent)
 void TLehrerPult::FuegeSeiteHinzu(TPultSeite* Seite)
 {
     Seite->setAccessibleName(Seite->Titel());
-    FSeiten->addTab(Seite, Seite->Titel());
+    auto* rahmen = new QScrollArea;
+    rahmen->setWidget(Seite);
+    rahmen->setWidgetResizable(true);
+    rahmen->setFrameShape(QFrame::NoFrame);
+    // No stop of its own for Tab: the area follows the focus of its controls.
+    rahmen->setFocusPolicy(Qt::NoFocus);
+    rahmen->viewport()->setAutoFillBackground(false);
+    Seite->setAutoFillBackground(false);
+    FSeiten->addTab(rahmen, Seite->Titel());
+}
+
+TPultSeite* TLehrerPult::AktuelleSeite() const
+{
+    const auto* rahmen = qobject_cast<const QScrollArea*>(FSeiten->currentWidget());
+    return rahmen ? qobject_cast<TPultSeite*>(rahmen->widget()) : nullptr;
+}
+
+void TLehrerPult::ZeigeSeite(TPultSeite* Seite)
+{
+    for (int i = 0; i < FSeiten->count(); ++i)
+        if (const auto* rahmen = qobject_cast<const QScrollArea*>(FSeiten->widget(i));
+            rahmen && rahmen->widget() == Seite)
+            FSeiten->setCurrentIndex(i);
 }
 
 } // namespace quotaro

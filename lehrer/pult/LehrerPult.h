@@ -14,11 +14,16 @@ class TLehrerPult : public QWidget {
 public:
     explicit TLehrerPult(QWidget* parent = nullptr);
 
-    // Adds a page as the last tab; the desk owns it.
+    // Adds a page as the last tab; the desk owns it. A page scrolls where
+    // the window is smaller than it (a small screen, a large scale), so
+    // every control stays reachable.
     void FuegeSeiteHinzu(TPultSeite* Seite);
     // The page of that type, nullptr when the desk has none.
     template <typename TSeite> TSeite* Seite() const { return findChild<TSeite*>(); }
     QTabWidget* Seiten() const { return FSeiten; }
+    // The page shown, and showing one.
+    TPultSeite* AktuelleSeite() const;
+    void ZeigeSeite(TPultSeite* Seite);
 
 private:
     QTabWidget* FSeiten = nullptr;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -68,7 +69,7 @@ TEST(LehrerPult, APastedClassFillsTheTableAndARowOpensItsAnswers)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&pult));
     auto* seite = pult.Seite<TErgebnissePruefenSeite>();
     ASSERT_NE(seite, nullptr);
-    pult.Seiten()->setCurrentWidget(seite);
+    pult.ZeigeSeite(seite);
     QGuiApplication::clipboard()->setText(klasse::Text());
     seite->Ansicht()->setFocus();
     QTest::keyClick(seite->Ansicht(), Qt::Key_V, Qt::ControlModifier);
@@ -100,6 +101,34 @@ TEST(LehrerPult, APastedClassFillsTheTableAndARowOpensItsAnswers)
     EXPECT_EQ(antworten, 8);
 }
 
+// The desk fits what a screen leaves beside its panel and the title bar:
+// 1366 x 768 at 100 %, 1920 x 1080 at 150 % (1280 x 720) and at 200 %
+// (960 x 540). Its pages scroll where they are taller, and each control can
+// be scrolled into view.
+TEST(LehrerPult, FitsSmallScreensAndLargeScalesAndItsPagesScroll)
+{
+    TLehrerPult pult;
+    pult.show();
+    for (const QSize platz : {QSize(1366 - 16, 768 - 48 - 32), QSize(1280 - 16, 720 - 48), QSize(960 - 16, 540 - 48)}) {
+        SCOPED_TRACE(GanzzahlText(platz.width()) + "x" + GanzzahlText(platz.height()));
+        EXPECT_LE(pult.minimumSizeHint().width(), platz.width());
+        EXPECT_LE(pult.minimumSizeHint().height(), platz.height());
+        pult.resize(platz);
+        for (int i = 0; i < pult.Seiten()->count(); ++i) {
+            pult.Seiten()->setCurrentIndex(i);
+            auto* rahmen = qobject_cast<QScrollArea*>(pult.Seiten()->currentWidget());
+            ASSERT_NE(rahmen, nullptr);
+            for (QWidget* w : pult.AktuelleSeite()->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(pult.AktuelleSeite()) || w->focusPolicy() == Qt::NoFocus)
+                    continue;
+                rahmen->ensureWidgetVisible(w, 0, 0);
+                const QRect ort(w->mapTo(rahmen->viewport(), QPoint(0, 0)), w->size());
+                EXPECT_TRUE(rahmen->viewport()->rect().intersects(ort)) << w->accessibleName().toStdString();
+            }
+        }
+    }
+}
+
 TEST(LehrerPult, TheFirstPageMakesACodeToCopy)
 {
     rnd::pinClockSeed(7);
@@ -107,7 +136,7 @@ TEST(LehrerPult, TheFirstPageMakesACodeToCopy)
     pult.show();
     auto* seite = pult.Seite<TPruefungErstellenSeite>();
     ASSERT_NE(seite, nullptr);
-    EXPECT_EQ(pult.Seiten()->currentWidget(), seite);
+    EXPECT_EQ(pult.AktuelleSeite(), seite);
     EXPECT_EQ(pult.Seiten()->tabText(0), QStringLiteral("Prüfung erstellen"));
     EXPECT_EQ(pult.Seiten()->tabText(1), QStringLiteral("Ergebnisse prüfen"));
     Aufzeichnung ablage;
@@ -140,7 +169,8 @@ TEST(LehrerPult, TheWorksheetPageShowsTheSheetOfTheChoicesAndSavesIt)
     auto* seite = pult.Seite<TArbeitsblattSeite>();
     ASSERT_NE(seite, nullptr);
     EXPECT_EQ(pult.Seiten()->tabText(2), QStringLiteral("Arbeitsblatt erstellen"));
-    pult.Seiten()->setCurrentWidget(seite);
+    pult.ZeigeSeite(seite);
+    EXPECT_EQ(pult.AktuelleSeite(), seite);
     PruefeNamen(pult);
 
     // The drawn seed is shown; a press draws the next from the generator.
