@@ -3,9 +3,12 @@
 #include "ArbeitsblattSeite.h"
 #include "Bilder.h"
 #include "ErgebnissePruefenSeite.h"
+#include "Fensterort.h"
 #include "PruefungErstellenSeite.h"
 #include "PultStil.h"
 
+#include <QCloseEvent>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -29,9 +32,16 @@ TLehrerPult::TLehrerPult(QWidget* parent)
     // As large as the pages like it, but never larger than the screen
     // leaves beside its panels and the window's title bar.
     QSize groesse(1180, 760);
-    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    if (schirm)
         groesse = groesse.boundedTo(schirm->availableGeometry().size() - QSize(16, 48));
     resize(groesse);
+    // Where the teacher left it, while that place is on a screen that is there.
+    if (const std::optional<QRect> ort = LiesPultFensterort()) {
+        const QScreen* dort = QGuiApplication::screenAt(ort->center());
+        if (dort && dort->availableGeometry().contains(ort->topLeft()))
+            setGeometry(QRect(ort->topLeft(), ort->size().boundedTo(dort->availableGeometry().size() - QSize(16, 48))));
+    }
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(24, 18, 24, 18);
@@ -73,6 +83,15 @@ void TLehrerPult::FuegeSeiteHinzu(TPultSeite* Seite)
     rahmen->viewport()->setAutoFillBackground(false);
     Seite->setAutoFillBackground(false);
     FSeiten->addTab(rahmen, Seite->Titel());
+}
+
+void TLehrerPult::closeEvent(QCloseEvent* e)
+{
+    // A place that cannot be kept costs nothing now; the desk opens as new.
+    const QString grund = SchreibePultFensterort(geometry());
+    if (!grund.isEmpty())
+        qWarning().noquote() << "Quotaro für Lehrkräfte:" << grund;
+    QWidget::closeEvent(e);
 }
 
 TPultSeite* TLehrerPult::AktuelleSeite() const

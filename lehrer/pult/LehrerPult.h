@@ -25,6 +25,10 @@ public:
     TPultSeite* AktuelleSeite() const;
     void ZeigeSeite(TPultSeite* Seite);
 
+protected:
+    // Keeps the window's place and size for the next start.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     QTabWidget* FSeiten = nullptr;
 };

@@ -3,7 +3,9 @@
 #include "ArbeitsblattSeite.h"
 #include "Artenwahl.h"
 #include "Clipboard.h"
+#include "Datenordner.h"
 #include "ErgebnissePruefenSeite.h"
+#include "Fensterort.h"
 #include "Klasse.h"
 #include "PdfWerkzeuge.h"
 #include "PruefungErstellenSeite.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -231,8 +234,42 @@ TEST(LehrerPult, TheWorksheetPageShowsTheSheetOfTheChoicesAndSavesIt)
     EXPECT_FALSE(QFile::exists(nichts));
 }
 
+// The desk opens where the teacher closed it, at its size; a damaged file
+// or a place on no screen gives the first place.
+TEST(LehrerPult, OpensWhereItWasClosed)
+{
+    const test::TDatenordner ordner;
+    // Within the offscreen platform's screen of 800 x 600.
+    const QRect ort(40, 30, 700, 480);
+    const TLehrerPult neu;
+    {
+        TLehrerPult pult;
+        pult.setGeometry(ort);
+        pult.show();
+        pult.close();
+    }
+    ASSERT_TRUE(QFile::exists(PultEinstellungsDatei()));
+    {
+        TLehrerPult pult;
+        EXPECT_EQ(pult.geometry(), ort);
+    }
+    for (const QByteArray& inhalt :
+         {QByteArray("[Fenster]\nLinks=-30000\nOben=-30000\nBreite=900\nHoehe=600\n"), QByteArray("\xff\x00[[", 4),
+          QByteArray("[Fenster]\nLinks=40\nOben=30\nBreite=0\nHoehe=x\n")}) {
+        QFile datei(PultEinstellungsDatei());
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(inhalt);
+        datei.close();
+        TLehrerPult pult;
+        EXPECT_EQ(pult.size(), neu.size()) << inhalt.toStdString();
+        EXPECT_EQ(pult.pos(), neu.pos()) << inhalt.toStdString();
+    }
+}
+
 int main(int argc, char** argv)
 {
+    // No test meets the teacher's own settings.
+    const test::TDatenordner ordner;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
