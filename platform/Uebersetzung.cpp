@@ -7,15 +7,15 @@
 
 namespace quotaro {
 
-bool InstalliereQtUebersetzung(const QLocale& Sprache)
+QTranslator* InstalliereQtUebersetzung(const QLocale& Sprache)
 {
     auto* uebersetzung = new QTranslator(QCoreApplication::instance());
     if (uebersetzung->load(Sprache, QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))
         && QCoreApplication::installTranslator(uebersetzung))
-        return true;
+        return uebersetzung;
     delete uebersetzung;
-    return false;
+    return nullptr;
 }
 
 } // namespace quotaro

@@ -10,7 +10,8 @@ namespace quotaro {
 namespace {
 
 // A shade darker than the window's grey, so that a menu or box stands out
-// from it; white text, and the chosen entry darker still.
+// from it; white text, and the chosen entry in the trainer's orange with dark
+// text, which stands out from the grey as white on it could not.
 QPalette DunklePalette()
 {
     const QColor flaeche(60, 60, 60);
@@ -27,8 +28,8 @@ QPalette DunklePalette()
         p.setColor(g, QPalette::ButtonText, text);
         p.setColor(g, QPalette::ToolTipBase, flaeche);
         p.setColor(g, QPalette::ToolTipText, text);
-        p.setColor(g, QPalette::Highlight, QColor(25, 25, 25));
-        p.setColor(g, QPalette::HighlightedText, text);
+        p.setColor(g, QPalette::Highlight, QColor(244, 138, 28));
+        p.setColor(g, QPalette::HighlightedText, QColor(25, 25, 25));
         p.setColor(g, QPalette::Light, QColor(130, 130, 130));
         p.setColor(g, QPalette::Midlight, QColor(110, 110, 110));
         p.setColor(g, QPalette::Mid, QColor(80, 80, 80));

@@ -7,12 +7,19 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QVariant>
+
+#include <cstdlib>
 
 namespace quotaro {
 
 namespace {
 
 const QString Name = QStringLiteral("quotaro/quotaro.conf");
+// Far more than the few lines the trainer writes.
+constexpr qint64 GroessteDatei = 64 * 1024;
+// A place on any screen there is lies well within this.
+constexpr int GroessterOrt = 100000;
 
 std::optional<bool> Wahrheit(const QSettings& s, const QString& Schluessel)
 {
@@ -31,31 +38,46 @@ std::optional<int> Zahl(const QSettings& s, const QString& Schluessel)
     return ok ? std::optional<int>(z) : std::nullopt;
 }
 
-// What one file says, over what the settings held before it.
-void Lies(const QString& Datei, TEinstellungen& e)
+// What one file says, over what the settings held before it; eigene, when
+// given, learns which values it gave.
+void Lies(const QString& Datei, TEinstellungen& e, TEigeneEinstellungen* eigene = nullptr)
 {
-    if (!QFileInfo(Datei).isFile())
+    const QFileInfo info(Datei);
+    if (!info.isFile() || info.size() > GroessteDatei)
         return;
     QSettings s(Datei, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
         return;
-    if (s.contains(QStringLiteral("Trainer/Arten")))
-        if (const std::optional<TOptionen> o =
-                OptionenAusBuchstaben(s.value(QStringLiteral("Trainer/Arten")).toString().toStdString()))
+    TEigeneEinstellungen gelesen;
+    // Only a plain text: "W,G" reads as a list, which names no kinds.
+    if (const QVariant arten = s.value(QStringLiteral("Trainer/Arten")); arten.typeId() == QMetaType::QString)
+        if (const std::optional<TOptionen> o = OptionenAusBuchstaben(arten.toString().toStdString())) {
             e.Optionen = *o;
-    if (const std::optional<bool> an = Wahrheit(s, QStringLiteral("Trainer/Zeitlimit")))
+            gelesen.Optionen = true;
+        }
+    if (const std::optional<bool> an = Wahrheit(s, QStringLiteral("Trainer/Zeitlimit"))) {
         e.Zeitlimit = *an;
+        gelesen.Zeitlimit = true;
+    }
     if (const std::optional<int> sek = Zahl(s, QStringLiteral("Trainer/Sekunden"));
         sek && *sek >= TUebungslauf::ZeitlimitMinimum && *sek <= TUebungslauf::ZeitlimitMaximum
-        && (*sek - TUebungslauf::ZeitlimitMinimum) % TUebungslauf::ZeitlimitSchritt == 0)
+        && (*sek - TUebungslauf::ZeitlimitMinimum) % TUebungslauf::ZeitlimitSchritt == 0) {
         e.Sekunden = *sek;
+        gelesen.Sekunden = true;
+    }
     if (const std::optional<int> p = Zahl(s, QStringLiteral("Trainer/GrosseSchrift"));
-        p && (*p == 100 || *p == 125 || *p == 150))
+        p && (*p == 100 || *p == 125 || *p == 150)) {
         e.Schriftprozent = *p;
+        gelesen.Schriftprozent = true;
+    }
     const std::optional<int> x = Zahl(s, QStringLiteral("Fenster/Links"));
     const std::optional<int> y = Zahl(s, QStringLiteral("Fenster/Oben"));
-    if (x && y)
+    if (x && y && std::abs(*x) <= GroessterOrt && std::abs(*y) <= GroessterOrt) {
         e.Fensterort = QPoint(*x, *y);
+        gelesen.Fensterort = true;
+    }
+    if (eigene)
+        *eigene = gelesen;
 }
 
 } // namespace
@@ -66,9 +88,10 @@ QString EinstellungsDatei()
     return ordner.isEmpty() ? QString() : ordner + u'/' + Name;
 }
 
-TEinstellungen LiesEinstellungen()
+TGeleseneEinstellungen LiesEinstellungen()
 {
-    TEinstellungen e;
+    TGeleseneEinstellungen g;
+    TEinstellungen& e = g.Werte;
     // The system's folders follow the user's own in this list.
     const QStringList ordner = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     for (qsizetype i = 1; i < ordner.size(); ++i)
@@ -76,22 +99,32 @@ TEinstellungen LiesEinstellungen()
             Lies(ordner[i] + u'/' + Name, e);
             break;
         }
-    Lies(EinstellungsDatei(), e);
-    return e;
+    Lies(EinstellungsDatei(), e, &g.Eigene);
+    return g;
 }
 
-QString SchreibeEinstellungen(const TEinstellungen& e)
+QString SchreibeEinstellungen(const TEinstellungen& e, const TEigeneEinstellungen& eigene)
 {
     const QString datei = EinstellungsDatei();
     if (datei.isEmpty() || !QDir().mkpath(QFileInfo(datei).absolutePath()))
         return QStringLiteral("Der Ordner für die Einstellungen kann nicht angelegt werden.");
-    QString text = QStringLiteral("[Trainer]\nArten=%1\nZeitlimit=%2\nSekunden=%3\nGrosseSchrift=%4\n")
-                       .arg(QString::fromStdString(OptionenBuchstaben(e.Optionen)),
-                            e.Zeitlimit ? QStringLiteral("true") : QStringLiteral("false"))
-                       .arg(e.Sekunden)
-                       .arg(e.Schriftprozent);
-    if (e.Fensterort)
-        text += QStringLiteral("\n[Fenster]\nLinks=%1\nOben=%2\n").arg(e.Fensterort->x()).arg(e.Fensterort->y());
+    QString trainer;
+    if (eigene.Optionen)
+        trainer += QStringLiteral("Arten=%1\n").arg(QString::fromStdString(OptionenBuchstaben(e.Optionen)));
+    if (eigene.Zeitlimit)
+        trainer += QStringLiteral("Zeitlimit=%1\n").arg(e.Zeitlimit ? QStringLiteral("true") : QStringLiteral("false"));
+    if (eigene.Sekunden)
+        trainer += QStringLiteral("Sekunden=%1\n").arg(e.Sekunden);
+    if (eigene.Schriftprozent)
+        trainer += QStringLiteral("GrosseSchrift=%1\n").arg(e.Schriftprozent);
+    QString text;
+    if (!trainer.isEmpty())
+        text = QStringLiteral("[Trainer]\n") + trainer;
+    if (eigene.Fensterort && e.Fensterort)
+        text += QStringLiteral("%1[Fenster]\nLinks=%2\nOben=%3\n")
+                    .arg(text.isEmpty() ? QString() : QStringLiteral("\n"))
+                    .arg(e.Fensterort->x())
+                    .arg(e.Fensterort->y());
     return SchreibeDatei(datei, text.toUtf8());
 }
 

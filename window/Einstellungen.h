@@ -21,6 +21,20 @@ struct TEinstellungen {
     bool operator==(const TEinstellungen&) const = default;
 };
 
+// Which of the settings are the pupil's own: read from her file or changed
+// by her. Only those are saved, so that a school's presets keep reaching her
+// for every other setting.
+struct TEigeneEinstellungen {
+    bool Optionen = false, Zeitlimit = false, Sekunden = false, Schriftprozent = false, Fensterort = false;
+
+    bool operator==(const TEigeneEinstellungen&) const = default;
+};
+
+struct TGeleseneEinstellungen {
+    TEinstellungen Werte;
+    TEigeneEinstellungen Eigene;
+};
+
 // The user's settings file: $XDG_CONFIG_HOME/quotaro/quotaro.conf
 // (~/.config/quotaro/ when XDG_CONFIG_HOME is unset).
 QString EinstellungsDatei();
@@ -29,11 +43,12 @@ QString EinstellungsDatei();
 // in $XDG_CONFIG_DIRS, /etc/xdg when unset; the first folder that has one),
 // then as the user last left them. Each value is checked: one that is
 // missing, damaged or not one the trainer offers keeps the one before, so a
-// damaged file gives the presets or the defaults.
-TEinstellungen LiesEinstellungen();
+// damaged file gives the presets or the defaults; a file larger than any the
+// trainer writes is not read.
+TGeleseneEinstellungen LiesEinstellungen();
 
-// Saves the settings as the user's own, replacing the file only once the new
-// one is whole; the German reason when that failed, empty otherwise.
-QString SchreibeEinstellungen(const TEinstellungen& Einstellungen);
+// Saves the pupil's own settings, replacing the file only once the new one
+// is whole; the German reason when that failed, empty otherwise.
+QString SchreibeEinstellungen(const TEinstellungen& Werte, const TEigeneEinstellungen& Eigene);
 
 } // namespace quotaro

@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <optional>
 
@@ -61,13 +62,19 @@ void TForm1::FormCreate(TFormelAnsichtFabrik Ansichten)
     ScrollBoxLoesungsweg->hide();
     SetzePruefungsHinweis();
     RichteZugangEin();
+    FEinstellungenBald = new QTimer(this);
+    FEinstellungenBald->setSingleShot(true);
+    FEinstellungenBald->setInterval(500);
+    connect(FEinstellungenBald, &QTimer::timeout, this, [this] { SpeichereEinstellungen(); });
     WendeEinstellungenAn(LiesEinstellungen());
     ZeigeOptionen();
 }
 
-void TForm1::WendeEinstellungenAn(const TEinstellungen& e)
+void TForm1::WendeEinstellungenAn(const TGeleseneEinstellungen& Gelesen)
 {
+    const TEinstellungen& e = Gelesen.Werte;
     FEinstellungen = e;
+    FEigeneEinstellungen = Gelesen.Eigene;
     FLauf->SetzeSekundenProAufgabe(e.Sekunden);
     Countdown->SetTimeSpan(FLauf->SekundenProAufgabe() * 1000.0);
     FLauf->SchalteZeitlimit(e.Zeitlimit);
@@ -89,8 +96,11 @@ void TForm1::WendeEinstellungenAn(const TEinstellungen& e)
     }
 }
 
+void TForm1::MerkeEinstellungen() { FEinstellungenBald->start(); }
+
 void TForm1::SpeichereEinstellungen()
 {
+    FEinstellungenBald->stop();
     TEinstellungen e = FEinstellungen;
     e.Optionen = Optionen();
     if (!FLauf->Pruefungsmodus()) {
@@ -98,22 +108,41 @@ void TForm1::SpeichereEinstellungen()
         e.Sekunden = FLauf->SekundenProAufgabe();
     }
     e.Schriftprozent = FSchriftprozent;
-    if (isVisible())
+    // An exam from a code places the window itself.
+    if (isVisible() && !FLauf->CodePruefung())
         e.Fensterort = pos();
-    if (e == FEinstellungen)
+    // What the pupil changed is hers from now on; the rest stays the presets'.
+    TEigeneEinstellungen eigene = FEigeneEinstellungen;
+    eigene.Optionen |= e.Optionen != FEinstellungen.Optionen;
+    eigene.Zeitlimit |= e.Zeitlimit != FEinstellungen.Zeitlimit;
+    eigene.Sekunden |= e.Sekunden != FEinstellungen.Sekunden;
+    eigene.Schriftprozent |= e.Schriftprozent != FEinstellungen.Schriftprozent;
+    eigene.Fensterort |= e.Fensterort != FEinstellungen.Fensterort;
+    if (e == FEinstellungen && eigene == FEigeneEinstellungen)
         return;
     // A setting that cannot be kept costs the pupil nothing now: it only
     // comes back as before at the next start.
-    const QString grund = SchreibeEinstellungen(e);
+    const QString grund = SchreibeEinstellungen(e, eigene);
     if (!grund.isEmpty()) {
         qWarning().noquote() << "Quotaro:" << grund;
         return;
     }
     FEinstellungen = e;
+    FEigeneEinstellungen = eigene;
+}
+
+void TForm1::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (isVisible())
+        MerkeEinstellungen();
 }
 
 void TForm1::FormDestroy()
 {
+    // A change not saved yet is saved now, whether or not the window closed.
+    if (FEinstellungenBald->isActive())
+        SpeichereEinstellungen();
     delete Countdown;
     Countdown = nullptr;
     delete NeueAufgabeCountdown;
@@ -321,7 +350,6 @@ void TForm1::AktualisiereOptionen()
     for (TToggleImage* t : {ToggleDown, ToggleUp, ToggleUm})
         t->setVisible(gewaehlt);
     ImageStart->setVisible(gewaehlt);
-    SpeichereEinstellungen();
 }
 
 void TForm1::ZeigeStatistik()

@@ -14,6 +14,7 @@
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMoveEvent;
 class QStackedWidget;
 class QTimer;
 
@@ -178,6 +179,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* e) override;
 
@@ -233,9 +235,12 @@ private:
     TVerlauf* Verlauf();
     void NotiereAntwort(const std::string& Antwort, const QDateTime& Jetzt);
     void NachVerlaufsversuch();
-    // Settings that stay (Unit1.cpp): applied at start, saved whenever the
-    // pupil changes one. An exam's time limit is the exam's, not hers.
-    void WendeEinstellungenAn(const TEinstellungen& Einstellungen);
+    // Settings that stay (Unit1.cpp): applied at start, saved half a second
+    // after the pupil changes one or moves the window (so that a drag or
+    // quick clicks write once), and at the end. Only what she changed is
+    // hers; an exam's time limit and place are the exam's.
+    void WendeEinstellungenAn(const TGeleseneEinstellungen& Gelesen);
+    void MerkeEinstellungen();
     void SpeichereEinstellungen();
     // Before the window closes: answers that still wait get a last, longer
     // try; what the file still does not take would be lost, so the pupil
@@ -250,6 +255,8 @@ private:
     bool FVerlaufGeoeffnet = false;
     QTimer* FVerlaufNachholen = nullptr;
     TEinstellungen FEinstellungen; // as last read or saved
+    TEigeneEinstellungen FEigeneEinstellungen;
+    QTimer* FEinstellungenBald = nullptr;
     bool FStauGemeldet = false;
     qint64 FGestelltMs = 0; // monotonic time the open exercise was shown
     int FSchriftprozent = 100;

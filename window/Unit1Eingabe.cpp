@@ -44,7 +44,10 @@ void TForm1::VerbindeEreignisse()
     ToggleImageZeit->OnClick = [this] { ToggleImageZeitClick(); };
     ToggleGrosseSchrift->OnClick = [this] { ToggleGrosseSchriftClick(); };
     for (TToggleImage* t : {ToggleW, ToggleG, ToggleP, ToggleDown, ToggleUp, ToggleUm})
-        t->OnMouseUp = [this](Qt::MouseButton, QPoint) { AktualisiereOptionen(); };
+        t->OnMouseUp = [this](Qt::MouseButton, QPoint) {
+            AktualisiereOptionen();
+            MerkeEinstellungen();
+        };
 
     ImageInsert2->OnClick = [this] { FuegeEin(QStringLiteral("²")); };
     ImageInsert3->OnClick = [this] { FuegeEin(QStringLiteral("³")); };

@@ -40,7 +40,7 @@ void TForm1::ToggleImageZeitClick()
         ZeitbalkenVorn->resize(0, ZeitbalkenVorn->height());
     }
     ToggleImageZeit->setHint(ZeitlimitHinweis());
-    SpeichereEinstellungen();
+    MerkeEinstellungen();
     FokusAufEingabe();
 }
 
@@ -92,7 +92,7 @@ void TForm1::WaehleZeitlimit(int Sekunden)
         return;
     }
     ToggleImageZeit->setHint(ZeitlimitHinweis());
-    SpeichereEinstellungen();
+    MerkeEinstellungen();
     FokusAufEingabe();
 }
 

@@ -179,7 +179,7 @@ void TForm1::SetzeSchriftgroesse(int Prozent)
 void TForm1::ToggleGrosseSchriftClick()
 {
     SetzeSchriftgroesse(FSchriftprozent == 100 ? 125 : FSchriftprozent == 125 ? 150 : 100);
-    SpeichereEinstellungen();
+    MerkeEinstellungen();
 }
 
 QString TForm1::ZeitlimitHinweis() const

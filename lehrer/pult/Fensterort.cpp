@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cstdlib>
+
 namespace quotaro {
 
 QString PultEinstellungsDatei()
@@ -18,7 +20,9 @@ QString PultEinstellungsDatei()
 std::optional<QRect> LiesPultFensterort()
 {
     const QString datei = PultEinstellungsDatei();
-    if (datei.isEmpty() || !QFileInfo(datei).isFile())
+    // Far more than the few lines the desk writes is no file of its own.
+    const QFileInfo info(datei);
+    if (datei.isEmpty() || !info.isFile() || info.size() > 64 * 1024)
         return std::nullopt;
     const QSettings s(datei, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
@@ -31,7 +35,10 @@ std::optional<QRect> LiesPultFensterort()
         if (!ok)
             return std::nullopt;
     }
-    if (wert[2] <= 0 || wert[3] <= 0)
+    // No screen there is is near these bounds, and QRect's sums stay in range.
+    constexpr int Grenze = 100000;
+    if (wert[2] <= 0 || wert[3] <= 0 || wert[2] > Grenze || wert[3] > Grenze || std::abs(wert[0]) > Grenze
+        || std::abs(wert[1]) > Grenze)
         return std::nullopt;
     return QRect(wert[0], wert[1], wert[2], wert[3]);
 }

@@ -7,6 +7,7 @@
 #include "PruefungErstellenSeite.h"
 #include "PultStil.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QGuiApplication>
@@ -39,8 +40,8 @@ TLehrerPult::TLehrerPult(QWidget* parent)
     // Where the teacher left it, while that place is on a screen that is there.
     if (const std::optional<QRect> ort = LiesPultFensterort()) {
         const QScreen* dort = QGuiApplication::screenAt(ort->center());
-        if (dort && dort->availableGeometry().contains(ort->topLeft()))
-            setGeometry(QRect(ort->topLeft(), ort->size().boundedTo(dort->availableGeometry().size() - QSize(16, 48))));
+        if (dort && dort->availableGeometry().contains(*ort))
+            setGeometry(*ort);
     }
 
     auto* spalte = new QVBoxLayout(this);
@@ -65,6 +66,15 @@ TLehrerPult::TLehrerPult(QWidget* parent)
     FuegeSeiteHinzu(new TErgebnissePruefenSeite);
     FuegeSeiteHinzu(new TArbeitsblattSeite);
 
+    // Whatever brings the focus to a control (Tab, a mnemonic, a click on the
+    // tab bar and Shift+Tab) scrolls its page to it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        for (int i = 0; jetzt && i < FSeiten->count(); ++i)
+            if (auto* rahmen = qobject_cast<QScrollArea*>(FSeiten->widget(i));
+                rahmen && rahmen->widget() && rahmen->widget()->isAncestorOf(jetzt))
+                rahmen->ensureWidgetVisible(jetzt);
+    });
+
     // Ctrl+Page Down/Up switch pages; Alt+1, Alt+2, … go to a page directly.
     for (int i = 0; i < FSeiten->count() && i < 9; ++i)
         new QShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)), this,
@@ -81,6 +91,7 @@ void TLehrerPult::FuegeSeiteHinzu(TPultSeite* Seite)
     // No stop of its own for Tab: the area follows the focus of its controls.
     rahmen->setFocusPolicy(Qt::NoFocus);
     rahmen->viewport()->setAutoFillBackground(false);
+    rahmen->setAccessibleName(Seite->Titel());
     Seite->setAutoFillBackground(false);
     FSeiten->addTab(rahmen, Seite->Titel());
 }
@@ -88,7 +99,7 @@ void TLehrerPult::FuegeSeiteHinzu(TPultSeite* Seite)
 void TLehrerPult::closeEvent(QCloseEvent* e)
 {
     // A place that cannot be kept costs nothing now; the desk opens as new.
-    const QString grund = SchreibePultFensterort(geometry());
+    const QString grund = SchreibePultFensterort(normalGeometry());
     if (!grund.isEmpty())
         qWarning().noquote() << "Quotaro für Lehrkräfte:" << grund;
     QWidget::closeEvent(e);

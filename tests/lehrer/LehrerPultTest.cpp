@@ -106,12 +106,14 @@ TEST(LehrerPult, APastedClassFillsTheTableAndARowOpensItsAnswers)
 
 // The desk fits what a screen leaves beside its panel and the title bar:
 // 1366 x 768 at 100 %, 1920 x 1080 at 150 % (1280 x 720) and at 200 %
-// (960 x 540). Its pages scroll where they are taller, and each control can
-// be scrolled into view.
+// (960 x 540). Its pages scroll where they are taller, and a control that
+// gets the focus, however it gets it, is scrolled into view.
 TEST(LehrerPult, FitsSmallScreensAndLargeScalesAndItsPagesScroll)
 {
     TLehrerPult pult;
     pult.show();
+    QApplication::setActiveWindow(&pult);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pult));
     for (const QSize platz : {QSize(1366 - 16, 768 - 48 - 32), QSize(1280 - 16, 720 - 48), QSize(960 - 16, 540 - 48)}) {
         SCOPED_TRACE(GanzzahlText(platz.width()) + "x" + GanzzahlText(platz.height()));
         EXPECT_LE(pult.minimumSizeHint().width(), platz.width());
@@ -122,9 +124,9 @@ TEST(LehrerPult, FitsSmallScreensAndLargeScalesAndItsPagesScroll)
             auto* rahmen = qobject_cast<QScrollArea*>(pult.Seiten()->currentWidget());
             ASSERT_NE(rahmen, nullptr);
             for (QWidget* w : pult.AktuelleSeite()->findChildren<QWidget*>()) {
-                if (!w->isVisibleTo(pult.AktuelleSeite()) || w->focusPolicy() == Qt::NoFocus)
+                if (!w->isVisibleTo(pult.AktuelleSeite()) || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
                     continue;
-                rahmen->ensureWidgetVisible(w, 0, 0);
+                w->setFocus(Qt::ShortcutFocusReason);
                 const QRect ort(w->mapTo(rahmen->viewport(), QPoint(0, 0)), w->size());
                 EXPECT_TRUE(rahmen->viewport()->rect().intersects(ort)) << w->accessibleName().toStdString();
             }

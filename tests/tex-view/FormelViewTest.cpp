@@ -3,6 +3,8 @@
 #include "TexScrollBox.h"
 #include "Zahltext.h"
 
+#include <QStyle>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,6 +93,7 @@ TEST_F(Ansicht, ScrollBarsOnlyWhereTheFormulaDoesNotFit)
     const auto& root = static_cast<const TTexBegin&>(f.atom(0));
     const int breite = 20 + root.FBlockWidth;
     const int hoehe = 20 + root.FExactAscent + root.FBlockExactDescent;
+    const int leiste = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
     const struct {
         int w, h;
         Qt::ScrollBarPolicy waagerecht, senkrecht;
@@ -98,8 +101,11 @@ TEST_F(Ansicht, ScrollBarsOnlyWhereTheFormulaDoesNotFit)
         {breite + 20, hoehe + 20, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff},
         {breite + 1, hoehe + 1, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff},
         {breite, hoehe, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff},
-        {breite - 1, hoehe + 20, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOff},
-        {breite + 20, hoehe - 1, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOn},
+        {breite - 1, hoehe + leiste, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOff},
+        {breite + leiste, hoehe - 1, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOn},
+        // A bar takes room from the other direction, which then needs its bar too.
+        {breite - 1, hoehe + leiste - 1, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOn},
+        {breite + leiste - 1, hoehe - 1, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOn},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(GanzzahlText(fall.w) + "x" + GanzzahlText(fall.h));

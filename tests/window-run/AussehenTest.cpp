@@ -45,7 +45,9 @@ TEST_F(FensterFixture, MenusBoxesTooltipsAndScrollBarsFollowTheDarkWindow)
         const QColor flaeche = p.color(QPalette::Window);
         EXPECT_LE(flaeche.lightness(), fenster.lightness());
         EXPECT_GE(Kontrast(p.color(QPalette::WindowText), flaeche), 7.0);
-        EXPECT_GE(Kontrast(p.color(QPalette::HighlightedText), p.color(QPalette::Highlight)), 7.0);
+        EXPECT_GE(Kontrast(p.color(QPalette::HighlightedText), p.color(QPalette::Highlight)), 4.5);
+        // The chosen entry stands out from the others.
+        EXPECT_GE(Kontrast(p.color(QPalette::Highlight), flaeche), 3.0);
         EXPECT_GE(Kontrast(p.color(QPalette::ToolTipText), p.color(QPalette::ToolTipBase)), 7.0);
     }
 }

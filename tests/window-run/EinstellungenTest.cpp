@@ -88,10 +88,21 @@ TEST_F(EinstellungenTest, ASchoolsPresetsHoldUntilThePupilChangesOne)
     vorgabe.Sekunden = 60;
     vorgabe.Schriftprozent = 125;
     EXPECT_EQ(gezeigt(), vorgabe);
-    EXPECT_FALSE(QFile::exists(datenordner.Einstellungsdatei()));
+    // Started and closed as it is, the trainer keeps nothing of the presets
+    // as the pupil's: the school's next change reaches her.
+    f->close();
+    schreibe(vorgabeDatei(), "[Trainer]\nArten=GL\nZeitlimit=false\nSekunden=60\nGrosseSchrift=125\n");
+    neuStarten();
+    vorgabe.Zeitlimit = false;
+    EXPECT_EQ(gezeigt(), vorgabe);
+    // What she changes is hers, the rest still the school's.
     klick(f->ToggleP);
+    f->close();
+    schreibe(vorgabeDatei(), "[Trainer]\nArten=W\nZeitlimit=true\nSekunden=90\nGrosseSchrift=125\n");
     neuStarten();
     vorgabe.Optionen.P = true;
+    vorgabe.Zeitlimit = true;
+    vorgabe.Sekunden = 90;
     EXPECT_EQ(gezeigt(), vorgabe);
 }
 
@@ -104,6 +115,8 @@ TEST_F(EinstellungenTest, ADamagedFileGivesThePresetsOrTheDefaults)
         "[Trainer]\nArten=WXQ\nZeitlimit=vielleicht\nSekunden=7\nGrosseSchrift=999\n[Fenster]\nLinks=a\nOben=1\n",
         "[Trainer]\nSekunden=33\nGrosseSchrift=\n",
         QByteArray(70000, '['),
+        "[Trainer]\nArten=W,G\n",
+        "[Trainer]\nArten=@Invalid()\n[Fenster]\nLinks=2147483647\nOben=2147483647\n",
     };
     for (const QByteArray& inhalt : kaputt) {
         schreibe(datenordner.Einstellungsdatei(), inhalt);

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,9 @@ using namespace quotaro;
 // context menu and the buttons of boxes and file dialogs.
 TEST(Uebersetzung, QtsOwnTextsFollowTheDesktopsLanguage)
 {
-    EXPECT_FALSE(InstalliereQtUebersetzung(QLocale(QLocale::English, QLocale::UnitedStates)));
-    ASSERT_TRUE(InstalliereQtUebersetzung(QLocale(QLocale::German, QLocale::Germany)))
-        << "Qt's translations are missing: install qt6-translations-l10n";
+    EXPECT_EQ(InstalliereQtUebersetzung(QLocale(QLocale::English, QLocale::UnitedStates)), nullptr);
+    const std::unique_ptr<QTranslator> deutsch(InstalliereQtUebersetzung(QLocale(QLocale::German, QLocale::Germany)));
+    ASSERT_NE(deutsch, nullptr) << "Qt's translations are missing: install qt6-translations-l10n";
     QLineEdit zeile;
     const std::unique_ptr<QMenu> menue(zeile.createStandardContextMenu());
     ASSERT_FALSE(menue->actions().isEmpty());

@@ -7,6 +7,8 @@
 #include "TexScrollBox.h"
 #include "Vorlesetext.h"
 
+#include <QStyle>
+
 #include <algorithm>
 
 namespace quotaro {
@@ -99,12 +101,18 @@ void TTexFormel::show()
     const TTexBox b = measure(s);
 
     // A scroll bar only where the formula itself does not fit: the empty
-    // border behind it is nothing to scroll to.
+    // border behind it is nothing to scroll to. Each bar takes room from the
+    // other direction, so the two are decided together.
     if (!isEmpty() && !FScrollBox->NoScrolling) {
-        FScrollBox->setHorizontalScrollBarPolicy(boxW < FLeftBorder + b.width ? Qt::ScrollBarAlwaysOn
-                                                                              : Qt::ScrollBarAlwaysOff);
-        FScrollBox->setVerticalScrollBarPolicy(
-            boxH < FUpperBorder + b.exactAscent + b.exactDescent ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        const int leiste = FScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FScrollBox);
+        const int breit = FLeftBorder + b.width;
+        const int hoch = FUpperBorder + b.exactAscent + b.exactDescent;
+        bool waagerecht = boxW < breit;
+        const bool senkrecht = boxH - (waagerecht ? leiste : 0) < hoch;
+        waagerecht = boxW - (senkrecht ? leiste : 0) < breit;
+        FScrollBox->setHorizontalScrollBarPolicy(waagerecht ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        FScrollBox->setVerticalScrollBarPolicy(boxH - (waagerecht ? leiste : 0) < hoch ? Qt::ScrollBarAlwaysOn
+                                                                                       : Qt::ScrollBarAlwaysOff);
     }
 
     const TPlacement l = placement(b);
