@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace quotaro {
@@ -91,8 +92,18 @@ void TForm1::WendeEinstellungenAn(const TGeleseneEinstellungen& Gelesen)
     if (e.Fensterort) {
         const QRect ort(*e.Fensterort, size());
         const QScreen* schirm = QGuiApplication::screenAt(ort.center());
-        if (schirm && schirm->availableGeometry().contains(ort))
+        if (schirm && schirm->availableGeometry().contains(ort)) {
             move(*e.Fensterort);
+            return;
+        }
+    }
+    // Otherwise centred on the screen; where the window is larger than the
+    // screen (a large scale), at its top left, so that the header's way back
+    // stays on the screen rather than above it.
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        const QRect frei = schirm->availableGeometry();
+        move(frei.left() + std::max(0, (frei.width() - width()) / 2),
+             frei.top() + std::max(0, (frei.height() - height()) / 2));
     }
 }
 

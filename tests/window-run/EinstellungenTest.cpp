@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QMenu>
+#include <algorithm>
 
 using namespace quotaro;
 using namespace quotaro::test;
@@ -74,6 +78,22 @@ TEST_F(EinstellungenTest, WhatThePupilChoseIsBackAfterARestart)
     neuStarten();
     erwartet.Zeitlimit = false;
     EXPECT_EQ(gezeigt(), erwartet);
+}
+
+// Without a place of its own the window opens centred on the screen, and on
+// one smaller than itself (the offscreen screen is 800 x 600) at its top
+// left, so that the header's way back is on the screen rather than above
+// it; a kept place on no screen that is there counts as none.
+TEST_F(EinstellungenTest, TheWindowOpensWithItsHeaderOnTheScreen)
+{
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QByteArray& inhalt : {QByteArray(), QByteArray("[Fenster]\nLinks=5000\nOben=5000\n")}) {
+        schreibe(datenordner.Einstellungsdatei(), inhalt);
+        neuStarten();
+        EXPECT_EQ(f->pos(), QPoint(frei.left() + std::max(0, (frei.width() - f->width()) / 2),
+                                   frei.top() + std::max(0, (frei.height() - f->height()) / 2)));
+        EXPECT_TRUE(frei.contains(f->mapToGlobal(f->ImageBack->geometry().center()))) << inhalt.toStdString();
+    }
 }
 
 TEST_F(EinstellungenTest, ASchoolsPresetsHoldUntilThePupilChangesOne)
