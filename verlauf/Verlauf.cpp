@@ -162,10 +162,18 @@ TAntwort AntwortVon(const TAufgabeProzent& Aufgabe, const std::string& Eingabe, 
     return a;
 }
 
+namespace {
+// The file on a line of its own, as the messages name it.
+QString Dateizeile(const QString& Pfad)
+{
+    return QStringLiteral("\r„") + QDir::toNativeSeparators(Pfad) + QStringLiteral("“\r");
+}
+} // namespace
+
 QString VerlaufMeldung(TVerlaufFehler Fehler, const QString& Pfad)
 {
     const QString weiter = QStringLiteral("\rQuotaro läuft ohne Verlauf weiter");
-    const QString datei = QStringLiteral("\r„") + QDir::toNativeSeparators(Pfad) + QStringLiteral("“\r");
+    const QString datei = Dateizeile(Pfad);
     switch (Fehler) {
     case TVerlaufFehler::Keiner:
         return {};
@@ -195,7 +203,7 @@ QString VerlaufMeldung(TVerlaufFehler Fehler, const QString& Pfad)
 
 QString VerlaufMeldung(TVerlaufStau Stau, const QString& Pfad)
 {
-    const QString datei = QStringLiteral("\r„") + QDir::toNativeSeparators(Pfad) + QStringLiteral("“\r");
+    const QString datei = Dateizeile(Pfad);
     switch (Stau) {
     case TVerlaufStau::Keiner:
         return {};

@@ -1,9 +1,8 @@
 #include "Einstellungen.h"
 
-#include "Datei.h"
+#include "Konfiguration.h"
 #include "Uebungslauf.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -15,11 +14,7 @@ namespace quotaro {
 
 namespace {
 
-const QString Name = QStringLiteral("quotaro/quotaro.conf");
-// Far more than the few lines the trainer writes.
-constexpr qint64 GroessteDatei = 64 * 1024;
-// A place on any screen there is lies well within this.
-constexpr int GroessterOrt = 100000;
+const QString Name = QStringLiteral("quotaro.conf");
 
 std::optional<bool> Wahrheit(const QSettings& s, const QString& Schluessel)
 {
@@ -31,23 +26,14 @@ std::optional<bool> Wahrheit(const QSettings& s, const QString& Schluessel)
     return std::nullopt;
 }
 
-std::optional<int> Zahl(const QSettings& s, const QString& Schluessel)
-{
-    bool ok = false;
-    const int z = s.value(Schluessel).toString().toInt(&ok);
-    return ok ? std::optional<int>(z) : std::nullopt;
-}
-
 // What one file says, over what the settings held before it; eigene, when
 // given, learns which values it gave.
 void Lies(const QString& Datei, TEinstellungen& e, TEigeneEinstellungen* eigene = nullptr)
 {
-    const QFileInfo info(Datei);
-    if (!info.isFile() || info.size() > GroessteDatei)
+    const std::unique_ptr<QSettings> datei = LiesKonfig(Datei);
+    if (!datei)
         return;
-    QSettings s(Datei, QSettings::IniFormat);
-    if (s.status() != QSettings::NoError)
-        return;
+    const QSettings& s = *datei;
     TEigeneEinstellungen gelesen;
     // Only a plain text: "W,G" reads as a list, which names no kinds.
     if (const QVariant arten = s.value(QStringLiteral("Trainer/Arten")); arten.typeId() == QMetaType::QString)
@@ -59,20 +45,20 @@ void Lies(const QString& Datei, TEinstellungen& e, TEigeneEinstellungen* eigene 
         e.Zeitlimit = *an;
         gelesen.Zeitlimit = true;
     }
-    if (const std::optional<int> sek = Zahl(s, QStringLiteral("Trainer/Sekunden"));
+    if (const std::optional<int> sek = KonfigZahl(s, QStringLiteral("Trainer/Sekunden"));
         sek && *sek >= TUebungslauf::ZeitlimitMinimum && *sek <= TUebungslauf::ZeitlimitMaximum
         && (*sek - TUebungslauf::ZeitlimitMinimum) % TUebungslauf::ZeitlimitSchritt == 0) {
         e.Sekunden = *sek;
         gelesen.Sekunden = true;
     }
-    if (const std::optional<int> p = Zahl(s, QStringLiteral("Trainer/GrosseSchrift"));
+    if (const std::optional<int> p = KonfigZahl(s, QStringLiteral("Trainer/GrosseSchrift"));
         p && (*p == 100 || *p == 125 || *p == 150)) {
         e.Schriftprozent = *p;
         gelesen.Schriftprozent = true;
     }
-    const std::optional<int> x = Zahl(s, QStringLiteral("Fenster/Links"));
-    const std::optional<int> y = Zahl(s, QStringLiteral("Fenster/Oben"));
-    if (x && y && std::abs(*x) <= GroessterOrt && std::abs(*y) <= GroessterOrt) {
+    const std::optional<int> x = KonfigZahl(s, QStringLiteral("Fenster/Links"));
+    const std::optional<int> y = KonfigZahl(s, QStringLiteral("Fenster/Oben"));
+    if (x && y && std::abs(*x) <= GroessterFensterwert && std::abs(*y) <= GroessterFensterwert) {
         e.Fensterort = QPoint(*x, *y);
         gelesen.Fensterort = true;
     }
@@ -82,11 +68,7 @@ void Lies(const QString& Datei, TEinstellungen& e, TEigeneEinstellungen* eigene 
 
 } // namespace
 
-QString EinstellungsDatei()
-{
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return ordner.isEmpty() ? QString() : ordner + u'/' + Name;
-}
+QString EinstellungsDatei() { return KonfigDatei(Name); }
 
 TGeleseneEinstellungen LiesEinstellungen()
 {
@@ -94,20 +76,19 @@ TGeleseneEinstellungen LiesEinstellungen()
     TEinstellungen& e = g.Werte;
     // The system's folders follow the user's own in this list.
     const QStringList ordner = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-    for (qsizetype i = 1; i < ordner.size(); ++i)
-        if (QFileInfo(ordner[i] + u'/' + Name).isFile()) {
-            Lies(ordner[i] + u'/' + Name, e);
+    for (qsizetype i = 1; i < ordner.size(); ++i) {
+        const QString vorgabe = ordner[i] + QStringLiteral("/quotaro/") + Name;
+        if (QFileInfo(vorgabe).isFile()) {
+            Lies(vorgabe, e);
             break;
         }
+    }
     Lies(EinstellungsDatei(), e, &g.Eigene);
     return g;
 }
 
 QString SchreibeEinstellungen(const TEinstellungen& e, const TEigeneEinstellungen& eigene)
 {
-    const QString datei = EinstellungsDatei();
-    if (datei.isEmpty() || !QDir().mkpath(QFileInfo(datei).absolutePath()))
-        return QStringLiteral("Der Ordner für die Einstellungen kann nicht angelegt werden.");
     QString trainer;
     if (eigene.Optionen)
         trainer += QStringLiteral("Arten=%1\n").arg(QString::fromStdString(OptionenBuchstaben(e.Optionen)));
@@ -125,7 +106,7 @@ QString SchreibeEinstellungen(const TEinstellungen& e, const TEigeneEinstellunge
                     .arg(text.isEmpty() ? QString() : QStringLiteral("\n"))
                     .arg(e.Fensterort->x())
                     .arg(e.Fensterort->y());
-    return SchreibeDatei(datei, text.toUtf8());
+    return SchreibeKonfig(EinstellungsDatei(), text);
 }
 
 } // namespace quotaro
