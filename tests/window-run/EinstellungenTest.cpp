@@ -23,9 +23,7 @@ protected:
     void neuStarten()
     {
         f.reset();
-        f = std::make_unique<TForm1>([this](TTexScrollBox*, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
-            return std::make_unique<TAufzeichnendeAnsicht>(ansichten[r]);
-        });
+        baueFenster();
         f->show();
     }
     static void schreibe(const QString& Datei, const QByteArray& Inhalt)

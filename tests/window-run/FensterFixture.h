@@ -95,13 +95,18 @@ protected:
         TClock::install(&uhr);
         TMessageBox::install(&box);
         TClipboard::install(&ablage);
-        f = std::make_unique<TForm1>([this](TTexScrollBox*, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
-            return std::make_unique<TAufzeichnendeAnsicht>(ansichten[r]);
-        });
+        baueFenster();
         rnd::seed(20260101);
         f->show();
         QApplication::setActiveWindow(f.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+    // A new window whose formula views record what they are given.
+    void baueFenster()
+    {
+        f = std::make_unique<TForm1>([this](TTexScrollBox*, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
+            return std::make_unique<TAufzeichnendeAnsicht>(ansichten[r]);
+        });
     }
     void TearDown() override
     {
