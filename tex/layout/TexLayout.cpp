@@ -78,6 +78,16 @@ int TTexLayout::R(long double v) { return static_cast<int>(std::lrint(v)); }
 
 int TTexLayout::dreiViertel(int s) { return F.fontText.getWidth("¾", s); }
 
+// The glyph tables go up to the largest size; larger sizes would take its
+// rows and so lose their proportions.
+int TTexLayout::fontsize(int a) const
+{
+    if (grundgroesse == F.GRUNDGROESSE_FONTSIZE || F.GRUNDGROESSE_FONTSIZE <= 0)
+        return a;
+    const int s = R(static_cast<long double>(a) * grundgroesse / F.GRUNDGROESSE_FONTSIZE);
+    return std::clamp(s, 0, TCachedFontMetrics::MaxSize);
+}
+
 TTexBox TTexLayout::CalcOrShowBlock(int L, int R, int x, bool visible, int s, int y)
 {
     if (L < 0 || R < 0 || L > A.high() || R > A.high())
@@ -207,7 +217,7 @@ int TTexLayout::layoutAtom(TTexLine& line, int i)
         return i;
     }
     case ttFontsize:
-        line.s = static_cast<TTexFontSize&>(a).size();
+        line.s = fontsize(static_cast<TTexFontSize&>(a).size());
         return i;
     case ttText:
         textAtom(line, a, F.fontText, static_cast<TTexText&>(a).text(), false);

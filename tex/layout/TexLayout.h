@@ -33,14 +33,17 @@ class TTexLayout {
 public:
     TTexAtomList& A;
     TTexLayoutParameter& F;
-    TTexCanvas* canvas; // null while measuring
-    TTexRGB color;      // the text colour; carries across atoms and lines
+    TTexCanvas* canvas;     // null while measuring
+    TTexRGB color;          // the text colour; carries across atoms and lines
+    const int grundgroesse; // the size the root is laid out at
 
-    TTexLayout(TTexAtomList& atoms, TTexLayoutParameter& parameter, TTexCanvas* drawingCanvas, TTexRGB textColor)
+    TTexLayout(TTexAtomList& atoms, TTexLayoutParameter& parameter, TTexCanvas* drawingCanvas, TTexRGB textColor,
+               int baseSize)
         : A(atoms),
           F(parameter),
           canvas(drawingCanvas),
-          color(textColor)
+          color(textColor),
+          grundgroesse(baseSize)
     {
     }
 
@@ -65,6 +68,9 @@ public:
                   bool terminating = false);
     // The advance width of "¾" in fontText at size s: the unit of spacing.
     int dreiViertel(int s);
+    // The size \fontsize{a}{b} sets: a at the base size GRUNDGROESSE_FONTSIZE,
+    // in proportion to the base size otherwise.
+    int fontsize(int a) const;
 
     void drawAtomOverlays(int x1, int x2, int y, const TTexAtom& atom);
     void drawLineOverlays(int x0, int y, const TTexAtom& line);

@@ -57,6 +57,10 @@ public:
     double VERT_UNTERER_WURZEL_UEBERHANG = 0.05;
     double BREITE_WURZELZEICHEN = 0.3;
     double VERT_WURZELEXP_LINE = 0.6;
+    // The base size at which \fontsize{a}{b} sets a points: a formula laid
+    // out larger or smaller scales the size alike, so that it keeps its
+    // proportion to the text around it; 0 takes a as it stands.
+    int GRUNDGROESSE_FONTSIZE = 16;
     int STANDARD_GRUNDLINIENABSTAND = 1150;
     int STANDARD_MINDESTEXAKTABSTAND = 200;
     bool RENDER_ANTIALIAS = false;

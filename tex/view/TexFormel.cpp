@@ -57,14 +57,14 @@ TTexBox TTexFormel::measureAtoms(TTexAtomList& atoms, int fontSize)
     TTexLayoutParameter& p = FParameter;
     for (TMeasuredFont* f : {&p.fontText, &p.fontFunction, &p.fontVariable, &p.fontGreek, &p.fontSymbol, &p.fontNumber})
         f->FAntialias = p.RENDER_ANTIALIAS;
-    return TTexLayout(atoms, p, nullptr, 0).CalcOrShowBlock(0, atoms.high(), 0, true, fontSize, 0);
+    return TTexLayout(atoms, p, nullptr, 0, fontSize).CalcOrShowBlock(0, atoms.high(), 0, true, fontSize, 0);
 }
 
 void TTexFormel::draw(TTexCanvas& canvas, int x, int y, int fontSize, TTexRGB textColor)
 {
     if (isEmpty())
         return;
-    TTexLayout(FParser, FParameter, &canvas, textColor).CalcOrShowBlock(0, high(), x, true, fontSize, y);
+    TTexLayout(FParser, FParameter, &canvas, textColor, fontSize).CalcOrShowBlock(0, high(), x, true, fontSize, y);
 }
 
 TTexFormel::TPlacement TTexFormel::placement(const TTexBox& b) const
