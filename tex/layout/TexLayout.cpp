@@ -170,8 +170,13 @@ TTexBox TTexLayout::CalcOrShowLine(int L, int R, int x, bool visible, int s, int
     line.y = y;
     line.s = s;
     line.visible = visible;
-    for (int i = L + 1; i <= R; ++i)
-        i = layoutAtom(line, i);
+    for (int i = L + 1; i <= R; ++i) {
+        const int x0 = line.x0 + line.u;
+        const int letztes = layoutAtom(line, i);
+        if (lagen && !drawing())
+            (*lagen)[static_cast<std::size_t>(i)] = {x0, line.x0 + line.u, letztes};
+        i = letztes;
+    }
     return {line.u, line.A, line.D, line.XA, line.XD};
 }
 

@@ -5,6 +5,7 @@
 #include "TexLayoutParameter.h"
 
 #include <string>
+#include <vector>
 
 namespace quotaro {
 
@@ -27,6 +28,15 @@ struct TTexLine {
     void scriptsStartHere() { xh = xt = u; }
 };
 
+// Where measuring put an atom that a line laid out: its advance from x0 to
+// x1 (operator spacing included) and the last atom it took along, its own
+// index or the end of its group or construct.
+struct TTexAtomLage {
+    int x0 = 0;
+    int x1 = 0;
+    int letztes = -1;
+};
+
 // One pass over a formula's atoms: measuring (no canvas) or drawing. Both
 // modes run the same routines, so what is drawn is exactly what was measured.
 class TTexLayout {
@@ -36,6 +46,8 @@ public:
     TTexCanvas* canvas;     // null while measuring
     TTexRGB color;          // the text colour; carries across atoms and lines
     const int grundgroesse; // the size the root is laid out at
+    // Filled by atom index while measuring, when set; as long as the list.
+    std::vector<TTexAtomLage>* lagen = nullptr;
 
     TTexLayout(TTexAtomList& atoms, TTexLayoutParameter& parameter, TTexCanvas* drawingCanvas, TTexRGB textColor,
                int baseSize)

@@ -37,6 +37,11 @@ constexpr TTexBefehl symbol(std::string_view name, TTexSchrift schrift, char32_t
             .nachOperand = nachOperand};
 }
 
+constexpr TTexBefehl relation(std::string_view name, char32_t code)
+{
+    return {.name = name, .typ = ttSymbol, .schrift = Symbol, .code = code, .operatorAbstand = true, .relation = true};
+}
+
 constexpr TTexBefehl abstand(std::string_view name, TTexAbstand art, long double anteil = 0)
 {
     return {.name = name, .typ = ttSpace, .abstand = art, .anteil = anteil};
@@ -119,13 +124,13 @@ constexpr auto befehle = std::to_array<TTexBefehl>({
     symbol("euro", Text, U'€', false),
     symbol("backslash", Text, U'\\', false),
     symbol("cdot", Symbol, 0xD7, true),
-    symbol("le", Symbol, 0xA3, true),
-    symbol("ge", Symbol, 0xB3, true),
-    symbol("neq", Symbol, 0xB9, true),
-    symbol("sim", Symbol, 0x7E, true),
-    symbol("cong", Symbol, 0x40, true),
-    symbol("approx", Symbol, 0xBB, true),
-    symbol("perp", Symbol, 0x5E, true),
+    relation("le", 0xA3),
+    relation("ge", 0xB3),
+    relation("neq", 0xB9),
+    relation("sim", 0x7E),
+    relation("cong", 0x40),
+    relation("approx", 0xBB),
+    relation("perp", 0x5E),
     symbol("times", Symbol, 0xB4, true),
     symbol("|", Symbol, 0x7C, true),
     symbol("{", Symbol, 0x7B, false),
@@ -137,15 +142,15 @@ constexpr auto befehle = std::to_array<TTexBefehl>({
     symbol("lfloor", Symbol, 0xEB, false),
     symbol("rfloor", Symbol, 0xFB, false, true),
     symbol("dots", Symbol, 0xBC, false),
-    symbol("leftarrow", Symbol, 0xAC, true),
-    symbol("rightarrow", Symbol, 0xAE, true),
-    symbol("leftrightarrow", Symbol, 0xAB, true),
-    symbol("Leftarrow", Symbol, 0xDC, true),
-    symbol("Rightarrow", Symbol, 0xDE, true),
-    symbol("Leftrightarrow", Symbol, 0xDB, true),
+    relation("leftarrow", 0xAC),
+    relation("rightarrow", 0xAE),
+    relation("leftrightarrow", 0xAB),
+    relation("Leftarrow", 0xDC),
+    relation("Rightarrow", 0xDE),
+    relation("Leftrightarrow", 0xDB),
     symbol("infty", Symbol, 0xA5, true, true),
-    symbol("in", Symbol, 0xCE, true),
-    symbol("notin", Symbol, 0xCF, true),
+    relation("in", 0xCE),
+    relation("notin", 0xCF),
     symbol("angle", Symbol, 0xD0, false),
 });
 

@@ -44,6 +44,7 @@ struct TTexBefehl {
     bool operatorAbstand = false; // spaced like a relation or binary operator
     bool vorzeichen = false;      // a sign: binary after an operand, unary otherwise
     bool nachOperand = false;     // a sign after it joins two operands
+    bool relation = false;        // a relation sign: a line too long may break before it
     TTexAbstand abstand = TTexAbstand::keiner;
     long double anteil = 0; // TTexAbstand::Anteil: the multiple
 

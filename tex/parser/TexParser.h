@@ -3,6 +3,7 @@
 #include "ParseError.h"
 #include "TexAtomList.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,17 @@
 namespace quotaro {
 
 class TAtomListRebuild;
+
+// A line break that the layout chose: the atoms from..to-1 (a word space, or
+// the spacing before a relation sign) give way to it, and the new line
+// begins with copies of the atoms indentFrom..indentTo-1, the spacing that
+// indents the line it continues (none when both are equal).
+struct TTexLineBreak {
+    int from = 0;
+    int to = 0;
+    int indentFrom = 0;
+    int indentTo = 0;
+};
 
 // Turns a formula string into the linked atom list: tokenizer, structure
 // checks, block completion and linking. Needs neither a window nor a font;
@@ -57,6 +69,13 @@ public:
     void LinkEachAtomToBeginOfItsBlock(int L, int R);
     void InsertCursorStops(int L, int R);
     void PassThroughEditStates();
+
+    // Puts in line breaks, in ascending order and apart from each other, each
+    // in a line of the root or in groups of one line within one: the groups
+    // around a break close before it and open again after it, and each of
+    // them, like the root's line, starts again with the size and colour it
+    // had there. The list is linked anew; the text stays as it was parsed.
+    void InsertLineBreaks(std::span<const TTexLineBreak> breaks);
 
 private:
     // Temporary brackets that block completion inserts before an atom.

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "FontChains.h"
+#include "LineBreaking.h"
 #include "QtTexCanvas.h"
 #include "TexLayout.h"
 #include "TexScrollBox.h"
@@ -38,18 +39,34 @@ TTexFormel::~TTexFormel() = default;
 TTexFormel& TTexFormel::reset()
 {
     FParser.reset();
+    FUmbrochen = false;
     return *this;
 }
 
 TTexFormel& TTexFormel::parse(std::string_view s)
 {
+    FUmbrochen = false;
     FParser.parse(s);
     return *this;
 }
 
-TTexBox TTexFormel::measure(int fontSize) { return measureAtoms(FParser, fontSize); }
+TTexBox TTexFormel::measure(int fontSize) { return measure(fontSize, 0); }
 
-TTexBox TTexFormel::measureAtoms(TTexAtomList& atoms, int fontSize)
+TTexBox TTexFormel::measure(int fontSize, int maxWidth)
+{
+    ohneUmbrueche();
+    return measureAtoms(FParser, fontSize, maxWidth);
+}
+
+void TTexFormel::ohneUmbrueche()
+{
+    // The text parsed before parses again to the same atoms.
+    if (FUmbrochen)
+        FParser.parse(std::string(FParser.TexString));
+    FUmbrochen = false;
+}
+
+TTexBox TTexFormel::measureAtoms(TTexParser& atoms, int fontSize, int maxWidth)
 {
     if (atoms.isEmpty())
         return {};
@@ -57,7 +74,10 @@ TTexBox TTexFormel::measureAtoms(TTexAtomList& atoms, int fontSize)
     TTexLayoutParameter& p = FParameter;
     for (TMeasuredFont* f : {&p.fontText, &p.fontFunction, &p.fontVariable, &p.fontGreek, &p.fontSymbol, &p.fontNumber})
         f->FAntialias = p.RENDER_ANTIALIAS;
-    return TTexLayout(atoms, p, nullptr, 0, fontSize).CalcOrShowBlock(0, atoms.high(), 0, true, fontSize, 0);
+    const TTexUmbrochen u = MeasureWithLineBreaks(atoms, p, fontSize, maxWidth);
+    if (&atoms == &FParser)
+        FUmbrochen = u.umbrochen;
+    return u.box;
 }
 
 void TTexFormel::draw(TTexCanvas& canvas, int x, int y, int fontSize, TTexRGB textColor)
@@ -138,7 +158,7 @@ bool TTexFormel::canShow(std::string_view s)
     try {
         TTexParser probe(TTexLayoutParameter::MAX_NESTING);
         probe.parse(s);
-        const TPlacement l = placement(measureAtoms(probe, FScrollBox->FontPointSize));
+        const TPlacement l = placement(measureAtoms(probe, FScrollBox->FontPointSize, 0));
         return TQtTexCanvas::fits(l.width, l.height, FScrollBox->devicePixelRatioF());
     } catch (const std::exception&) {
         // Whatever keeps the text from being laid out keeps it from the screen.

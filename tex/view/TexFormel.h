@@ -55,6 +55,11 @@ public:
     // at (x, y) in a text colour.
     TTexBox measure(int fontSize);
     void draw(TTexCanvas& canvas, int x, int y, int fontSize, TTexRGB textColor);
+    // Measures with the lines broken to at most maxWidth pixels where they
+    // can be (0: none, as measure(fontSize)). The atoms then hold the
+    // breaks, so draw draws them; the next measure or show starts from the
+    // parsed text again.
+    TTexBox measure(int fontSize, int maxWidth);
 
     // The trimmed formula of the last parse, UTF-8.
     const std::string& TexString() const { return FParser.TexString; }
@@ -62,8 +67,13 @@ public:
     TTexAtom& atom(int i) const { return FParser.atom(i); }
     int high() const { return FParser.high(); }
     bool isEmpty() const { return FParser.isEmpty(); }
-    // The whole list, to lay out atoms that did not come from a parse.
-    TTexAtomList& atoms() { return FParser; }
+    // The whole list, to lay out atoms that did not come from a parse; they
+    // are laid out as they stand.
+    TTexAtomList& atoms()
+    {
+        FUmbrochen = false;
+        return FParser;
+    }
 
     // The buffer of the last show; null before the first.
     const TQtTexCanvas* buffer() const { return FImageBuffer.get(); }
@@ -75,10 +85,14 @@ private:
         int x = 0, y = 0, width = 0, height = 0;
     };
     TPlacement placement(const TTexBox& b) const;
-    TTexBox measureAtoms(TTexAtomList& atoms, int fontSize);
+    TTexBox measureAtoms(TTexParser& atoms, int fontSize, int maxWidth);
+    // Takes the breaks a measure put in out of the atoms again.
+    void ohneUmbrueche();
 
     TTexParser FParser{TTexLayoutParameter::MAX_NESTING};
     std::unique_ptr<TQtTexCanvas> FImageBuffer;
+    // Whether the atoms hold line breaks a measure put in, not the parse.
+    bool FUmbrochen = false;
 };
 
 } // namespace quotaro
