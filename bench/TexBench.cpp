@@ -1,4 +1,5 @@
-// Parse, measure, draw and the whole show(s) of every corpus string.
+// Parse, measure, draw and the whole show(s) of every corpus string, and at
+// large print the measure and show with the lines broken.
 #include "Corpus.h"
 #include "NullTexCanvas.h"
 #include "QtTexCanvas.h"
@@ -78,6 +79,30 @@ void Show(benchmark::State& state, const std::string& s)
         f.show(s);
 }
 
+// Large print (200 %) in the solution view's width, less its vertical bar:
+// the measure alone, as one line and with the lines broken, and the whole
+// show of a view that breaks them.
+constexpr int Grossschrift = 32;
+constexpr int Zeilenbreite = 873;
+
+void MeasureLarge(benchmark::State& state, const std::string& s, int maxWidth)
+{
+    TTexFormel f(s, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.measure(Grossschrift, maxWidth).width);
+}
+
+void ShowLarge(benchmark::State& state, const std::string& s, bool breakLines)
+{
+    TTexScrollBox box;
+    box.resize(892, 400);
+    box.FontPointSize = Grossschrift;
+    TTexFormel f(&box);
+    f.FBreakLines = breakLines;
+    for (auto _ : state)
+        f.show(s);
+}
+
 } // namespace
 
 void RegisterTexBenchmarks()
@@ -91,6 +116,14 @@ void RegisterTexBenchmarks()
         benchmark::RegisterBenchmark(("DrawImage/" + e.name).c_str(), DrawImage, e.formel)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Show/" + e.name).c_str(), Show, e.formel)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("MeasureLarge/" + e.name).c_str(), MeasureLarge, e.formel, 0)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("MeasureBroken/" + e.name).c_str(), MeasureLarge, e.formel, Zeilenbreite)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("ShowLarge/" + e.name).c_str(), ShowLarge, e.formel, false)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("ShowBroken/" + e.name).c_str(), ShowLarge, e.formel, true)
+            ->Unit(benchmark::kMicrosecond);
     }
 }
 

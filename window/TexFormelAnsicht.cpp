@@ -23,8 +23,15 @@ public:
         FFormel.FAlignment = taLeftJustify;
         switch (rolle) {
         case TFormelRolle::Aufgabenstellung:
+            // Large print breaks long problems and solution paths into lines
+            // of the box's width instead of scrolling them sideways; the
+            // problem's box is as tall as its lines, the solution path's
+            // scrolls them.
+            FFormel.FBreakLines = true;
+            box->SizeByContent = true;
             break;
         case TFormelRolle::Loesungsweg:
+            FFormel.FBreakLines = true;
             // Small fractions and tight fraction bars keep solution paths compact.
             FFormel.FParameter.PERC_FONTSIZE_TFRAC = 0.8;
             FFormel.FParameter.VERT_ABSTAND_BRUCHSTRICH_ZU_ZAEHLERBOTTOMLINIE = 0.1;

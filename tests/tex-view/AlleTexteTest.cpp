@@ -5,11 +5,17 @@
 #include "ProzentPools.h"
 #include "Statistik.h"
 #include "TexFormel.h"
+#include "TexFormelAnsicht.h"
+#include "TexScrollBox.h"
 #include "UAufgabenProzent.h"
 #include "ULobsprueche.h"
 #include "Zahltext.h"
 
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace quotaro;
 
@@ -26,7 +32,63 @@ void setze(TTexFormel& f, const std::string& s)
     f.draw(canvas, 20, 20 + b.exactAscent, 16, texRgb(255, 255, 255));
 }
 
+// A problem's tip, solution path and the explanations of wrong answers
+// (unit missing, wrong unit, wrong number with a conversion, no number).
+std::vector<std::string> loesungstexte(TAufgabenartProzent art, const TAufgabeProzent& a)
+{
+    std::vector<std::string> texte{a.FTipp, a.FLoesungsweg};
+    for (const std::string& antwort :
+         {Allgemein(a.LoesungZahl), Allgemein(a.LoesungZahl) + " kg", std::string("1 g"), std::string("3/0")}) {
+        TAufgabeProzent b(art, 1, 1);
+        b.Bewerte(antwort);
+        texte.push_back(b.FLoesungsweg);
+    }
+    return texte;
+}
+
 } // namespace
+
+// The views of the window, at each step of large print (100 to 200 % of
+// 16 pt): a problem in the problem view's 920 pixels, as tall as its lines,
+// and a tip, solution path or explanation in the solution view's 892, whose
+// vertical scroll bar takes room from the lines, never scroll sideways.
+TEST(AlleTexte, EveryTextFitsTheWidthOfItsViewAtEveryStep)
+{
+    TTexScrollBox aufgabe, loesung;
+    const TFormelAnsichtFabrik ansichten = TexFormelAnsichten();
+    const auto aufgabenansicht = ansichten(&aufgabe, TFormelRolle::Aufgabenstellung);
+    const auto loesungsansicht = ansichten(&loesung, TFormelRolle::Loesungsweg);
+    aufgabe.resize(920, 66);
+    loesung.resize(892, 150);
+    aufgabe.show();
+    loesung.show();
+    const auto zeige = [](TFormelAnsicht& ansicht, TTexScrollBox& box, const std::string& text) {
+        ansicht.show(text);
+        // An empty view would fit any width; the text must be there.
+        EXPECT_FALSE(box.Vorlesetext().isEmpty()) << text;
+        EXPECT_FALSE(box.horizontalScrollBar()->isVisible()) << box.FontPointSize << " pt: " << text;
+    };
+    // Seeds 9 and 15 draw, each once, an explanation whose conversion is a
+    // line of mathematics wider than the room at 200 %.
+    for (const unsigned saat : {4711u, 9u, 15u}) {
+        rnd::seed(saat);
+        InitialisiereProzentaufgaben();
+        resetRandomRings();
+        for (int nummer = 0; nummer < 36 * 4; ++nummer) {
+            const auto art = static_cast<TAufgabenartProzent>(nummer % 36);
+            const TAufgabeProzent a(art, 1, 1);
+            const std::vector<std::string> texte = loesungstexte(art, a);
+            for (const int punkte : {16, 20, 24, 28, 32}) {
+                aufgabe.FontPointSize = loesung.FontPointSize = punkte;
+                zeige(*aufgabenansicht, aufgabe, a.FAufgabenstellung);
+                aufgabe.resize(920, aufgabe.heightForWidth(920));
+                EXPECT_FALSE(aufgabe.verticalScrollBar()->isVisible()) << punkte << " pt: " << a.FAufgabenstellung;
+                for (const std::string& text : texte)
+                    zeige(*loesungsansicht, loesung, text);
+            }
+        }
+    }
+}
 
 TEST(AlleTexte, EveryGeneratedTextAndExplanationIsTypeset)
 {

@@ -3,7 +3,9 @@
 #include "TexScrollBox.h"
 #include "Zahltext.h"
 
+#include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -146,7 +148,7 @@ TEST_F(Ansicht, ParseErrorKeepsThePicture)
 // the edge of the canvas's limit, and leaves the formula as it was.
 TEST_F(Ansicht, CanShowTakesExactlyWhatShowDraws)
 {
-    box.resize(300, 60);
+    box.resize(300, 40);
     const auto tief = [](int n) { return std::string(n, '{') + "x" + std::string(n, '}'); };
     const auto zeigt = [this](const std::string& s) {
         TTexFormel g{&box};
@@ -184,6 +186,100 @@ TEST_F(Ansicht, CanShowTakesExactlyWhatShowDraws)
         EXPECT_EQ(box.picture()->image(), vorher) << wo;
         EXPECT_EQ(zeigt(text), zeigbar) << wo;
     }
+}
+
+namespace {
+
+// A view that breaks its lines, shown on screen so that it gets its resizes.
+struct Umbruch : Ansicht {
+    const std::string satz = "\\text{Ein Satz, der viel breiter ist als der Kasten, in dem er steht}";
+    void SetUp() override
+    {
+        f.FBreakLines = true;
+        f.FUpperBorder = f.FLowerBorder = 5;
+        f.FVerticalAlignment = taVerticalCenter;
+        box.show();
+    }
+    int zeilen() const
+    {
+        int n = 1;
+        for (int i = 0; i <= f.high(); ++i)
+            n += f.atom(i).FTyp == ttNewLine;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(Umbruch, LinesBreakToTheViewportAndAgainWhenItsWidthChanges)
+{
+    box.resize(200, 400);
+    f.show(satz);
+    const QString vorlesetext = box.Vorlesetext();
+    const int schmal = zeilen();
+    EXPECT_GT(schmal, 2);
+    EXPECT_LE(f.buffer()->width(), 200);
+    EXPECT_EQ(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // A wider box lays the lines out again by itself, in fewer lines.
+    box.resize(600, 400);
+    EXPECT_LT(zeilen(), schmal);
+    EXPECT_GT(f.buffer()->width(), 200);
+    EXPECT_LE(f.buffer()->width(), 600);
+    // Lines too many for the box take a vertical bar and break to what it leaves.
+    box.resize(300, 40);
+    const int leiste = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+    EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_LE(f.FLeftBorder + static_cast<const TTexBegin&>(f.atom(0)).FBlockWidth, 300 - leiste);
+    // A screen reader hears the text as written, wherever its lines break.
+    EXPECT_EQ(box.Vorlesetext(), vorlesetext);
+
+    // Only a word wider than the box scrolls.
+    box.resize(120, 400);
+    f.show("\\text{Donaudampfschifffahrt}");
+    EXPECT_EQ(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+TEST_F(Umbruch, TheBoxIsAsTallAsItsLinesAtAWidth)
+{
+    f.show(satz);
+    EXPECT_FALSE(box.hasHeightForWidth());
+    box.SizeByContent = true;
+    ASSERT_TRUE(box.hasHeightForWidth());
+    for (const int breite : {150, 300, 600}) {
+        SCOPED_TRACE(breite);
+        const int hoehe = box.heightForWidth(breite);
+        box.resize(breite, hoehe);
+        EXPECT_EQ(f.buffer()->height(), hoehe);
+        EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        // The lower border is no more than room to scroll to.
+        box.resize(breite, hoehe - f.FLowerBorder - 1);
+        EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+    // A Qt layout gives the box that height for the width it has, unless it
+    // is to fill the room.
+    QWidget fenster;
+    auto* spalte = new QVBoxLayout(&fenster);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    TTexScrollBox* kasten = new TTexScrollBox;
+    kasten->SizeByContent = true;
+    kasten->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    spalte->addWidget(kasten);
+    spalte->addStretch();
+    TTexFormel g(kasten);
+    g.FBreakLines = true;
+    fenster.resize(300, 800);
+    fenster.show();
+    g.show(satz);
+    spalte->activate();
+    EXPECT_EQ(kasten->width(), 300);
+    EXPECT_EQ(kasten->height(), kasten->heightForWidth(300));
+    EXPECT_EQ(g.buffer()->height(), kasten->height());
+    // Without breaking lines, the box leaves its height to the layout.
+    g.FBreakLines = false;
+    EXPECT_FALSE(kasten->hasHeightForWidth());
 }
 
 TEST(AnsichtOhneKasten, ShowRaises)

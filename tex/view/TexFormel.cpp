@@ -1,5 +1,6 @@
 #include "TexFormel.h"
 
+#include "Anwendung.h"
 #include "Errors.h"
 #include "FontChains.h"
 #include "LineBreaking.h"
@@ -26,6 +27,8 @@ TTexFormel::TTexFormel(TTexScrollBox* _scrollBox)
     SetFontFromChain(p.fontBracket, FontChain(frBracket));
     SetFontFromChain(p.fontNumber, FontChain(frNumber));
     FImageBuffer = std::make_unique<TQtTexCanvas>(FScrollBox ? FScrollBox->devicePixelRatioF() : 1.0);
+    if (FScrollBox)
+        FScrollBox->FFormel = this;
 }
 
 TTexFormel::TTexFormel(std::string_view s, TTexScrollBox* _scrollBox)
@@ -34,18 +37,24 @@ TTexFormel::TTexFormel(std::string_view s, TTexScrollBox* _scrollBox)
     parse(s);
 }
 
-TTexFormel::~TTexFormel() = default;
+TTexFormel::~TTexFormel()
+{
+    if (FScrollBox && FScrollBox->FFormel == this)
+        FScrollBox->FFormel = nullptr;
+}
 
 TTexFormel& TTexFormel::reset()
 {
     FParser.reset();
     FUmbrochen = false;
+    ++FStand;
     return *this;
 }
 
 TTexFormel& TTexFormel::parse(std::string_view s)
 {
     FUmbrochen = false;
+    ++FStand;
     FParser.parse(s);
     return *this;
 }
@@ -87,6 +96,12 @@ void TTexFormel::draw(TTexCanvas& canvas, int x, int y, int fontSize, TTexRGB te
     TTexLayout(FParser, FParameter, &canvas, textColor, fontSize).CalcOrShowBlock(0, high(), x, true, fontSize, y);
 }
 
+int TTexFormel::zeilenbreite(int boxWidth) const
+{
+    // However narrow the box, the lines break as far as they can.
+    return FBreakLines ? std::max(1, boxWidth - FLeftBorder - FRightBorder) : 0;
+}
+
 TTexFormel::TPlacement TTexFormel::placement(const TTexBox& b) const
 {
     const int boxW = FScrollBox->width();
@@ -118,21 +133,28 @@ void TTexFormel::show()
     const int boxW = FScrollBox->width();
     const int boxH = FScrollBox->height();
     const int s = FScrollBox->FontPointSize;
-    const TTexBox b = measure(s);
+    // Read out from the text as written, without the breaks of the layout.
+    ohneUmbrueche();
+    const QString vorlesetext = QString::fromStdString(Vorlesetext(FParser));
+    TTexBox b = measure(s, zeilenbreite(boxW));
 
     // A scroll bar only where the formula itself does not fit: the empty
     // border behind it is nothing to scroll to. Each bar takes room from the
-    // other direction, so the two are decided together.
+    // other direction, so the two are decided together; lines that break
+    // break again to the room a vertical bar leaves.
     if (!isEmpty() && !FScrollBox->NoScrolling) {
         const int leiste = FScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FScrollBox);
-        const int breit = FLeftBorder + b.width;
-        const int hoch = FUpperBorder + b.exactAscent + b.exactDescent;
-        bool waagerecht = boxW < breit;
-        const bool senkrecht = boxH - (waagerecht ? leiste : 0) < hoch;
-        waagerecht = boxW - (senkrecht ? leiste : 0) < breit;
+        const auto breit = [&] { return FLeftBorder + b.width; };
+        const auto hoch = [&] { return FUpperBorder + b.exactAscent + b.exactDescent; };
+        bool waagerecht = boxW < breit();
+        const bool senkrecht = boxH - (waagerecht ? leiste : 0) < hoch();
+        // Lines that fit the narrower room already break there as they are.
+        if (senkrecht && FBreakLines && b.width > zeilenbreite(boxW - leiste))
+            b = measure(s, zeilenbreite(boxW - leiste));
+        waagerecht = boxW - (senkrecht ? leiste : 0) < breit();
         FScrollBox->setHorizontalScrollBarPolicy(waagerecht ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        FScrollBox->setVerticalScrollBarPolicy(boxH - (waagerecht ? leiste : 0) < hoch ? Qt::ScrollBarAlwaysOn
-                                                                                       : Qt::ScrollBarAlwaysOff);
+        FScrollBox->setVerticalScrollBarPolicy(boxH - (waagerecht ? leiste : 0) < hoch() ? Qt::ScrollBarAlwaysOn
+                                                                                         : Qt::ScrollBarAlwaysOff);
     }
 
     const TPlacement l = placement(b);
@@ -148,7 +170,40 @@ void TTexFormel::show()
         throw;
     }
     FScrollBox->setPicture(FImageBuffer->image());
-    FScrollBox->SetVorlesetext(QString::fromStdString(Vorlesetext(FParser)));
+    FScrollBox->SetVorlesetext(vorlesetext);
+    FScrollBox->FFormel = this;
+    FGezeigt = true;
+    // A Qt layout asks again how tall the box wants to be for its width.
+    if (FScrollBox->hasHeightForWidth())
+        FScrollBox->updateGeometry();
+}
+
+void TTexFormel::relayout()
+{
+    if (!FGezeigt || !FScrollBox)
+        return;
+    try {
+        show();
+    } catch (const std::exception& e) {
+        reset();
+        show();
+        TAnwendung::MeldeSpaeter(QString::fromUtf8(e.what()));
+    }
+}
+
+int TTexFormel::heightForWidth(int boxWidth)
+{
+    if (!FScrollBox)
+        return -1;
+    const int s = FScrollBox->FontPointSize;
+    if (FHoehe.stand == FStand && FHoehe.breite == boxWidth && FHoehe.groesse == s)
+        return FHoehe.hoehe;
+    const TTexBox b = measure(s, zeilenbreite(boxWidth));
+    int h = FUpperBorder + b.exactAscent + b.exactDescent + FLowerBorder;
+    if (!isEmpty() && !FScrollBox->NoScrolling && boxWidth < FLeftBorder + b.width)
+        h += FScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FScrollBox);
+    FHoehe = {FStand, boxWidth, s, h};
+    return h;
 }
 
 bool TTexFormel::canShow(std::string_view s)
@@ -158,7 +213,8 @@ bool TTexFormel::canShow(std::string_view s)
     try {
         TTexParser probe(TTexLayoutParameter::MAX_NESTING);
         probe.parse(s);
-        const TPlacement l = placement(measureAtoms(probe, FScrollBox->FontPointSize, 0));
+        const TPlacement l =
+            placement(measureAtoms(probe, FScrollBox->FontPointSize, zeilenbreite(FScrollBox->width())));
         return TQtTexCanvas::fits(l.width, l.height, FScrollBox->devicePixelRatioF());
     } catch (const std::exception&) {
         // Whatever keeps the text from being laid out keeps it from the screen.

@@ -26,12 +26,17 @@ public:
     int FLowerBorder = 20;
     TAlignment FAlignment = taLeftJustify;
     TVerticalAlignment FVerticalAlignment = taAlignTop;
+    // Whether show breaks the lines to the width of the box's viewport less
+    // the left and right border (see LineBreaking.h), and lays out
+    // again whenever the box changes its size.
+    bool FBreakLines = false;
 
     // The constants and fonts the next measure and draw use.
     TTexLayoutParameter FParameter;
 
     // Not owned; may be absent: the formula then parses and measures but
-    // cannot be shown.
+    // cannot be shown. The formula is the one the box lays out again and
+    // asks for its height.
     TTexScrollBox* FScrollBox = nullptr;
 
     // Sets the fonts from their face chains; raises when a chain has no face.
@@ -45,6 +50,18 @@ public:
     // Lays out and draws the atoms into the buffer and puts it on screen.
     void show();
     void show(std::string_view s);
+    // Shows again what the last show showed, laid out for the box as it is
+    // now; the box calls it when its size changes and the formula breaks
+    // lines. Before the first show it does nothing. A formula it cannot
+    // typeset any more leaves the box empty and is told once the event loop
+    // runs again.
+    void relayout();
+    // The height of a box of this width that shows the whole formula with
+    // its borders and no vertical scroll bar: laid out as show would lay it
+    // out there, at the box's font size, a horizontal bar included where a
+    // word is wider than the box. Answers for the same text, size and width
+    // are kept.
+    int heightForWidth(int boxWidth);
     // Whether show(s) would draw s on the box as it is now: s parses, lays
     // out and its picture fits what the canvas takes. What the formula
     // holds stays as it is; without a box nothing can be shown.
@@ -86,6 +103,8 @@ private:
     };
     TPlacement placement(const TTexBox& b) const;
     TTexBox measureAtoms(TTexParser& atoms, int fontSize, int maxWidth);
+    // The width the lines of a box this wide may take; 0 when they do not break.
+    int zeilenbreite(int boxWidth) const;
     // Takes the breaks a measure put in out of the atoms again.
     void ohneUmbrueche();
 
@@ -93,6 +112,15 @@ private:
     std::unique_ptr<TQtTexCanvas> FImageBuffer;
     // Whether the atoms hold line breaks a measure put in, not the parse.
     bool FUmbrochen = false;
+    bool FGezeigt = false;
+    // Counts the texts the formula held, for the kept height.
+    unsigned FStand = 0;
+    struct THoehe {
+        unsigned stand = 0;
+        int breite = -1;
+        int groesse = 0;
+        int hoehe = 0;
+    } FHoehe;
 };
 
 } // namespace quotaro

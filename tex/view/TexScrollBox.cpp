@@ -1,9 +1,12 @@
 #include "TexScrollBox.h"
 
+#include "TexFormel.h"
+
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace quotaro {
 
@@ -119,6 +122,16 @@ void TTexScrollBox::resizeEvent(QResizeEvent* e)
 {
     QScrollArea::resizeEvent(e);
     FFokusrahmen->setGeometry(rect());
+    // The lines break to the new width, the scroll bars follow the new size.
+    if (FFormel && FFormel->FBreakLines && e->size() != e->oldSize())
+        FFormel->relayout();
+}
+
+bool TTexScrollBox::hasHeightForWidth() const { return SizeByContent && FFormel && FFormel->FBreakLines; }
+
+int TTexScrollBox::heightForWidth(int w) const
+{
+    return hasHeightForWidth() ? FFormel->heightForWidth(w) : QScrollArea::heightForWidth(w);
 }
 
 void TTexScrollBox::mousePressEvent(QMouseEvent* e)

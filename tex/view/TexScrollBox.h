@@ -8,6 +8,8 @@
 
 namespace quotaro {
 
+class TTexFormel;
+
 // The formula's picture on the box. It paints the typesetter's buffer itself
 // and shares it, so putting a picture on screen copies no pixels.
 class TFormelBild : public QWidget {
@@ -38,6 +40,11 @@ public:
     QColor Color = QColor(105, 105, 105);
     // A box that never scrolls keeps both scroll bars off whatever it shows.
     bool NoScrolling = false;
+    // A box whose formula breaks its lines (TTexFormel::FBreakLines) may
+    // tell a Qt layout the height they need at a width, so that it is as
+    // tall as its text rather than scrolling it; the layout takes that
+    // height as the box's least.
+    bool SizeByContent = false;
 
     // Called for a mouse press on the box or the formula picture on it.
     std::function<void(QMouseEvent*)> OnMouseDown;
@@ -54,6 +61,11 @@ public:
     const QString& Vorlesetext() const { return FVorlesetext; }
     void SetVorlesetext(const QString& Text);
 
+    // With SizeByContent, the height of the formula's lines at width w
+    // (TTexFormel::heightForWidth).
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int w) const override;
+
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +74,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    friend class TTexFormel;
+    // The formula bound to the box, which it lays out again when its size
+    // changes and asks for its height; null when there is none.
+    TTexFormel* FFormel = nullptr;
     TFormelBild* FImage;
     QString FVorlesetext;
     // The keyboard's focus mark, over the picture and the scroll bars.
