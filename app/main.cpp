@@ -4,7 +4,7 @@
 #include "Random.h"
 #include "Standardausgabe.h"
 #include "TexFormelAnsicht.h"
-#include "Unit1.h"
+#include "Trainerfenster.h"
 
 #include <QCommandLineParser>
 
@@ -112,7 +112,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(QUOTARO_APP_ID));
     quotaro::rnd::seedFromClock();
     quotaro::InitialisiereProzentaufgaben();
-    quotaro::TForm1 form(quotaro::TexFormelAnsichten());
+    quotaro::TTrainerfenster form(quotaro::TexFormelAnsichten());
     quotaro::MeldeErstenFrame(&form);
     form.show();
     // After show, so that a box or the dialog lies over the window.

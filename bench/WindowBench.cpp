@@ -1,12 +1,12 @@
-// The window's whole answer check: Auswerten judges the answer and redraws its
-// three formula views (problem, solution path or praise, statistics line), on
-// the offscreen platform.
+// The window's whole answer check: "Kontrolle" judges the answer and redraws
+// the three formula views (problem, solution path or praise, statistics
+// line), on the offscreen platform.
+#include "Clock.h"
+#include "Countdown.h"
+#include "Fensterzugriff.h"
 #include "SchuelerAntwort.h"
 #include "TexFormelAnsicht.h"
-#include "UToggleImage.h"
-#include "Unit1.h"
-
-#include <QLineEdit>
+#include "Trainerfenster.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,33 +15,42 @@
 namespace quotaro::bench {
 namespace {
 
+// The lock after a wrong answer passes when the benchmark says so.
+TManualClock FUhr;
 // Made on first use and freed by ReleaseWindowBenchmarks, while the
 // application still exists.
-std::unique_ptr<TForm1> FFenster;
+std::unique_ptr<TTrainerfenster> FFenster;
 
-TForm1& Fenster()
+TTrainerfenster& Fenster()
 {
     if (!FFenster) {
-        FFenster = std::make_unique<TForm1>(TexFormelAnsichten());
+        TClock::install(&FUhr);
+        FFenster = std::make_unique<TTrainerfenster>(TexFormelAnsichten());
         FFenster->show();
-        for (TToggleImage* t : {FFenster->ToggleW, FFenster->ToggleG, FFenster->ToggleP, FFenster->ToggleDown,
-                                FFenster->ToggleUp, FFenster->ToggleUm})
-            t->SetOn(true);
-        FFenster->StarteUebung();
+        for (const char* art :
+             {"Prozentwert bestimmen", "Grundwert bestimmen", "Prozentsatz bestimmen", "Prozentsätze unter 100 Prozent",
+              "Prozentsätze über 100 Prozent", "prozentuale Änderungen"})
+            test::Knopf(FFenster.get(), QString::fromUtf8(art))->setChecked(true);
+        test::Knopf(FFenster.get(), QStringLiteral("Übung starten"))->click();
     }
     return *FFenster;
 }
 
 void Auswerten(benchmark::State& state, bool richtig)
 {
-    TForm1& f = Fenster();
+    TTrainerfenster& f = Fenster();
+    QAbstractButton* kontrolle = test::Knopf(&f, QStringLiteral("Kontrolle"));
+    QAbstractButton* naechste = test::Knopf(&f, QStringLiteral("Nächste Aufgabe"));
     for (auto _ : state) {
         state.PauseTiming();
-        f.NaechsteAufgabe();
-        f.Edit1->setText(
+        FUhr.advance(500);
+        if (f.Sperre().IsRunning())
+            f.Sperre().tick();
+        naechste->click();
+        test::Antwortzeile(&f)->setText(
             QString::fromStdString(richtig ? test::SchuelerAntwort(*f.Lauf().AktuelleAufgabe()) : "0,0001"));
         state.ResumeTiming();
-        f.Auswerten();
+        kontrolle->click();
     }
 }
 
@@ -53,6 +62,10 @@ void RegisterWindowBenchmarks()
     benchmark::RegisterBenchmark("Auswerten/falsch", Auswerten, false)->Unit(benchmark::kMicrosecond);
 }
 
-void ReleaseWindowBenchmarks() { FFenster.reset(); }
+void ReleaseWindowBenchmarks()
+{
+    FFenster.reset();
+    TClock::install(nullptr);
+}
 
 } // namespace quotaro::bench

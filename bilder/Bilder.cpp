@@ -44,6 +44,8 @@ Rolle RolleVon(TBild bild)
     case TBild::ToggleUm:
     case TBild::Schrift125:
     case TBild::Schrift150:
+    case TBild::Schrift175:
+    case TBild::Schrift200:
         return Rolle::Option;
     default:
         return Rolle::Symbol;
@@ -184,6 +186,10 @@ const char* BildName(TBild bild)
         return "ToggleGrosseSchrift125";
     case TBild::Schrift150:
         return "ToggleGrosseSchrift150";
+    case TBild::Schrift175:
+        return "ToggleGrosseSchrift175";
+    case TBild::Schrift200:
+        return "ToggleGrosseSchrift200";
     }
     return "";
 }

@@ -43,12 +43,14 @@ enum class TBild {
     ToggleDown,
     ToggleUp,
     ToggleUm,
-    // The large print option, chosen at 125 % and at 150 %.
+    // The large print option, each step as chosen (and, off, the first).
     Schrift125,
     Schrift150,
+    Schrift175,
+    Schrift200,
 };
 
-inline constexpr std::array<TBild, 29> AlleBilder{
+inline constexpr std::array<TBild, 31> AlleBilder{
     TBild::UeberschriftStreifen,
     TBild::Logo,
     TBild::LehrerLogo,
@@ -78,6 +80,8 @@ inline constexpr std::array<TBild, 29> AlleBilder{
     TBild::ToggleUm,
     TBild::Schrift125,
     TBild::Schrift150,
+    TBild::Schrift175,
+    TBild::Schrift200,
 };
 
 // The looks a picture comes in: Plain for a picture that never changes;

@@ -32,9 +32,13 @@ OptionsText TextVon(TBild bild)
         return {QString(), QStringLiteral("Prozentsätze über 100 %"),
                 QStringLiteral("zum Beispiel 140 %, 175 %, 133,3\u0305 %")};
     case TBild::Schrift125:
-        return {QStringLiteral("A"), QStringLiteral("Große Schrift"), QStringLiteral("Formeln in 125 %")};
+        return {QStringLiteral("A"), QStringLiteral("Große Schrift"), QStringLiteral("Alles in 125 %")};
     case TBild::Schrift150:
-        return {QStringLiteral("A"), QStringLiteral("Große Schrift"), QStringLiteral("Formeln in 150 %")};
+        return {QStringLiteral("A"), QStringLiteral("Große Schrift"), QStringLiteral("Alles in 150 %")};
+    case TBild::Schrift175:
+        return {QStringLiteral("A"), QStringLiteral("Große Schrift"), QStringLiteral("Alles in 175 %")};
+    case TBild::Schrift200:
+        return {QStringLiteral("A"), QStringLiteral("Große Schrift"), QStringLiteral("Alles in 200 %")};
     default:
         return {QStringLiteral("um"), QStringLiteral("prozentuale Änderungen"),
                 QStringLiteral("Verringere die Länge 45 m um 60 %!")};

@@ -16,7 +16,7 @@ quotaro_packages=(
   clang libclang-rt-14-dev clang-format
   fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35
   poppler-utils
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils
   at-spi2-core dbus-daemon
   locales
   dpkg-dev lintian desktop-file-utils appstream man-db file

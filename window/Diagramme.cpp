@@ -57,9 +57,24 @@ void TDiagramm::SetzeTabelle(QStringList Spalten, std::vector<QStringList> Zeile
     update();
 }
 
+QRect TDiagramm::Zeilenbereich(int Zeile) const
+{
+    const QRectF r = Platz(Zeile);
+    return QRectF(r.topLeft() * FMassstab, r.size() * FMassstab).toAlignedRect();
+}
+
+void TDiagramm::SetzeMassstab(double Massstab)
+{
+    FMassstab = Massstab;
+    updateGeometry();
+    update();
+}
+
+QSize TDiagramm::sizeHint() const { return QSize(832, static_cast<int>(FGrundhoehe)) * FMassstab; }
+
 QRectF TDiagramm::Flaeche() const
 {
-    return QRectF(RandLinks, FRandOben, width() - RandLinks - 4, height() - FRandOben - FRandUnten);
+    return QRectF(RandLinks, FRandOben, Breite() - RandLinks - 4, Hoehe() - FRandOben - FRandUnten);
 }
 
 void TDiagramm::ZeichneProzentachse(QPainter& p) const
@@ -84,6 +99,7 @@ TBalkendiagramm::TBalkendiagramm(QWidget* parent)
 {
     FRandOben = 22;
     FRandUnten = 52;
+    FGrundhoehe = 230;
     for (std::size_t i = 0; i < FAnteile.size(); ++i)
         FAnteile[i].Art = static_cast<TAufgabenartProzent>(i);
     Zeige(FAnteile);
@@ -101,30 +117,31 @@ void TBalkendiagramm::Zeige(const std::array<TArtAnteil, AnzahlKonkreterAufgaben
                  std::move(zeilen));
 }
 
-QRect TBalkendiagramm::Zeilenbereich(int Zeile) const
+QRectF TBalkendiagramm::Platz(int Zeile) const
 {
     const QRectF f = Flaeche();
     const qreal gruppe = f.width() / 3;
     const qreal platz = (gruppe - 16) / 6;
     const qreal x = f.left() + (Zeile / 6) * gruppe + 8 + (Zeile % 6) * platz;
-    return QRectF(x, 0, platz, height()).toAlignedRect();
+    return {x, 0, platz, Hoehe()};
 }
 
 void TBalkendiagramm::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    p.scale(FMassstab, FMassstab);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF f = Flaeche();
     // Thin separators between the three quantities.
     p.setPen(QPen(Gitter, 1));
     for (int g = 1; g < 3; ++g) {
         const qreal x = f.left() + g * f.width() / 3;
-        p.drawLine(QPointF(x, f.top()), QPointF(x, height() - 4));
+        p.drawLine(QPointF(x, f.top()), QPointF(x, Hoehe() - 4));
     }
     ZeichneProzentachse(p);
     for (int i = 0; i < AnzahlKonkreterAufgabenarten; ++i) {
         const TArtAnteil& a = FAnteile[static_cast<std::size_t>(i)];
-        const QRectF platz = Zeilenbereich(i);
+        const QRectF platz = Platz(i);
         const qreal mitte = platz.center().x();
         const qreal breite = platz.width() * 0.62;
         p.setFont(bilder::Carlito(12, false));
@@ -175,18 +192,19 @@ QPointF TQuotenlinie::Punkt(std::size_t i) const
     return {x, f.bottom() - f.height() * FTage[i].Quote()};
 }
 
-QRect TQuotenlinie::Zeilenbereich(int Zeile) const
+QRectF TQuotenlinie::Platz(int Zeile) const
 {
     if (FTage.empty())
         return {};
     const QRectF f = Flaeche();
     const qreal platz = f.width() / static_cast<qreal>(FTage.size());
-    return QRectF(f.left() + Zeile * platz, 0, platz, height()).toAlignedRect();
+    return {f.left() + Zeile * platz, 0, platz, Hoehe()};
 }
 
 void TQuotenlinie::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    p.scale(FMassstab, FMassstab);
     p.setRenderHint(QPainter::Antialiasing);
     ZeichneProzentachse(p);
     const QRectF f = Flaeche();

@@ -22,9 +22,21 @@ public:
     // "" outside the table.
     QString Zelle(int Zeile, int Spalte) const;
     // Where the row is drawn, in the chart's coordinates.
-    virtual QRect Zeilenbereich(int Zeile) const = 0;
+    QRect Zeilenbereich(int Zeile) const;
+    // Large print draws the whole chart larger.
+    void SetzeMassstab(double Massstab);
+    QSize sizeHint() const override;
 
 protected:
+    // The row's place in the drawing, before the scale.
+    virtual QRectF Platz(int Zeile) const = 0;
+    // The size the drawing has before the scale.
+    qreal Breite() const { return width() / FMassstab; }
+    qreal Hoehe() const { return height() / FMassstab; }
+    // The height the drawing wants at 100 %.
+    qreal FGrundhoehe = 150;
+    double FMassstab = 1;
+
     void SetzeTabelle(QStringList Spalten, std::vector<QStringList> Zeilen);
     // The plot area inside the axis labels.
     QRectF Flaeche() const;
@@ -47,9 +59,9 @@ class TBalkendiagramm : public TDiagramm {
 public:
     explicit TBalkendiagramm(QWidget* parent = nullptr);
     void Zeige(const std::array<TArtAnteil, AnzahlKonkreterAufgabenarten>& Anteile);
-    QRect Zeilenbereich(int Zeile) const override;
 
 protected:
+    QRectF Platz(int Zeile) const override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -62,9 +74,9 @@ class TQuotenlinie : public TDiagramm {
 public:
     explicit TQuotenlinie(QWidget* parent = nullptr);
     void Zeige(const std::vector<TTagesQuote>& Tage);
-    QRect Zeilenbereich(int Zeile) const override;
 
 protected:
+    QRectF Platz(int Zeile) const override;
     void paintEvent(QPaintEvent* e) override;
 
 private:

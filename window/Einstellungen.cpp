@@ -1,5 +1,6 @@
 #include "Einstellungen.h"
 
+#include "Grossschrift.h"
 #include "Konfiguration.h"
 #include "Uebungslauf.h"
 
@@ -51,8 +52,7 @@ void Lies(const QString& Datei, TEinstellungen& e, TEigeneEinstellungen* eigene 
         e.Sekunden = *sek;
         gelesen.Sekunden = true;
     }
-    if (const std::optional<int> p = KonfigZahl(s, QStringLiteral("Trainer/GrosseSchrift"));
-        p && (*p == 100 || *p == 125 || *p == 150)) {
+    if (const std::optional<int> p = KonfigZahl(s, QStringLiteral("Trainer/GrosseSchrift")); p && IstSchriftstufe(*p)) {
         e.Schriftprozent = *p;
         gelesen.Schriftprozent = true;
     }
@@ -61,6 +61,14 @@ void Lies(const QString& Datei, TEinstellungen& e, TEigeneEinstellungen* eigene 
     if (x && y && std::abs(*x) <= GroessterFensterwert && std::abs(*y) <= GroessterFensterwert) {
         e.Fensterort = QPoint(*x, *y);
         gelesen.Fensterort = true;
+    }
+    // No smaller than a window can be used, no larger than any screen.
+    const std::optional<int> b = KonfigZahl(s, QStringLiteral("Fenster/Breite"));
+    const std::optional<int> h = KonfigZahl(s, QStringLiteral("Fenster/Hoehe"));
+    if (b && h && *b >= KleinsteFensterbreite && *h >= KleinsteFensterhoehe && *b <= GroessterFensterwert
+        && *h <= GroessterFensterwert) {
+        e.Fenstergroesse = QSize(*b, *h);
+        gelesen.Fenstergroesse = true;
     }
     if (eigene)
         *eigene = gelesen;
@@ -101,11 +109,14 @@ QString SchreibeEinstellungen(const TEinstellungen& e, const TEigeneEinstellunge
     QString text;
     if (!trainer.isEmpty())
         text = QStringLiteral("[Trainer]\n") + trainer;
+    QString fenster;
     if (eigene.Fensterort && e.Fensterort)
-        text += QStringLiteral("%1[Fenster]\nLinks=%2\nOben=%3\n")
-                    .arg(text.isEmpty() ? QString() : QStringLiteral("\n"))
-                    .arg(e.Fensterort->x())
-                    .arg(e.Fensterort->y());
+        fenster += QStringLiteral("Links=%1\nOben=%2\n").arg(e.Fensterort->x()).arg(e.Fensterort->y());
+    if (eigene.Fenstergroesse && e.Fenstergroesse)
+        fenster +=
+            QStringLiteral("Breite=%1\nHoehe=%2\n").arg(e.Fenstergroesse->width()).arg(e.Fenstergroesse->height());
+    if (!fenster.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("[Fenster]\n") + fenster;
     return SchreibeKonfig(EinstellungsDatei(), text);
 }
 

@@ -3,20 +3,26 @@
 #include "Aufgabenartwahl.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <optional>
 
 namespace quotaro {
 
+// The trainer's window is never made smaller than this, nor kept so.
+inline constexpr int KleinsteFensterbreite = 480;
+inline constexpr int KleinsteFensterhoehe = 360;
+
 // What the trainer keeps from one start to the next. The defaults are those
 // of a first start.
 struct TEinstellungen {
     TOptionen Optionen{true};
     bool Zeitlimit = false;
-    int Sekunden = 30; // per problem, on the steps of the stopwatch's menu
-    int Schriftprozent = 100;
+    int Sekunden = 30;                // per problem, on the steps of the stopwatch's menu
+    int Schriftprozent = 100;         // one of Schriftstufen (Grossschrift.h)
     std::optional<QPoint> Fensterort; // the window's top left corner
+    std::optional<QSize> Fenstergroesse;
 
     bool operator==(const TEinstellungen&) const = default;
 };
@@ -25,7 +31,8 @@ struct TEinstellungen {
 // by her. Only those are saved, so that a school's presets keep reaching her
 // for every other setting.
 struct TEigeneEinstellungen {
-    bool Optionen = false, Zeitlimit = false, Sekunden = false, Schriftprozent = false, Fensterort = false;
+    bool Optionen = false, Zeitlimit = false, Sekunden = false, Schriftprozent = false, Fensterort = false,
+         Fenstergroesse = false;
 
     bool operator==(const TEigeneEinstellungen&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "BilderStil.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -10,14 +11,13 @@ namespace quotaro {
 
 namespace {
 
-constexpr int Links = 50;
-constexpr int Breite = 832;
+constexpr int Rand = 50;
 
-QLabel* Beschriftung(QWidget* parent, QRect Ort, int Pixel, bool Fett, const QColor& Farbe)
+QLabel* Beschriftung(QWidget* parent, const QString& Text, int Pixel, bool Fett, const QColor& Farbe)
 {
-    auto* l = new QLabel(parent);
-    l->setGeometry(Ort);
+    auto* l = new QLabel(Text, parent);
     l->setFont(bilder::Carlito(Pixel, Fett));
+    l->setWordWrap(true);
     Textfarbe(l, Farbe);
     return l;
 }
@@ -43,57 +43,86 @@ TFortschrittKnopf::TFortschrittKnopf(QWidget* parent)
 TFortschrittsseite::TFortschrittsseite(QWidget* parent)
     : QWidget(parent)
 {
+    setAccessibleName(QStringLiteral("Fortschritt"));
     const QColor weiss = Qt::white;
-    Ueberschrift = Beschriftung(this, {Links, 0, Breite, 36}, 28, true, weiss);
-    Ueberschrift->setText(QStringLiteral("Fortschritt"));
-
-    auto* balkenTitel = Beschriftung(this, {Links, 44, Breite, 24}, 19, true, weiss);
-    balkenTitel->setText(QStringLiteral("Richtige Antworten je Aufgabenart (jeweils die letzten 20)"));
-    Balken = new TBalkendiagramm(this);
-    Balken->setGeometry(Links, 70, Breite, 230);
-    Balken->setAccessibleName(QStringLiteral("Richtige Antworten je Aufgabenart"));
-    Balken->setAccessibleDescription(
+    auto* ueberschrift = Beschriftung(this, QStringLiteral("Fortschritt"), 28, true, weiss);
+    auto* balkenTitel = Beschriftung(this, QStringLiteral("Richtige Antworten je Aufgabenart (jeweils die letzten 20)"),
+                                     19, true, weiss);
+    FBalken = new TBalkendiagramm(this);
+    FBalken->setAccessibleName(QStringLiteral("Richtige Antworten je Aufgabenart"));
+    FBalken->setAccessibleDescription(
         QStringLiteral("Der Anteil richtiger Antworten unter den letzten 20 Antworten jeder Aufgabenart"));
-    balkenTitel->setBuddy(Balken);
+    balkenTitel->setBuddy(FBalken);
 
-    auto* linienTitel = Beschriftung(this, {Links, 314, Breite, 24}, 19, true, weiss);
-    linienTitel->setText(QStringLiteral("Quote je Tag (die letzten vier Wochen)"));
-    Linie = new TQuotenlinie(this);
-    Linie->setGeometry(Links, 340, Breite, 150);
-    Linie->setAccessibleName(QStringLiteral("Quote je Tag"));
-    Linie->setAccessibleDescription(
+    auto* linienTitel = Beschriftung(this, QStringLiteral("Quote je Tag (die letzten vier Wochen)"), 19, true, weiss);
+    FLinie = new TQuotenlinie(this);
+    FLinie->setAccessibleName(QStringLiteral("Quote je Tag"));
+    FLinie->setAccessibleDescription(
         QStringLiteral("Der Anteil richtiger Antworten an jedem der letzten 28 Tage, bis heute"));
-    linienTitel->setBuddy(Linie);
+    linienTitel->setBuddy(FLinie);
+    for (TDiagramm* d : {static_cast<TDiagramm*>(FBalken), static_cast<TDiagramm*>(FLinie)})
+        d->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    KnopfZurueck = FlacherKnopf(this, {Links, 516, 140, 42}, QStringLiteral("Zurück"), false);
-    KnopfZurueck->setAccessibleDescription(QStringLiteral("Zurück zu den Einstellungen"));
-    Hinweis = Beschriftung(this, {Links + 160, 516, 440, 42}, 17, false, QColor(204, 204, 204));
-    Hinweis->setWordWrap(true);
-    KnopfFehlerUeben = FlacherKnopf(this, {Links + Breite - 220, 516, 220, 42}, QStringLiteral("Fehler üben"), true);
+    FZurueck = FlacherKnopf(this, QStringLiteral("Zurück"), false);
+    FZurueck->setAccessibleName(QStringLiteral("Zurück"));
+    FZurueck->setAccessibleDescription(QStringLiteral("Zurück zu den Einstellungen"));
+    FHinweis = Beschriftung(this, QString(), 17, false, QColor(204, 204, 204));
+    FFehlerUeben = FlacherKnopf(this, QStringLiteral("Fehler üben"), true);
+    // The count on the button changes; the name a screen reader hears first does not.
+    FFehlerUeben->setAccessibleName(QStringLiteral("Fehler üben"));
+    connect(FZurueck, &QPushButton::clicked, this, &TFortschrittsseite::ZurueckGewuenscht);
+    connect(FFehlerUeben, &QPushButton::clicked, this, &TFortschrittsseite::FehlerUebenGewuenscht);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(Rand, 0, Rand, 13);
+    spalte->setSpacing(4);
+    spalte->addWidget(ueberschrift);
+    spalte->addSpacing(8);
+    spalte->addWidget(balkenTitel);
+    spalte->addWidget(FBalken);
+    spalte->addSpacing(14);
+    spalte->addWidget(linienTitel);
+    spalte->addWidget(FLinie);
+    spalte->addSpacing(22);
+    auto* fuss = new QHBoxLayout;
+    fuss->setSpacing(20);
+    fuss->addWidget(FZurueck, 0, Qt::AlignTop);
+    fuss->addWidget(FHinweis, 1);
+    fuss->addWidget(FFehlerUeben, 0, Qt::AlignTop);
+    spalte->addLayout(fuss);
+    spalte->addStretch(1);
 }
+
+void TFortschrittsseite::SetzeMassstab(double Massstab)
+{
+    FBalken->SetzeMassstab(Massstab);
+    FLinie->SetzeMassstab(Massstab);
+}
+
+QWidgetList TFortschrittsseite::Tabreihe() const { return {FZurueck, FFehlerUeben}; }
 
 void TFortschrittsseite::Zeige(const std::vector<TAntwort>* Verlauf, const QDate& Heute)
 {
     static const std::vector<TAntwort> leer;
     const std::vector<TAntwort>& v = Verlauf ? *Verlauf : leer;
-    Balken->Zeige(AnteileJeArt(v));
-    Linie->Zeige(TagesQuoten(v, Heute));
+    FBalken->Zeige(AnteileJeArt(v));
+    FLinie->Zeige(TagesQuoten(v, Heute));
     FFehler = OffeneFehler(v);
     const int n = static_cast<int>(FFehler.size());
-    KnopfFehlerUeben->setEnabled(n > 0);
-    KnopfFehlerUeben->setText(n > 0 ? QStringLiteral("Fehler üben (") + QString::number(n) + QLatin1Char(')')
-                                    : QStringLiteral("Fehler üben"));
+    FFehlerUeben->setEnabled(n > 0);
+    FFehlerUeben->setText(n > 0 ? QStringLiteral("Fehler üben (") + QString::number(n) + QLatin1Char(')')
+                                : QStringLiteral("Fehler üben"));
     if (!Verlauf)
-        Hinweis->setText(QStringLiteral("Der Lernverlauf ist nicht verfügbar."));
+        FHinweis->setText(QStringLiteral("Der Lernverlauf ist nicht verfügbar."));
     else if (v.empty())
-        Hinweis->setText(QStringLiteral("Noch keine Antworten gespeichert. Los geht's!"));
+        FHinweis->setText(QStringLiteral("Noch keine Antworten gespeichert. Los geht's!"));
     else if (n == 0)
-        Hinweis->setText(QStringLiteral("Keine offenen Fehler: jede falsch beantwortete Aufgabe ist berichtigt."));
+        FHinweis->setText(QStringLiteral("Keine offenen Fehler: jede falsch beantwortete Aufgabe ist berichtigt."));
     else if (n == 1)
-        Hinweis->setText(QStringLiteral("1 falsch beantwortete Aufgabe wartet darauf, berichtigt zu werden."));
+        FHinweis->setText(QStringLiteral("1 falsch beantwortete Aufgabe wartet darauf, berichtigt zu werden."));
     else
-        Hinweis->setText(QString::number(n)
-                         + QStringLiteral(" falsch beantwortete Aufgaben warten darauf, berichtigt zu werden."));
+        FHinweis->setText(QString::number(n)
+                          + QStringLiteral(" falsch beantwortete Aufgaben warten darauf, berichtigt zu werden."));
 }
 
 } // namespace quotaro

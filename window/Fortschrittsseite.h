@@ -34,15 +34,20 @@ public:
     void Zeige(const std::vector<TAntwort>* Verlauf, const QDate& Heute);
     // The problems answered wrong and not yet right, oldest first.
     const std::vector<TGestellteAufgabe>& Fehler() const { return FFehler; }
+    void SetzeMassstab(double Massstab);
+    // The page's controls in the order Tab walks them.
+    QWidgetList Tabreihe() const;
 
-    QLabel* Ueberschrift = nullptr;
-    TBalkendiagramm* Balken = nullptr;
-    TQuotenlinie* Linie = nullptr;
-    QLabel* Hinweis = nullptr;
-    QPushButton* KnopfZurueck = nullptr;
-    QPushButton* KnopfFehlerUeben = nullptr;
+signals:
+    void ZurueckGewuenscht();
+    void FehlerUebenGewuenscht();
 
 private:
+    TBalkendiagramm* FBalken;
+    TQuotenlinie* FLinie;
+    QLabel* FHinweis;
+    QPushButton* FZurueck;
+    QPushButton* FFehlerUeben;
     std::vector<TGestellteAufgabe> FFehler;
 };
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace quotaro {
 
 TOptionsKnopf::TOptionsKnopf(const QString& Titel, const QString& Zeile, TSymbol Symbol, QWidget* parent)
@@ -15,6 +17,18 @@ TOptionsKnopf::TOptionsKnopf(const QString& Titel, const QString& Zeile, TSymbol
 {
     setText(Titel);
     setCursor(Qt::PointingHandCursor);
+}
+
+QSize TOptionsKnopf::sizeHint() const
+{
+    return {static_cast<int>(std::lround(377 * FMassstab)), static_cast<int>(std::lround(65 * FMassstab))};
+}
+
+void TOptionsKnopf::SetzeMassstab(double Massstab)
+{
+    FMassstab = Massstab;
+    updateGeometry();
+    update();
 }
 
 void TOptionsKnopf::enterEvent(QEnterEvent* e)
@@ -35,6 +49,8 @@ void TOptionsKnopf::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(FMassstab, FMassstab);
+    const QRectF flaeche(0, 0, width() / FMassstab, height() / FMassstab);
     const QColor quadrat = FUeber ? QColor(150, 150, 150) : QColor(128, 128, 128);
     const QColor symbol = FUeber ? QColor(240, 240, 240) : QColor(204, 204, 204);
     // The example line as the options' own: at least 3:1 on the window's grey.
@@ -42,7 +58,7 @@ void TOptionsKnopf::paintEvent(QPaintEvent*)
     if (FUeber || hasFocus()) {
         p.setPen(hasFocus() ? QPen(Qt::white, 2) : Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, FUeber ? 22 : 0));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+        p.drawRoundedRect(flaeche.adjusted(1, 1, -1, -1), 10, 10);
     }
     p.setPen(Qt::NoPen);
     p.setBrush(quadrat);
@@ -58,17 +74,16 @@ void TOptionsKnopf::paintEvent(QPaintEvent*)
     p.drawText(QPointF(82, 53), FZeile);
 }
 
-QPushButton* FlacherKnopf(QWidget* parent, QRect Ort, const QString& Text, bool Haupt)
+QPushButton* FlacherKnopf(QWidget* parent, const QString& Text, bool Haupt)
 {
     auto* k = new QPushButton(Text, parent);
-    k->setGeometry(Ort);
     k->setFont(bilder::Carlito(19, true));
     k->setCursor(Qt::PointingHandCursor);
     const QString grund = Haupt ? QStringLiteral("rgb(244,138,28)") : QStringLiteral("rgb(128,128,128)");
     const QString ueber = Haupt ? QStringLiteral("rgb(255,166,66)") : QStringLiteral("rgb(150,150,150)");
     StilBeimErstenZeigen(
         k, QStringLiteral("QPushButton { color: white; background: ") + grund
-               + QStringLiteral("; border: 2px solid transparent; border-radius: 8px; }"
+               + QStringLiteral("; border: 2px solid transparent; border-radius: 8px; padding: 8px 18px; }"
                                 "QPushButton:hover { background: ")
                + ueber
                + QStringLiteral("; }"

@@ -21,8 +21,10 @@ public:
     using TSymbol = std::function<void(QPainter&, const QColor&)>;
 
     TOptionsKnopf(const QString& Titel, const QString& Zeile, TSymbol Symbol, QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {377, 65}; }
+    QSize sizeHint() const override;
     const QString& Zeile() const { return FZeile; }
+    // Large print draws the whole button larger.
+    void SetzeMassstab(double Massstab);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -33,11 +35,12 @@ private:
     QString FZeile;
     TSymbol FSymbol;
     bool FUeber = false;
+    double FMassstab = 1;
 };
 
 // A flat push button in the window's greys; the main action in the accent
 // colour. A white ring shows the focus.
-QPushButton* FlacherKnopf(QWidget* parent, QRect Ort, const QString& Text, bool Haupt);
+QPushButton* FlacherKnopf(QWidget* parent, const QString& Text, bool Haupt);
 
 // A label's text colour in every state, on a clear background. A palette,
 // not a style sheet, so that the labels of the first frame need none.

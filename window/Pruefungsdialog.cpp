@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace quotaro {
 
 namespace {
@@ -55,76 +57,80 @@ TPruefungsdialog::TPruefungsdialog(QWidget* parent)
     pal.setColor(QPalette::Window, QColor(105, 105, 105));
     setPalette(pal);
 
-    LabelErklaerung = new QLabel(this);
-    LabelErklaerung->setWordWrap(true);
-    LabelErklaerung->setFont(bilder::Carlito(17, false));
-    Textfarbe(LabelErklaerung, QColor(224, 224, 224));
+    FErklaerung = new QLabel(this);
+    FErklaerung->setWordWrap(true);
+    FErklaerung->setFont(bilder::Carlito(17, false));
+    Textfarbe(FErklaerung, QColor(224, 224, 224));
 
     auto* codeTitel = Beschriftung(this, QStringLiteral("&Prüfungscode"));
-    EditCode = Eingabe(this);
-    EditCode->setAccessibleName(QStringLiteral("Prüfungscode"));
-    EditCode->setAccessibleDescription(QStringLiteral("16 Zeichen, etwa EBS5-CB8E-B4KN-NBT2"));
-    EditCode->setPlaceholderText(QStringLiteral("XXXX-XXXX-XXXX-XXXX"));
-    codeTitel->setBuddy(EditCode);
+    FCode = Eingabe(this);
+    FCode->setAccessibleName(QStringLiteral("Prüfungscode"));
+    FCode->setAccessibleDescription(QStringLiteral("16 Zeichen, etwa EBS5-CB8E-B4KN-NBT2"));
+    FCode->setPlaceholderText(QStringLiteral("XXXX-XXXX-XXXX-XXXX"));
+    codeTitel->setBuddy(FCode);
 
     auto* nameTitel = Beschriftung(this, QStringLiteral("Dein &Name"));
-    EditName = Eingabe(this);
-    EditName->setAccessibleName(QStringLiteral("Dein Name"));
-    EditName->setAccessibleDescription(
+    FName = Eingabe(this);
+    FName->setAccessibleName(QStringLiteral("Dein Name"));
+    FName->setAccessibleDescription(
         QStringLiteral("Vor- und Nachname, so wie ihn deine Lehrkraft im Ergebnis lesen soll"));
-    nameTitel->setBuddy(EditName);
+    nameTitel->setBuddy(FName);
 
-    KnopfAbbrechen = FlacherKnopf(this, {0, 0, 160, 42}, QStringLiteral("Abbrechen"), false);
-    KnopfBeginnen = FlacherKnopf(this, {0, 0, 240, 42}, QStringLiteral("Prüfung beginnen"), true);
-    for (QPushButton* k : {KnopfAbbrechen, KnopfBeginnen})
-        k->setMinimumSize(k->size());
+    FAbbrechen = FlacherKnopf(this, QStringLiteral("Abbrechen"), false);
+    FBeginnen = FlacherKnopf(this, QStringLiteral("Prüfung beginnen"), true);
 
     // Layouts give every text the room it needs, in any size of the faces.
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(Rand, 16, Rand, 18);
     spalte->setSpacing(2);
-    spalte->addWidget(LabelErklaerung);
+    spalte->addWidget(FErklaerung);
     spalte->addSpacing(8);
-    for (QWidget* w : {static_cast<QWidget*>(codeTitel), static_cast<QWidget*>(EditCode)})
+    for (QWidget* w : {static_cast<QWidget*>(codeTitel), static_cast<QWidget*>(FCode)})
         spalte->addWidget(w);
     spalte->addSpacing(10);
-    for (QWidget* w : {static_cast<QWidget*>(nameTitel), static_cast<QWidget*>(EditName)})
+    for (QWidget* w : {static_cast<QWidget*>(nameTitel), static_cast<QWidget*>(FName)})
         spalte->addWidget(w);
     spalte->addSpacing(20);
     auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(KnopfAbbrechen);
+    knoepfe->addWidget(FAbbrechen);
     knoepfe->addStretch();
-    knoepfe->addWidget(KnopfBeginnen);
+    knoepfe->addWidget(FBeginnen);
     spalte->addLayout(knoepfe);
-    EditCode->setMinimumWidth(Breite);
+    SetzeMassstab(1);
     spalte->setSizeConstraint(QLayout::SetFixedSize);
-    KnopfBeginnen->setDefault(true);
-    KnopfBeginnen->setAccessibleDescription(QStringLiteral("Startet die Prüfung. Danach lässt sich das Programm erst "
-                                                           "nach der letzten Aufgabe wieder schließen."));
-    setTabOrder(EditCode, EditName);
-    setTabOrder(EditName, KnopfBeginnen);
-    setTabOrder(KnopfBeginnen, KnopfAbbrechen);
+    FBeginnen->setDefault(true);
+    FBeginnen->setAccessibleDescription(QStringLiteral("Startet die Prüfung. Danach lässt sich das Programm erst "
+                                                       "nach der letzten Aufgabe wieder schließen."));
+    setTabOrder(FCode, FName);
+    setTabOrder(FName, FBeginnen);
+    setTabOrder(FBeginnen, FAbbrechen);
 
-    connect(KnopfBeginnen, &QPushButton::clicked, this, &TPruefungsdialog::Bestaetigt);
-    connect(KnopfAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FBeginnen, &QPushButton::clicked, this, &TPruefungsdialog::Bestaetigt);
+    connect(FAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString TPruefungsdialog::Code() const { return EditCode->text(); }
+void TPruefungsdialog::SetzeMassstab(double Massstab)
+{
+    // The fonts follow the window's; the fields keep room for a code and a name.
+    FCode->setMinimumWidth(static_cast<int>(std::lround(Breite * Massstab)));
+}
 
-QString TPruefungsdialog::Name() const { return EditName->text(); }
+QString TPruefungsdialog::Code() const { return FCode->text(); }
+
+QString TPruefungsdialog::Name() const { return FName->text(); }
 
 void TPruefungsdialog::SetzeFestenCode(const QString& Code)
 {
     FCodeFest = true;
-    EditCode->setText(Code);
-    EditCode->setReadOnly(true);
+    FCode->setText(Code);
+    FCode->setReadOnly(true);
 }
 
-void TPruefungsdialog::SetzeName(const QString& Name) { EditName->setText(Name); }
+void TPruefungsdialog::SetzeName(const QString& Name) { FName->setText(Name); }
 
 void TPruefungsdialog::Oeffne()
 {
-    LabelErklaerung->setText(
+    FErklaerung->setText(
         FCodeFest
             ? QStringLiteral("Gib deinen Namen ein. Er steht mit deinen Antworten im Ergebnis für deine Lehrkraft.")
             : QStringLiteral("Gib den Prüfungscode von der Tafel und deinen Namen ein. Der Name steht mit deinen "
@@ -138,8 +144,8 @@ void TPruefungsdialog::Oeffne()
         FokusAufCode();
 }
 
-void TPruefungsdialog::FokusAufCode() { FokusAmEnde(EditCode); }
+void TPruefungsdialog::FokusAufCode() { FokusAmEnde(FCode); }
 
-void TPruefungsdialog::FokusAufName() { FokusAmEnde(EditName); }
+void TPruefungsdialog::FokusAufName() { FokusAmEnde(FName); }
 
 } // namespace quotaro

@@ -28,17 +28,18 @@ public:
     // After a refusal: the focus goes to the field at fault, its text kept.
     void FokusAufCode();
     void FokusAufName();
-
-    QLabel* LabelErklaerung = nullptr;
-    QLineEdit* EditCode = nullptr;
-    QLineEdit* EditName = nullptr;
-    QPushButton* KnopfBeginnen = nullptr;
-    QPushButton* KnopfAbbrechen = nullptr;
+    // Large print: the fields grow with the fonts.
+    void SetzeMassstab(double Massstab);
 
 signals:
     void Bestaetigt();
 
 private:
+    QLabel* FErklaerung;
+    QLineEdit* FCode;
+    QLineEdit* FName;
+    QPushButton* FBeginnen;
+    QPushButton* FAbbrechen;
     bool FCodeFest = false;
 };
 

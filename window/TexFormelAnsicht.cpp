@@ -38,6 +38,9 @@ public:
             FFormel.FParameter.VERT_ABSTAND_BRUCHSTRICH_ZU_NENNERTOPLINIE = 0.1;
             break;
         case TFormelRolle::StatistikLinks:
+            // In large print the figures go on in a second line.
+            FFormel.FBreakLines = true;
+            box->SizeByContent = true;
             FFormel.FVerticalAlignment = taAlignTop;
             FFormel.FUpperBorder = 1;
             FFormel.FLowerBorder = 1;

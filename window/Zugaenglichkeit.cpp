@@ -1,88 +1,13 @@
 #include "Zugaenglichkeit.h"
 
-#include "Image.h"
 #include "TexScrollBox.h"
-#include "UToggleImage.h"
-#include "Unit1.h"
+#include "Trainerfenster.h"
 
 #include <QAccessibleWidget>
-#include <QMetaObject>
-#include <QPointer>
 
 namespace quotaro {
 
 namespace {
-
-class TBildZugang : public QAccessibleWidget {
-public:
-    explicit TBildZugang(TImage* b)
-        : QAccessibleWidget(b)
-    {
-    }
-
-    QAccessible::Role role() const override
-    {
-        if (schalter())
-            return QAccessible::CheckBox;
-        return bild()->Activatable() ? QAccessible::Button : QAccessible::Graphic;
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (const TToggleImage* t = schalter()) {
-            s.checkable = true;
-            s.checked = t->On();
-        }
-        return s;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList namen;
-        if (schalter())
-            namen << toggleAction();
-        else if (bild()->Activatable())
-            namen << pressAction();
-        if (bild()->OnContextPopup)
-            namen << showMenuAction();
-        return namen + QAccessibleWidget::actionNames();
-    }
-
-    QStringList keyBindingsForAction(const QString& action) const override
-    {
-        if (action == toggleAction() || action == pressAction())
-            return {QStringLiteral("Space")};
-        if (action == showMenuAction())
-            return {QStringLiteral("Shift+F10")};
-        return QAccessibleWidget::keyBindingsForAction(action);
-    }
-
-    // Queued, so that a box the action opens does not hold up the screen
-    // reader's call.
-    void doAction(const QString& action) override
-    {
-        QPointer<TImage> b = bild();
-        if (action == toggleAction() || action == pressAction()) {
-            QMetaObject::invokeMethod(
-                b, [b] { b->Activate(); }, Qt::QueuedConnection);
-        } else if (action == showMenuAction()) {
-            QMetaObject::invokeMethod(
-                b,
-                [b] {
-                    if (b->OnContextPopup)
-                        b->OnContextPopup();
-                },
-                Qt::QueuedConnection);
-        } else {
-            QAccessibleWidget::doAction(action);
-        }
-    }
-
-private:
-    TImage* bild() const { return static_cast<TImage*>(widget()); }
-    const TToggleImage* schalter() const { return qobject_cast<const TToggleImage*>(widget()); }
-};
 
 // A formula view reads as one static text: what it holds, then what the
 // formula says; its picture and scroll bars are no children of their own.
@@ -148,10 +73,8 @@ private:
 QAccessibleInterface* Fabrik(const QString&, QObject* o)
 {
     // The frameless trainer is a window to a screen reader, not a filler.
-    if (auto* f = qobject_cast<TForm1*>(o))
+    if (auto* f = qobject_cast<TTrainerfenster*>(o))
         return new QAccessibleWidget(f, QAccessible::Window);
-    if (auto* b = qobject_cast<TImage*>(o))
-        return new TBildZugang(b);
     if (auto* s = qobject_cast<TTexScrollBox*>(o))
         return new TFormelZugang(s);
     return nullptr;

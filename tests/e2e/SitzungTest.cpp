@@ -3,9 +3,11 @@
 #include "Seed.h"
 #include "Zahltext.h"
 
+#include "Countdown.h"
 #include "Statistik.h"
 #include "TexFormelAnsicht.h"
 #include "TexParser.h"
+#include "Trainerfenster.h"
 
 #include <cmath>
 
@@ -87,7 +89,7 @@ protected:
         TMessageBox::install(&box);
         TClipboard::install(&ablage);
         const TFormelAnsichtFabrik echt = TexFormelAnsichten();
-        f = std::make_unique<TForm1>(
+        f = std::make_unique<TTrainerfenster>(
             [this, echt](TTexScrollBox* sb, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
                 return std::make_unique<TEchteAufzeichnendeAnsicht>(ansichten[r], kaputt, echt(sb, r));
             });
@@ -121,13 +123,14 @@ protected:
         ASSERT_EQ(s.find("Aktuelle Serie:") != std::string::npos, g.serie > 0) << wo << s;
         ASSERT_EQ(s.find(teil("Längste Serie:", g.beste)) != std::string::npos, g.beste > g.serie) << wo << s;
         ASSERT_EQ(s.find("Längste Serie:") != std::string::npos, g.beste > g.serie) << wo << s;
-        ASSERT_TRUE(f->RahmenOben->isVisible()) << wo;
-        ASSERT_EQ(rahmenfarbe(), QuotenFarbe(static_cast<double>(g.richtig) / g.gesamt)) << wo;
+        // A quota's colour is never the window's grey: the frame shows.
+        const TRGB rahmen = rahmenfarbe();
+        ASSERT_EQ(rahmen, QuotenFarbe(static_cast<double>(g.richtig) / g.gesamt)) << wo;
         if (g.richtig == g.gesamt) {
-            ASSERT_EQ(rahmenfarbe(), (TRGB{0, 255, 0})) << wo;
+            ASSERT_EQ(rahmen, (TRGB{0, 255, 0})) << wo;
         }
         if (4 * g.richtig <= g.gesamt) {
-            ASSERT_EQ(rahmenfarbe(), (TRGB{255, 0, 0})) << wo;
+            ASSERT_EQ(rahmen, (TRGB{255, 0, 0})) << wo;
         }
     }
 
@@ -153,14 +156,14 @@ protected:
     // Back to the options page; sometimes another choice of kinds; a new run.
     void neuerLauf(TGespielt& g)
     {
-        klick(f->ImageBack);
+        klick(knopf(QStringLiteral("Einstellungen")));
         ASSERT_EQ(f->Lauf().Zustand(), Optionenzustand);
-        ASSERT_FALSE(f->RahmenOben->isVisible());
+        ASSERT_EQ(rahmenfarbe(), Hintergrundfarbe);
         ASSERT_EQ(f->Lauf().AufgabenGesamt(), g.gesamt);
         // Choosing takes the pupil a few seconds; the lock after a wrong answer runs out meanwhile.
         uhr.advance(3000);
-        if (f->NeueAufgabeCountdown->IsRunning())
-            f->NeueAufgabeCountdown->tick();
+        if (f->Sperre().IsRunning())
+            f->Sperre().tick();
         if (rnd::Random(2) == 0) {
             const int m = 1 + rnd::Random(7);
             waehle(m & 1, m & 2, m & 4, rnd::Random(2), rnd::Random(2), rnd::Random(2));
@@ -183,7 +186,7 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
     const int aufgaben = Anzahl("QUOTARO_E2E_SITZUNG", QUOTARO_E2E_SITZUNG);
     rnd::seed(seed);
     waehle(true, true, true, true, true, true);
-    klick(f->ToggleImageZeit);
+    klick(knopf(QStringLiteral("Zeitlimit")));
     ASSERT_TRUE(f->Lauf().ZeitlimitAktiv());
     strgEnter();
     ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand);
@@ -197,8 +200,8 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
                                + std::string(AufgabenartName(f->Lauf().AktuelleAufgabe()->Aufgabenart())) + "): ";
         ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand) << wo;
         if (!f->Lauf().AktuelleAufgabe()->FTipp.empty() && rnd::Random(5) == 0) {
-            ASSERT_TRUE(f->ToggleTipp->isVisible()) << wo;
-            klick(f->ToggleTipp);
+            ASSERT_TRUE(knopf(QStringLiteral("Tipp"))->isVisible()) << wo;
+            klick(knopf(QStringLiteral("Tipp")));
             ++g.tipps;
             ASSERT_EQ(loesungsweg().Letztes(), f->Lauf().AktuelleAufgabe()->FTipp) << wo;
         }
@@ -220,7 +223,7 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
                 tippe(QString::fromStdString(antwort));
             }
             uhr.advance(30000);
-            f->Countdown->tick();
+            f->Zeitlimit().tick();
         } else {
             antwort = recht ? richtig() : falsch(rnd::Random(5));
             antworte(antwort);
@@ -230,9 +233,9 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
         ASSERT_EQ(urteil == LsgRichtig, recht) << wo << LoesungsbewertungName(urteil);
         if (zug == ZeitAus) {
             ASSERT_EQ(urteil, LsgZeitAbgelaufen) << wo;
-            ASSERT_TRUE(f->ImageZeitAbgelaufen->isVisible()) << wo;
+            ASSERT_TRUE(bild(QStringLiteral("Zeit abgelaufen"))->isVisible()) << wo;
         }
-        ASSERT_EQ(f->ImageSmileyPositiv->isVisible(), recht) << wo;
+        ASSERT_EQ(bild(QStringLiteral("Richtig"))->isVisible(), recht) << wo;
         if (!recht) {
             // Ten times the right number is the right number in a unit ten
             // times smaller, where there is one: its sentence comes first.

@@ -13,7 +13,7 @@ namespace {
 
 // A seeded training run played through keys and clicks; after every step the
 // transcript gets what the window newly shows: texts of the three formula
-// views, message boxes and the frame colour.
+// views, message boxes and the colour of the frame around the exercise page.
 class FensterGolden : public FensterFixture {
 protected:
     std::string protokoll;
@@ -53,6 +53,10 @@ protected:
             text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
             protokoll += "box \"" + box.Boxen[boxen].Titel.toStdString() + "\": " + text.toStdString() + "\n";
         }
+        // The frame belongs to the exercise page; the other pages have none,
+        // and the transcript keeps the last one seen until a run shows again.
+        if (rahmen.R >= 0 && !seite(QStringLiteral("Übung")))
+            return;
         const TRGB farbe = rahmenfarbe();
         if (!(farbe == rahmen)) {
             rahmen = farbe;
@@ -130,17 +134,17 @@ TEST_F(FensterGolden, ScriptedRun)
     enter();
     schritt("next exercise");
 
-    ASSERT_TRUE(f->ToggleTipp->isVisible());
-    klick(f->ToggleTipp);
+    ASSERT_TRUE(knopf(QStringLiteral("Tipp"))->isVisible());
+    klick(knopf(QStringLiteral("Tipp")));
     schritt("tip");
     richtigeAntwort();
     schritt("right answer after the tip");
-    klick(f->ImageShare);
+    klick(knopf(QStringLiteral("Prüfungsergebnis teilen")));
     schritt("share after a tip");
     enter();
     schritt("next exercise");
 
-    klick(f->ToggleImageZeit);
+    klick(knopf(QStringLiteral("Zeitlimit")));
     schritt("time limit switched on");
     uhr.advance(30000);
     ASSERT_TRUE(warteAufAuswertung());
@@ -148,7 +152,7 @@ TEST_F(FensterGolden, ScriptedRun)
     sperreAbwarten();
     enter();
     schritt("next exercise under the time limit");
-    klick(f->ToggleImageZeit);
+    klick(knopf(QStringLiteral("Zeitlimit")));
     schritt("time limit switched off");
 
     for (int i = 1; i <= 3; ++i) {
@@ -157,7 +161,7 @@ TEST_F(FensterGolden, ScriptedRun)
         enter();
         schritt("next exercise");
     }
-    klick(f->ImageBack);
+    klick(knopf(QStringLiteral("Einstellungen")));
     schritt("back to the options page");
     strgEnter();
     schritt("a new run");

@@ -91,6 +91,9 @@ TEST_F(LineBreakingTest, LinesBreakWhereTheyMay)
          "\\fontsize{20}{0}\\text{aa b}",
          {"\\color{1,2,3}\\fontsize{20}aa", "\\fontsize{20}\\color{1,2,3}bb"}},
         {"a\\ b\\ c", "a\\ b", {"a\\ b", "c"}},
+        // A space of two quads parts items, as in the statistics line; a quad does not.
+        {"\\text{Punkte:}\\quad 3\\qquad\\quad\\text{Quote:}\\quad 50", "\\quad\\text{Quote:}\\quad 50",
+         {"Punkte:\\quad3", "\\quadQuote:\\quad50"}},
         // Mathematics without a word space breaks before a relation sign of the
         // root's line, the spacing before it gone, indented as its line.
         {"\\qquad 300\\cdot13\\quad=\\quad39", "\\qquad 300\\cdot13", {"\\qquad300\\cdot13", "\\qquad=\\quad39"}},

@@ -5,10 +5,12 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QHoverEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -133,6 +135,17 @@ TEST_F(BildknopfTest, SpaceClicksAndToggles)
         EXPECT_EQ(klicks.size(), 2);
         EXPECT_FALSE(k->isChecked());
         EXPECT_EQ(umgeschaltet.size(), schalter ? 2 : 0);
+        // Whoever hears the click learns the new state with it.
+        EXPECT_EQ(klicks[0][0].toBool(), schalter);
+        EXPECT_FALSE(klicks[1][0].toBool());
+
+        // A held Space clicks once: a toggle does not flicker.
+        QTest::keyPress(k, Qt::Key_Space);
+        QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QCoreApplication::sendEvent(k, &wiederholt);
+        QTest::keyRelease(k, Qt::Key_Space);
+        EXPECT_EQ(klicks.size(), 3);
+        EXPECT_EQ(k->isChecked(), schalter);
     }
 }
 
@@ -181,6 +194,10 @@ TEST_F(BildknopfTest, TheMouseOverItOrTheFocusShowsTheHighlightedLookOfItsState)
         k->setEnabled(false);
         QTest::mouseMove(k, QPoint(20, 20));
         EXPECT_EQ(Mitte(k), f.Schlicht);
+        // Also when the platform tells a disabled control that the mouse came.
+        QHoverEvent kam(QEvent::HoverEnter, QPointF(20, 20), k->mapToGlobal(QPointF(20, 20)), QPointF(-1, -1));
+        QCoreApplication::sendEvent(k, &kam);
+        EXPECT_EQ(Mitte(k), f.Schlicht);
         QTest::mouseMove(&parentWindow, QPoint(390, 190));
     }
 
@@ -192,6 +209,45 @@ TEST_F(BildknopfTest, TheMouseOverItOrTheFocusShowsTheHighlightedLookOfItsState)
     QTest::mouseMove(&logo, QPoint(20, 20));
     logo.setFocus();
     EXPECT_EQ(Mitte(&logo), QColor(Qt::gray));
+
+    // A toggle without highlighted looks keeps the look of its state.
+    TBildknopf schalter(&parentWindow);
+    schalter.SetzeSchaltbilder(Flaeche(Qt::red), {}, Flaeche(Qt::green), {});
+    schalter.resize(schalter.sizeHint());
+    schalter.show();
+    QTest::mouseMove(&schalter, QPoint(20, 20));
+    EXPECT_EQ(Mitte(&schalter), QColor(Qt::red));
+    QTest::mouseClick(&schalter, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(Mitte(&schalter), QColor(Qt::green));
+}
+
+// The window gives its looks as ways to paint them, so that they cost
+// nothing at start: only the look on screen is ever painted.
+TEST_F(BildknopfTest, PaintsOnlyTheLookOnScreen)
+{
+    std::array<int, 4> gemalt{};
+    const auto look = [&gemalt](std::size_t i, QColor Farbe) {
+        return TSpaetesBild(
+            [&gemalt, i, Farbe](QPainter& p) {
+                ++gemalt[i];
+                p.fillRect(0, 0, 52, 52, Farbe);
+            },
+            QSize(52, 52));
+    };
+    auto* k = new TBildknopf(&parentWindow);
+    k->SetzeSchaltbilder(look(0, Qt::red), look(1, Qt::yellow), look(2, Qt::green), look(3, Qt::blue));
+    k->resize(k->sizeHint());
+    k->show();
+    EXPECT_EQ(Mitte(k), QColor(Qt::red));
+    EXPECT_EQ(gemalt[1] + gemalt[2] + gemalt[3], 0);
+    QTest::mouseMove(k, QPoint(20, 20));
+    EXPECT_EQ(Mitte(k), QColor(Qt::yellow));
+    QTest::mouseMove(&parentWindow, QPoint(390, 190));
+    EXPECT_EQ(Mitte(k), QColor(Qt::red));
+    EXPECT_EQ(gemalt[2] + gemalt[3], 0);
+    k->setChecked(true);
+    EXPECT_EQ(Mitte(k), QColor(Qt::green));
+    EXPECT_EQ(gemalt[3], 0);
 }
 
 TEST_F(BildknopfTest, ARoundButtonIsOnlyItsDiscForTheMouse)

@@ -233,6 +233,15 @@ protected:
                                    {QVariant::fromValue(0)});
         EXPECT_EQ(m.type(), QDBusMessage::ReplyMessage) << m.errorMessage().toStdString();
     }
+    // How many actions a screen reader is offered on it.
+    int aktionen(const TKnoten& k) const
+    {
+        const QDBusMessage m =
+            ruf(k.bus, k.pfad, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                {QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("NActions")});
+        return m.type() == QDBusMessage::ReplyMessage ? m.arguments().value(0).value<QDBusVariant>().variant().toInt()
+                                                      : 0;
+    }
     bool gemeldet(const QString& pfad, const QString& art, const QString& detail) const
     {
         for (const auto& e : hoerer.ereignisse)
@@ -257,6 +266,7 @@ TEST_F(AtspiTest, EveryControlHasItsRoleNameAndState)
         {"check box", "Prozentsätze über 100 Prozent"},
         {"check box", "prozentuale Änderungen"},
         {"check box", "Große Schrift"},
+        {"push button", "Prüfung mit Code"},
         {"push button", "Übung starten"},
         {"check box", "Zeitlimit"},
         {"push button", "Programm beenden"},
@@ -269,6 +279,7 @@ TEST_F(AtspiTest, EveryControlHasItsRoleNameAndState)
         {"label", "Aufgabe"},
         {"label", "Lösungsweg"},
         {"label", "Statistik"},
+        {"progress bar", "Zeit"},
     };
     const std::vector<TKnoten> alle = baum();
     for (const TErwartet& e : erwartet) {
@@ -285,7 +296,12 @@ TEST_F(AtspiTest, EveryControlHasItsRoleNameAndState)
     EXPECT_TRUE(start.hat(Showing) && start.hat(Sensitive));
     EXPECT_EQ(start.beschreibung, QStringLiteral("Übung starten\n(Strg+Enter)"));
     EXPECT_FALSE(knoten(QStringLiteral("Prüfungsergebnis teilen"))->hat(Showing));
-    EXPECT_FALSE(knoten(QStringLiteral("Prüfungsmodus"))->hat(Sensitive));
+    // The exam's picture only says that an exam runs: a graphic with nothing
+    // to press, on screen only then.
+    const TKnoten pruefung = *knoten(QStringLiteral("Prüfungsmodus"));
+    EXPECT_EQ(pruefung.rolle, QStringLiteral("graphic"));
+    EXPECT_FALSE(pruefung.hat(Showing));
+    EXPECT_EQ(aktionen(pruefung), 0);
 }
 
 TEST_F(AtspiTest, AScreenReaderStartsARunAndHearsTheProblem)

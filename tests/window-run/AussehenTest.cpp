@@ -31,11 +31,11 @@ TEST_F(FensterFixture, MenusBoxesTooltipsAndScrollBarsFollowTheDarkWindow)
     QMessageBox meldung;
     QScrollBar leiste;
     // Qt gives a control the palette of its kind as it polishes it for showing.
-    for (QWidget* w : {static_cast<QWidget*>(kontext.get()), static_cast<QWidget*>(f->MenueZeitlimit),
+    for (QWidget* w : {static_cast<QWidget*>(kontext.get()), static_cast<QWidget*>(zeitlimitMenue()),
                        static_cast<QWidget*>(&meldung), static_cast<QWidget*>(&leiste)})
         w->ensurePolished();
     const std::pair<const char*, QPalette> paletten[] = {{"context menu", kontext->palette()},
-                                                         {"stopwatch menu", f->MenueZeitlimit->palette()},
+                                                         {"stopwatch menu", zeitlimitMenue()->palette()},
                                                          {"message box", meldung.palette()},
                                                          {"scroll bar", leiste.palette()},
                                                          {"tooltip", QToolTip::palette()}};

@@ -4,6 +4,8 @@
 #include "TexFormelAnsicht.h"
 
 #include <QDir>
+#include <QProgressBar>
+#include <QScrollBar>
 
 using namespace quotaro;
 using namespace quotaro::test;
@@ -17,11 +19,9 @@ protected:
     void SetUp() override
     {
         FensterFixture::SetUp();
-        f = std::make_unique<TForm1>(TexFormelAnsichten());
+        f = std::make_unique<TTrainerfenster>(TexFormelAnsichten());
         rnd::seed(99);
-        f->show();
-        QApplication::setActiveWindow(f.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        zeige();
     }
     QImage aufnahme(const char* name)
     {
@@ -29,19 +29,24 @@ protected:
         bild.save(QDir::current().filePath(QStringLiteral("fenster-%1.png").arg(QLatin1String(name))));
         return bild;
     }
-    static QColor farbe(const QImage& b, int x, int y)
+    static QColor farbe(const QImage& b, QPoint p)
     {
-        return b.pixelColor(b.devicePixelRatio() * x, b.devicePixelRatio() * y);
+        return b.pixelColor(static_cast<int>(b.devicePixelRatio() * p.x()),
+                            static_cast<int>(b.devicePixelRatio() * p.y()));
     }
+    // Where a control lies in the window.
+    QRect ort(const QWidget* w) const { return {w->mapTo(f.get(), QPoint(0, 0)), w->size()}; }
+    void grosseSchrift() { klick(knopf(QStringLiteral("Große Schrift"))); }
 };
 
 TEST_F(BildschirmTest, EveryLookOfTheRunIsDrawn)
 {
     const QImage optionen = aufnahme("optionen");
-    EXPECT_EQ(optionen.deviceIndependentSize().toSize(), QSize(975, 715));
-    EXPECT_EQ(farbe(optionen, 6, 400), QColor(105, 105, 105));
+    EXPECT_EQ(optionen.deviceIndependentSize().toSize(),
+              QSize(TTrainerfenster::Grundbreite, TTrainerfenster::Grundhoehe));
+    EXPECT_EQ(farbe(optionen, {6, 400}), QColor(105, 105, 105));
     // The W toggle is on: its square is orange.
-    const QColor w = farbe(optionen, 29 + 50 + 6, 97 + 96 + 6);
+    const QColor w = farbe(optionen, ort(knopf(Artnamen[0])).topLeft() + QPoint(6, 6));
     EXPECT_GT(w.red(), 200);
     EXPECT_LT(w.blue(), 100);
 
@@ -51,65 +56,118 @@ TEST_F(BildschirmTest, EveryLookOfTheRunIsDrawn)
         enter();
     }
     aufnahme("aufgabe");
-    klick(f->ToggleTipp);
+    klick(knopf(QStringLiteral("Tipp")));
     aufnahme("tipp");
-    EXPECT_EQ(f->ScrollBoxStatistikLinks->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(formel(QStringLiteral("Statistik"))->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     falscheAntwort();
     const QImage falsch = aufnahme("falsch");
-    EXPECT_EQ(f->ScrollBoxStatistikLinks->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(formel(QStringLiteral("Statistik"))->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // The frame is red after one wrong answer.
-    EXPECT_EQ(farbe(falsch, 6, 400), QColor(255, 0, 0));
+    EXPECT_EQ(farbe(falsch, {6, 400}), QColor(255, 0, 0));
     // The judged answer on its locked line reads at least 4.5:1: its darkest
     // ink against the line's ground right of the text.
-    const QRect zeile(f->Edit1->mapTo(f.get(), QPoint(0, 0)), f->Edit1->size());
-    const QColor grund = farbe(falsch, zeile.right() - 6, zeile.center().y());
+    const QRect zeile = ort(eingabe());
+    const QColor grund = farbe(falsch, {zeile.right() - 6, zeile.center().y()});
     QColor tinte = grund;
     for (int y = zeile.top() + 4; y < zeile.bottom() - 4; ++y)
         for (int x = zeile.left() + 4; x < zeile.right() - 4; ++x)
-            if (farbe(falsch, x, y).lightness() < tinte.lightness())
-                tinte = farbe(falsch, x, y);
+            if (farbe(falsch, {x, y}).lightness() < tinte.lightness())
+                tinte = farbe(falsch, {x, y});
     EXPECT_GE(Kontrastverhaeltnis(tinte.red(), tinte.green(), tinte.blue(), grund.red(), grund.green(), grund.blue()),
               4.5);
     sperreAbwarten();
     enter();
     richtigeAntwort();
     aufnahme("richtig");
-    EXPECT_TRUE(f->ImageSmileyPositiv->isVisible());
+    EXPECT_TRUE(bild(QStringLiteral("Richtig"))->isVisible());
 }
 
-// Large print: the formulas at 150 %, the problem and the statistics line in
-// taller views, the controls between them moved down, nothing overlapping.
-TEST_F(BildschirmTest, LargePrintGivesTheFormulasRoom)
+// Large print takes a step with each click, 125 to 200 % and back to 100 %,
+// and scales everything: the formulas get room, the problem is not cut, the
+// controls stay in reading order on their page, and back at 100 % all is
+// where it was.
+TEST_F(BildschirmTest, LargePrintScalesEverythingAndComesBack)
 {
-    klick(f->ToggleGrosseSchrift);
+    const auto reihe = [this] {
+        return std::vector<QWidget*>{formel(QStringLiteral("Aufgabe")), eingabe(), formel(QStringLiteral("Lösungsweg")),
+                                     Steuerelement<QProgressBar>(f.get(), QStringLiteral("Zeit")),
+                                     formel(QStringLiteral("Statistik"))};
+    };
+    strgEnter();
+    falscheAntwort();
+    std::vector<QRect> normal;
+    for (QWidget* w : reihe())
+        normal.push_back(ort(w));
+    taste(Qt::Key_Escape);
+
+    grosseSchrift();
     EXPECT_EQ(f->Schriftprozent(), 125);
-    klick(f->ToggleGrosseSchrift);
+    grosseSchrift();
     ASSERT_EQ(f->Schriftprozent(), 150);
-    EXPECT_TRUE(f->ToggleGrosseSchrift->On());
+    EXPECT_TRUE(an(QStringLiteral("Große Schrift")));
     aufnahme("optionen-gross");
     strgEnter();
     falscheAntwort();
     aufnahme("gross");
-    EXPECT_EQ(f->ScrollBoxAufgabenstellung->FontPointSize, 24);
-    EXPECT_EQ(f->ScrollBoxLoesungsweg->FontPointSize, 24);
-    EXPECT_EQ(f->ScrollBoxStatistikLinks->FontPointSize, 18);
-    EXPECT_EQ(f->ScrollBoxAufgabenstellung->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(f->Edit1->font().pixelSize(), 32);
-    const QWidget* reihe[] = {f->ScrollBoxAufgabenstellung, f->Edit1, f->ScrollBoxLoesungsweg, f->ZeitbalkenHinten,
-                              f->ScrollBoxStatistikLinks};
-    for (std::size_t i = 1; i < std::size(reihe); ++i)
-        EXPECT_LE(reihe[i - 1]->geometry().bottom(), reihe[i]->geometry().top()) << i;
-    EXPECT_LE(f->ScrollBoxStatistikLinks->geometry().bottom(), f->TabExercise->height());
-    // A third click goes back to the normal size and places.
+    EXPECT_EQ(formel(QStringLiteral("Aufgabe"))->FontPointSize, 24);
+    EXPECT_EQ(formel(QStringLiteral("Lösungsweg"))->FontPointSize, 24);
+    EXPECT_EQ(formel(QStringLiteral("Statistik"))->FontPointSize, 18);
+    EXPECT_FALSE(formel(QStringLiteral("Aufgabe"))->verticalScrollBar()->isVisible());
+    EXPECT_EQ(eingabe()->font().pixelSize(), 32);
+    EXPECT_GT(eingabe()->height(), normal[1].height());
+    const std::vector<QWidget*> spalte = reihe();
+    for (std::size_t i = 1; i < spalte.size(); ++i)
+        EXPECT_LE(ort(spalte[i - 1]).bottom(), ort(spalte[i]).top()) << i;
+    const QWidget* uebung = Seite(f.get(), QStringLiteral("Übung"));
+    EXPECT_TRUE(uebung->rect().contains(QRect(spalte.back()->mapTo(uebung, QPoint(0, 0)), spalte.back()->size())));
+
     taste(Qt::Key_Escape);
-    klick(f->ToggleGrosseSchrift);
-    EXPECT_EQ(f->Schriftprozent(), 100);
-    EXPECT_FALSE(f->ToggleGrosseSchrift->On());
-    EXPECT_EQ(f->ScrollBoxAufgabenstellung->geometry(), QRect(13, 0, 920, 66));
-    EXPECT_EQ(f->ScrollBoxLoesungsweg->geometry(), QRect(13, 147, 892, 350));
-    EXPECT_EQ(f->ScrollBoxStatistikLinks->FontPointSize, 12);
-    EXPECT_EQ(f->Edit1->geometry(), QRect(13, 86, 179, 34));
-    EXPECT_EQ(f->Edit1->font().pixelSize(), 21);
+    for (int prozent : {175, 200, 100}) {
+        grosseSchrift();
+        EXPECT_EQ(f->Schriftprozent(), prozent);
+    }
+    EXPECT_FALSE(an(QStringLiteral("Große Schrift")));
+    strgEnter();
+    falscheAntwort();
+    for (std::size_t i = 0; i < spalte.size(); ++i)
+        EXPECT_EQ(ort(reihe()[i]), normal[i]) << i;
+    EXPECT_EQ(formel(QStringLiteral("Statistik"))->FontPointSize, 12);
+    EXPECT_EQ(eingabe()->font().pixelSize(), 21);
+}
+
+// Wherever the window is small for what it shows, at its least size or in
+// the largest print, each control the pupil moves to with Tab comes on
+// screen whole: the page scrolls to it.
+TEST_F(BildschirmTest, EveryControlComesOnScreenWhenItHasTheFocus)
+{
+    const auto pruefe = [this](const char* Wo) {
+        SCOPED_TRACE(Wo);
+        QWidget* erstes = nullptr;
+        for (int i = 0; i < 40; ++i) {
+            taste(Qt::Key_Tab);
+            QWidget* w = QApplication::focusWidget();
+            if (w == erstes)
+                break;
+            if (!erstes)
+                erstes = w;
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(ganzZuSehen(w)) << w->accessibleName().toStdString();
+        }
+    };
+    for (const bool klein : {true, false}) {
+        if (klein)
+            f->resize(f->minimumSize());
+        else
+            for (int i = 0; i < 4; ++i)
+                grosseSchrift();
+        ASSERT_EQ(f->Schriftprozent(), klein ? 100 : 200);
+        pruefe(klein ? "least size, options" : "200 %, options");
+        strgEnter();
+        falscheAntwort();
+        pruefe(klein ? "least size, verdict" : "200 %, verdict");
+        taste(Qt::Key_Escape);
+        f->resize(TTrainerfenster::Grundbreite, TTrainerfenster::Grundhoehe);
+    }
 }
 
 } // namespace

@@ -37,13 +37,15 @@ protected:
     // The field that has the focus in the dialog, or gets it when the dialog
     // is the active window.
     QWidget* imFokus() const { return dialog()->focusWidget(); }
-    TPruefungsdialog* dialog() const { return f->DialogPruefung; }
+    TPruefungsdialog* dialog() const { return f->findChild<TPruefungsdialog*>(); }
+    QLineEdit* codefeld() const { return Steuerelement<QLineEdit>(dialog(), QStringLiteral("Prüfungscode")); }
+    QLineEdit* namensfeld() const { return Steuerelement<QLineEdit>(dialog(), QStringLiteral("Dein Name")); }
     // Fills the dialog as typed and confirms with Enter.
     void imDialog(const QString& Code, const QString& Name)
     {
-        dialog()->EditCode->setText(Code);
-        dialog()->EditName->setText(Name);
-        QTest::keyClick(dialog()->EditName, Qt::Key_Return);
+        codefeld()->setText(Code);
+        namensfeld()->setText(Name);
+        QTest::keyClick(namensfeld(), Qt::Key_Return);
     }
     void starte(const TPruefungscode& c, const QString& Name = QStringLiteral("Anna Müller"))
     {
@@ -62,22 +64,20 @@ protected:
 TEST_F(CodePruefungTest, TheOptionsPageOpensTheDialogByKeyboardAndItStartsTheExam)
 {
     const TPruefungscode c = code(4, 0);
-    EXPECT_EQ(f->KnopfPruefung->accessibleName(), QStringLiteral("Prüfung mit Code"));
-    EXPECT_FALSE(f->KnopfPruefung->accessibleDescription().isEmpty());
+    QAbstractButton* pruefung = knopf(QStringLiteral("Prüfung mit Code"));
+    EXPECT_FALSE(pruefung->accessibleDescription().isEmpty());
     taste(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), f->KnopfPruefung);
+    ASSERT_EQ(QApplication::focusWidget(), pruefung);
     // Enter clicks it as Space does.
     enter();
     ASSERT_TRUE(dialog()->isVisible());
-    EXPECT_EQ(imFokus(), dialog()->EditCode);
-    EXPECT_EQ(dialog()->EditCode->accessibleName(), QStringLiteral("Prüfungscode"));
-    EXPECT_EQ(dialog()->EditName->accessibleName(), QStringLiteral("Dein Name"));
+    EXPECT_EQ(imFokus(), codefeld());
     // Small letters and blanks as a pupil copies the board.
-    schreibe(dialog()->EditCode, text(c).toLower().replace(QLatin1Char('-'), QLatin1Char(' ')));
-    QTest::keyClick(dialog()->EditCode, Qt::Key_Tab);
-    EXPECT_EQ(imFokus(), dialog()->EditName);
-    schreibe(dialog()->EditName, QStringLiteral("  Anna   Müller "));
-    QTest::keyClick(dialog()->EditName, Qt::Key_Return);
+    schreibe(codefeld(), text(c).toLower().replace(QLatin1Char('-'), QLatin1Char(' ')));
+    QTest::keyClick(codefeld(), Qt::Key_Tab);
+    EXPECT_EQ(imFokus(), namensfeld());
+    schreibe(namensfeld(), QStringLiteral("  Anna   Müller "));
+    QTest::keyClick(namensfeld(), Qt::Key_Return);
 
     EXPECT_TRUE(box.Boxen.empty());
     EXPECT_FALSE(dialog()->isVisible());
@@ -85,12 +85,14 @@ TEST_F(CodePruefungTest, TheOptionsPageOpensTheDialogByKeyboardAndItStartsTheExa
     EXPECT_EQ(f->Lauf().CodePruefung()->Name, QStringLiteral("Anna Müller"));
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
     EXPECT_EQ(ansichten[TFormelRolle::Aufgabenstellung].Letztes(), f->Lauf().Aufgabenstellung());
-    EXPECT_TRUE(f->Edit1->hasFocus());
+    EXPECT_TRUE(eingabe()->hasFocus());
     // Exam mode: no way back, no tip, no close, the options frozen.
-    EXPECT_TRUE(f->ImageExam->isVisible());
-    EXPECT_FALSE(f->ImageExit->isVisible() || f->ImageBack->isVisible() || f->ImageShare->isVisible());
-    EXPECT_FALSE(f->ToggleTipp->isVisible());
-    EXPECT_FALSE(f->TabOptions->isEnabled());
+    EXPECT_TRUE(bild(QStringLiteral("Prüfungsmodus"))->isVisible());
+    EXPECT_FALSE(knopf(QStringLiteral("Programm beenden"))->isVisible()
+                 || knopf(QStringLiteral("Einstellungen"))->isVisible()
+                 || knopf(QStringLiteral("Prüfungsergebnis teilen"))->isVisible());
+    EXPECT_FALSE(knopf(QStringLiteral("Tipp"))->isVisible());
+    EXPECT_FALSE(Seite(f.get(), QStringLiteral("Einstellungen"))->isEnabled());
     EXPECT_FALSE(schliessenAngenommen());
     EXPECT_EQ(statistik().Letztes().rfind("\\text{Aufgabe 1 von 4}", 0), 0u) << statistik().Letztes();
 }
@@ -113,7 +115,7 @@ TEST_F(CodePruefungTest, AWrongCodeOrNameIsToldAndNothingTypedIsLost)
         {gut, QStringLiteral("   "), QStringLiteral("Bitte gib deinen Namen ein."), true},
         {gut, QString(61, QLatin1Char('x')), QStringLiteral("Der Name ist zu lang: höchstens 60 Zeichen."), true},
     };
-    klick(f->KnopfPruefung);
+    klick(knopf(QStringLiteral("Prüfung mit Code")));
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.meldung.toStdString());
         ASSERT_FALSE(fall.meldung.isEmpty());
@@ -124,17 +126,17 @@ TEST_F(CodePruefungTest, AWrongCodeOrNameIsToldAndNothingTypedIsLost)
         EXPECT_EQ(box.Boxen[0].Titel, QStringLiteral("Prüfung mit Code"));
         EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Warnung);
         EXPECT_TRUE(dialog()->isVisible());
-        EXPECT_EQ(dialog()->EditCode->text(), fall.code);
-        EXPECT_EQ(dialog()->EditName->text(), fall.name);
-        EXPECT_EQ(imFokus(), fall.amNamen ? dialog()->EditName : dialog()->EditCode);
+        EXPECT_EQ(codefeld()->text(), fall.code);
+        EXPECT_EQ(namensfeld()->text(), fall.name);
+        EXPECT_EQ(imFokus(), fall.amNamen ? namensfeld() : codefeld());
         EXPECT_FALSE(f->Lauf().CodePruefung().has_value());
         EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
     }
     // Cancelled and opened again, the dialog still holds the text.
-    QTest::keyClick(dialog()->EditName, Qt::Key_Escape);
+    QTest::keyClick(namensfeld(), Qt::Key_Escape);
     EXPECT_FALSE(dialog()->isVisible());
-    klick(f->KnopfPruefung);
-    EXPECT_EQ(dialog()->EditCode->text(), gut);
+    klick(knopf(QStringLiteral("Prüfung mit Code")));
+    EXPECT_EQ(codefeld()->text(), gut);
     imDialog(gut, QStringLiteral("Anna"));
     EXPECT_TRUE(f->Lauf().CodePruefung().has_value());
 }
@@ -146,8 +148,8 @@ TEST_F(CodePruefungTest, AWrongCodeOnTheCommandLineLeavesTheOptionsPage)
     ASSERT_EQ(box.Boxen.size(), 1u);
     EXPECT_EQ(box.Boxen[0].Text, LiesPruefungscode(QStringLiteral("kein code")).Fehler);
     EXPECT_FALSE(dialog()->isVisible());
-    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
-    EXPECT_TRUE(f->TabOptions->isEnabled());
+    EXPECT_TRUE(seite(QStringLiteral("Einstellungen")));
+    EXPECT_TRUE(Seite(f.get(), QStringLiteral("Einstellungen"))->isEnabled());
     // A code of another day cannot be corrected in the dialog either.
     f->StartePruefungMitCode(text(code(3, 0, uhr.wall.date().addDays(-1))), QStringLiteral("Anna"));
     EXPECT_EQ(box.Boxen.size(), 2u);
@@ -159,7 +161,7 @@ TEST_F(CodePruefungTest, AWrongCodeOnTheCommandLineLeavesTheOptionsPage)
     EXPECT_EQ(box.Boxen[2].Text,
               QStringLiteral("Dieser Prüfungscode gilt nur am 02.01.2026, heute ist der 01.01.2026."));
     EXPECT_FALSE(dialog()->isVisible());
-    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
+    EXPECT_TRUE(seite(QStringLiteral("Einstellungen")));
     EXPECT_FALSE(f->Lauf().CodePruefung().has_value());
 }
 
@@ -168,14 +170,14 @@ TEST_F(CodePruefungTest, TheCommandLineWithoutANameAsksOnlyForIt)
     const TPruefungscode c = code(3, 0);
     f->StartePruefungMitCode(text(c).toLower(), std::nullopt);
     ASSERT_TRUE(dialog()->isVisible());
-    EXPECT_TRUE(dialog()->EditCode->isReadOnly());
-    EXPECT_EQ(dialog()->EditCode->text(), text(c));
-    EXPECT_EQ(imFokus(), dialog()->EditName);
-    QTest::keyClick(dialog()->EditName, Qt::Key_Return);
+    EXPECT_TRUE(codefeld()->isReadOnly());
+    EXPECT_EQ(codefeld()->text(), text(c));
+    EXPECT_EQ(imFokus(), namensfeld());
+    QTest::keyClick(namensfeld(), Qt::Key_Return);
     EXPECT_EQ(box.Boxen.back().Text, QStringLiteral("Bitte gib deinen Namen ein."));
     EXPECT_TRUE(dialog()->isVisible());
-    schreibe(dialog()->EditName, QStringLiteral("Ben"));
-    QTest::keyClick(dialog()->EditName, Qt::Key_Return);
+    schreibe(namensfeld(), QStringLiteral("Ben"));
+    QTest::keyClick(namensfeld(), Qt::Key_Return);
     ASSERT_TRUE(f->Lauf().CodePruefung().has_value());
     EXPECT_EQ(f->Lauf().CodePruefung()->Name, QStringLiteral("Ben"));
     EXPECT_EQ(f->Lauf().CodePruefung()->Code, c);
@@ -188,12 +190,12 @@ TEST_F(CodePruefungTest, TheCommandLineWithANameStartsAtOnce)
     EXPECT_TRUE(box.Boxen.empty());
     EXPECT_FALSE(dialog()->isVisible());
     ASSERT_TRUE(f->Lauf().CodePruefung().has_value());
-    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
-    EXPECT_TRUE(f->Edit1->hasFocus());
+    EXPECT_TRUE(seite(QStringLiteral("Übung")));
+    EXPECT_TRUE(eingabe()->hasFocus());
     // Unlike the classic exam mode, this one ends with its last problem.
-    EXPECT_TRUE(f->ImageExam->isVisible());
+    EXPECT_TRUE(bild(QStringLiteral("Prüfungsmodus"))->isVisible());
     EXPECT_EQ(
-        f->ImageExam->Hint(),
+        bild(QStringLiteral("Prüfungsmodus"))->toolTip(),
         QStringLiteral("Die Prüfung läuft. Nach der letzten Aufgabe\nkann das Programm wieder geschlossen werden."));
 }
 
@@ -201,24 +203,25 @@ TEST_F(CodePruefungTest, TheCommandLineWithANameStartsAtOnce)
 // not offer, and a code without a limit stops one the practice had running.
 TEST_F(CodePruefungTest, TheCountdownFollowsTheCodesTime)
 {
-    klick(f->ToggleImageZeit);
+    QAbstractButton* zeit = knopf(QStringLiteral("Zeitlimit"));
+    klick(zeit);
     strgEnter();
-    ASSERT_TRUE(f->Countdown->IsRunning());
+    ASSERT_TRUE(f->Zeitlimit().IsRunning());
     taste(Qt::Key_Escape);
     starte(code(2, 200));
-    EXPECT_TRUE(f->ToggleImageZeit->On());
-    EXPECT_FALSE(f->ToggleImageZeit->isEnabled());
-    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("200 s pro Aufgabe\n(Strg+L)"));
-    ASSERT_TRUE(f->Countdown->IsRunning());
-    EXPECT_EQ(f->Countdown->FTimeSpan, 200000);
+    EXPECT_TRUE(zeit->isChecked());
+    EXPECT_FALSE(zeit->isEnabled());
+    EXPECT_EQ(zeit->toolTip(), QStringLiteral("200 s pro Aufgabe\n(Strg+L)"));
+    ASSERT_TRUE(f->Zeitlimit().IsRunning());
+    EXPECT_EQ(f->Zeitlimit().FTimeSpan, 200000);
     uhr.advance(199000);
-    f->Countdown->tick();
+    f->Zeitlimit().tick();
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
     uhr.advance(1000);
-    f->Countdown->tick();
+    f->Zeitlimit().tick();
     ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     EXPECT_EQ(f->Lauf().AktuelleAufgabe()->FBewertung, LsgZeitAbgelaufen);
-    EXPECT_TRUE(f->ImageZeitAbgelaufen->isVisible());
+    EXPECT_TRUE(bild(QStringLiteral("Zeit abgelaufen"))->isVisible());
     // The shortcut cannot switch it off.
     taste(Qt::Key_L, Qt::ControlModifier);
     EXPECT_TRUE(f->Lauf().ZeitlimitAktiv());
@@ -226,29 +229,32 @@ TEST_F(CodePruefungTest, TheCountdownFollowsTheCodesTime)
 
 TEST_F(CodePruefungTest, ACodeWithoutLimitStopsThePracticeCountdown)
 {
-    klick(f->ToggleImageZeit);
+    QAbstractButton* zeit = knopf(QStringLiteral("Zeitlimit"));
+    klick(zeit);
     strgEnter();
     uhr.advance(10000);
-    f->Countdown->tick();
-    ASSERT_GT(f->ZeitbalkenVorn->width(), 0);
+    f->Zeitlimit().tick();
+    ASSERT_GT(zeitbalken(), 0);
     taste(Qt::Key_Escape);
     starte(code(2, 0));
-    EXPECT_FALSE(f->Countdown->IsRunning());
-    EXPECT_EQ(f->ZeitbalkenVorn->width(), 0);
-    EXPECT_FALSE(f->ToggleImageZeit->On());
-    EXPECT_FALSE(f->ToggleImageZeit->isEnabled());
+    EXPECT_FALSE(f->Zeitlimit().IsRunning());
+    EXPECT_EQ(zeitbalken(), 0);
+    EXPECT_FALSE(zeit->isChecked());
+    EXPECT_FALSE(zeit->isEnabled());
     // Long past any limit, across a few of the timer's intervals.
     uhr.advance(600000);
-    QTest::qWait(3 * f->Countdown->interval());
+    QTest::qWait(3 * f->Zeitlimit().interval());
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
 }
 
 TEST_F(CodePruefungTest, AfterTheLastProblemTheSummaryAndSharingInsteadOfANextOne)
 {
     starte(code(3, 0));
+    QAbstractButton* teilen = knopf(QStringLiteral("Prüfungsergebnis teilen"));
+    QAbstractButton* weiter = knopf(QStringLiteral("Nächste Aufgabe"));
     antworte(getippt());
-    EXPECT_FALSE(f->ImageShare->isVisible());
-    EXPECT_TRUE(f->ImageNext->isVisible());
+    EXPECT_FALSE(teilen->isVisible());
+    EXPECT_TRUE(weiter->isVisible());
     EXPECT_EQ(statistik().Letztes().rfind("\\text{Aufgabe 1 von 3}", 0), 0u) << statistik().Letztes();
     enter();
     EXPECT_EQ(statistik().Letztes().rfind("\\text{Aufgabe 2 von 3}", 0), 0u) << statistik().Letztes();
@@ -257,22 +263,23 @@ TEST_F(CodePruefungTest, AfterTheLastProblemTheSummaryAndSharingInsteadOfANextOn
     enter();
     antworte(getippt());
 
-    EXPECT_FALSE(f->ImageNext->isVisible());
-    EXPECT_TRUE(f->LabelPruefungsergebnis->isVisible());
-    EXPECT_EQ(f->LabelPruefungsergebnis->text(), QStringLiteral("Prüfung beendet: 2 von 3 richtig"));
-    EXPECT_TRUE(f->ScrollBoxLoesungsweg->accessibleName().endsWith(QStringLiteral("2 von 3 richtig")));
+    EXPECT_FALSE(weiter->isVisible());
+    QLabel* summe = Steuerelement<QLabel>(f.get(), QStringLiteral("Prüfungsergebnis"));
+    EXPECT_TRUE(summe->isVisible());
+    EXPECT_EQ(summe->text(), QStringLiteral("Prüfung beendet: 2 von 3 richtig"));
+    EXPECT_TRUE(formel(QStringLiteral("Lösungsweg"))->accessibleName().endsWith(QStringLiteral("2 von 3 richtig")));
     EXPECT_EQ(statistik().Letztes().rfind("\\text{Aufgabe 3 von 3}", 0), 0u) << statistik().Letztes();
     const std::size_t gezeigt = ansichten[TFormelRolle::Aufgabenstellung].Gezeigt.size();
     enter();
-    klick(f->ImageNext);
+    weiter->click();
     EXPECT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     EXPECT_EQ(ansichten[TFormelRolle::Aufgabenstellung].Gezeigt.size(), gezeigt);
-    EXPECT_FALSE(f->ImageNext->isVisible());
+    EXPECT_FALSE(weiter->isVisible());
     // The result is fixed: sharing and closing are allowed again.
-    EXPECT_TRUE(f->ImageExit->isVisible());
-    EXPECT_FALSE(f->ImageExam->isVisible());
+    EXPECT_TRUE(knopf(QStringLiteral("Programm beenden"))->isVisible());
+    EXPECT_FALSE(bild(QStringLiteral("Prüfungsmodus"))->isVisible());
     EXPECT_TRUE(schliessenAngenommen());
-    ASSERT_TRUE(f->ImageShare->isVisible());
+    ASSERT_TRUE(teilen->isVisible());
     taste(Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(ablage.Texte.size(), 1u);
     const auto ergebnis = PruefeErgebnisTexte(ablage.Texte[0]);
@@ -295,7 +302,12 @@ TEST_F(CodePruefungTest, TheDialogShowsItsWholeExplanation)
             dialog()->SetzeFestenCode(text(code(4, 0)));
         dialog()->Oeffne();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog()));
-        const QLabel* l = dialog()->LabelErklaerung;
+        // The explanation is the dialog's one label that breaks its lines.
+        const QLabel* l = nullptr;
+        for (const QLabel* b : dialog()->findChildren<QLabel*>())
+            if (b->wordWrap())
+                l = b;
+        ASSERT_NE(l, nullptr);
         EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
         EXPECT_GE(l->heightForWidth(l->width()), 2 * l->fontMetrics().height());
         for (const QWidget* w : dialog()->findChildren<QWidget*>()) {

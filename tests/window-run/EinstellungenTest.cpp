@@ -1,16 +1,13 @@
 #include "FensterFixture.h"
 
 #include "Einstellungen.h"
+#include "Grossschrift.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-
-#include <QMenu>
-#include <algorithm>
 
 using namespace quotaro;
 using namespace quotaro::test;
@@ -24,7 +21,7 @@ protected:
     {
         f.reset();
         baueFenster();
-        f->show();
+        zeige();
     }
     static void schreibe(const QString& Datei, const QByteArray& Inhalt)
     {
@@ -34,24 +31,21 @@ protected:
         ASSERT_EQ(datei.write(Inhalt), Inhalt.size());
     }
     QString vorgabeDatei() const { return datenordner.SystemKonfiguration() + QStringLiteral("/quotaro/quotaro.conf"); }
-    void waehleZeitlimit(int Sekunden)
-    {
-        for (QAction* a : f->MenueZeitlimit->actions())
-            if (a->isCheckable() && a->data().toInt() == Sekunden)
-                a->trigger();
-    }
     // What the window shows of the settings.
     TEinstellungen gezeigt() const
     {
         TEinstellungen e;
-        e.Optionen = {f->ToggleW->On(),    f->ToggleG->On(),  f->ToggleP->On(),
-                      f->ToggleDown->On(), f->ToggleUp->On(), f->ToggleUm->On()};
-        e.Zeitlimit = f->ToggleImageZeit->On();
+        e.Optionen = {an(Artnamen[0]), an(Artnamen[1]), an(Artnamen[2]),
+                      an(Artnamen[3]), an(Artnamen[4]), an(Artnamen[5])};
+        e.Zeitlimit = an(QStringLiteral("Zeitlimit"));
         e.Sekunden = f->Lauf().SekundenProAufgabe();
-        const QString schrift = f->ToggleGrosseSchrift->accessibleDescription();
-        e.Schriftprozent = schrift.contains(QStringLiteral("150"))   ? 150
-                           : schrift.contains(QStringLiteral("125")) ? 125
-                                                                     : 100;
+        const QString schrift = knopf(QStringLiteral("Große Schrift"))->accessibleDescription();
+        e.Schriftprozent = 0;
+        for (int stufe : Schriftstufen)
+            if (schrift
+                == (stufe == 100 ? QStringLiteral("Alles in normaler Größe")
+                                 : QStringLiteral("Alles in %1 Prozent").arg(stufe)))
+                e.Schriftprozent = stufe;
         return e;
     }
 };
@@ -61,8 +55,8 @@ TEST_F(EinstellungenTest, WhatThePupilChoseIsBackAfterARestart)
     EXPECT_EQ(gezeigt(), TEinstellungen());
     waehle(false, true, true, false, true, true);
     waehleZeitlimit(45);
-    klick(f->ToggleGrosseSchrift);
-    klick(f->ToggleGrosseSchrift);
+    klick(knopf(QStringLiteral("Große Schrift")));
+    klick(knopf(QStringLiteral("Große Schrift")));
     neuStarten();
     TEinstellungen erwartet;
     erwartet.Optionen = {false, true, true, false, true, true};
@@ -78,20 +72,78 @@ TEST_F(EinstellungenTest, WhatThePupilChoseIsBackAfterARestart)
     EXPECT_EQ(gezeigt(), erwartet);
 }
 
-// Without a place of its own the window opens centred on the screen, and on
-// one smaller than itself (the offscreen screen is 800 x 600) at its top
-// left, so that the header's way back is on the screen rather than above
-// it; a kept place on no screen that is there counts as none.
-TEST_F(EinstellungenTest, TheWindowOpensWithItsHeaderOnTheScreen)
+// Without a place of its own the window opens at its size, centred on the
+// primary screen; a kept place on no screen that is there counts as none.
+TEST_F(EinstellungenTest, TheWindowOpensCentredAtItsSize)
 {
     const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize groesse(TTrainerfenster::Grundbreite, TTrainerfenster::Grundhoehe);
+    ASSERT_TRUE(frei.width() >= groesse.width() && frei.height() >= groesse.height());
     for (const QByteArray& inhalt : {QByteArray(), QByteArray("[Fenster]\nLinks=5000\nOben=5000\n")}) {
+        SCOPED_TRACE(inhalt.toStdString());
         schreibe(datenordner.Einstellungsdatei(), inhalt);
         neuStarten();
-        EXPECT_EQ(f->pos(), QPoint(frei.left() + std::max(0, (frei.width() - f->width()) / 2),
-                                   frei.top() + std::max(0, (frei.height() - f->height()) / 2)));
-        EXPECT_TRUE(frei.contains(f->mapToGlobal(f->ImageBack->geometry().center()))) << inhalt.toStdString();
+        EXPECT_EQ(
+            f->geometry(),
+            QRect(frei.topLeft() + QPoint((frei.width() - groesse.width()) / 2, (frei.height() - groesse.height()) / 2),
+                  groesse));
     }
+}
+
+// On a screen with less room the window is no larger than the screen's free
+// area and lies on it whole, whatever size was kept; on a screen with room
+// the kept size is back as far as it fits.
+TEST_F(EinstellungenTest, TheWindowIsNeverLargerThanItsScreen)
+{
+    const QScreen* klein = nullptr;
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s->availableGeometry().width() < TTrainerfenster::Grundbreite)
+            klein = s;
+    ASSERT_NE(klein, nullptr);
+    const QRect frei = klein->availableGeometry();
+    const QRect breit = QGuiApplication::primaryScreen()->availableGeometry();
+    struct TFall {
+        QPoint Ort;
+        QSize Groesse;
+        QRect Bereich;
+    };
+    const TFall faelle[] = {
+        {frei.topLeft() + QPoint(20, 10), QSize(TTrainerfenster::Grundbreite, TTrainerfenster::Grundhoehe), frei},
+        {frei.topLeft() + QPoint(10, 5), QSize(700, 400), frei},
+        {breit.topLeft(), QSize(3000, 2000), breit},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Bereich.width());
+        schreibe(datenordner.Einstellungsdatei(), QStringLiteral("[Fenster]\nLinks=%1\nOben=%2\nBreite=%3\nHoehe=%4\n")
+                                                      .arg(fall.Ort.x())
+                                                      .arg(fall.Ort.y())
+                                                      .arg(fall.Groesse.width())
+                                                      .arg(fall.Groesse.height())
+                                                      .toUtf8());
+        neuStarten();
+        EXPECT_EQ(f->size(), fall.Groesse.boundedTo(fall.Bereich.size()));
+        EXPECT_TRUE(fall.Bereich.contains(f->geometry())) << f->geometry().x() << "," << f->geometry().y();
+    }
+}
+
+// Where the pupil moved the window and how large she made it is where and
+// how it opens the next time.
+TEST_F(EinstellungenTest, ThePlaceAndSizeTheWindowWasLeftAtAreKept)
+{
+    const QRect ort(QPoint(40, 30), QSize(700, 500));
+    f->move(ort.topLeft());
+    f->resize(ort.size());
+    neuStarten();
+    EXPECT_EQ(f->geometry(), ort);
+    QFile datei(datenordner.Einstellungsdatei());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.readAll().contains("[Fenster]\nLinks=40\nOben=30\nBreite=700\nHoehe=500\n"));
+    // Half a second after the last change it is kept even if the trainer never closes.
+    f->resize(KleinsteFensterbreite, KleinsteFensterhoehe);
+    ASSERT_TRUE(warteBis([&] {
+        QFile d(datenordner.Einstellungsdatei());
+        return d.open(QIODevice::ReadOnly) && d.readAll().contains("Breite=480\nHoehe=360\n");
+    }));
 }
 
 TEST_F(EinstellungenTest, ASchoolsPresetsHoldUntilThePupilChangesOne)
@@ -114,7 +166,7 @@ TEST_F(EinstellungenTest, ASchoolsPresetsHoldUntilThePupilChangesOne)
     vorgabe.Zeitlimit = false;
     EXPECT_EQ(gezeigt(), vorgabe);
     // What she changes is hers, the rest still the school's.
-    klick(f->ToggleP);
+    klick(knopf(Artnamen[2]));
     f->close();
     schreibe(vorgabeDatei(), "[Trainer]\nArten=W\nZeitlimit=true\nSekunden=90\nGrosseSchrift=125\n");
     neuStarten();

@@ -4,23 +4,23 @@
 #include "Clock.h"
 #include "Countdown.h"
 #include "Datenordner.h"
+#include "Fensterzugriff.h"
 #include "LaufEingriff.h"
 #include "MessageBox.h"
-#include "OptionsKnopf.h"
-#include "PassOverImage.h"
 #include "Pruefungsdialog.h"
 #include "Random.h"
 #include "SchuelerAntwort.h"
+#include "Standbild.h"
+#include "Statistik.h"
 #include "TexScrollBox.h"
+#include "Trainerfenster.h"
 #include "UAufgabenProzent.h"
-#include "UToggleImage.h"
-#include "Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QStackedWidget>
+#include <QMenu>
+#include <QProgressBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -78,9 +78,16 @@ public:
     void setText(const QString& text) override { Texte.push_back(text); }
 };
 
+// The six kinds of the options page, as a screen reader names them.
+inline const QString Artnamen[] = {
+    QStringLiteral("Prozentwert bestimmen"),         QStringLiteral("Grundwert bestimmen"),
+    QStringLiteral("Prozentsatz bestimmen"),         QStringLiteral("Prozentsätze unter 100 Prozent"),
+    QStringLiteral("Prozentsätze über 100 Prozent"), QStringLiteral("prozentuale Änderungen"),
+};
+
 // The real window on the offscreen platform with a manual clock, recorded
 // boxes, clipboard and formula views, a seeded generator and a data folder
-// of its own.
+// of its own. The tests reach its controls as a screen reader does, by name.
 class FensterFixture : public ::testing::Test {
 protected:
     TDatenordner datenordner;
@@ -88,7 +95,7 @@ protected:
     TFakeBox box;
     TFakeClipboard ablage;
     std::map<TFormelRolle, TAufzeichnung> ansichten;
-    std::unique_ptr<TForm1> f;
+    std::unique_ptr<TTrainerfenster> f;
 
     void SetUp() override
     {
@@ -97,16 +104,22 @@ protected:
         TClipboard::install(&ablage);
         baueFenster();
         rnd::seed(20260101);
-        f->show();
-        QApplication::setActiveWindow(f.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        zeige();
     }
     // A new window whose formula views record what they are given.
     void baueFenster()
     {
-        f = std::make_unique<TForm1>([this](TTexScrollBox*, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
-            return std::make_unique<TAufzeichnendeAnsicht>(ansichten[r]);
-        });
+        f = std::make_unique<TTrainerfenster>(
+            [this](TTexScrollBox*, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
+                return std::make_unique<TAufzeichnendeAnsicht>(ansichten[r]);
+            });
+    }
+    // On screen and active, so that the window's shortcuts reach it.
+    void zeige()
+    {
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     }
     void TearDown() override
     {
@@ -116,6 +129,19 @@ protected:
         TMessageBox::install(nullptr);
         TClock::install(nullptr);
     }
+
+    // The window's controls by the name a screen reader hears.
+    QAbstractButton* knopf(const QString& Name) const { return Knopf(f.get(), Name); }
+    TStandbild* bild(const QString& Name) const { return Steuerelement<TStandbild>(f.get(), Name); }
+    // The formula views by what they hold: "Aufgabe", "Lösungsweg", "Statistik".
+    TTexScrollBox* formel(const QString& Name) const { return Steuerelement<TTexScrollBox>(f.get(), Name); }
+    QLineEdit* eingabe() const { return Antwortzeile(f.get()); }
+    QWidget* eingabehilfen() const { return Steuerelement<QWidget>(f.get(), QStringLiteral("Eingabehilfen")); }
+    bool seite(const QString& Name) const { return SeiteSichtbar(f.get(), Name); }
+    bool an(const QString& Name) const { return knopf(Name)->isChecked(); }
+    // The time bar's share of the time used, in thousandths.
+    int zeitbalken() const { return Steuerelement<QProgressBar>(f.get(), QStringLiteral("Zeit"))->value(); }
+    QMenu* zeitlimitMenue() const { return Menue(f.get(), QStringLiteral("Zeitlimit")); }
 
     QWidget* fokus() const
     {
@@ -135,24 +161,39 @@ protected:
             QApplication::sendEvent(fokus(), &los);
         }
     }
-    static void klick(QWidget* w, Qt::MouseButton b = Qt::LeftButton)
+    static void klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
+    // Through the window, which makes a context menu event of the right
+    // press as the desktop does; QTest hands a widget only the mouse event.
+    static void rechtsklick(QWidget* w)
     {
-        QTest::mouseClick(w, b, Qt::NoModifier, w->rect().center());
+        QTest::mouseClick(w->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          w->mapTo(w->window(), w->rect().center()));
     }
-    static void rechtsklickMenue(QWidget* w)
+    // A screen reader's action on a control; a press clicks it a moment later.
+    static void drueckeFuerBildschirmleser(QWidget* w, const QString& aktion)
     {
-        QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, w->rect().center());
-        QContextMenuEvent menue(QContextMenuEvent::Mouse, w->rect().center(), w->mapToGlobal(w->rect().center()));
-        QApplication::sendEvent(w, &menue);
+        QAccessible::queryAccessibleInterface(w)->actionInterface()->doAction(aktion);
+        QTest::qWait(0);
+        if (auto* k = qobject_cast<QAbstractButton*>(w))
+            warteBis([k] { return !k->isDown(); });
     }
-    // Only the chosen toggles on, as the options page would leave them.
+    // Only the chosen kinds on, as the options page would leave them.
     void waehle(bool W, bool G, bool P, bool Down = false, bool Up = false, bool Um = false)
     {
-        const std::pair<TToggleImage*, bool> s[] = {{f->ToggleW, W},       {f->ToggleG, G},   {f->ToggleP, P},
-                                                    {f->ToggleDown, Down}, {f->ToggleUp, Up}, {f->ToggleUm, Um}};
-        for (auto [t, an] : s)
-            if (t->On() != an)
-                klick(t);
+        const bool soll[] = {W, G, P, Down, Up, Um};
+        for (std::size_t i = 0; i < std::size(soll); ++i)
+            if (an(Artnamen[i]) != soll[i])
+                klick(knopf(Artnamen[i]));
+    }
+    // The stopwatch's menu opened with a right click and an entry chosen:
+    // 0 for no limit, else the seconds per problem.
+    void waehleZeitlimit(int Sekunden)
+    {
+        rechtsklick(knopf(QStringLiteral("Zeitlimit")));
+        for (QAction* a : zeitlimitMenue()->actions())
+            if (a->isCheckable() && a->data().toInt() == Sekunden)
+                a->trigger();
+        zeitlimitMenue()->hide();
     }
 
     std::string richtig() const { return SchuelerAntwort(*f->Lauf().AktuelleAufgabe()); }
@@ -168,7 +209,7 @@ protected:
     void sperreAbwarten()
     {
         uhr.advance(400);
-        f->NeueAufgabeCountdown->tick();
+        f->Sperre().tick();
     }
     // A memory editor changes the count of right answers; the window does not ask.
     void zaehlerVerfaelschen(int Richtig)
@@ -177,13 +218,29 @@ protected:
     }
     const TAufzeichnung& loesungsweg() { return ansichten[TFormelRolle::Loesungsweg]; }
     const TAufzeichnung& statistik() { return ansichten[TFormelRolle::StatistikLinks]; }
+    // The colour of the band along the window's edges, where the frame in the
+    // statistics' colour is painted; the window's grey without a frame.
     TRGB rahmenfarbe() const
     {
-        const QColor c = f->RahmenOben->palette().color(QPalette::Window);
+        const QImage ecke = f->grab(QRect(0, 0, 12, 12)).toImage();
+        const QColor c = ecke.pixelColor(static_cast<int>(6 * ecke.devicePixelRatio()),
+                                         static_cast<int>(6 * ecke.devicePixelRatio()));
         return {c.red(), c.green(), c.blue()};
     }
+    // The whole control shows: it lies inside each of its parents up to the
+    // window, none of which cuts it off.
+    static bool ganzZuSehen(const QWidget* w)
+    {
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (!p->rect().contains(QRect(w->mapTo(p, QPoint(0, 0)), w->size())))
+                return false;
+            if (p->isWindow())
+                break;
+        }
+        return true;
+    }
     // Waits for the window's own timers, at most a few seconds.
-    template <typename F> bool warteBis(F bedingung)
+    template <typename F> static bool warteBis(F bedingung)
     {
         for (int i = 0; i < 200 && !bedingung(); ++i)
             QTest::qWait(20);

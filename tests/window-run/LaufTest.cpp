@@ -3,7 +3,6 @@
 #include "Statistik.h"
 #include "ULobsprueche.h"
 
-#include <QLabel>
 #include <QPointer>
 
 #include <set>
@@ -18,15 +17,17 @@ using LaufTest = FensterFixture;
 TEST_F(LaufTest, StartsOnTheOptionsPageWithOnlyW)
 {
     EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
-    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
-    EXPECT_TRUE(f->ToggleW->On());
-    EXPECT_FALSE(f->ToggleG->On() || f->ToggleP->On() || f->ToggleDown->On() || f->ToggleUp->On() || f->ToggleUm->On());
-    EXPECT_TRUE(f->ImageStart->isVisible());
-    EXPECT_TRUE(f->ImageLogo->isVisible());
-    EXPECT_FALSE(f->ImageBack->isVisible() || f->ImageShare->isVisible() || f->RahmenOben->isVisible());
-    EXPECT_EQ(f->width(), 975);
-    EXPECT_EQ(f->height(), 715);
-    EXPECT_TRUE(f->LabelAbout->text().endsWith(QStringLiteral("  ·  Version 2.1")));
+    EXPECT_TRUE(seite(QStringLiteral("Einstellungen")));
+    EXPECT_TRUE(an(Artnamen[0]));
+    for (const QString& art : {Artnamen[1], Artnamen[2], Artnamen[3], Artnamen[4], Artnamen[5]})
+        EXPECT_FALSE(an(art)) << art.toStdString();
+    EXPECT_TRUE(knopf(QStringLiteral("Übung starten"))->isVisible());
+    EXPECT_TRUE(bild(QStringLiteral("Quotaro"))->isVisible());
+    EXPECT_FALSE(knopf(QStringLiteral("Einstellungen"))->isVisible()
+                 || knopf(QStringLiteral("Prüfungsergebnis teilen"))->isVisible());
+    EXPECT_EQ(rahmenfarbe(), Hintergrundfarbe);
+    EXPECT_EQ(f->size(), QSize(TTrainerfenster::Grundbreite, TTrainerfenster::Grundhoehe));
+    EXPECT_TRUE(ZeigtText(f.get(), QStringLiteral("Quotaro-Team  ·  Version 2.1")));
 }
 
 TEST_F(LaufTest, CtrlEnterStartsOnlyWithAQuantityChosen)
@@ -34,36 +35,36 @@ TEST_F(LaufTest, CtrlEnterStartsOnlyWithAQuantityChosen)
     enter();
     EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
 
-    klick(f->ToggleW);
-    EXPECT_FALSE(f->ToggleW->On());
-    EXPECT_FALSE(f->ImageStart->isVisible());
-    EXPECT_FALSE(f->ToggleDown->isVisible() || f->ToggleUp->isVisible() || f->ToggleUm->isVisible());
+    klick(knopf(Artnamen[0]));
+    EXPECT_FALSE(an(Artnamen[0]));
+    EXPECT_FALSE(knopf(QStringLiteral("Übung starten"))->isVisible());
+    EXPECT_FALSE(knopf(Artnamen[3])->isVisible() || knopf(Artnamen[4])->isVisible() || knopf(Artnamen[5])->isVisible());
     strgEnter();
     EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
     EXPECT_TRUE(box.Boxen.empty());
 
     // A right click selects G alone; the variants come back as they were.
-    klick(f->ToggleG, Qt::RightButton);
-    EXPECT_TRUE(f->ToggleG->On());
-    EXPECT_TRUE(f->ToggleDown->isVisible() && f->ImageStart->isVisible());
+    rechtsklick(knopf(Artnamen[1]));
+    EXPECT_TRUE(an(Artnamen[1]));
+    EXPECT_TRUE(knopf(Artnamen[3])->isVisible() && knopf(QStringLiteral("Übung starten"))->isVisible());
     strgEnter();
     ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand);
-    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
+    EXPECT_TRUE(seite(QStringLiteral("Übung")));
     EXPECT_EQ(f->Lauf().AktuelleAufgabe()->Aufgabenart(), aaFindeG0);
-    EXPECT_TRUE(f->Edit1->hasFocus());
-    EXPECT_TRUE(f->ImageBack->isVisible());
-    EXPECT_FALSE(f->ImageLogo->isVisible());
-    EXPECT_TRUE(f->PanelInputHelper->isVisible() && f->ImageCheck->isVisible());
-    EXPECT_FALSE(f->ImageNext->isVisible());
+    EXPECT_TRUE(eingabe()->hasFocus());
+    EXPECT_TRUE(knopf(QStringLiteral("Einstellungen"))->isVisible());
+    EXPECT_FALSE(bild(QStringLiteral("Quotaro"))->isVisible());
+    EXPECT_TRUE(eingabehilfen()->isVisible() && knopf(QStringLiteral("Kontrolle"))->isVisible());
+    EXPECT_FALSE(knopf(QStringLiteral("Nächste Aufgabe"))->isVisible());
     // The first exercise shows an empty statistics line and no frame.
     EXPECT_EQ(statistik().Letztes(), "");
-    EXPECT_FALSE(f->RahmenOben->isVisible());
+    EXPECT_EQ(rahmenfarbe(), Hintergrundfarbe);
 }
 
 TEST_F(LaufTest, StartWithoutQuantityWarns)
 {
     waehle(false, false, false);
-    f->StarteUebung();
+    knopf(QStringLiteral("Übung starten"))->click();
     ASSERT_EQ(box.Boxen.size(), 1u);
     EXPECT_EQ(box.Boxen[0].Text, QStringLiteral("Bitte wähle zunächst eine Übungsart aus!"));
     EXPECT_EQ(box.Boxen[0].Titel, QStringLiteral("Fehlende Auswahl"));
@@ -77,8 +78,8 @@ TEST_F(LaufTest, BlankAnswerIsNotJudged)
     tippe(QStringLiteral("   "));
     enter();
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
-    EXPECT_EQ(f->Edit1->text(), QString());
-    EXPECT_TRUE(f->Edit1->hasFocus());
+    EXPECT_EQ(eingabe()->text(), QString());
+    EXPECT_TRUE(eingabe()->hasFocus());
     EXPECT_EQ(f->Lauf().AufgabenGesamt(), 0);
 }
 
@@ -89,20 +90,21 @@ TEST_F(LaufTest, RightAnswerShowsPraiseAndEnterMovesOnAtOnce)
     richtigeAntwort();
     ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     EXPECT_EQ(erste->FBewertung, LsgRichtig);
-    EXPECT_TRUE(f->ImageSmileyPositiv->isVisible());
+    EXPECT_TRUE(bild(QStringLiteral("Richtig"))->isVisible());
     EXPECT_EQ(loesungsweg().Ausrichtung, TFormelAusrichtung::Mitte);
     EXPECT_EQ(loesungsweg().Letztes().rfind("\\color[RGB]{167,222,0}\\fontsize{26}{0}\\text{", 0), 0u);
-    EXPECT_FALSE(f->Edit1->isEnabled());
-    EXPECT_EQ(f->Edit1->text().toStdString(), richtig());
-    EXPECT_FALSE(f->PanelInputHelper->isVisible() || f->ImageCheck->isVisible());
-    EXPECT_TRUE(f->ImageNext->isVisible() && f->ImageShare->isVisible() && f->RahmenOben->isVisible());
+    EXPECT_FALSE(eingabe()->isEnabled());
+    EXPECT_EQ(eingabe()->text().toStdString(), richtig());
+    EXPECT_FALSE(eingabehilfen()->isVisible() || knopf(QStringLiteral("Kontrolle"))->isVisible());
+    EXPECT_TRUE(knopf(QStringLiteral("Nächste Aufgabe"))->isVisible()
+                && knopf(QStringLiteral("Prüfungsergebnis teilen"))->isVisible());
     EXPECT_EQ(rahmenfarbe(), (TRGB{0, 255, 0}));
     enter();
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
     EXPECT_NE(f->Lauf().AktuelleAufgabe(), erste);
     EXPECT_EQ(f->Lauf().AnzahlAufgaben(), 2);
-    EXPECT_FALSE(f->ImageSmileyPositiv->isVisible());
-    EXPECT_TRUE(f->ImageShare->isVisible());
+    EXPECT_FALSE(bild(QStringLiteral("Richtig"))->isVisible());
+    EXPECT_TRUE(knopf(QStringLiteral("Prüfungsergebnis teilen"))->isVisible());
 }
 
 TEST_F(LaufTest, AfterAWrongAnswerEnterWaits400Ms)
@@ -112,14 +114,14 @@ TEST_F(LaufTest, AfterAWrongAnswerEnterWaits400Ms)
     falscheAntwort();
     ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     EXPECT_NE(erste->FBewertung, LsgRichtig);
-    EXPECT_TRUE(f->ImageSmileyNegativ->isVisible());
+    EXPECT_TRUE(bild(QStringLiteral("Leider falsch"))->isVisible());
     EXPECT_EQ(loesungsweg().Ausrichtung, TFormelAusrichtung::Links);
     EXPECT_EQ(loesungsweg().Letztes(), erste->FLoesungsweg);
     enter();
-    klick(f->ImageNext);
+    klick(knopf(QStringLiteral("Nächste Aufgabe")));
     EXPECT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     uhr.advance(200);
-    f->NeueAufgabeCountdown->tick();
+    f->Sperre().tick();
     enter();
     EXPECT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     sperreAbwarten();
@@ -135,53 +137,56 @@ TEST_F(LaufTest, TipIsCountedOnceAndStaysLit)
         richtigeAntwort();
         enter();
     }
-    ASSERT_TRUE(f->ToggleTipp->isVisible());
-    EXPECT_FALSE(f->ToggleTipp->On());
-    klick(f->ToggleTipp);
+    QAbstractButton* tipp = knopf(QStringLiteral("Tipp"));
+    ASSERT_TRUE(tipp->isVisible());
+    EXPECT_FALSE(tipp->isChecked());
+    klick(tipp);
     EXPECT_EQ(f->Lauf().AnzahlTippsBenutzt(), 1);
-    EXPECT_TRUE(f->ToggleTipp->On());
-    EXPECT_FALSE(f->ToggleTipp->isEnabled());
-    EXPECT_EQ(f->ToggleTipp->Hint(), QStringLiteral("Tipp wurde benutzt"));
+    EXPECT_TRUE(tipp->isChecked());
+    EXPECT_FALSE(tipp->isEnabled());
+    EXPECT_EQ(tipp->toolTip(), QStringLiteral("Tipp wurde benutzt"));
     EXPECT_EQ(loesungsweg().Letztes(), f->Lauf().AktuelleAufgabe()->FTipp);
-    EXPECT_TRUE(f->ScrollBoxLoesungsweg->isVisible());
-    klick(f->ToggleTipp);
-    f->ToggleTippClick();
+    EXPECT_TRUE(formel(QStringLiteral("Lösungsweg"))->isVisible());
+    klick(tipp);
+    taste(Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(f->Lauf().AnzahlTippsBenutzt(), 1);
     falscheAntwort();
-    EXPECT_TRUE(f->ToggleTipp->isVisible() && f->ToggleTipp->On());
-    EXPECT_FALSE(f->ToggleTipp->isEnabled());
+    EXPECT_TRUE(tipp->isVisible() && tipp->isChecked());
+    EXPECT_FALSE(tipp->isEnabled());
     EXPECT_NE(statistik().Letztes().find("\\text{Tipps:}}\\quad1"), std::string::npos);
     // The next exercise offers its tip afresh.
     sperreAbwarten();
     enter();
-    EXPECT_FALSE(f->ToggleTipp->On());
-    EXPECT_EQ(f->ToggleTipp->isVisible(), !f->Lauf().AktuelleAufgabe()->FTipp.empty());
-    EXPECT_TRUE(f->ToggleTipp->isEnabled());
-    EXPECT_EQ(f->ToggleTipp->Hint(), QStringLiteral("Tipp\n(Strg+T)"));
+    EXPECT_FALSE(tipp->isChecked());
+    EXPECT_EQ(tipp->isVisible(), !f->Lauf().AktuelleAufgabe()->FTipp.empty());
+    EXPECT_TRUE(tipp->isEnabled());
+    EXPECT_EQ(tipp->toolTip(), QStringLiteral("Tipp\n(Strg+T)"));
 }
 
 TEST_F(LaufTest, HintsOfCheckAndNextSwitchOffAfterFirstUse)
 {
     const QString kontrolle = QStringLiteral("Kontrolle\n(Enter)");
     const QString naechste = QStringLiteral("Nächste Aufgabe\n(Enter)");
+    QAbstractButton* pruefen = knopf(QStringLiteral("Kontrolle"));
+    QAbstractButton* weiter = knopf(QStringLiteral("Nächste Aufgabe"));
     strgEnter();
-    EXPECT_EQ(f->ImageCheck->toolTip(), kontrolle);
+    EXPECT_EQ(pruefen->toolTip(), kontrolle);
     richtigeAntwort();
-    EXPECT_EQ(f->ImageCheck->toolTip(), QString());
-    EXPECT_EQ(f->ImageCheck->accessibleName(), QStringLiteral("Kontrolle"));
-    EXPECT_EQ(f->ImageCheck->accessibleDescription(), kontrolle);
+    EXPECT_EQ(pruefen->toolTip(), QString());
+    EXPECT_EQ(pruefen->accessibleName(), QStringLiteral("Kontrolle"));
+    EXPECT_EQ(pruefen->accessibleDescription(), kontrolle);
     enter();
-    EXPECT_EQ(f->ImageNext->toolTip(), naechste);
+    EXPECT_EQ(weiter->toolTip(), naechste);
     tippe(QString::fromStdString(richtig()));
-    klick(f->ImageCheck);
+    klick(pruefen);
     EXPECT_EQ(f->Lauf().Zustand(), Auswertungszustand);
-    klick(f->ImageNext);
+    klick(weiter);
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
-    EXPECT_EQ(f->ImageNext->toolTip(), QString());
-    klick(f->ImageBack);
+    EXPECT_EQ(weiter->toolTip(), QString());
+    klick(knopf(QStringLiteral("Einstellungen")));
     strgEnter();
-    EXPECT_EQ(f->ImageCheck->toolTip(), kontrolle);
-    EXPECT_EQ(f->ImageNext->toolTip(), naechste);
+    EXPECT_EQ(pruefen->toolTip(), kontrolle);
+    EXPECT_EQ(weiter->toolTip(), naechste);
 }
 
 TEST_F(LaufTest, BackButtonReturnsToOptionsAndKeepsToggles)
@@ -189,13 +194,15 @@ TEST_F(LaufTest, BackButtonReturnsToOptionsAndKeepsToggles)
     waehle(true, false, true, false, true, true);
     strgEnter();
     richtigeAntwort();
-    klick(f->ImageBack);
+    klick(knopf(QStringLiteral("Einstellungen")));
     EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
-    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
-    EXPECT_TRUE(f->ToggleW->On() && f->ToggleP->On() && f->ToggleUp->On() && f->ToggleUm->On());
-    EXPECT_FALSE(f->ToggleG->On() || f->ToggleDown->On());
-    EXPECT_FALSE(f->ImageBack->isVisible() || f->ImageShare->isVisible() || f->RahmenOben->isVisible());
-    EXPECT_TRUE(f->ImageLogo->isVisible() && f->ImageStart->isVisible());
+    EXPECT_TRUE(seite(QStringLiteral("Einstellungen")));
+    EXPECT_TRUE(an(Artnamen[0]) && an(Artnamen[2]) && an(Artnamen[4]) && an(Artnamen[5]));
+    EXPECT_FALSE(an(Artnamen[1]) || an(Artnamen[3]));
+    EXPECT_FALSE(knopf(QStringLiteral("Einstellungen"))->isVisible()
+                 || knopf(QStringLiteral("Prüfungsergebnis teilen"))->isVisible());
+    EXPECT_EQ(rahmenfarbe(), Hintergrundfarbe);
+    EXPECT_TRUE(bild(QStringLiteral("Quotaro"))->isVisible() && knopf(QStringLiteral("Übung starten"))->isVisible());
     // The run's counters stay until the next start clears them.
     EXPECT_EQ(f->Lauf().AufgabenGesamt(), 1);
     strgEnter();
@@ -228,7 +235,7 @@ TEST_F(LaufTest, KindRingFollowsTheOptionKey)
         std::set<TAufgabenartProzent> arten(ring.FList.begin(), ring.FList.begin() + ring.Count());
         EXPECT_EQ(ring.Count(), 3);
         EXPECT_EQ(arten, fall.Arten) << fall.Down << fall.Up << fall.Um;
-        klick(f->ImageBack);
+        klick(knopf(QStringLiteral("Einstellungen")));
     }
 }
 
@@ -236,10 +243,10 @@ TEST_F(LaufTest, StatisticsLineAndFrameFollowTheCounters)
 {
     strgEnter();
     while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
-        klick(f->ImageBack);
+        klick(knopf(QStringLiteral("Einstellungen")));
         strgEnter();
     }
-    klick(f->ToggleTipp);
+    klick(knopf(QStringLiteral("Tipp")));
     // Before the first judgement the tip changes nothing visible.
     EXPECT_EQ(statistik().Letztes(), "");
     richtigeAntwort();
@@ -255,7 +262,7 @@ TEST_F(LaufTest, StatisticsLineAndFrameFollowTheCounters)
     EXPECT_EQ(statistik().Letztes().find("Längste Serie"), std::string::npos);
     EXPECT_EQ(rahmenfarbe(), (TRGB{255, 229, 0}));
 
-    klick(f->ImageBack);
+    klick(knopf(QStringLiteral("Einstellungen")));
     strgEnter();
     richtigeAntwort();
     for (int i = 0; i < 7; ++i) {
@@ -291,22 +298,21 @@ TEST_F(LaufTest, ChangedCounterAbandonsTheRun)
     zaehlerVerfaelschen(40);
     richtigeAntwort();
     EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
-    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
+    EXPECT_TRUE(seite(QStringLiteral("Einstellungen")));
 }
 
 TEST_F(LaufTest, DestroyingTheWindowMidRunFreesEverything)
 {
     strgEnter();
-    f->ToggleImageZeit->SetOn(true);
-    f->ToggleImageZeitClick();
-    const QPointer<TCountdown> countdown = f->Countdown;
-    const QPointer<TCountdown> sperre = f->NeueAufgabeCountdown;
-    const QPointer<QLineEdit> eingabe = f->Edit1;
+    klick(knopf(QStringLiteral("Zeitlimit")));
+    const QPointer<TCountdown> countdown = &f->Zeitlimit();
+    const QPointer<TCountdown> sperre = &f->Sperre();
+    const QPointer<QLineEdit> zeile = eingabe();
     ASSERT_TRUE(countdown->IsRunning());
     f.reset();
     EXPECT_TRUE(countdown.isNull());
     EXPECT_TRUE(sperre.isNull());
-    EXPECT_TRUE(eingabe.isNull());
+    EXPECT_TRUE(zeile.isNull());
     // The span runs out after the end: no timer is left to judge anything.
     uhr.advance(60000);
     QTest::qWait(100);

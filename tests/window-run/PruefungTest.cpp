@@ -35,7 +35,7 @@ QStringList zeilen(const QString& text) { return text.split(QStringLiteral("\r\n
 TEST_F(PruefungTest, ExamModeFreezesTheSettingsAndRefusesToClose)
 {
     strgEnter();
-    rechtsklickMenue(f->ImageExit);
+    rechtsklick(knopf(QStringLiteral("Programm beenden")));
     ASSERT_EQ(box.Boxen.size(), 1u);
     EXPECT_EQ(box.Boxen[0].Text, FrageText);
     EXPECT_EQ(box.Boxen[0].Titel, QStringLiteral("Prüfungsmodus"));
@@ -44,46 +44,47 @@ TEST_F(PruefungTest, ExamModeFreezesTheSettingsAndRefusesToClose)
     ASSERT_TRUE(f->Lauf().Pruefungsmodus());
     // The fresh run's first exercise is what the window shows.
     EXPECT_EQ(ansichten[TFormelRolle::Aufgabenstellung].Gezeigt.back(), f->Lauf().Aufgabenstellung());
-    EXPECT_FALSE(f->ImageExit->isVisible() || f->ImageBack->isVisible());
-    EXPECT_TRUE(f->ImageExam->isVisible() && f->ImageLogo->isVisible());
-    EXPECT_FALSE(f->ImageExam->isEnabled());
-    EXPECT_TRUE(f->ImageExam->toolTip().startsWith(QStringLiteral("Der Prüfungsmodus läuft.")));
-    EXPECT_FALSE(f->ToggleImageZeit->isEnabled());
-    EXPECT_FALSE(f->TabOptions->isEnabled());
-    EXPECT_TRUE(f->Edit1->hasFocus());
+    EXPECT_FALSE(knopf(QStringLiteral("Programm beenden"))->isVisible()
+                 || knopf(QStringLiteral("Einstellungen"))->isVisible());
+    EXPECT_TRUE(bild(QStringLiteral("Prüfungsmodus"))->isVisible() && bild(QStringLiteral("Quotaro"))->isVisible());
+    EXPECT_TRUE(
+        bild(QStringLiteral("Prüfungsmodus"))->toolTip().startsWith(QStringLiteral("Der Prüfungsmodus läuft.")));
+    EXPECT_FALSE(knopf(QStringLiteral("Zeitlimit"))->isEnabled());
+    EXPECT_FALSE(Seite(f.get(), QStringLiteral("Einstellungen"))->isEnabled());
+    EXPECT_TRUE(eingabe()->hasFocus());
 
     EXPECT_FALSE(schliessenAngenommen(f.get()));
     EXPECT_FALSE(f->close());
     EXPECT_TRUE(f->isVisible());
-    klick(f->ToggleImageZeit);
+    klick(knopf(QStringLiteral("Zeitlimit")));
     EXPECT_FALSE(f->Lauf().ZeitlimitAktiv());
 
     // No way back, no tips; a new run from the frozen options still starts.
-    f->ImageBackClick();
+    taste(Qt::Key_Escape);
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
     richtigeAntwort();
     enter();
-    EXPECT_FALSE(f->ToggleTipp->isVisible());
-    EXPECT_FALSE(f->ToggleTipp->isEnabled());
-    rechtsklickMenue(f->ImageExit);
-    rechtsklickMenue(f->ImageExam);
+    EXPECT_FALSE(knopf(QStringLiteral("Tipp"))->isVisible());
+    EXPECT_FALSE(knopf(QStringLiteral("Tipp"))->isEnabled());
+    rechtsklick(knopf(QStringLiteral("Programm beenden")));
+    rechtsklick(bild(QStringLiteral("Prüfungsmodus")));
     EXPECT_EQ(box.Boxen.size(), 1u);
 }
 
 TEST_F(PruefungTest, AnswerNoLeavesExamModeOff)
 {
     box.Antwort = TBoxAntwort::Nein;
-    rechtsklickMenue(f->ImageExit);
+    rechtsklick(knopf(QStringLiteral("Programm beenden")));
     EXPECT_EQ(box.Boxen.size(), 1u);
     EXPECT_FALSE(f->Lauf().Pruefungsmodus());
-    EXPECT_TRUE(f->ImageExit->isVisible());
+    EXPECT_TRUE(knopf(QStringLiteral("Programm beenden"))->isVisible());
     EXPECT_TRUE(schliessenAngenommen(f.get()));
 }
 
 TEST_F(PruefungTest, ExamModeNeedsAQuantity)
 {
     waehle(false, false, false);
-    rechtsklickMenue(f->ImageExit);
+    rechtsklick(knopf(QStringLiteral("Programm beenden")));
     ASSERT_EQ(box.Boxen.size(), 1u);
     EXPECT_EQ(box.Boxen[0].Text,
               QStringLiteral("Bitte wähle zunächst eine Übungsart,\rbevor du den Prüfungsmodus startest!"));
@@ -93,13 +94,13 @@ TEST_F(PruefungTest, ExamModeNeedsAQuantity)
 
 TEST_F(PruefungTest, ExamModeOnTheOptionsPageKeepsItDisabledOnReturn)
 {
-    rechtsklickMenue(f->ImageExit);
+    rechtsklick(knopf(QStringLiteral("Programm beenden")));
     ASSERT_TRUE(f->Lauf().Pruefungsmodus());
-    EXPECT_FALSE(f->TabOptions->isEnabled());
+    EXPECT_FALSE(Seite(f.get(), QStringLiteral("Einstellungen"))->isEnabled());
     strgEnter();
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
-    EXPECT_FALSE(f->ImageBack->isVisible());
-    EXPECT_TRUE(f->ImageLogo->isVisible());
+    EXPECT_FALSE(knopf(QStringLiteral("Einstellungen"))->isVisible());
+    EXPECT_TRUE(bild(QStringLiteral("Quotaro"))->isVisible());
 }
 
 // Entering exam mode during a run starts it afresh: the window shows the new
@@ -107,28 +108,29 @@ TEST_F(PruefungTest, ExamModeOnTheOptionsPageKeepsItDisabledOnReturn)
 TEST_F(PruefungTest, EnteringExamModeShowsAFreshRun)
 {
     for (bool benutzt : {true, false}) {
-        auto fenster = std::make_unique<TForm1>([](TTexScrollBox*, TFormelRolle) -> std::unique_ptr<TFormelAnsicht> {
-            static TAufzeichnung leer;
-            return std::make_unique<TAufzeichnendeAnsicht>(leer);
-        });
+        auto fenster =
+            std::make_unique<TTrainerfenster>([](TTexScrollBox*, TFormelRolle) -> std::unique_ptr<TFormelAnsicht> {
+                static TAufzeichnung leer;
+                return std::make_unique<TAufzeichnendeAnsicht>(leer);
+            });
         std::swap(fenster, f);
-        f->show();
+        zeige();
         strgEnter();
         while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
             richtigeAntwort();
             enter();
         }
         if (benutzt)
-            klick(f->ToggleTipp);
-        rechtsklickMenue(f->ImageExit);
+            klick(knopf(QStringLiteral("Tipp")));
+        rechtsklick(knopf(QStringLiteral("Programm beenden")));
         ASSERT_TRUE(f->Lauf().Pruefungsmodus());
         EXPECT_EQ(f->Lauf().AufgabenGesamt(), 0);
         EXPECT_EQ(f->Lauf().AnzahlTippsBenutzt(), 0);
-        EXPECT_FALSE(f->ToggleTipp->isVisible());
-        EXPECT_FALSE(f->ToggleTipp->isEnabled());
-        EXPECT_TRUE(f->Edit1->isEnabled() && f->Edit1->text().isEmpty());
+        EXPECT_FALSE(knopf(QStringLiteral("Tipp"))->isVisible());
+        EXPECT_FALSE(knopf(QStringLiteral("Tipp"))->isEnabled());
+        EXPECT_TRUE(eingabe()->isEnabled() && eingabe()->text().isEmpty());
         // Nothing of the practice run is left to share.
-        EXPECT_FALSE(f->ImageShare->isVisible());
+        EXPECT_FALSE(knopf(QStringLiteral("Prüfungsergebnis teilen"))->isVisible());
         f.reset();
         std::swap(fenster, f);
     }
@@ -148,8 +150,8 @@ TEST_F(PruefungTest, SharedResultWithWAndDownAtFiveOfEight)
         sperreAbwarten();
         enter();
     }
-    klick(f->ImageBack);
-    EXPECT_FALSE(f->ImageShare->isVisible());
+    klick(knopf(QStringLiteral("Einstellungen")));
+    EXPECT_FALSE(knopf(QStringLiteral("Prüfungsergebnis teilen"))->isVisible());
     strgEnter();
     // The last judged answer of the run sets the end time.
     for (int i = 0; i < 8; ++i) {
@@ -165,7 +167,7 @@ TEST_F(PruefungTest, SharedResultWithWAndDownAtFiveOfEight)
     }
     const QDateTime ende = f->Lauf().EndZeit();
     uhr.advance(60000);
-    klick(f->ImageShare);
+    klick(knopf(QStringLiteral("Prüfungsergebnis teilen")));
     ASSERT_EQ(ablage.Texte.size(), 1u);
     const QStringList z = zeilen(ablage.Texte[0]);
     ASSERT_EQ(z.size(), 6);
@@ -198,7 +200,7 @@ TEST_F(PruefungTest, EndTimeAcrossMidnightCarriesItsDate)
     strgEnter();
     uhr.advance(20 * 60 * 1000);
     richtigeAntwort();
-    klick(f->ImageShare);
+    klick(knopf(QStringLiteral("Prüfungsergebnis teilen")));
     ASSERT_EQ(ablage.Texte.size(), 1u);
     EXPECT_EQ(zeilen(ablage.Texte[0])[3], QStringLiteral("$start=2026-05-04@23:50:00$end=2026-05-05@00:10:00"));
     EXPECT_EQ(zeilen(ablage.Texte[0])[4], QStringLiteral("$correct=1$total=1$perc=100%"));
@@ -206,10 +208,10 @@ TEST_F(PruefungTest, EndTimeAcrossMidnightCarriesItsDate)
 
 TEST_F(PruefungTest, TimeLimitOnBeforeTheRunIsShared)
 {
-    klick(f->ToggleImageZeit);
+    klick(knopf(QStringLiteral("Zeitlimit")));
     strgEnter();
     richtigeAntwort();
-    klick(f->ImageShare);
+    klick(knopf(QStringLiteral("Prüfungsergebnis teilen")));
     ASSERT_EQ(ablage.Texte.size(), 1u);
     EXPECT_EQ(zeilen(ablage.Texte[0])[2], QStringLiteral("$options=W$timelimit=30s"));
 }
@@ -218,11 +220,11 @@ TEST_F(PruefungTest, ChangeOfTheTimeLimitDuringTheRunIsRefused)
 {
     strgEnter();
     richtigeAntwort();
-    klick(f->ToggleImageZeit);
+    klick(knopf(QStringLiteral("Zeitlimit")));
     enter();
-    klick(f->ToggleImageZeit);
+    klick(knopf(QStringLiteral("Zeitlimit")));
     richtigeAntwort();
-    klick(f->ImageShare);
+    klick(knopf(QStringLiteral("Prüfungsergebnis teilen")));
     EXPECT_TRUE(ablage.Texte.empty());
     ASSERT_EQ(box.Boxen.size(), 1u);
     EXPECT_EQ(box.Boxen[0].Text,
@@ -231,10 +233,10 @@ TEST_F(PruefungTest, ChangeOfTheTimeLimitDuringTheRunIsRefused)
     EXPECT_EQ(box.Boxen[0].Titel, QStringLiteral("Ungültige Prüfung"));
     EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Fehler);
     // A new run shares again.
-    klick(f->ImageBack);
+    klick(knopf(QStringLiteral("Einstellungen")));
     strgEnter();
     richtigeAntwort();
-    klick(f->ImageShare);
+    klick(knopf(QStringLiteral("Prüfungsergebnis teilen")));
     EXPECT_EQ(ablage.Texte.size(), 1u);
 }
 
@@ -245,13 +247,13 @@ TEST_F(PruefungTest, TipAnywhereInTheRunIsRefused)
         richtigeAntwort();
         enter();
     }
-    klick(f->ToggleTipp);
+    klick(knopf(QStringLiteral("Tipp")));
     richtigeAntwort();
     for (int i = 0; i < 3; ++i) {
         enter();
         richtigeAntwort();
     }
-    klick(f->ImageShare);
+    klick(knopf(QStringLiteral("Prüfungsergebnis teilen")));
     EXPECT_TRUE(ablage.Texte.empty());
     ASSERT_EQ(box.Boxen.size(), 1u);
     EXPECT_EQ(box.Boxen[0].Text,
@@ -265,7 +267,7 @@ TEST_F(PruefungTest, ChangedCounterIsNotShared)
     strgEnter();
     falscheAntwort();
     zaehlerVerfaelschen(1);
-    klick(f->ImageShare);
+    klick(knopf(QStringLiteral("Prüfungsergebnis teilen")));
     EXPECT_TRUE(ablage.Texte.empty());
     EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
 }

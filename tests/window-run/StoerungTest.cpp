@@ -2,12 +2,10 @@
 
 #include "Anwendung.h"
 #include "Errors.h"
-#include "Fortschrittsseite.h"
 #include "TexFormelAnsicht.h"
 #include "Verlauf.h"
 
 #include <QFile>
-#include <QPushButton>
 
 #include <functional>
 #include <optional>
@@ -73,21 +71,16 @@ protected:
 
     void mitWerfendenAnsichten()
     {
-        f = std::make_unique<TForm1>([this](TTexScrollBox*, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
-            return std::make_unique<TWerfendeAnsicht>(ansichten[r], fehler[r]);
-        });
-        zeigeFenster();
+        f = std::make_unique<TTrainerfenster>(
+            [this](TTexScrollBox*, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
+                return std::make_unique<TWerfendeAnsicht>(ansichten[r], fehler[r]);
+            });
+        zeige();
     }
     void mitEchtenAnsichten()
     {
-        f = std::make_unique<TForm1>(TexFormelAnsichten());
-        zeigeFenster();
-    }
-    void zeigeFenster()
-    {
-        f->show();
-        QApplication::setActiveWindow(f.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        f = std::make_unique<TTrainerfenster>(TexFormelAnsichten());
+        zeige();
     }
     void speichereFehler(const TProzentVorgabe& Vorgabe, const std::string& Aufgabenstellung)
     {
@@ -131,7 +124,7 @@ TEST_F(StoerungTest, AViewThatThrowsIsToldOnceAndTheTrainerGoesOn)
         EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Warnung);
 
         taste(Qt::Key_Escape);
-        EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
+        EXPECT_TRUE(seite(QStringLiteral("Einstellungen")));
         strgEnter();
         QCoreApplication::processEvents();
         EXPECT_EQ(box.Boxen.size(), 1u);
@@ -139,7 +132,7 @@ TEST_F(StoerungTest, AViewThatThrowsIsToldOnceAndTheTrainerGoesOn)
         fehler[rolle].reset();
         taste(Qt::Key_Escape);
         strgEnter();
-        ASSERT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
+        ASSERT_TRUE(seite(QStringLiteral("Übung")));
         richtigeAntwort();
         EXPECT_EQ(f->Lauf().AufgabenRichtig(), 1);
         EXPECT_NE(statistik().Letztes(), "");
@@ -207,8 +200,8 @@ TEST_F(StoerungTest, StoredProblemsThatCannotBeTypesetAreLeftOutAndTold)
         speichereFehler({aaFindeW0, 1, 4, faktor++, "kg", 1}, text);
     speichereFehler({aaFindeG1u, 5, 4, 12, "kg", 2}, "\\text{Wie damals}");
     const QByteArray vorher = verlaufsdatei();
-    klick(f->KnopfFortschritt);
-    QPushButton* ueben = f->TabFortschritt->KnopfFehlerUeben;
+    klick(knopf(QStringLiteral("Fortschritt")));
+    QAbstractButton* ueben = knopf(QStringLiteral("Fehler üben"));
     ASSERT_EQ(ueben->text(), QStringLiteral("Fehler üben (4)"));
 
     klick(ueben);
@@ -217,12 +210,12 @@ TEST_F(StoerungTest, StoredProblemsThatCannotBeTypesetAreLeftOutAndTold)
               QStringLiteral("3 Aufgaben aus dem Lernverlauf lassen sich nicht mehr stellen und werden übersprungen."));
     EXPECT_EQ(box.Boxen[0].Titel, QStringLiteral("Fehler üben"));
     EXPECT_EQ(verlaufsdatei(), vorher);
-    ASSERT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
+    ASSERT_TRUE(seite(QStringLiteral("Übung")));
     EXPECT_EQ(f->Lauf().Aufgabenstellung(), "\\text{Wie damals}");
-    EXPECT_EQ(f->ScrollBoxAufgabenstellung->Vorlesetext(), QStringLiteral("Wie damals"));
+    EXPECT_EQ(formel(QStringLiteral("Aufgabe"))->Vorlesetext(), QStringLiteral("Wie damals"));
     richtigeAntwort();
     enter();
-    ASSERT_EQ(f->PageControl1->currentWidget(), f->TabFortschritt);
+    ASSERT_TRUE(seite(QStringLiteral("Fortschritt")));
     EXPECT_EQ(ueben->text(), QStringLiteral("Fehler üben (3)"));
 
     klick(ueben);
@@ -230,7 +223,7 @@ TEST_F(StoerungTest, StoredProblemsThatCannotBeTypesetAreLeftOutAndTold)
     EXPECT_EQ(box.Boxen[1].Text,
               QStringLiteral("Die falsch beantworteten Aufgaben lassen sich nicht noch einmal stellen:\rihre Zahlen im "
                              "Lernverlauf passen zu keiner Aufgabe von Quotaro."));
-    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabFortschritt);
+    EXPECT_TRUE(seite(QStringLiteral("Fortschritt")));
     EXPECT_TRUE(f->isVisible());
 }
 

@@ -1,12 +1,11 @@
 #include "FensterFixture.h"
 
-#include "Fortschrittsseite.h"
+#include "Diagramme.h"
 #include "Verlauf.h"
 
 #include <QAccessible>
 #include <QFile>
 #include <QMenu>
-#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -48,7 +47,7 @@ protected:
     }
     QAction* zeitlimitEintrag(const QString& Text) const
     {
-        for (QAction* a : f->MenueZeitlimit->actions())
+        for (QAction* a : zeitlimitMenue()->actions())
             if (a->text() == Text)
                 return a;
         return nullptr;
@@ -68,14 +67,14 @@ TEST_F(VerlaufFenster, EveryJudgedAnswerIsStored)
         richtigeAntwort();
         enter();
     }
-    klick(f->ToggleTipp);
+    klick(knopf(QStringLiteral("Tipp")));
     uhr.advance(3000);
     falscheAntwort();
     // The time runs out with an empty line.
     weiter();
-    klick(f->ToggleImageZeit);
+    klick(knopf(QStringLiteral("Zeitlimit")));
     uhr.advance(30000);
-    f->Countdown->tick();
+    f->Zeitlimit().tick();
 
     const std::vector<TAntwort> v = gespeichert();
     ASSERT_GE(v.size(), 3u);
@@ -116,11 +115,11 @@ TEST_F(VerlaufFenster, ADamagedHistoryIsToldOnceAndTheTrainerGoesOnWithoutIt)
         richtigeAntwort();
     }
     EXPECT_EQ(f->Lauf().AufgabenRichtig(), 4);
-    klick(f->ImageBack);
-    klick(f->KnopfFortschritt);
-    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabFortschritt);
-    EXPECT_EQ(f->TabFortschritt->Hinweis->text(), QStringLiteral("Der Lernverlauf ist nicht verfügbar."));
-    EXPECT_FALSE(f->TabFortschritt->KnopfFehlerUeben->isEnabled());
+    klick(knopf(QStringLiteral("Einstellungen")));
+    klick(knopf(QStringLiteral("Fortschritt")));
+    EXPECT_TRUE(seite(QStringLiteral("Fortschritt")));
+    EXPECT_TRUE(ZeigtText(f.get(), QStringLiteral("Der Lernverlauf ist nicht verfügbar.")));
+    EXPECT_FALSE(knopf(QStringLiteral("Fehler üben"))->isEnabled());
     EXPECT_EQ(box.Boxen.size(), 1u);
     QFile datei(datenordner.Verlaufsdatei());
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
@@ -243,30 +242,31 @@ TEST_F(VerlaufFenster, TheProgressPageShowsTheFiguresAndReadsAsTables)
             ASSERT_TRUE(v.Speichere(a));
         }
     }
-    klick(f->KnopfFortschritt);
-    const TFortschrittsseite* seite = f->TabFortschritt;
-    ASSERT_EQ(f->PageControl1->currentWidget(), seite);
-    EXPECT_EQ(seite->Balken->Zelle(aaFindeG1, 0), QStringLiteral("Grundwert, über 100 %"));
-    EXPECT_EQ(seite->Balken->Zelle(aaFindeG1, 1), QStringLiteral("20"));
-    EXPECT_EQ(seite->Balken->Zelle(aaFindeG1, 2), QStringLiteral("15"));
-    EXPECT_EQ(seite->Balken->Zelle(aaFindeG1, 3), QStringLiteral("75 %"));
-    EXPECT_EQ(seite->Balken->Zelle(aaFindeW0, 3), QStringLiteral("keine"));
+    klick(knopf(QStringLiteral("Fortschritt")));
+    ASSERT_TRUE(seite(QStringLiteral("Fortschritt")));
+    auto* balken = Steuerelement<TBalkendiagramm>(f.get(), QStringLiteral("Richtige Antworten je Aufgabenart"));
+    auto* linie = Steuerelement<TQuotenlinie>(f.get(), QStringLiteral("Quote je Tag"));
+    EXPECT_EQ(balken->Zelle(aaFindeG1, 0), QStringLiteral("Grundwert, über 100 %"));
+    EXPECT_EQ(balken->Zelle(aaFindeG1, 1), QStringLiteral("20"));
+    EXPECT_EQ(balken->Zelle(aaFindeG1, 2), QStringLiteral("15"));
+    EXPECT_EQ(balken->Zelle(aaFindeG1, 3), QStringLiteral("75 %"));
+    EXPECT_EQ(balken->Zelle(aaFindeW0, 3), QStringLiteral("keine"));
     // Today, 1 January 2026, was the ninth answer of each three days.
-    const int heute = seite->Linie->Zeilenzahl() - 1;
-    EXPECT_EQ(seite->Linie->Zelle(heute, 0), QStringLiteral("Donnerstag, 01.01.2026"));
-    EXPECT_EQ(seite->Linie->Zelle(heute, 1), QStringLiteral("9"));
-    EXPECT_EQ(seite->Linie->Zelle(heute, 2), QStringLiteral("5"));
-    EXPECT_EQ(seite->Linie->Zelle(heute, 3), QStringLiteral("56 %"));
-    EXPECT_EQ(seite->KnopfFehlerUeben->text(), QStringLiteral("Fehler üben (10)"));
-    EXPECT_EQ(seite->Hinweis->text(),
-              QStringLiteral("10 falsch beantwortete Aufgaben warten darauf, berichtigt zu werden."));
+    const int heute = linie->Zeilenzahl() - 1;
+    EXPECT_EQ(linie->Zelle(heute, 0), QStringLiteral("Donnerstag, 01.01.2026"));
+    EXPECT_EQ(linie->Zelle(heute, 1), QStringLiteral("9"));
+    EXPECT_EQ(linie->Zelle(heute, 2), QStringLiteral("5"));
+    EXPECT_EQ(linie->Zelle(heute, 3), QStringLiteral("56 %"));
+    EXPECT_EQ(knopf(QStringLiteral("Fehler üben"))->text(), QStringLiteral("Fehler üben (10)"));
+    EXPECT_TRUE(
+        ZeigtText(f.get(), QStringLiteral("10 falsch beantwortete Aufgaben warten darauf, berichtigt zu werden.")));
 
     // A screen reader finds both charts as tables with named columns.
-    QAccessibleInterface* balken = QAccessible::queryAccessibleInterface(seite->Balken);
-    ASSERT_NE(balken, nullptr);
-    EXPECT_EQ(balken->role(), QAccessible::Table);
-    EXPECT_EQ(balken->text(QAccessible::Name), QStringLiteral("Richtige Antworten je Aufgabenart"));
-    QAccessibleTableInterface* tabelle = balken->tableInterface();
+    QAccessibleInterface* balkenZugang = QAccessible::queryAccessibleInterface(balken);
+    ASSERT_NE(balkenZugang, nullptr);
+    EXPECT_EQ(balkenZugang->role(), QAccessible::Table);
+    EXPECT_EQ(balkenZugang->text(QAccessible::Name), QStringLiteral("Richtige Antworten je Aufgabenart"));
+    QAccessibleTableInterface* tabelle = balkenZugang->tableInterface();
     ASSERT_NE(tabelle, nullptr);
     EXPECT_EQ(tabelle->rowCount(), 18);
     EXPECT_EQ(tabelle->columnCount(), 4);
@@ -275,8 +275,8 @@ TEST_F(VerlaufFenster, TheProgressPageShowsTheFiguresAndReadsAsTables)
     ASSERT_NE(zelle, nullptr);
     EXPECT_EQ(zelle->text(QAccessible::Name), QStringLiteral("75 %"));
     EXPECT_EQ(zelle->role(), QAccessible::Cell);
-    EXPECT_EQ(zelle->parent(), balken);
-    EXPECT_EQ(balken->indexOfChild(zelle), 4 + aaFindeG1 * 4 + 3);
+    EXPECT_EQ(zelle->parent(), balkenZugang);
+    EXPECT_EQ(balkenZugang->indexOfChild(zelle), 4 + aaFindeG1 * 4 + 3);
     QAccessibleTableCellInterface* z = zelle->tableCellInterface();
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->rowIndex(), aaFindeG1);
@@ -284,21 +284,22 @@ TEST_F(VerlaufFenster, TheProgressPageShowsTheFiguresAndReadsAsTables)
     EXPECT_EQ(z->columnHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Anteil richtig"));
     ASSERT_EQ(z->rowHeaderCells().size(), 1);
     EXPECT_EQ(z->rowHeaderCells()[0]->text(QAccessible::Name), QStringLiteral("Grundwert, über 100 %"));
-    EXPECT_EQ(balken->childCount(), 4 * 19);
-    EXPECT_EQ(balken->child(4)->text(QAccessible::Name), QStringLiteral("Prozentwert, unter 100 %"));
+    EXPECT_EQ(balkenZugang->childCount(), 4 * 19);
+    EXPECT_EQ(balkenZugang->child(4)->text(QAccessible::Name), QStringLiteral("Prozentwert, unter 100 %"));
     EXPECT_EQ(tabelle->cellAt(18, 0), nullptr);
     // The cell lies on its bar.
-    EXPECT_TRUE(zelle->rect().intersects(QRect(seite->Balken->mapToGlobal(QPoint(0, 0)), seite->Balken->size())));
-    EXPECT_EQ(balken->childAt(zelle->rect().center().x(), zelle->rect().center().y()), tabelle->cellAt(aaFindeG1, 0));
+    EXPECT_TRUE(zelle->rect().intersects(QRect(balken->mapToGlobal(QPoint(0, 0)), balken->size())));
+    EXPECT_EQ(balkenZugang->childAt(zelle->rect().center().x(), zelle->rect().center().y()),
+              tabelle->cellAt(aaFindeG1, 0));
 
-    QAccessibleInterface* linie = QAccessible::queryAccessibleInterface(seite->Linie);
-    ASSERT_NE(linie, nullptr);
-    ASSERT_NE(linie->tableInterface(), nullptr);
-    EXPECT_EQ(linie->tableInterface()->rowCount(), 28);
-    EXPECT_EQ(linie->tableInterface()->cellAt(heute, 3)->text(QAccessible::Name), QStringLiteral("56 %"));
+    QAccessibleInterface* linienZugang = QAccessible::queryAccessibleInterface(linie);
+    ASSERT_NE(linienZugang, nullptr);
+    ASSERT_NE(linienZugang->tableInterface(), nullptr);
+    EXPECT_EQ(linienZugang->tableInterface()->rowCount(), 28);
+    EXPECT_EQ(linienZugang->tableInterface()->cellAt(heute, 3)->text(QAccessible::Name), QStringLiteral("56 %"));
 
-    klick(seite->KnopfZurueck);
-    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabOptions);
+    klick(KnopfMitText(f.get(), QStringLiteral("Zurück")));
+    EXPECT_TRUE(seite(QStringLiteral("Einstellungen")));
 }
 
 TEST_F(VerlaufFenster, PractisingMistakesPosesThemAgainUntilEachIsRight)
@@ -317,35 +318,35 @@ TEST_F(VerlaufFenster, PractisingMistakesPosesThemAgainUntilEachIsRight)
             weiter();
         }
     }
-    klick(f->ImageBack);
-    klick(f->KnopfFortschritt);
-    QPushButton* ueben = f->TabFortschritt->KnopfFehlerUeben;
+    klick(knopf(QStringLiteral("Einstellungen")));
+    klick(knopf(QStringLiteral("Fortschritt")));
+    QAbstractButton* ueben = knopf(QStringLiteral("Fehler üben"));
     ASSERT_TRUE(ueben->isEnabled());
     EXPECT_EQ(ueben->text(), QStringLiteral("Fehler üben (3)"));
 
     klick(ueben);
-    ASSERT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
+    ASSERT_TRUE(seite(QStringLiteral("Übung")));
     ASSERT_TRUE(f->Lauf().Fehleruebung());
-    EXPECT_TRUE(f->Edit1->hasFocus());
+    EXPECT_TRUE(eingabe()->hasFocus());
     // Oldest first; the first one answered wrong again comes back last.
     EXPECT_EQ(gestellt(), falsch[0]);
     falscheAntwort();
-    EXPECT_FALSE(f->ImageShare->isVisible());
+    EXPECT_FALSE(knopf(QStringLiteral("Prüfungsergebnis teilen"))->isVisible());
     weiter();
     for (std::size_t i : {1, 2, 0}) {
-        ASSERT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
+        ASSERT_TRUE(seite(QStringLiteral("Übung")));
         EXPECT_EQ(gestellt(), falsch[i]);
         richtigeAntwort();
-        EXPECT_FALSE(f->ImageShare->isVisible());
+        EXPECT_FALSE(knopf(QStringLiteral("Prüfungsergebnis teilen"))->isVisible());
         enter();
     }
     // All answered right: back on the progress page, nothing left.
     EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
     EXPECT_FALSE(f->Lauf().Fehleruebung());
-    ASSERT_EQ(f->PageControl1->currentWidget(), f->TabFortschritt);
+    ASSERT_TRUE(seite(QStringLiteral("Fortschritt")));
     EXPECT_FALSE(ueben->isEnabled());
-    EXPECT_EQ(f->TabFortschritt->Hinweis->text(),
-              QStringLiteral("Keine offenen Fehler: jede falsch beantwortete Aufgabe ist berichtigt."));
+    EXPECT_TRUE(
+        ZeigtText(f.get(), QStringLiteral("Keine offenen Fehler: jede falsch beantwortete Aufgabe ist berichtigt.")));
     const std::vector<TAntwort> v = gespeichert();
     ASSERT_EQ(v.size(), 9u);
     for (std::size_t i = 0; i < v.size(); ++i)
@@ -355,11 +356,12 @@ TEST_F(VerlaufFenster, PractisingMistakesPosesThemAgainUntilEachIsRight)
 
 TEST_F(VerlaufFenster, TheStopwatchMenuSetsTheLimitThatTheResultCarries)
 {
-    rechtsklickMenue(f->ToggleImageZeit);
-    ASSERT_TRUE(f->MenueZeitlimit->isVisible());
+    QAbstractButton* zeit = knopf(QStringLiteral("Zeitlimit"));
+    rechtsklick(zeit);
+    ASSERT_TRUE(zeitlimitMenue()->isVisible());
     // No limit, then 10 to 120 s in steps of 5.
     int eintraege = 0;
-    for (QAction* a : f->MenueZeitlimit->actions())
+    for (QAction* a : zeitlimitMenue()->actions())
         eintraege += a->isCheckable() ? 1 : 0;
     EXPECT_EQ(eintraege, 24);
     ASSERT_NE(zeitlimitEintrag(QStringLiteral("keine Zeitbeschränkung")), nullptr);
@@ -369,25 +371,25 @@ TEST_F(VerlaufFenster, TheStopwatchMenuSetsTheLimitThatTheResultCarries)
     QAction* fuenfundvierzig = zeitlimitEintrag(QStringLiteral("45 s pro Aufgabe"));
     ASSERT_NE(fuenfundvierzig, nullptr);
     fuenfundvierzig->trigger();
-    f->MenueZeitlimit->hide();
-    EXPECT_TRUE(f->ToggleImageZeit->On());
+    zeitlimitMenue()->hide();
+    EXPECT_TRUE(zeit->isChecked());
     EXPECT_TRUE(f->Lauf().ZeitlimitAktiv());
-    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("45 s pro Aufgabe\n(Strg+L)"));
-    rechtsklickMenue(f->ToggleImageZeit);
+    EXPECT_EQ(zeit->toolTip(), QStringLiteral("45 s pro Aufgabe\n(Strg+L)"));
+    rechtsklick(zeit);
     EXPECT_TRUE(fuenfundvierzig->isChecked());
-    f->MenueZeitlimit->hide();
+    zeitlimitMenue()->hide();
 
     strgEnter();
     // The bar runs 45 s: at 44 s the answer is still open.
     uhr.advance(44000);
-    f->Countdown->tick();
+    f->Zeitlimit().tick();
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
     uhr.advance(1000);
-    f->Countdown->tick();
+    f->Zeitlimit().tick();
     EXPECT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     weiter();
     richtigeAntwort();
-    klick(f->ImageShare);
+    klick(knopf(QStringLiteral("Prüfungsergebnis teilen")));
     ASSERT_EQ(ablage.Texte.size(), 1u);
     const QStringList zeilen = ablage.Texte[0].split(QStringLiteral("\r\n"));
     ASSERT_EQ(zeilen.size(), 6);
@@ -395,17 +397,17 @@ TEST_F(VerlaufFenster, TheStopwatchMenuSetsTheLimitThatTheResultCarries)
 
     // Another span during the run is a change of the stopwatch; "no limit" switches it off.
     enter();
-    rechtsklickMenue(f->ToggleImageZeit);
+    rechtsklick(zeit);
     zeitlimitEintrag(QStringLiteral("20 s pro Aufgabe"))->trigger();
     EXPECT_EQ(f->Lauf().SekundenProAufgabe(), 20);
-    EXPECT_TRUE(f->Countdown->IsRunning());
+    EXPECT_TRUE(f->Zeitlimit().IsRunning());
     zeitlimitEintrag(QStringLiteral("keine Zeitbeschränkung"))->trigger();
-    f->MenueZeitlimit->hide();
-    EXPECT_FALSE(f->ToggleImageZeit->On());
-    EXPECT_FALSE(f->Countdown->IsRunning());
-    EXPECT_EQ(f->ToggleImageZeit->Hint(), QStringLiteral("keine Zeitbeschränkung\n(Strg+L)"));
+    zeitlimitMenue()->hide();
+    EXPECT_FALSE(zeit->isChecked());
+    EXPECT_FALSE(f->Zeitlimit().IsRunning());
+    EXPECT_EQ(zeit->toolTip(), QStringLiteral("keine Zeitbeschränkung\n(Strg+L)"));
     richtigeAntwort();
-    klick(f->ImageShare);
+    klick(knopf(QStringLiteral("Prüfungsergebnis teilen")));
     EXPECT_EQ(ablage.Texte.size(), 1u);
     EXPECT_EQ(box.Boxen.back().Titel, QStringLiteral("Ungültige Prüfung"));
 }
@@ -414,11 +416,11 @@ TEST_F(VerlaufFenster, InExamModeNoMistakesArePractised)
 {
     speichereFehler({aaFindeW0, 1, 4, 3, "Äpfel", 1});
     speichereFehler({aaFindeW0, 1, 4, 3, "kg", 1});
-    klick(f->KnopfFortschritt);
-    EXPECT_EQ(f->TabFortschritt->KnopfFehlerUeben->text(), QStringLiteral("Fehler üben (2)"));
-    rechtsklickMenue(f->ImageExit);
+    klick(knopf(QStringLiteral("Fortschritt")));
+    EXPECT_EQ(knopf(QStringLiteral("Fehler üben"))->text(), QStringLiteral("Fehler üben (2)"));
+    rechtsklick(knopf(QStringLiteral("Programm beenden")));
     ASSERT_TRUE(f->Lauf().Pruefungsmodus());
-    klick(f->TabFortschritt->KnopfFehlerUeben);
+    klick(knopf(QStringLiteral("Fehler üben")));
     EXPECT_EQ(f->Lauf().Zustand(), Optionenzustand);
     ASSERT_EQ(box.Boxen.size(), 2u);
     EXPECT_EQ(box.Boxen[1].Text, QStringLiteral("Im Prüfungsmodus können keine Fehler geübt werden."));
@@ -428,19 +430,19 @@ TEST_F(VerlaufFenster, InExamModeNoMistakesArePractised)
 TEST_F(VerlaufFenster, OnlyMistakesThatCanBePosedAreRun)
 {
     speichereFehler({aaFindeW0, 1, 4, 3, "Äpfel", 1});
-    klick(f->KnopfFortschritt);
-    klick(f->TabFortschritt->KnopfFehlerUeben);
-    EXPECT_EQ(f->PageControl1->currentWidget(), f->TabFortschritt);
+    klick(knopf(QStringLiteral("Fortschritt")));
+    klick(knopf(QStringLiteral("Fehler üben")));
+    EXPECT_TRUE(seite(QStringLiteral("Fortschritt")));
     ASSERT_EQ(box.Boxen.size(), 1u);
     EXPECT_EQ(box.Boxen[0].Text,
               QStringLiteral("Die falsch beantworteten Aufgaben lassen sich nicht noch einmal stellen:\rihre Zahlen im "
                              "Lernverlauf passen zu keiner Aufgabe von Quotaro."));
     // Good numbers beside them are posed, in the words they were shown with.
     speichereFehler({aaFindeG1u, 5, 4, 12, "kg", 2}, "\\text{Wie damals}");
-    klick(f->TabFortschritt->KnopfZurueck);
-    klick(f->KnopfFortschritt);
-    klick(f->TabFortschritt->KnopfFehlerUeben);
-    ASSERT_EQ(f->PageControl1->currentWidget(), f->TabExercise);
+    klick(KnopfMitText(f.get(), QStringLiteral("Zurück")));
+    klick(knopf(QStringLiteral("Fortschritt")));
+    klick(knopf(QStringLiteral("Fehler üben")));
+    ASSERT_TRUE(seite(QStringLiteral("Übung")));
     EXPECT_EQ(gestellt(), "\\text{Wie damals}");
     EXPECT_EQ(f->Lauf().AktuelleAufgabe()->Aufgabenart(), aaFindeG1u);
 }
@@ -448,13 +450,15 @@ TEST_F(VerlaufFenster, OnlyMistakesThatCanBePosedAreRun)
 TEST_F(VerlaufFenster, InExamModeTheStopwatchMenuStaysShut)
 {
     strgEnter();
-    rechtsklickMenue(f->ImageExit);
+    rechtsklick(knopf(QStringLiteral("Programm beenden")));
     ASSERT_TRUE(f->Lauf().Pruefungsmodus());
-    f->ZeigeZeitlimitMenue();
-    EXPECT_FALSE(f->MenueZeitlimit->isVisible());
-    f->WaehleZeitlimit(60);
+    rechtsklick(knopf(QStringLiteral("Zeitlimit")));
+    EXPECT_FALSE(zeitlimitMenue()->isVisible());
+    // An entry chosen all the same, as from a menu left open, changes nothing.
+    waehleZeitlimit(60);
     EXPECT_EQ(f->Lauf().SekundenProAufgabe(), 30);
-    EXPECT_FALSE(f->KnopfFortschritt->isEnabled());
+    EXPECT_FALSE(f->Lauf().ZeitlimitAktiv());
+    EXPECT_FALSE(knopf(QStringLiteral("Fortschritt"))->isEnabled());
 }
 
 } // namespace

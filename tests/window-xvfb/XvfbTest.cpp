@@ -1,12 +1,12 @@
 #include "ErgebnisPruefung.h"
 #include "FensterFixture.h"
+#include "Fensterzugriff.h"
 #include "Groessen.h"
 #include "MessageBox.h"
-#include "PassOverImage.h"
 #include "ProzentPools.h"
 #include "Pruefungsaufgaben.h"
 #include "TexFormelAnsicht.h"
-#include "Unit1.h"
+#include "Trainerfenster.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -83,15 +83,26 @@ TEST(Xvfb, TheTrainerOpensItsOptionsPage)
     bild.save(QStringLiteral(QUOTARO_SCREENSHOT));
     trainer.kill();
     trainer.waitForFinished(5000);
-    ASSERT_EQ(fenster.size(), QSize(975, 715)) << "screenshot: " << QUOTARO_SCREENSHOT;
+    ASSERT_EQ(fenster.size(), QSize(TTrainerfenster::Grundbreite, TTrainerfenster::Grundhoehe))
+        << "screenshot: " << QUOTARO_SCREENSHOT;
     // Centred on the screen, borderless: the grey reaches the window's corners.
     const QRect schirm = screen->geometry();
     EXPECT_NEAR(fenster.center().x(), schirm.center().x(), 1);
     EXPECT_NEAR(fenster.center().y(), schirm.center().y(), 1);
     EXPECT_EQ(bild.pixel(fenster.topLeft()), qRgb(105, 105, 105));
     EXPECT_EQ(bild.pixel(fenster.bottomRight()), qRgb(105, 105, 105));
-    // The W toggle is on at start: its square is orange.
-    const QColor w = bild.pixelColor(fenster.topLeft() + QPoint(29 + 50 + 10, 97 + 96 + 32));
+    // The W toggle is on at start: its square is orange. Where the square
+    // lies, the same window laid out here tells.
+    InitialisiereProzentaufgaben();
+    QPoint quadrat;
+    {
+        TTrainerfenster muster(TexFormelAnsichten());
+        muster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&muster));
+        ASSERT_EQ(muster.size(), fenster.size());
+        quadrat = test::Knopf(&muster, QStringLiteral("Prozentwert bestimmen"))->mapTo(&muster, QPoint(10, 32));
+    }
+    const QColor w = bild.pixelColor(fenster.topLeft() + quadrat);
     EXPECT_GT(w.red(), 200);
     EXPECT_LT(w.blue(), 100);
 }
@@ -104,10 +115,10 @@ TEST(Xvfb, InExamModeACloseRequestLeavesTheWindowOpen)
     JaBox ja;
     TMessageBox::install(&ja);
     {
-        TForm1 form(TexFormelAnsichten());
+        TTrainerfenster form(TexFormelAnsichten());
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        QWidget* exit = form.ImageExit;
+        QWidget* exit = test::Knopf(&form, QStringLiteral("Programm beenden"));
         QContextMenuEvent menue(QContextMenuEvent::Mouse, exit->rect().center(),
                                 exit->mapToGlobal(exit->rect().center()));
         QApplication::sendEvent(exit, &menue);
@@ -176,7 +187,7 @@ TEST_F(DeutscherDesktop, ShowsOneCommaAndAcceptsDecimalAnswersInAnyUnit)
         const std::string antwort =
             !umgerechnet.empty() && umgerechnet.find(',') != std::string::npos ? umgerechnet : richtig();
         antworte(antwort);
-        ASSERT_TRUE(f->ImageSmileyPositiv->isVisible()) << aufgabe << " answered " << antwort;
+        ASSERT_TRUE(bild(QStringLiteral("Richtig"))->isVisible()) << aufgabe << " answered " << antwort;
         kommaGesehen = kommaGesehen || hatKomma;
         umgerechnetGesehen = umgerechnetGesehen || antwort == umgerechnet;
         enter();

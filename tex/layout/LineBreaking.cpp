@@ -26,8 +26,10 @@ bool istWortzwischenraum(const TTexAtom& a)
         return static_cast<const TTexText&>(a).text() == " ";
     if (a.FTyp != ttSpace)
         return false;
+    // A space of two quads or more parts the items of a line (the
+    // statistics' figures), so a line may break there as at a word space.
     const TTexBefehl* b = TexBefehlVon(a.FStr);
-    return b && b->abstand == TTexAbstand::Leerzeichen;
+    return b && (b->abstand == TTexAbstand::Leerzeichen || (b->abstand == TTexAbstand::Anteil && b->anteil >= 2));
 }
 
 bool istRelation(const TTexAtom& a)

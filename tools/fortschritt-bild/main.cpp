@@ -9,10 +9,11 @@
 #include "ProzentPools.h"
 #include "Random.h"
 #include "TexFormelAnsicht.h"
+#include "Trainerfenster.h"
 #include "UAufgabenProzent.h"
-#include "Unit1.h"
 #include "Verlauf.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -104,9 +105,11 @@ int main(int argc, char* argv[])
     TClock::install(&uhr);
     int fehler = 0;
     {
-        TForm1 fenster(TexFormelAnsichten());
+        TTrainerfenster fenster(TexFormelAnsichten());
         fenster.show();
-        fenster.ZeigeFortschritt();
+        for (QAbstractButton* k : fenster.findChildren<QAbstractButton*>())
+            if (k->accessibleName() == QStringLiteral("Fortschritt"))
+                k->click();
         const QImage bild = fenster.grab().toImage();
         const QString grund = SchreibePng(QString::fromLocal8Bit(argv[1]), bild);
         if (!grund.isEmpty()) {

@@ -1,18 +1,15 @@
-#include "Unit1.h"
+#include "Trainerfenster.h"
 
 #include "Benutzer.h"
 #include "Clipboard.h"
 #include "Clock.h"
 #include "Countdown.h"
+#include "Kopfleiste.h"
 #include "MessageBox.h"
-#include "PassOverImage.h"
+#include "Optionsseite.h"
 #include "Pruefungsaufgaben.h"
 #include "Pruefungsdialog.h"
-#include "TexScrollBox.h"
-#include "UToggleImage.h"
-
-#include <QLabel>
-#include <QStackedWidget>
+#include "Uebungsseite.h"
 
 namespace quotaro {
 
@@ -21,14 +18,15 @@ namespace {
 const QString PruefungsmodusTitel = QStringLiteral("Prüfungsmodus");
 const QString UngueltigTitel = QStringLiteral("Ungültige Prüfung");
 const QString CodeTitel = QStringLiteral("Prüfung mit Code");
+const QString TeilenTitel = QStringLiteral("Prüfungsergebnis teilen");
 
 } // namespace
 
-void TForm1::ImageExitContextPopup()
+void TTrainerfenster::Pruefungsmodus()
 {
     if (!FLauf->PruefungsmodusAnbietbar())
         return;
-    if (!UebungsartGewaehlt()) {
+    if (!UebungsartGewaehlt(FOptionen->Optionen())) {
         Meldung(this, QStringLiteral("Bitte wähle zunächst eine Übungsart,\rbevor du den Prüfungsmodus startest!"),
                 PruefungsmodusTitel, TBoxIcon::Warnung);
         return;
@@ -49,100 +47,70 @@ void TForm1::ImageExitContextPopup()
     FokusAufEingabe();
 }
 
-void TForm1::SetzePruefungsHinweis()
+void TTrainerfenster::ZeigePruefungsmodus()
 {
-    // An exam with a code lets the program close after its last problem.
-    ImageExam->setHint(FLauf->CodePruefung()
-                           ? QStringLiteral("Die Prüfung läuft. Nach der letzten Aufgabe\nkann das Programm wieder "
-                                            "geschlossen werden.")
-                           : QStringLiteral("Der Prüfungsmodus läuft. Das Programm kann\nnur über die "
-                                            "Systemüberwachung beendet werden."));
-}
-
-void TForm1::ZeigePruefungsmodus()
-{
-    ImageExit->setVisible(FLauf->SchliessenErlaubt());
-    ImageExam->setVisible(!FLauf->SchliessenErlaubt());
-    SetzePruefungsHinweis();
-    ImageBack->setVisible(FLauf->ZurueckSichtbar());
-    ImageLogo->setVisible(FLauf->LogoSichtbar());
-    ImageShare->setVisible(FLauf->TeilenSichtbar());
+    FKopf->Zeige(*FLauf, false);
+    FKopf->ZeigePruefungshinweis(*FLauf);
     // A code brings its own limit, or none; the stopwatch shows it, frozen.
-    ToggleImageZeit->SetOn(FLauf->ZeitlimitAktiv());
-    ToggleImageZeit->setEnabled(FLauf->ZeitschalterAktiv());
-    ToggleImageZeit->setHint(ZeitlimitHinweis());
-    Countdown->SetTimeSpan(FLauf->SekundenProAufgabe() * 1000.0);
+    FKopf->ZeigeZeitlimit(*FLauf);
+    FZeitlimit->SetTimeSpan(FLauf->SekundenProAufgabe() * 1000.0);
     if (!FLauf->ZeitlimitAktiv()) {
-        Countdown->Stop();
-        ZeitbalkenVorn->resize(0, ZeitbalkenVorn->height());
+        FZeitlimit->Stop();
+        FUebung->SetzeZeitanteil(0);
     }
-    ToggleTipp->setVisible(FLauf->TippSichtbar());
-    ToggleTipp->setEnabled(FLauf->TippAktiv());
-    ToggleTipp->setHint(TippHinweis());
-    Zentrieren();
-    TabOptions->setEnabled(FLauf->OptionenAktiv());
+    FUebung->ZeigeTippknopf(*FLauf);
+    Platziere(std::nullopt, size());
+    FOptionen->setEnabled(FLauf->OptionenAktiv());
 }
 
-void TForm1::ZeigePruefungsende()
-{
-    ImageNext->hide();
-    LabelPruefungsergebnis->setText(QStringLiteral("Prüfung beendet: ") + FLauf->PruefungZusammenfassung());
-    LabelPruefungsergebnis->show();
-    // The result is fixed: the program may close again.
-    ImageExam->hide();
-    ImageExit->show();
-    ImageShare->setVisible(FLauf->TeilenSichtbar());
-}
-
-void TForm1::ZeigePruefungsdialog()
+void TTrainerfenster::ZeigePruefungsdialog()
 {
     if (FLauf->Zustand() != Optionenzustand || !FLauf->OptionenAktiv())
         return;
-    DialogPruefung->Oeffne();
+    FDialog->Oeffne();
 }
 
-void TForm1::PruefungsdialogBestaetigt()
+void TTrainerfenster::PruefungsdialogBestaetigt()
 {
-    const TCodeLesung lesung = LiesPruefungscode(DialogPruefung->Code());
+    const TCodeLesung lesung = LiesPruefungscode(FDialog->Code());
     if (!lesung.Code) {
-        Meldung(DialogPruefung, lesung.Fehler, CodeTitel, TBoxIcon::Warnung);
-        DialogPruefung->FokusAufCode();
+        Meldung(FDialog, lesung.Fehler, CodeTitel, TBoxIcon::Warnung);
+        FDialog->FokusAufCode();
         return;
     }
-    BeginnePruefung(*lesung.Code, DialogPruefung->Name());
+    BeginnePruefung(*lesung.Code, FDialog->Name());
 }
 
-void TForm1::BeginnePruefung(const TPruefungscode& Code, const QString& Name)
+void TTrainerfenster::BeginnePruefung(const TPruefungscode& Code, const QString& Name)
 {
     const QString fehler = FLauf->StartePruefung(Code, Name, TClock::current().now());
     if (fehler.isEmpty()) {
-        DialogPruefung->accept();
+        FDialog->accept();
         ZeigePruefungsmodus();
         ZeigeLaufbeginn();
         return;
     }
     const bool amNamen = fehler == NamensFehler(Name);
-    Meldung(DialogPruefung->isVisible() ? static_cast<QWidget*>(DialogPruefung) : this, fehler, CodeTitel,
-            TBoxIcon::Warnung);
+    Meldung(FDialog->isVisible() ? static_cast<QWidget*>(FDialog) : this, fehler, CodeTitel, TBoxIcon::Warnung);
     if (amNamen) {
-        DialogPruefung->Oeffne();
-        DialogPruefung->FokusAufName();
-    } else if (DialogPruefung->CodeFest()) {
+        FDialog->Oeffne();
+        FDialog->FokusAufName();
+    } else if (FDialog->CodeFest()) {
         // A code from the command line cannot be corrected here.
-        DialogPruefung->reject();
+        FDialog->reject();
     } else {
-        DialogPruefung->FokusAufCode();
+        FDialog->FokusAufCode();
     }
 }
 
-void TForm1::StartePruefungMitCode(const QString& Code, const std::optional<QString>& Name)
+void TTrainerfenster::StartePruefungMitCode(const QString& Code, const std::optional<QString>& Name)
 {
     const TCodeLesung lesung = LiesPruefungscode(Code);
     if (!lesung.Code) {
         Meldung(this, lesung.Fehler, CodeTitel, TBoxIcon::Warnung);
         return;
     }
-    DialogPruefung->SetzeFestenCode(PruefungscodeText(*lesung.Code));
+    FDialog->SetzeFestenCode(PruefungscodeText(*lesung.Code));
     if (!Name) {
         // A code that cannot start today is told before anyone types a name.
         const QString fehler = FLauf->CodeStartFehler(*lesung.Code, TClock::current().now());
@@ -150,14 +118,14 @@ void TForm1::StartePruefungMitCode(const QString& Code, const std::optional<QStr
             Meldung(this, fehler, CodeTitel, TBoxIcon::Warnung);
             return;
         }
-        DialogPruefung->Oeffne();
+        FDialog->Oeffne();
         return;
     }
-    DialogPruefung->SetzeName(*Name);
+    FDialog->SetzeName(*Name);
     BeginnePruefung(*lesung.Code, *Name);
 }
 
-void TForm1::ImageShareClick()
+void TTrainerfenster::Teilen()
 {
     switch (FLauf->Teilen()) {
     case TTeilen::NichtsZuTeilen:
@@ -183,14 +151,14 @@ void TForm1::ImageShareClick()
     const std::optional<QString> login = LoginName();
     if (!login) {
         Meldung(this, QStringLiteral("Der Benutzername konnte nicht gelesen werden.\rEs wurde nichts kopiert."),
-                QStringLiteral("Prüfungsergebnis teilen"), TBoxIcon::Fehler);
+                TeilenTitel, TBoxIcon::Fehler);
         return;
     }
     TClipboard::current().setText(FLauf->Ergebnistext(*login));
     Meldung(this,
             QStringLiteral("Die erreichten Punkte wurden in die Zwischenablage kopiert.\rDu kannst diese "
                            "Informationen nun deinem Lehrer schicken."),
-            QStringLiteral("Prüfungsergebnis teilen"), TBoxIcon::Information);
+            TeilenTitel, TBoxIcon::Information);
 }
 
 } // namespace quotaro
