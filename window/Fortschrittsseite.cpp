@@ -74,16 +74,16 @@ TFortschrittsseite::TFortschrittsseite(QWidget* parent)
     connect(FFehlerUeben, &QPushButton::clicked, this, &TFortschrittsseite::FehlerUebenGewuenscht);
 
     auto* spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(Rand, 0, Rand, 13);
-    spalte->setSpacing(4);
+    spalte->setContentsMargins(Rand, 0, Rand, 6);
+    spalte->setSpacing(2);
     spalte->addWidget(ueberschrift);
-    spalte->addSpacing(8);
+    spalte->addSpacing(4);
     spalte->addWidget(balkenTitel);
     spalte->addWidget(FBalken);
-    spalte->addSpacing(14);
+    spalte->addSpacing(8);
     spalte->addWidget(linienTitel);
     spalte->addWidget(FLinie);
-    spalte->addSpacing(22);
+    spalte->addSpacing(12);
     auto* fuss = new QHBoxLayout;
     fuss->setSpacing(20);
     fuss->addWidget(FZurueck, 0, Qt::AlignTop);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quotaro {
@@ -74,9 +75,29 @@ void TOptionsKnopf::paintEvent(QPaintEvent*)
     p.drawText(QPointF(82, 53), FZeile);
 }
 
+namespace {
+
+// The style sheet's padding and border around the text, on each side.
+constexpr int FlacherRand = 18 + 2;
+
+// The style sheet's size for a push button leaves less room than its padding
+// takes from the text, so the text is measured here.
+class TFlacherKnopf : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override
+    {
+        const QSize s = QPushButton::sizeHint();
+        return {std::max(s.width(), fontMetrics().horizontalAdvance(text()) + 2 * FlacherRand + 8), s.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+} // namespace
+
 QPushButton* FlacherKnopf(QWidget* parent, const QString& Text, bool Haupt)
 {
-    auto* k = new QPushButton(Text, parent);
+    auto* k = new TFlacherKnopf(Text, parent);
     k->setFont(bilder::Carlito(19, true));
     k->setCursor(Qt::PointingHandCursor);
     const QString grund = Haupt ? QStringLiteral("rgb(244,138,28)") : QStringLiteral("rgb(128,128,128)");
@@ -116,7 +137,10 @@ protected:
     {
         if (e->type() == QEvent::Show && o == parent()) {
             o->removeEventFilter(this);
-            static_cast<QWidget*>(o)->setStyleSheet(FStil);
+            auto* w = static_cast<QWidget*>(o);
+            w->setStyleSheet(FStil);
+            // The style's padding changes the size the layout gave before.
+            w->updateGeometry();
             deleteLater();
         }
         return false;

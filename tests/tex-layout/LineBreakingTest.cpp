@@ -92,7 +92,8 @@ TEST_F(LineBreakingTest, LinesBreakWhereTheyMay)
          {"\\color{1,2,3}\\fontsize{20}aa", "\\fontsize{20}\\color{1,2,3}bb"}},
         {"a\\ b\\ c", "a\\ b", {"a\\ b", "c"}},
         // A space of two quads parts items, as in the statistics line; a quad does not.
-        {"\\text{Punkte:}\\quad 3\\qquad\\quad\\text{Quote:}\\quad 50", "\\quad\\text{Quote:}\\quad 50",
+        {"\\text{Punkte:}\\quad 3\\qquad\\quad\\text{Quote:}\\quad 50",
+         "\\quad\\text{Quote:}\\quad 50",
          {"Punkte:\\quad3", "\\quadQuote:\\quad50"}},
         // Mathematics without a word space breaks before a relation sign of the
         // root's line, the spacing before it gone, indented as its line.

@@ -3,6 +3,7 @@
 // a history in a temporary data folder, so the picture is the same each time
 // and the user's own history is never touched.
 
+#include "Bildschirm.h"
 #include "Clock.h"
 #include "Datei.h"
 #include "Fortschrittsseite.h"
@@ -81,13 +82,12 @@ int main(int argc, char* argv[])
         std::cerr << "usage: fortschritt-bild FILE.png\n";
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir daten;
     if (!daten.isValid()) {
         std::cerr << "fortschritt-bild: no temporary folder\n";
         return 1;
     }
+    werkzeug::LaptopBildschirm(daten.path());
     qputenv("XDG_DATA_HOME", daten.path().toUtf8());
     QApplication app(argc, argv);
     rnd::pinClockSeed(20261213);
@@ -110,6 +110,8 @@ int main(int argc, char* argv[])
         for (QAbstractButton* k : fenster.findChildren<QAbstractButton*>())
             if (k->accessibleName() == QStringLiteral("Fortschritt"))
                 k->click();
+        // The page lays itself out before it is drawn.
+        QApplication::processEvents();
         const QImage bild = fenster.grab().toImage();
         const QString grund = SchreibePng(QString::fromLocal8Bit(argv[1]), bild);
         if (!grund.isEmpty()) {

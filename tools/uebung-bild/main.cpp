@@ -4,6 +4,7 @@
 // (run it under an X server of the size wanted). Settings and history go to
 // a temporary folder, so the user's own are never touched.
 
+#include "Bildschirm.h"
 #include "Clock.h"
 #include "Datei.h"
 #include "Grossschrift.h"
@@ -71,11 +72,11 @@ int main(int argc, char* argv[])
         std::cerr << "usage: uebung-bild [--schrift 100|125|150|175|200] [--bildschirm] FILE.png\n";
         return 2;
     }
-    if (!bildschirm && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir ordner;
     if (!ordner.isValid())
         return Fehler("no temporary folder");
+    if (!bildschirm)
+        werkzeug::LaptopBildschirm(ordner.path());
     for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
         qputenv(v, (ordner.path() + QLatin1Char('/') + QLatin1String(v)).toUtf8());
     QApplication app(argc, argv);
