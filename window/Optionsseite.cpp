@@ -213,7 +213,9 @@ void TOptionsseite::Ordne()
         FRaster->setRowMinimumHeight(r, 0);
         FRaster->setRowStretch(r, 0);
     }
-    FRaster->setContentsMargins(px(Rand), px(13), px(Rand) / 2, px(13));
+    // One column stands closer to the edge: it is there for a narrow window.
+    const int rand = spalten == 2 ? px(Rand) : px(13);
+    FRaster->setContentsMargins(rand, px(13), rand / 2, px(13));
     FRaster->setHorizontalSpacing(px(Spaltenabstand));
     const Qt::Alignment links = Qt::AlignLeft | Qt::AlignTop;
     if (spalten == 2) {
