@@ -109,6 +109,8 @@ TTrainerfenster::TTrainerfenster(TFormelAnsichtFabrik Ansichten, QWidget* parent
 
 TTrainerfenster::~TTrainerfenster()
 {
+    // The focus leaves the pages as they go; the window is no window by then.
+    disconnect(FFokusFolgen);
     // A change not saved yet is saved now, whether or not the window closed.
     if (FEinstellungenBald->isActive())
         SpeichereEinstellungen();
@@ -143,10 +145,14 @@ void TTrainerfenster::ErzeugeSeiten(TFormelAnsichtFabrik Ansichten)
     for (qsizetype i = 1; i < reihe.size(); ++i)
         setTabOrder(reihe[i - 1], reihe[i]);
     // The page scrolls to whatever gets the focus.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
+    FFokusFolgen = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
         for (QScrollArea* r : {FOptionenRolle, FUebungRolle, FFortschrittRolle})
-            if (neu && r->widget()->isAncestorOf(neu))
-                r->ensureWidgetVisible(neu, 8, 8);
+            if (neu && r->widget()->isAncestorOf(neu)) {
+                // The whole control: for a line edit, ensureWidgetVisible
+                // would show only its cursor.
+                const QPoint mitte = neu->mapTo(r->widget(), neu->rect().center());
+                r->ensureVisible(mitte.x(), mitte.y(), neu->width() / 2 + 8, neu->height() / 2 + 8);
+            }
     });
     SetzeSchriftprozent(100);
 }

@@ -140,6 +140,7 @@ private:
     TEinstellungen FEinstellungen; // as last read or saved
     TEigeneEinstellungen FEigeneEinstellungen;
     QTimer* FEinstellungenBald = nullptr;
+    QMetaObject::Connection FFokusFolgen;
     bool FRahmen = false;
     TRGB FRahmenfarbe{};
     qint64 FGestelltMs = 0; // monotonic time the open exercise was shown
