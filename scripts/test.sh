@@ -4,12 +4,21 @@
 # with leak checking, then each fuzz target briefly over its seed corpus; last,
 # the Debian package is built from the Release build and checked
 # (scripts/package-check.sh).
+#
+# scripts/test.sh --quick: the inner loop, the Release suite once and nothing
+# else (no format check, no German run, no sanitizers, fuzzing or package).
 set -euo pipefail
+quick=false
+case "${1:-}" in
+  --quick) quick=true ;;
+  "") ;;
+  *) echo "usage: scripts/test.sh [--quick]" >&2; exit 2 ;;
+esac
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 quotaro_install_missing
 # The golden tests compare in a German locale in every stage.
 quotaro_german_locale
-bash "$QUOTARO_ROOT/scripts/check-format.sh"
+$quick || bash "$QUOTARO_ROOT/scripts/check-format.sh"
 quotaro_build -DQUOTARO_WARNINGS_AS_ERRORS=ON
 # Most tests use Qt's offscreen platform; the few that need a real window get
 # the X server that xvfb-run provides. Without -noreset the server resets
@@ -17,6 +26,7 @@ quotaro_build -DQUOTARO_WARNINGS_AS_ERRORS=ON
 # no display.
 xserver="-screen 0 1280x1024x24 -noreset"
 (cd "$QUOTARO_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "$xserver" ctest --output-on-failure -j"$(nproc)")
+$quick && exit 0
 
 # The same suite again where the pupils live: a German desktop, whose decimal
 # comma the C library then uses for its own number conversions.
