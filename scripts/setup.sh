@@ -8,6 +8,7 @@ QUOTARO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUOTARO_BUILD=${QUOTARO_BUILD:-$QUOTARO_ROOT/build}
 QUOTARO_ASAN_BUILD=${QUOTARO_ASAN_BUILD:-$QUOTARO_ROOT/build-asan}
 QUOTARO_FUZZ_BUILD=${QUOTARO_FUZZ_BUILD:-$QUOTARO_ROOT/build-fuzz}
+QUOTARO_WASM_BUILD=${QUOTARO_WASM_BUILD:-$QUOTARO_ROOT/build-wasm}
 
 quotaro_packages=(
   build-essential cmake pkg-config
@@ -21,6 +22,7 @@ quotaro_packages=(
   locales
   dpkg-dev lintian desktop-file-utils appstream man-db file
   poppler-utils
+  emscripten nodejs
 )
 
 quotaro_install_missing() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set up, build and run the whole test suite headless in Release, again in a
-# German locale, then again under AddressSanitizer and UndefinedBehaviorSanitizer
+# German locale, then the portable core's tests built with emscripten under
+# node, then the suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 # with leak checking, then each fuzz target briefly over its seed corpus; last,
 # the Debian package is built from the Release build and checked
 # (scripts/package-check.sh).
@@ -32,6 +33,14 @@ $quick && exit 0
 # comma the C library then uses for its own number conversions.
 (cd "$QUOTARO_BUILD" && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
   xvfb-run -a -s "$xserver" ctest --output-on-failure -j"$(nproc)")
+
+# The portable core: the libraries without Qt and their tests, built with
+# emscripten and run under node. Emscripten's own scripts need node's acorn,
+# which Debian installs where a node from elsewhere does not look.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+emcmake cmake -S "$QUOTARO_ROOT/wasm" -B "$QUOTARO_WASM_BUILD"
+cmake --build "$QUOTARO_WASM_BUILD" -j"$(nproc)"
+(cd "$QUOTARO_WASM_BUILD" && ctest --output-on-failure -j"$(nproc)")
 
 # Any sanitizer report fails the test that caused it. Leaks that libraries
 # below Qt keep on purpose are listed in tests/lsan.supp. No strict string

@@ -22,8 +22,9 @@ endforeach()
 
 file(GLOB_RECURSE quellen RELATIVE "${QUELLE}"
   "${QUELLE}/app/*" "${QUELLE}/bench/*" "${QUELLE}/exercises/*" "${QUELLE}/fuzz/*" "${QUELLE}/lauf/*"
-  "${QUELLE}/platform/*" "${QUELLE}/support/*" "${QUELLE}/teacher/*" "${QUELLE}/tests/*" "${QUELLE}/tex/*"
-  "${QUELLE}/tools/*" "${QUELLE}/window/*" "${QUELLE}/lehrer/*")
+  "${QUELLE}/platform/*" "${QUELLE}/support/*" "${QUELLE}/tests/*" "${QUELLE}/tex/*"
+  "${QUELLE}/tools/*" "${QUELLE}/window/*" "${QUELLE}/lehrer/*" "${QUELLE}/pruefung/*" "${QUELLE}/verlauf/*"
+  "${QUELLE}/arbeitsblatt/*" "${QUELLE}/bilder/*" "${QUELLE}/widgets/*" "${QUELLE}/wasm/*")
 list(FILTER quellen INCLUDE REGEX "\\.(cpp|h)$")
 
 set(funde "")
