@@ -14,7 +14,7 @@ quotaro_packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n libgl-dev
   libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format clang-tidy
   fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35
   poppler-utils
   xvfb xauth xdotool x11-utils
