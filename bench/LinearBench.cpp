@@ -36,7 +36,7 @@ void LinearParse(benchmark::State& state)
 
 void LinearMeasure(benchmark::State& state)
 {
-    TTexFormel f(FormelDerLaenge(state.range(0)), nullptr);
+    TTexFormel f(FormelDerLaenge(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(f.measure(16).width);
     state.SetComplexityN(state.range(0));
@@ -44,7 +44,7 @@ void LinearMeasure(benchmark::State& state)
 
 void LinearDrawNull(benchmark::State& state)
 {
-    TTexFormel f(FormelDerLaenge(state.range(0)), nullptr);
+    TTexFormel f(FormelDerLaenge(state.range(0)));
     f.measure(16);
     TNullTexCanvas c;
     c.resize(2000, 200, texRgb(105, 105, 105));
@@ -58,7 +58,7 @@ void LinearDrawNull(benchmark::State& state)
 // through the whole drawing path and is clipped there.
 void LinearDrawImage(benchmark::State& state)
 {
-    TTexFormel f(FormelDerLaenge(state.range(0)), nullptr);
+    TTexFormel f(FormelDerLaenge(state.range(0)));
     f.measure(16);
     TQtTexCanvas c(1.0);
     c.resize(2000, 200, texRgb(105, 105, 105));

@@ -1,5 +1,6 @@
-// Parse, measure, draw and the whole show(s) of every corpus string, and at
-// large print the measure and show with the lines broken.
+// Parse, measure, draw, the formula's own picture and the whole show of the
+// view for every corpus string, and at large print the measure and show with
+// the lines broken.
 #include "Corpus.h"
 #include "NullTexCanvas.h"
 #include "QtTexCanvas.h"
@@ -26,14 +27,14 @@ void Parse(benchmark::State& state, const std::string& s)
 
 void Measure(benchmark::State& state, const std::string& s)
 {
-    TTexFormel f(s, nullptr);
+    TTexFormel f(s);
     for (auto _ : state)
         benchmark::DoNotOptimize(f.measure(Punktgroesse).width);
 }
 
 void DrawNull(benchmark::State& state, const std::string& s)
 {
-    TTexFormel f(s, nullptr);
+    TTexFormel f(s);
     const TTexBox b = f.measure(Punktgroesse);
     TNullTexCanvas c;
     c.resize(b.width + 40, b.exactAscent + b.exactDescent + 40, Grau);
@@ -45,7 +46,7 @@ void DrawNull(benchmark::State& state, const std::string& s)
 // measure, and lay out into a canvas that draws nothing.
 void ParseMeasureLayout(benchmark::State& state, const std::string& s)
 {
-    TTexFormel f(nullptr);
+    TTexFormel f;
     TNullTexCanvas c;
     c.resize(2000, 400, Grau);
     for (auto _ : state) {
@@ -57,7 +58,7 @@ void ParseMeasureLayout(benchmark::State& state, const std::string& s)
 
 void DrawImage(benchmark::State& state, const std::string& s)
 {
-    TTexFormel f(s, nullptr);
+    TTexFormel f(s);
     const TTexBox b = f.measure(Punktgroesse);
     TQtTexCanvas c(1.0);
     c.resize(b.width + 40, b.exactAscent + b.exactDescent + 40, Grau);
@@ -68,15 +69,29 @@ void DrawImage(benchmark::State& state, const std::string& s)
     }
 }
 
+// As a tool draws a formula without a widget: parse, lay it out for its
+// room and draw its picture.
+void Picture(benchmark::State& state, const std::string& s)
+{
+    TTexFormel f;
+    f.FWidth = 935;
+    f.FHeight = 400;
+    TQtTexCanvas c(1.0);
+    for (auto _ : state) {
+        f.parse(s);
+        f.drawPicture(c, f.layout());
+        benchmark::DoNotOptimize(c.image().constBits());
+    }
+}
+
 // As the window's views do it: parse, measure, size the picture, draw it and
 // put it on the scroll box.
 void Show(benchmark::State& state, const std::string& s)
 {
     TTexScrollBox box;
     box.resize(935, 400);
-    TTexFormel f(&box);
     for (auto _ : state)
-        f.show(s);
+        box.showFormula(s);
 }
 
 // Large print (200 %) in the solution view's width, less its vertical bar:
@@ -87,7 +102,7 @@ constexpr int Zeilenbreite = 873;
 
 void MeasureLarge(benchmark::State& state, const std::string& s, int maxWidth)
 {
-    TTexFormel f(s, nullptr);
+    TTexFormel f(s);
     for (auto _ : state)
         benchmark::DoNotOptimize(f.measure(Grossschrift, maxWidth).width);
 }
@@ -97,10 +112,9 @@ void ShowLarge(benchmark::State& state, const std::string& s, bool breakLines)
     TTexScrollBox box;
     box.resize(892, 400);
     box.FontPointSize = Grossschrift;
-    TTexFormel f(&box);
-    f.FBreakLines = breakLines;
+    box.BreakLines = breakLines;
     for (auto _ : state)
-        f.show(s);
+        box.showFormula(s);
 }
 
 } // namespace
@@ -115,6 +129,7 @@ void RegisterTexBenchmarks()
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("DrawImage/" + e.name).c_str(), DrawImage, e.formel)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Picture/" + e.name).c_str(), Picture, e.formel)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Show/" + e.name).c_str(), Show, e.formel)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("MeasureLarge/" + e.name).c_str(), MeasureLarge, e.formel, 0)
             ->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,7 @@
 #include "TexFormelAnsicht.h"
 
-#include "TexFormel.h"
-
 #include "Anwendung.h"
+#include "TexFormel.h"
 #include "TexScrollBox.h"
 
 #include <exception>
@@ -13,51 +12,52 @@ namespace {
 class TTexFormelAnsicht : public TFormelAnsicht {
 public:
     TTexFormelAnsicht(TTexScrollBox* box, TFormelRolle rolle)
-        : FFormel(box)
+        : FBox(box)
     {
-        FFormel.FUpperBorder = 5;
-        FFormel.FLowerBorder = 5;
-        FFormel.FLeftBorder = 0;
-        FFormel.FRightBorder = 5;
-        FFormel.FVerticalAlignment = taVerticalCenter;
-        FFormel.FAlignment = taLeftJustify;
+        TTexFormel& f = box->formel();
+        f.FUpperBorder = 5;
+        f.FLowerBorder = 5;
+        f.FLeftBorder = 0;
+        f.FRightBorder = 5;
+        f.FVerticalAlignment = taVerticalCenter;
+        f.FAlignment = taLeftJustify;
         switch (rolle) {
         case TFormelRolle::Aufgabenstellung:
             // Large print breaks long problems and solution paths into lines
             // of the box's width instead of scrolling them sideways; the
             // problem's box is as tall as its lines, the solution path's
             // scrolls them.
-            FFormel.FBreakLines = true;
+            box->BreakLines = true;
             box->SizeByContent = true;
             break;
         case TFormelRolle::Loesungsweg:
-            FFormel.FBreakLines = true;
+            box->BreakLines = true;
             // Small fractions and tight fraction bars keep solution paths compact.
-            FFormel.FParameter.PERC_FONTSIZE_TFRAC = 0.8;
-            FFormel.FParameter.VERT_ABSTAND_BRUCHSTRICH_ZU_ZAEHLERBOTTOMLINIE = 0.1;
-            FFormel.FParameter.VERT_ABSTAND_BRUCHSTRICH_ZU_NENNERTOPLINIE = 0.1;
+            f.FParameter.PERC_FONTSIZE_TFRAC = 0.8;
+            f.FParameter.VERT_ABSTAND_BRUCHSTRICH_ZU_ZAEHLERBOTTOMLINIE = 0.1;
+            f.FParameter.VERT_ABSTAND_BRUCHSTRICH_ZU_NENNERTOPLINIE = 0.1;
             break;
         case TFormelRolle::StatistikLinks:
             // In large print the figures go on in a second line.
-            FFormel.FBreakLines = true;
+            box->BreakLines = true;
             box->SizeByContent = true;
-            FFormel.FVerticalAlignment = taAlignTop;
-            FFormel.FUpperBorder = 1;
-            FFormel.FLowerBorder = 1;
-            FFormel.FLeftBorder = 5;
-            FFormel.FRightBorder = 1;
+            f.FVerticalAlignment = taAlignTop;
+            f.FUpperBorder = 1;
+            f.FLowerBorder = 1;
+            f.FLeftBorder = 5;
+            f.FRightBorder = 1;
             break;
         }
     }
 
     void SetAlignment(TFormelAusrichtung a) override
     {
-        FFormel.FAlignment = a == TFormelAusrichtung::Mitte ? taCenter : taLeftJustify;
+        FBox->formel().FAlignment = a == TFormelAusrichtung::Mitte ? taCenter : taLeftJustify;
     }
     void show(std::string_view s) override
     {
         try {
-            FFormel.show(s);
+            FBox->showFormula(s);
         } catch (const std::exception& e) {
             // A formula that cannot be typeset leaves the view empty rather
             // than the window half built, and is told all the same.
@@ -67,13 +67,14 @@ public:
     }
     void resetAndShow() override
     {
-        FFormel.reset();
-        FFormel.show();
+        FBox->formel().reset();
+        FBox->showFormula();
     }
-    bool canShow(std::string_view s) override { return FFormel.canShow(s); }
+    bool canShow(std::string_view s) override { return FBox->canShow(s); }
 
 private:
-    TTexFormel FFormel;
+    // The page's box; not owned.
+    TTexScrollBox* FBox;
 };
 
 } // namespace

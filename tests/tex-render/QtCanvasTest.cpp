@@ -2,6 +2,10 @@
 
 #include "Errors.h"
 #include "FaceRegistry.h"
+#include "PdfTexCanvas.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <set>
 
@@ -301,6 +305,30 @@ TEST(QtTexCanvasDensity, LogicalPixelsCoverDeviceBlocks)
     EXPECT_EQ(lit, expected);
     EXPECT_EQ(canvas.pixel(8, 4), White);
     EXPECT_EQ(canvas.pixel(7, 4), Black);
+}
+
+// Clearing gives a canvas its new size all in the background, whatever was
+// drawn before: the Qt canvas at once, any other by resizing and filling.
+TEST(CanvasClear, LeavesNothingOfTheOldPicture)
+{
+    constexpr TTexRGB Grau = texRgb(105, 105, 105);
+    QImage seite(64, 64, QImage::Format_RGB32);
+    QPainter maler(&seite);
+    TQtTexCanvas qt;
+    TPdfTexCanvas pdf(maler, 32, 24, Black, TDruckfarben::Bildschirm);
+    for (TTexCanvas* c : {static_cast<TTexCanvas*>(&qt), static_cast<TTexCanvas*>(&pdf)}) {
+        c->resize(32, 24, Black);
+        c->fillRect(0, 0, 32, 24, White);
+        c->clear(40, 30, Grau);
+        EXPECT_EQ(c->width(), 40);
+        EXPECT_EQ(c->height(), 30);
+        bool alles = true;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                alles = alles && c->pixel(x, y) == Grau;
+        EXPECT_TRUE(alles);
+        EXPECT_EQ(c->pixel(-1, 0), Grau);
+    }
 }
 
 } // namespace

@@ -224,15 +224,14 @@ TEST(Verschachtelung, ViewShowsTheDeepestAndRefusesDeeper)
 {
     TTexScrollBox box;
     box.resize(300, 100);
-    TTexFormel f(&box);
     for (const Fall& fall : faelle()) {
-        ASSERT_NO_THROW(f.show(verschachtelt(fall.folge, Grenze))) << fall.name;
+        ASSERT_NO_THROW(box.showFormula(verschachtelt(fall.folge, Grenze))) << fall.name;
         const QImage bild = box.picture()->image();
-        EXPECT_THROW(f.show(verschachtelt(fall.folge, 100000)), EParseTexString) << fall.name;
+        EXPECT_THROW(box.showFormula(verschachtelt(fall.folge, 100000)), EParseTexString) << fall.name;
         EXPECT_EQ(box.picture()->image(), bild) << fall.name;
     }
     for (const Absturz& a : absturzEingaben())
-        EXPECT_THROW(f.show(a.eingabe), EParseTexString) << a.eingabe.substr(0, 10);
+        EXPECT_THROW(box.showFormula(a.eingabe), EParseTexString) << a.eingabe.substr(0, 10);
 }
 
 // The parse is not the only way to an atom list; the layout refuses one

@@ -4,68 +4,81 @@
 #include "TexLayoutParameter.h"
 #include "TexParser.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 namespace quotaro {
 
-class TTexScrollBox;
-class TQtTexCanvas;
-
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 
-// One typeset formula bound to a scroll box: the parsed atoms, the layout
-// parameters (per object), and the off-screen buffer that each show draws into.
+// Where a laid-out formula stands in its room, and the picture that shows it.
+struct TTexPlacement {
+    // The root block's measures.
+    TTexBox box;
+    // The left end of the first baseline.
+    int x = 0;
+    int y = 0;
+    // The picture reaches from the room's top left corner to the formula's
+    // right and lower borders, alignment offsets included, and no further:
+    // whoever shows it paints the rest of the room.
+    int width = 0;
+    int height = 0;
+};
+
+// One typeset formula on its own: the parsed atoms, the layout parameters
+// (per object) and how it is set, all as plain values. It lays itself out
+// for a room, draws its picture on any canvas and tells what a screen reader
+// hears of it, so a tool draws it without a widget; the view
+// (TTexScrollBox) owns one and sets its values from the box on each show.
 class TTexFormel {
 public:
+    // The base size in points, the text colour and the colour of the picture
+    // around the formula.
+    int FFontSize = 16;
+    TTexRGB FFontColor = texRgb(255, 255, 255);
+    TTexRGB FColor = texRgb(105, 105, 105);
     int FLeftBorder = 20;
     int FUpperBorder = 20;
     int FRightBorder = 20;
     int FLowerBorder = 20;
     TAlignment FAlignment = taLeftJustify;
     TVerticalAlignment FVerticalAlignment = taAlignTop;
-    // Whether show breaks the lines to the width of the box's viewport less
-    // the left and right border (see LineBreaking.h), and lays out
-    // again whenever the box changes its size.
-    bool FBreakLines = false;
+    // The room the formula is aligned in, in pixels. Where the formula with
+    // its borders is wider or taller, it stands at its left or upper border.
+    int FWidth = 0;
+    int FHeight = 0;
+    // The width the lines break to where they can (see LineBreaking.h), the
+    // borders not included; 0: only where the text breaks them.
+    int FBreakWidth = 0;
 
-    // The constants and fonts the next measure and draw use.
+    // The constants and fonts the next layout uses.
     TTexLayoutParameter FParameter;
 
-    // Not owned; may be absent: the formula then parses and measures but
-    // cannot be shown. The formula is the one the box lays out again and
-    // asks for its height.
-    TTexScrollBox* FScrollBox = nullptr;
-
     // Sets the fonts from their face chains; raises when a chain has no face.
-    explicit TTexFormel(TTexScrollBox* _scrollBox = nullptr);
-    TTexFormel(std::string_view s, TTexScrollBox* _scrollBox);
-    ~TTexFormel();
+    TTexFormel();
+    explicit TTexFormel(std::string_view s);
 
     TTexFormel& reset();
     // Raises EParseTexString for a malformed string, as TTexParser::parse.
     TTexFormel& parse(std::string_view s);
-    // Lays out and draws the atoms into the buffer and puts it on screen.
-    void show();
-    void show(std::string_view s);
-    // Shows again what the last show showed, laid out for the box as it is
-    // now; the box calls it when its size changes and the formula breaks
-    // lines. Before the first show it does nothing. A formula it cannot
-    // typeset any more leaves the box empty and is told once the event loop
-    // runs again.
-    void relayout();
-    // The height of a box of this width that shows the whole formula with
-    // its borders and no vertical scroll bar: laid out as show would lay it
-    // out there, at the box's font size, a horizontal bar included where a
-    // word is wider than the box. Answers for the same text, size and width
-    // are kept.
-    int heightForWidth(int boxWidth);
-    // Whether show(s) would draw s on the box as it is now: s parses, lays
-    // out and its picture fits what the canvas takes. What the formula
-    // holds stays as it is; without a box nothing can be shown.
-    bool canShow(std::string_view s);
+
+    // Lays the formula out as it is set and places it in its room. The atoms
+    // then hold the line breaks, so that drawPicture draws them.
+    TTexPlacement layout();
+    // The same for another text, which the formula neither takes nor keeps;
+    // raises where parse or layout would.
+    TTexPlacement layoutOf(std::string_view s);
+    // The root's box as layout measures it now. The answer for the same
+    // text, size and break width is kept, for a Qt layout that asks again
+    // and again; drawing still needs a layout first.
+    TTexBox keptMeasure();
+    // Draws the picture of the last layout, p: the canvas becomes the
+    // picture's size in FColor, the formula stands at its place in FFontColor.
+    void drawPicture(TTexCanvas& canvas, const TTexPlacement& p);
+    // What a screen reader hears of the formula (see Vorlesetext.h), from
+    // the text as written, wherever its lines break.
+    std::string Vorlesetext();
 
     // The two passes on their own, for tools and tests: measure the root
     // block at a font size; draw it into any canvas with its first baseline
@@ -74,7 +87,7 @@ public:
     void draw(TTexCanvas& canvas, int x, int y, int fontSize, TTexRGB textColor);
     // Measures with the lines broken to at most maxWidth pixels where they
     // can be (0: none, as measure(fontSize)). The atoms then hold the
-    // breaks, so draw draws them; the next measure or show starts from the
+    // breaks, so draw draws them; the next measure or layout starts from the
     // parsed text again.
     TTexBox measure(int fontSize, int maxWidth);
 
@@ -89,38 +102,27 @@ public:
     TTexAtomList& atoms()
     {
         FUmbrochen = false;
+        ++FStand;
         return FParser;
     }
 
-    // The buffer of the last show; null before the first.
-    const TQtTexCanvas* buffer() const { return FImageBuffer.get(); }
-
 private:
-    // Where show puts a formula of these measures in the box, and how large
-    // its picture is.
-    struct TPlacement {
-        int x = 0, y = 0, width = 0, height = 0;
-    };
-    TPlacement placement(const TTexBox& b) const;
+    TTexPlacement placement(const TTexBox& b) const;
     TTexBox measureAtoms(TTexParser& atoms, int fontSize, int maxWidth);
-    // The width the lines of a box this wide may take; 0 when they do not break.
-    int zeilenbreite(int boxWidth) const;
     // Takes the breaks a measure put in out of the atoms again.
     void ohneUmbrueche();
 
     TTexParser FParser{TTexLayoutParameter::MAX_NESTING};
-    std::unique_ptr<TQtTexCanvas> FImageBuffer;
     // Whether the atoms hold line breaks a measure put in, not the parse.
     bool FUmbrochen = false;
-    bool FGezeigt = false;
-    // Counts the texts the formula held, for the kept height.
+    // Counts the texts the formula held, for the kept measure.
     unsigned FStand = 0;
-    struct THoehe {
+    struct TGemessen {
         unsigned stand = 0;
         int breite = -1;
         int groesse = 0;
-        int hoehe = 0;
-    } FHoehe;
+        TTexBox box;
+    } FGemessen;
 };
 
 } // namespace quotaro

@@ -58,7 +58,7 @@ public:
     void resize(int width, int height, TTexRGB background) override;
     // New size with all of it in the background colour: the picture is
     // filled once and nothing of it is kept or copied. Limits as for resize.
-    void clear(int width, int height, TTexRGB background);
+    void clear(int width, int height, TTexRGB background) override;
     void fill(TTexRGB background) override;
 
     void fillRect(int x1, int y1, int x2, int y2, TTexRGB color) override;

@@ -29,6 +29,13 @@ public:
     virtual void resize(int width, int height, TTexRGB background) = 0;
     // The whole buffer in one colour, which becomes the background.
     virtual void fill(TTexRGB background) = 0;
+    // New size with all of it in the background colour, as resize and fill
+    // together; a canvas that need not keep the old picture does it at once.
+    virtual void clear(int width, int height, TTexRGB background)
+    {
+        resize(width, height, background);
+        fill(background);
+    }
 
     // Solid rectangle without outline, columns x1..x2-1 and rows y1..y2-1.
     virtual void fillRect(int x1, int y1, int x2, int y2, TTexRGB color) = 0;

@@ -5,10 +5,9 @@
 #include "ParseError.h"
 #include "QtTexCanvas.h"
 #include "TexFormel.h"
-#include "TexScrollBox.h"
 #include "Zahltext.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -108,7 +107,7 @@ std::optional<Optionen> lies(const Args& args)
             if (!o.box)
                 return std::nullopt;
         } else if (a == "--align" && wert) {
-            const std::string v = args[++i];
+            const std::string& v = args[++i];
             if (v == "left")
                 o.align = taLeftJustify;
             else if (v == "center")
@@ -118,7 +117,7 @@ std::optional<Optionen> lies(const Args& args)
             else
                 return std::nullopt;
         } else if (a == "--valign" && wert) {
-            const std::string v = args[++i];
+            const std::string& v = args[++i];
             if (v == "top")
                 o.valign = taAlignTop;
             else if (v == "center")
@@ -160,19 +159,18 @@ int runRender(const Args& args)
     const auto o = lies(args);
     if (!o)
         return usageError(renderCommand);
-    // The formula view is a widget; without a display it is drawn offscreen.
+    // The faces need a GUI application; without a display it draws offscreen.
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int argc = 1;
     char name[] = "quotaro-cli";
     char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
 
-    TTexScrollBox box;
-    box.FontPointSize = o->size;
-    box.Color = QColor(o->bg[0], o->bg[1], o->bg[2]);
-    box.FontColor = QColor(o->fg[0], o->fg[1], o->fg[2]);
-    TTexFormel formel(&box);
+    TTexFormel formel;
+    formel.FFontSize = o->size;
+    formel.FColor = texRgb(o->bg[0], o->bg[1], o->bg[2]);
+    formel.FFontColor = texRgb(o->fg[0], o->fg[1], o->fg[2]);
     formel.FUpperBorder = o->borders[0];
     formel.FLowerBorder = o->borders[1];
     formel.FLeftBorder = o->borders[2];
@@ -188,32 +186,38 @@ int runRender(const Args& args)
     try {
         formel.parse(*o->formel);
         const TTexBox b = formel.measure(o->size);
-        if (o->box)
-            box.resize((*o->box)[0], (*o->box)[1]);
-        else
-            box.resize(std::max(1, formel.FLeftBorder + b.width + formel.FRightBorder),
-                       std::max(1, formel.FUpperBorder + b.exactAscent + b.exactDescent + formel.FLowerBorder));
+        if (o->box) {
+            formel.FWidth = (*o->box)[0];
+            formel.FHeight = (*o->box)[1];
+        } else {
+            formel.FWidth = std::max(1, formel.FLeftBorder + b.width + formel.FRightBorder);
+            formel.FHeight = std::max(1, formel.FUpperBorder + b.exactAscent + b.exactDescent + formel.FLowerBorder);
+        }
 
+        // As dense as the screen's pictures.
+        TQtTexCanvas puffer(qGuiApp->devicePixelRatio());
         std::vector<long long> zeiten;
         for (int n = 0; n < std::max(1, o->repeat); ++n) {
             const auto start = std::chrono::steady_clock::now();
-            formel.show(*o->formel);
+            formel.parse(*o->formel);
+            formel.drawPicture(puffer, formel.layout());
+            // The canvas draws its text when the picture is read.
+            puffer.image();
             zeiten.push_back(
                 std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
                     .count());
         }
-        // The view's picture ends at the formula's borders; the file shows
-        // the whole box around it, as the screen does.
-        const TQtTexCanvas& puffer = *formel.buffer();
-        const int bildBreite = std::max(box.width(), puffer.width());
-        const int bildHoehe = std::max(box.height(), puffer.height());
+        // The picture ends at the formula's borders; the file shows the whole
+        // room around it, as the screen does.
+        const int bildBreite = std::max(formel.FWidth, puffer.width());
+        const int bildHoehe = std::max(formel.FHeight, puffer.height());
         QImage bild = puffer.image();
         if (bildBreite != puffer.width() || bildHoehe != puffer.height()) {
             const qreal ratio = puffer.devicePixelRatio();
             bild = QImage(static_cast<int>(std::lround(bildBreite * ratio)),
                           static_cast<int>(std::lround(bildHoehe * ratio)), QImage::Format_RGB32);
             bild.setDevicePixelRatio(ratio);
-            bild.fill(box.Color);
+            bild.fill(toQColor(formel.FColor));
             QPainter maler(&bild);
             maler.drawImage(QPoint(0, 0), puffer.image());
         }
