@@ -82,13 +82,13 @@ QString ArbeitsblattFehler(const TArbeitsblattOptionen& o)
     if (o.Titel.simplified().size() > ArbeitsblattMaxTitellaenge)
         return QStringLiteral("Der Titel ist zu lang: höchstens %1 Zeichen.").arg(ArbeitsblattMaxTitellaenge);
     if (o.Code) {
-        const QString grund = PruefungscodeFehler(*o.Code);
+        const QString grund = QString::fromStdString(PruefungscodeFehler(*o.Code));
         if (!grund.isEmpty())
             return grund;
         if (o.Code->Varianten && o.Name.simplified().isEmpty())
             return QStringLiteral("Dieser Code gibt jedem Namen eigene Aufgaben; bitte einen Namen angeben.");
         if (!o.Name.isEmpty())
-            return NamensFehler(o.Name);
+            return QString::fromStdString(NamensFehler(o.Name.toStdString()));
         return {};
     }
     if (!UebungsartGewaehlt(o.Arten))
@@ -123,7 +123,7 @@ std::vector<TBlattaufgabe> ArbeitsblattAufgaben(const TArbeitsblattOptionen& o)
         throw Exception("Error in ArbeitsblattAufgaben: " + grund.toStdString());
     TPruefungsaufgaben gezogen;
     if (o.Code) {
-        gezogen = ErzeugePruefungsaufgaben(*o.Code, o.Name);
+        gezogen = ErzeugePruefungsaufgaben(*o.Code, o.Name.toStdString());
     } else {
         // As a practice run draws: the seeded generator, fresh pools and a
         // shuffled ring of the chosen kinds.

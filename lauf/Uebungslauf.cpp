@@ -6,11 +6,12 @@
 #include "Pruefungsaufgaben.h"
 #include "UAufgabenProzent.h"
 #include "Zaehlerschutz.h"
+#include "Zahltext.h"
 
 namespace quotaro {
 
 // The project version of the build, which the result text carries.
-QString TUebungslauf::Version() { return QStringLiteral(QUOTARO_VERSION); }
+std::string TUebungslauf::Version() { return QUOTARO_VERSION; }
 
 TUebungslauf::TUebungslauf(int LobPunktgroesse)
     : FLobPunktgroesse(LobPunktgroesse),
@@ -35,7 +36,7 @@ bool TUebungslauf::Zurueck()
     return true;
 }
 
-void TUebungslauf::Starte(const TOptionen& Optionen, const QDateTime& Jetzt)
+void TUebungslauf::Starte(const TOptionen& Optionen, TWandzeit Jetzt)
 {
     // Practice never replaces an exam from a code.
     if (FCodePruefung)
@@ -48,7 +49,7 @@ void TUebungslauf::Starte(const TOptionen& Optionen, const QDateTime& Jetzt)
 }
 
 bool TUebungslauf::StarteFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const TDarstellbar& Darstellbar,
-                                      const QDateTime& Jetzt)
+                                      TWandzeit Jetzt)
 {
     TFehleruebung uebung(Fehler, Darstellbar);
     // In exam mode the pupil could not leave such a run.
@@ -59,18 +60,17 @@ bool TUebungslauf::StarteFehleruebung(const std::vector<TGestellteAufgabe>& Fehl
     return true;
 }
 
-QString TUebungslauf::FehleruebungHinweis() const
+std::string TUebungslauf::FehleruebungHinweis() const
 {
     const int n = FFehleruebung ? FFehleruebung->Uebersprungen() : 0;
     if (n == 0)
         return {};
     if (n == 1)
-        return QStringLiteral("Eine Aufgabe aus dem Lernverlauf lässt sich nicht mehr stellen und wird übersprungen.");
-    return QStringLiteral("%1 Aufgaben aus dem Lernverlauf lassen sich nicht mehr stellen und werden übersprungen.")
-        .arg(n);
+        return "Eine Aufgabe aus dem Lernverlauf lässt sich nicht mehr stellen und wird übersprungen.";
+    return GanzzahlText(n) + " Aufgaben aus dem Lernverlauf lassen sich nicht mehr stellen und werden übersprungen.";
 }
 
-void TUebungslauf::Beginne(const QDateTime& Jetzt)
+void TUebungslauf::Beginne(TWandzeit Jetzt)
 {
     FZustand = Vorbereitungszustand;
     FStartZeit = Jetzt;
@@ -86,7 +86,7 @@ void TUebungslauf::Beginne(const QDateTime& Jetzt)
     NaechsteAufgabe();
 }
 
-bool TUebungslauf::StartePruefungsmodus(const QDateTime& Jetzt)
+bool TUebungslauf::StartePruefungsmodus(TWandzeit Jetzt)
 {
     FPruefungsmodus = true;
     if (FZustand == Optionenzustand || !AufgabenartVorhanden())
@@ -95,32 +95,32 @@ bool TUebungslauf::StartePruefungsmodus(const QDateTime& Jetzt)
     return true;
 }
 
-QString TUebungslauf::CodeStartFehler(const TPruefungscode& Code, const QDateTime& Jetzt) const
+std::string TUebungslauf::CodeStartFehler(const TPruefungscode& Code, TWandzeit Jetzt) const
 {
     if (FPruefungsmodus)
-        return QStringLiteral("Der Prüfungsmodus läuft schon. Eine Prüfung mit Code beginnt erst nach einem Neustart "
-                              "des Programms.");
-    const QString codeFehler = PruefungscodeFehler(Code);
-    if (!codeFehler.isEmpty())
-        return QStringLiteral("Dieser Prüfungscode beschreibt keine gültige Prüfung: %1").arg(codeFehler);
-    if (Jetzt.date() != Code.Tag)
-        return QStringLiteral("Dieser Prüfungscode gilt nur am %1, heute ist der %2.")
-            .arg(Code.Tag.toString(QStringLiteral("dd.MM.yyyy")), Jetzt.date().toString(QStringLiteral("dd.MM.yyyy")));
+        return "Der Prüfungsmodus läuft schon. Eine Prüfung mit Code beginnt erst nach einem Neustart "
+               "des Programms.";
+    const std::string codeFehler = PruefungscodeFehler(Code);
+    if (!codeFehler.empty())
+        return "Dieser Prüfungscode beschreibt keine gültige Prüfung: " + codeFehler;
+    if (TagVon(Jetzt) != Code.Tag)
+        return "Dieser Prüfungscode gilt nur am " + DeutschesDatum(Code.Tag) + ", heute ist der "
+               + DeutschesDatum(TagVon(Jetzt)) + ".";
     return {};
 }
 
-QString TUebungslauf::PruefungStartFehler(const TPruefungscode& Code, const QString& Name, const QDateTime& Jetzt) const
+std::string TUebungslauf::PruefungStartFehler(const TPruefungscode& Code, std::string_view Name, TWandzeit Jetzt) const
 {
-    const QString codeFehler = CodeStartFehler(Code, Jetzt);
-    if (!codeFehler.isEmpty())
+    const std::string codeFehler = CodeStartFehler(Code, Jetzt);
+    if (!codeFehler.empty())
         return codeFehler;
     return NamensFehler(Name);
 }
 
-QString TUebungslauf::StartePruefung(const TPruefungscode& Code, const QString& Name, const QDateTime& Jetzt)
+std::string TUebungslauf::StartePruefung(const TPruefungscode& Code, std::string_view Name, TWandzeit Jetzt)
 {
-    const QString fehler = PruefungStartFehler(Code, Name, Jetzt);
-    if (!fehler.isEmpty())
+    const std::string fehler = PruefungStartFehler(Code, Name, Jetzt);
+    if (!fehler.empty())
         return fehler;
     TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(Code, Name);
     FPruefungsmodus = true;
@@ -151,21 +151,20 @@ bool TUebungslauf::PruefungBeendet() const
     return FCodePruefung && static_cast<int>(FCodePruefung->Antworten.size()) >= FCodePruefung->Code.Anzahl;
 }
 
-QString TUebungslauf::PruefungFortschritt() const
+std::string TUebungslauf::PruefungFortschritt() const
 {
     if (!FCodePruefung || FZustand == Optionenzustand)
         return {};
     const auto beantwortet = static_cast<int>(FCodePruefung->Antworten.size());
-    return QStringLiteral("Aufgabe %1 von %2")
-        .arg(FZustand == Abfragezustand ? beantwortet + 1 : beantwortet)
-        .arg(FCodePruefung->Code.Anzahl);
+    return "Aufgabe " + GanzzahlText(FZustand == Abfragezustand ? beantwortet + 1 : beantwortet) + " von "
+           + GanzzahlText(FCodePruefung->Code.Anzahl);
 }
 
-QString TUebungslauf::PruefungZusammenfassung() const
+std::string TUebungslauf::PruefungZusammenfassung() const
 {
     if (!PruefungBeendet())
         return {};
-    return QStringLiteral("%1 von %2 richtig").arg(FAufgabenRichtig).arg(FCodePruefung->Code.Anzahl);
+    return GanzzahlText(FAufgabenRichtig) + " von " + GanzzahlText(FCodePruefung->Code.Anzahl) + " richtig";
 }
 
 void TUebungslauf::NaechsteAufgabe()
@@ -185,17 +184,17 @@ void TUebungslauf::NaechsteAufgabe()
     FAktuelleAufgabe->FBewertung = LsgNochNichtBewertet;
 }
 
-std::optional<TUrteil> TUebungslauf::Pruefe(const std::string& Antwort, const QDateTime& Jetzt)
+std::optional<TUrteil> TUebungslauf::Pruefe(const std::string& Antwort, TWandzeit Jetzt)
 {
     return Auswerten(Antwort, false, Jetzt);
 }
 
-std::optional<TUrteil> TUebungslauf::ZeitIstUm(const std::string& Antwort, const QDateTime& Jetzt)
+std::optional<TUrteil> TUebungslauf::ZeitIstUm(const std::string& Antwort, TWandzeit Jetzt)
 {
     return Auswerten(Antwort, true, Jetzt);
 }
 
-std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool ZeitUm, const QDateTime& Jetzt)
+std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool ZeitUm, TWandzeit Jetzt)
 {
     // Only an open exercise is judged, once; a late countdown tick finds none.
     if (FZustand != Abfragezustand || !FAktuelleAufgabe)
@@ -304,12 +303,12 @@ TTeilen TUebungslauf::Teilen()
     return TTeilen::Erlaubt;
 }
 
-QString TUebungslauf::Ergebnistext(const QString& Login) const
+std::string TUebungslauf::Ergebnistext(std::string_view Login) const
 {
     TErgebnis e;
     e.Version = Version();
     e.Benutzer = BenutzernameBereinigen(Login);
-    e.Optionen = QString::fromStdString(OptionenBuchstaben(FOptionen));
+    e.Optionen = OptionenBuchstaben(FOptionen);
     e.ZeitlimitAktiv = FZeitlimitAktiv;
     e.SekundenProAufgabe = FSekundenProAufgabe;
     e.StartZeit = FStartZeit;
@@ -345,16 +344,14 @@ bool TUebungslauf::TippAktiv() const
     return FZustand == Abfragezustand && FAktuelleAufgabe && !FAktuelleAufgabe->FTippWurdeBenutzt && !FPruefungsmodus;
 }
 
-QString TUebungslauf::TippHinweis() const
+std::string TUebungslauf::TippHinweis() const
 {
-    return FAktuelleAufgabe && FAktuelleAufgabe->FTippWurdeBenutzt ? QStringLiteral("Tipp wurde benutzt")
-                                                                   : QStringLiteral("Tipp");
+    return FAktuelleAufgabe && FAktuelleAufgabe->FTippWurdeBenutzt ? "Tipp wurde benutzt" : "Tipp";
 }
 
-QString TUebungslauf::ZeitlimitHinweis(bool An) const
+std::string TUebungslauf::ZeitlimitHinweis(bool An) const
 {
-    return An ? QString::number(FSekundenProAufgabe) + QStringLiteral(" s pro Aufgabe")
-              : QStringLiteral("keine Zeitbeschränkung");
+    return An ? GanzzahlText(FSekundenProAufgabe) + " s pro Aufgabe" : std::string("keine Zeitbeschränkung");
 }
 
 void TUebungslauf::SetzeZaehler(int Gesamt, int Richtig)

@@ -3,16 +3,15 @@
 #include "AufgabenartenProzent.h"
 #include "Aufgabenartwahl.h"
 #include "Fehleruebung.h"
+#include "Kalender.h"
 #include "Pruefungscode.h"
 #include "RandomRing.h"
 #include "Statistik.h"
 #include "UAufgaben.h"
 
-#include <QDateTime>
-#include <QString>
-
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quotaro {
@@ -45,7 +44,7 @@ enum class TTeilen { NichtsZuTeilen, Abgebrochen, ZeitlimitGeaendert, TippsBenut
 // An exam from a teacher's code: who writes it and what was answered.
 struct TCodePruefung {
     TPruefungscode Code;
-    QString Name;                       // cleaned with BereinigterName
+    std::string Name;                   // cleaned with BereinigterName
     std::vector<std::string> Antworten; // each as it was judged, in order
 };
 
@@ -54,6 +53,7 @@ struct TCodePruefung {
 // mode and the rules for sharing. It takes what the pupil does and says what
 // the window shows; timers, boxes and the clipboard stay with the window.
 // Every random draw happens here in the same order the trainer always drew.
+// Texts are UTF-8; times are the wall clock of the pupil's computer.
 class TUebungslauf {
 public:
     // The praise is set at 1.6 times the point size of the solution view.
@@ -62,7 +62,7 @@ public:
     TUebungslauf(const TUebungslauf&) = delete;
     TUebungslauf& operator=(const TUebungslauf&) = delete;
 
-    static QString Version();
+    static std::string Version();
 
     // The seconds per exercise the time limit may be set to.
     static constexpr int ZeitlimitMinimum = 10;
@@ -74,20 +74,20 @@ public:
     // Back to the options page; refused in exam mode.
     bool Zurueck();
     // A new run with the chosen options (at least one quantity), begun at Jetzt.
-    void Starte(const TOptionen& Optionen, const QDateTime& Jetzt);
+    void Starte(const TOptionen& Optionen, TWandzeit Jetzt);
     // A run over the problems answered wrong before, leaving out those that
     // cannot be built or shown; false (and nothing changes) in exam mode or
     // when none is left.
     bool StarteFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const TDarstellbar& Darstellbar,
-                            const QDateTime& Jetzt);
+                            TWandzeit Jetzt);
     // False when no kind was ever chosen: there is nothing to ask.
     bool AufgabenartVorhanden() const { return FFehleruebung || !FAufgabenarten.isEmpty(); }
     // The next exercise; a new one is generated when the run is at its end.
     void NaechsteAufgabe();
     // Judges the trimmed answer of the open exercise, if one is open.
-    std::optional<TUrteil> Pruefe(const std::string& Antwort, const QDateTime& Jetzt);
+    std::optional<TUrteil> Pruefe(const std::string& Antwort, TWandzeit Jetzt);
     // The countdown ran out: an empty line counts as time over, typed text is judged.
-    std::optional<TUrteil> ZeitIstUm(const std::string& Antwort, const QDateTime& Jetzt);
+    std::optional<TUrteil> ZeitIstUm(const std::string& Antwort, TWandzeit Jetzt);
     // Takes the tip of the open exercise; false when there is none to take.
     bool NimmTipp();
     TZeitlimitWechsel SchalteZeitlimit(bool An);
@@ -101,23 +101,23 @@ public:
     // Exam mode the classic way. Practice answers never count in an exam: a
     // run under way starts afresh with its options, and true says that its
     // first exercise is open. On the options page the next start begins it.
-    bool StartePruefungsmodus(const QDateTime& Jetzt);
+    bool StartePruefungsmodus(TWandzeit Jetzt);
     // Why this code cannot start an exam now, whatever the name (German, for
     // the pupil); empty when it can.
-    QString CodeStartFehler(const TPruefungscode& Code, const QDateTime& Jetzt) const;
+    std::string CodeStartFehler(const TPruefungscode& Code, TWandzeit Jetzt) const;
     // Why this code and name cannot start an exam now: the code's reason
     // first, then the name's; empty when they can.
-    QString PruefungStartFehler(const TPruefungscode& Code, const QString& Name, const QDateTime& Jetzt) const;
+    std::string PruefungStartFehler(const TPruefungscode& Code, std::string_view Name, TWandzeit Jetzt) const;
     // A fresh run in exam mode with exactly the code's problems for this
     // name, in order, the code's kinds and time limit, no tips; it ends after
     // the last problem. Returns PruefungStartFehler and starts nothing when
     // that is not empty.
-    QString StartePruefung(const TPruefungscode& Code, const QString& Name, const QDateTime& Jetzt);
+    std::string StartePruefung(const TPruefungscode& Code, std::string_view Name, TWandzeit Jetzt);
     // The share rules in their order; the guard tripping ends the run.
     TTeilen Teilen();
     // The result text with its checksum for the cleaned login name; for an
     // exam from a code with the code, the name and every answer.
-    QString Ergebnistext(const QString& Login) const;
+    std::string Ergebnistext(std::string_view Login) const;
 
     // --- what the window shows
     TZustand Zustand() const { return FZustand; }
@@ -131,15 +131,15 @@ public:
     bool FehleruebungFertig() const { return FFehleruebung && FFehleruebung->Fertig(); }
     // What the pupil is told when the run of mistakes left some out (German);
     // empty when it poses them all or none runs.
-    QString FehleruebungHinweis() const;
+    std::string FehleruebungHinweis() const;
     // An exam from a code, when one was started; it stays until the program ends.
     const std::optional<TCodePruefung>& CodePruefung() const { return FCodePruefung; }
     // Every problem of the exam from a code is answered.
     bool PruefungBeendet() const;
     // "Aufgabe 3 von 10" while an exam from a code runs; empty otherwise.
-    QString PruefungFortschritt() const;
+    std::string PruefungFortschritt() const;
     // "8 von 10 richtig" once the exam from a code has ended; empty before.
-    QString PruefungZusammenfassung() const;
+    std::string PruefungZusammenfassung() const;
     // Once an exam from a code has ended, its result is fixed and the
     // program may close.
     bool SchliessenErlaubt() const { return !FPruefungsmodus || PruefungBeendet(); }
@@ -158,8 +158,8 @@ public:
     // A used tip stays lit; in exam mode no tip is offered.
     bool TippSichtbar() const;
     bool TippAktiv() const;
-    QString TippHinweis() const;
-    QString ZeitlimitHinweis(bool An) const;
+    std::string TippHinweis() const;
+    std::string ZeitlimitHinweis(bool An) const;
 
     // --- the counters and the time limit
     int AufgabenGesamt() const { return FAufgabenGesamt; }
@@ -169,8 +169,8 @@ public:
     int AnzahlTippsBenutzt() const { return FAnzahlTippsBenutzt; }
     int AnzahlAufgaben() const { return FAufgaben.Count(); }
     const TRandomRing<TAufgabenartProzent>& Aufgabenarten() const { return FAufgabenarten; }
-    const QDateTime& StartZeit() const { return FStartZeit; }
-    const QDateTime& EndZeit() const { return FEndZeit; }
+    TWandzeit StartZeit() const { return FStartZeit; }
+    TWandzeit EndZeit() const { return FEndZeit; }
     bool ZeitlimitAktiv() const { return FZeitlimitAktiv; }
     int SekundenProAufgabe() const { return FSekundenProAufgabe; }
     // The exercise at which the time limit was last switched in this run
@@ -181,8 +181,8 @@ private:
     // Tests stand in for a memory editor that changes a counter.
     friend struct TLaufEingriff;
 
-    std::optional<TUrteil> Auswerten(const std::string& Antwort, bool ZeitUm, const QDateTime& Jetzt);
-    void Beginne(const QDateTime& Jetzt);
+    std::optional<TUrteil> Auswerten(const std::string& Antwort, bool ZeitUm, TWandzeit Jetzt);
+    void Beginne(TWandzeit Jetzt);
     // The exercise a change of the time limit belongs to (counting from 1); 0 outside a run.
     int AufgabeDerAenderung() const;
     void SetzeZaehler(int Gesamt, int Richtig);
@@ -196,8 +196,8 @@ private:
     TAufgabeProzent* FAktuelleAufgabe = nullptr; // an element of FAufgaben
     TRandomRing<TAufgabenartProzent> FAufgabenarten;
     TRandomRingInt FLobsprueche;
-    QDateTime FStartZeit;
-    QDateTime FEndZeit;
+    TWandzeit FStartZeit{};
+    TWandzeit FEndZeit{};
     bool FZeitlimitAktiv = false;
     int FSekundenProAufgabe = 30;
     int FZeitlimitGeaendertBei = 0;

@@ -1,14 +1,11 @@
 #include "Zaehlerschutz.h"
 
-#include <QCryptographicHash>
+#include "Sha256.h"
+#include "Zahltext.h"
 
 namespace quotaro {
 
-std::string ZaehlerHash(int Wert)
-{
-    const QByteArray eingabe = "Quotaro-Zaehler:" + QByteArray::number(Wert);
-    return QCryptographicHash::hash(eingabe, QCryptographicHash::Sha256).toHex().toStdString();
-}
+std::string ZaehlerHash(int Wert) { return Sha256Hex("Quotaro-Zaehler:" + GanzzahlText(Wert)); }
 
 bool ZaehlerUnveraendert(int Wert, const std::string& Hash) { return ZaehlerHash(Wert) == Hash; }
 

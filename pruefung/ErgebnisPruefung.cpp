@@ -3,78 +3,133 @@
 #include "ErgebnisText.h"
 #include "Mailtext.h"
 #include "Pruefungsaufgaben.h"
+#include "Sha256.h"
+#include "Unicode.h"
+#include "Utf8.h"
 #include "Zahltext.h"
-
-#include <QCryptographicHash>
-#include <QHash>
-#include <QRegularExpression>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <limits>
-#include <map>
-#include <mutex>
 #include <optional>
+#include <unordered_map>
 
 namespace quotaro {
 namespace {
 
-const QString AppMarke = QStringLiteral("$app=");
-const QString SummenMarke = QStringLiteral("$checksum=");
-const QString CodeMarke = QStringLiteral("$exam=");
-const QString NamensMarke = QStringLiteral("$name=");
+constexpr std::string_view AppMarke = "$app=";
+constexpr std::string_view SummenMarke = "$checksum=";
+constexpr std::string_view CodeMarke = "$exam=";
+constexpr std::string_view NamensMarke = "$name=";
+constexpr std::string_view Ersatz = "\xEF\xBF\xBD";
+constexpr std::size_t Nirgends = std::string_view::npos;
 
-QString antwortMarke(int nummer) { return QStringLiteral("$answer%1=").arg(nummer); }
+std::string zahl(long long z) { return GanzzahlText(z); }
 
-// The markers in their order, with the form of their values (compiled once,
-// a teacher may paste a whole class's results).
-struct Feld {
-    QString marke;
-    QRegularExpression muster;
-    QString TGeprueftesErgebnis::*ziel;
-};
-Feld feld(const char* marke, const char* muster, QString TGeprueftesErgebnis::*ziel)
+std::string antwortMarke(int nummer) { return "$answer" + zahl(nummer) + "="; }
+
+bool ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the text is exactly n digits, from pos on.
+bool ziffernAb(std::string_view s, std::size_t pos, std::size_t n)
 {
-    return {QString::fromUtf8(marke), QRegularExpression(QStringLiteral("^(?:%1)$").arg(QString::fromUtf8(muster))),
-            ziel};
+    if (pos + n > s.size())
+        return false;
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(pos), s.begin() + static_cast<std::ptrdiff_t>(pos + n),
+                       ziffer);
 }
-const Feld Felder[] = {
-    feld("$app=Quotaro", "[^$]*", &TGeprueftesErgebnis::version),
-    feld("$user=", "[^$]*", &TGeprueftesErgebnis::benutzer),
-    feld("$options=", "W?G?P?L?H?U?", &TGeprueftesErgebnis::optionen),
-    feld("$timelimit=", "[0-9]+s|no", &TGeprueftesErgebnis::zeitlimit),
-    feld("$start=", "[0-9]{4}-[0-9]{2}-[0-9]{2}@[0-9]{2}:[0-9]{2}:[0-9]{2}", &TGeprueftesErgebnis::start),
-    feld("$end=", "(?:[0-9]{4}-[0-9]{2}-[0-9]{2}@)?[0-9]{2}:[0-9]{2}:[0-9]{2}", &TGeprueftesErgebnis::ende),
-    feld("$correct=", "[0-9]+", &TGeprueftesErgebnis::richtig),
-    feld("$total=", "[0-9]+", &TGeprueftesErgebnis::gesamt),
-    feld("$perc=", "[0-9]+%", &TGeprueftesErgebnis::prozent),
+
+bool nurZiffern(std::string_view s) { return !s.empty() && ziffernAb(s, 0, s.size()); }
+
+// "yyyy-MM-dd@HH:mm:ss" or, with mitDatum false, "HH:mm:ss", in digits.
+bool zeitForm(std::string_view s, bool mitDatum)
+{
+    if (mitDatum)
+        return s.size() == 19 && ziffernAb(s, 0, 4) && s[4] == '-' && ziffernAb(s, 5, 2) && s[7] == '-'
+               && ziffernAb(s, 8, 2) && s[10] == '@' && zeitForm(s.substr(11), false);
+    return s.size() == 8 && ziffernAb(s, 0, 2) && s[2] == ':' && ziffernAb(s, 3, 2) && s[5] == ':'
+           && ziffernAb(s, 6, 2);
+}
+
+// The letters W G P L H U, each at most once and in this order.
+bool optionsForm(std::string_view s)
+{
+    std::size_t pos = 0;
+    for (const char c : std::string_view("WGPLHU"))
+        if (pos < s.size() && s[pos] == c)
+            ++pos;
+    return pos == s.size();
+}
+
+// The markers in their order, with the form of their values (a teacher may
+// paste a whole class's results).
+struct Feld {
+    std::string_view marke;
+    bool (*form)(std::string_view);
+    std::string TGeprueftesErgebnis::*ziel;
 };
+const Feld Felder[] = {
+    {"$app=Quotaro", [](std::string_view) { return true; }, &TGeprueftesErgebnis::version},
+    {"$user=", [](std::string_view) { return true; }, &TGeprueftesErgebnis::benutzer},
+    {"$options=", optionsForm, &TGeprueftesErgebnis::optionen},
+    {"$timelimit=",
+     [](std::string_view s) { return s == "no" || (s.ends_with('s') && nurZiffern(s.substr(0, s.size() - 1))); },
+     &TGeprueftesErgebnis::zeitlimit},
+    {"$start=", [](std::string_view s) { return zeitForm(s, true); }, &TGeprueftesErgebnis::start},
+    {"$end=", [](std::string_view s) { return zeitForm(s, true) || zeitForm(s, false); }, &TGeprueftesErgebnis::ende},
+    {"$correct=", nurZiffern, &TGeprueftesErgebnis::richtig},
+    {"$total=", nurZiffern, &TGeprueftesErgebnis::gesamt},
+    {"$perc=", [](std::string_view s) { return s.ends_with('%') && nurZiffern(s.substr(0, s.size() - 1)); },
+     &TGeprueftesErgebnis::prozent},
+};
+
+// The character at pos of a valid UTF-8 text, and its length in bytes.
+std::pair<char32_t, std::size_t> zeichenBei(std::string_view s, std::size_t pos)
+{
+    const auto b = static_cast<unsigned char>(s[pos]);
+    const std::size_t n = std::min<std::size_t>(b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1, s.size() - pos);
+    std::u32string c;
+    return DecodeUtf8(s.substr(pos, n), c) && c.size() == 1 ? std::pair{c[0], n} : std::pair{char32_t{0xFFFD}, n};
+}
+
+// The text as valid UTF-8: bytes that are none become U+FFFD.
+std::string gueltig(std::string_view text)
+{
+    std::u32string zeichen;
+    return DecodeUtf8(text, zeichen) ? std::string(text) : EncodeUtf8(DecodeUtf8Replacing(text));
+}
 
 // The text without what mail adds: reply quoting before lines and blanks or
 // tabs at their ends, ASCII or not (a no-break space after a reply's quote
 // mark, ideographic spaces). Neither can belong to a result, whose lines
 // begin with a marker and end in a value that FeldMaskieren keeps free of
 // blanks. Line ends become LF.
-QString ohneMailZusaetze(const QString& text)
+std::string ohneMailZusaetze(std::string_view text)
 {
-    const auto zeilenEnde = [](QChar c) { return c == u'\n' || c == u'\r'; };
-    const auto rand = [](QChar c) { return c.isSpace(); };
-    QString aus;
+    std::string aus;
     aus.reserve(text.size());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        qsizetype ende = i;
-        while (ende < n && !zeilenEnde(text[ende]))
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t ende = i;
+        while (ende < n && text[ende] != '\n' && text[ende] != '\r')
             ++ende;
-        qsizetype a = i;
-        while (a < ende && (rand(text[a]) || text[a] == u'>'))
-            ++a;
-        qsizetype b = ende;
-        while (b > a && rand(text[b - 1]))
-            --b;
-        aus += QStringView(text).mid(a, b - a);
+        std::size_t a = i;
+        while (a < ende) {
+            const auto [c, laenge] = zeichenBei(text, a);
+            if (!IstLeerraum(c) && c != U'>')
+                break;
+            a += laenge;
+        }
+        // The last blank of the line, found going forward, as UTF-8 is read.
+        std::size_t b = a;
+        for (std::size_t k = a; k < ende;) {
+            const auto [c, laenge] = zeichenBei(text, k);
+            k += laenge;
+            if (!IstLeerraum(c))
+                b = k;
+        }
+        aus.append(text.substr(a, b - a));
         if (ende < n)
-            aus += u'\n';
+            aus += '\n';
         i = ende;
     }
     return aus;
@@ -83,52 +138,51 @@ QString ohneMailZusaetze(const QString& text)
 // Reads the fields (line ends and blanks before markers already removed);
 // returns the reason when they are not in order and form. The name and the
 // answers of an exam are left as they stand, for pruefeExamen.
-QString leseFelder(const QString& zeilen, TGeprueftesErgebnis& e, QString& nameFeld,
-                   std::vector<QString>& antwortFelder)
+std::string leseFelder(std::string_view zeilen, TGeprueftesErgebnis& e, std::string& nameFeld,
+                       std::vector<std::string>& antwortFelder)
 {
-    qsizetype pos = 0;
+    std::size_t pos = 0;
     for (const Feld& f : Felder) {
-        const QString& marke = f.marke;
-        if (!QStringView(zeilen).mid(pos).startsWith(marke))
-            return QStringLiteral("Das Feld %1 fehlt oder steht nicht an seinem Platz.").arg(marke);
-        pos += marke.size();
-        qsizetype ende = zeilen.indexOf(QLatin1Char('$'), pos);
-        if (ende < 0)
+        if (!zeilen.substr(pos).starts_with(f.marke))
+            return "Das Feld " + std::string(f.marke) + " fehlt oder steht nicht an seinem Platz.";
+        pos += f.marke.size();
+        std::size_t ende = zeilen.find('$', pos);
+        if (ende == Nirgends)
             ende = zeilen.size();
-        const QString wert = zeilen.mid(pos, ende - pos);
-        if (!f.muster.match(wert).hasMatch())
-            return QStringLiteral("Der Wert von %1 ist nicht lesbar: \"%2\".")
-                .arg(marke, SichtbarerText(wert.left(40)));
+        const std::string_view wert = zeilen.substr(pos, ende - pos);
+        if (!f.form(wert))
+            return "Der Wert von " + std::string(f.marke) + " ist nicht lesbar: \""
+                   + SichtbarerText(TextAnfang(wert, 40)) + "\".";
         e.*f.ziel = wert;
         pos = ende;
     }
     if (pos == zeilen.size())
         return {};
-    if (!QStringView(zeilen).mid(pos).startsWith(CodeMarke))
-        return QStringLiteral("Vor %1 steht unerwarteter Text.").arg(SummenMarke);
+    if (!zeilen.substr(pos).starts_with(CodeMarke))
+        return "Vor " + std::string(SummenMarke) + " steht unerwarteter Text.";
     // An exam's values reach to the next marker of the exam part, so a "$"
     // inside a value stays in it and shows there.
-    const qsizetype name = zeilen.indexOf(NamensMarke, pos);
-    if (name < 0)
-        return QStringLiteral("Das Feld %1 fehlt oder steht nicht an seinem Platz.").arg(NamensMarke);
-    e.code = zeilen.mid(pos + CodeMarke.size(), name - pos - CodeMarke.size());
+    const std::size_t name = zeilen.find(NamensMarke, pos);
+    if (name == Nirgends)
+        return "Das Feld " + std::string(NamensMarke) + " fehlt oder steht nicht an seinem Platz.";
+    e.code = zeilen.substr(pos + CodeMarke.size(), name - pos - CodeMarke.size());
     pos = name + NamensMarke.size();
-    qsizetype naechste = zeilen.indexOf(antwortMarke(1), pos);
-    nameFeld = zeilen.mid(pos, naechste < 0 ? -1 : naechste - pos);
-    for (int nummer = 1; naechste >= 0; ++nummer) {
+    std::size_t naechste = zeilen.find(antwortMarke(1), pos);
+    nameFeld = zeilen.substr(pos, naechste == Nirgends ? Nirgends : naechste - pos);
+    for (int nummer = 1; naechste != Nirgends; ++nummer) {
         pos = naechste + antwortMarke(nummer).size();
-        naechste = zeilen.indexOf(antwortMarke(nummer + 1), pos);
-        antwortFelder.push_back(zeilen.mid(pos, naechste < 0 ? -1 : naechste - pos));
+        naechste = zeilen.find(antwortMarke(nummer + 1), pos);
+        antwortFelder.emplace_back(zeilen.substr(pos, naechste == Nirgends ? Nirgends : naechste - pos));
     }
     return {};
 }
 
 // A count as the program writes an int: decimal digits without a leading 0.
-std::optional<int> anzahl(const QString& ziffern)
+std::optional<int> anzahl(std::string_view ziffern)
 {
-    if (ziffern.size() > 1 && ziffern.front() == u'0')
+    if (ziffern.size() > 1 && ziffern.front() == '0')
         return std::nullopt;
-    const auto v = LeseGanzzahl(ziffern.toStdString());
+    const auto v = LeseGanzzahl(ziffern);
     if (!v || *v > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(*v);
@@ -136,15 +190,15 @@ std::optional<int> anzahl(const QString& ziffern)
 
 // A stretch of the text that DateiText could not decode, and why.
 struct TUnlesbar {
-    qsizetype anfang = 0, ende = 0;
-    QString grund;
+    std::size_t anfang = 0, ende = 0;
+    std::string grund;
 };
 
 // The text without DateiText's marks of what it could not decode; unlesbar
 // gets those stretches, in order.
-QString ohneLesemarken(const QString& text, std::vector<TUnlesbar>& unlesbar)
+std::string ohneLesemarken(std::string_view text, std::vector<TUnlesbar>& unlesbar)
 {
-    QString aus;
+    std::string aus;
     aus.reserve(text.size());
     TUnlesbar offen;
     bool istOffen = false;
@@ -154,20 +208,22 @@ QString ohneLesemarken(const QString& text, std::vector<TUnlesbar>& unlesbar)
             unlesbar.push_back(offen);
         }
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != UnlesbarAnfang && c != UnlesbarEnde) {
-            aus += c;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view rest = text.substr(i);
+        const bool anfang = rest.starts_with(UnlesbarAnfang);
+        if (!anfang && !rest.starts_with(UnlesbarEnde)) {
+            aus += text[i++];
             continue;
         }
         schliesse();
-        istOffen = c == UnlesbarAnfang;
+        istOffen = anfang;
+        i += UnlesbarAnfang.size();
         if (istOffen) {
-            qsizetype zeilenEnde = text.indexOf(u'\n', i);
-            if (zeilenEnde < 0)
+            std::size_t zeilenEnde = text.find('\n', i);
+            if (zeilenEnde == Nirgends)
                 zeilenEnde = text.size();
-            offen = {aus.size(), 0, text.mid(i + 1, zeilenEnde - i - 1)};
-            i = zeilenEnde;
+            offen = {aus.size(), 0, std::string(text.substr(i, zeilenEnde - i))};
+            i = zeilenEnde + 1;
         }
     }
     schliesse();
@@ -176,142 +232,111 @@ QString ohneLesemarken(const QString& text, std::vector<TUnlesbar>& unlesbar)
 
 // The reason of the unreadable stretch that [von, bis) reaches into; none
 // when it reaches into none.
-const QString* unlesbarIn(const std::vector<TUnlesbar>& unlesbar, qsizetype von, qsizetype bis)
+const std::string* unlesbarIn(const std::vector<TUnlesbar>& unlesbar, std::size_t von, std::size_t bis)
 {
     const auto s = std::upper_bound(unlesbar.begin(), unlesbar.end(), von,
-                                    [](qsizetype pos, const TUnlesbar& u) { return pos < u.ende; });
+                                    [](std::size_t pos, const TUnlesbar& u) { return pos < u.ende; });
     return s != unlesbar.end() && s->anfang < bis ? &s->grund : nullptr;
 }
 
 // Reads "yyyy-MM-dd@HH:mm:ss", or "HH:mm:ss" on the day tagDavor, into ziel;
-// returns the reason when there is no such day or time.
-QString leseZeitpunkt(const QString& wert, QDate tagDavor, const QString& wo, QDateTime& ziel)
+// returns the reason when there is no such day or time. Wall-clock times of
+// the pupil's computer, which the text gives without its zone.
+std::string leseZeitpunkt(std::string_view wert, std::optional<std::chrono::year_month_day> tagDavor,
+                          std::string_view wo, std::optional<TWandzeit>& ziel)
 {
-    const qsizetype at = wert.indexOf(u'@');
-    QDate tag = tagDavor;
-    if (at >= 0) {
-        tag = QDate::fromString(wert.left(at), QStringLiteral("yyyy-MM-dd"));
-        if (!tag.isValid())
-            return QStringLiteral("Das Datum %1 %2 gibt es nicht.").arg(wert.left(at), wo);
+    const std::size_t at = wert.find('@');
+    std::optional<std::chrono::year_month_day> tag = tagDavor;
+    if (at != Nirgends) {
+        tag = LiesIsoDatum(wert.substr(0, at));
+        if (!tag)
+            return "Das Datum " + std::string(wert.substr(0, at)) + " " + std::string(wo) + " gibt es nicht.";
     }
-    const QString uhrzeit = wert.mid(at + 1);
-    const QTime zeit = QTime::fromString(uhrzeit, QStringLiteral("HH:mm:ss"));
-    if (!zeit.isValid())
-        return QStringLiteral("Die Uhrzeit %1 %2 gibt es nicht.").arg(uhrzeit, wo);
-    // Wall-clock times of the pupil's computer, which the text gives without
-    // its zone; held as UTC so that no zone of this computer shifts them.
-    ziel = QDateTime(tag, zeit, Qt::UTC);
+    const std::string_view uhrzeit = wert.substr(at == Nirgends ? 0 : at + 1);
+    const auto zeit = LiesUhrzeit(uhrzeit);
+    if (!zeit)
+        return "Die Uhrzeit " + std::string(uhrzeit) + " " + std::string(wo) + " gibt es nicht.";
+    if (tag)
+        ziel = std::chrono::local_days(*tag) + *zeit;
     return {};
 }
 
 // Whether a clock somewhere went back between the wall-clock times start and
-// a later ende that it shows as earlier (both held as UTC, see leseZeitpunkt):
-// when summer time ends, the times of the hour before the change come again.
-// The text names no zone, so every zone counts; the answer is the same on
-// every teacher's computer.
-//
-// Looking at every zone takes milliseconds, so the stretches that some clock
-// shows twice are found once per day and kept: a file of thousands of such
-// results costs no more than one per day they name.
-bool uhrZurueckgestellt(const QDateTime& start, const QDateTime& ende)
+// a later ende that it shows as earlier: when summer time ends, the times of
+// the hour before the change come again. The text names no zone, so every
+// zone counts; the answer is the same on every teacher's computer.
+bool uhrZurueckgestellt(TWandzeit start, TWandzeit ende, const TRueckstellungen& uhren)
 {
     // No clock goes back by a day; nothing to look up for such a gap.
-    if (ende.secsTo(start) >= 24 * 3600)
+    if (start - ende >= std::chrono::hours(24) || !uhren)
         return false;
-    // Where a clock went back: it showed up to bis before the change and
-    // from von on after it, so the wall-clock times from von to bis came twice.
-    struct TDoppelt {
-        QDateTime von, bis;
-    };
-    static std::mutex schutz;
-    static std::map<QDate, std::vector<TDoppelt>> tage;
-    const std::lock_guard<std::mutex> gesperrt(schutz);
-    auto tag = tage.find(start.date());
-    if (tag == tage.end()) {
-        static const std::vector<QTimeZone> zonen = [] {
-            std::vector<QTimeZone> z;
-            for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
-                z.emplace_back(id);
-            return z;
-        }();
-        // No zone is a day or more away from UTC, and the end lies within a
-        // day before the start.
-        const QDateTime von(start.date().addDays(-2), QTime(0, 0), Qt::UTC);
-        const QDateTime bis(start.date().addDays(2), QTime(0, 0), Qt::UTC);
-        std::vector<TDoppelt> doppelt;
-        for (const QTimeZone& zone : zonen)
-            for (const QTimeZone::OffsetData& wechsel : zone.transitions(von, bis)) {
-                const int vorher = zone.offsetFromUtc(wechsel.atUtc.addSecs(-1));
-                if (vorher > wechsel.offsetFromUtc)
-                    doppelt.push_back({wechsel.atUtc.addSecs(wechsel.offsetFromUtc), wechsel.atUtc.addSecs(vorher)});
-            }
-        tag = tage.emplace(start.date(), std::move(doppelt)).first;
-    }
     // A run began before the clock went back and ended after it.
-    return std::any_of(tag->second.begin(), tag->second.end(),
-                       [&](const TDoppelt& d) { return start < d.bis && d.von <= ende; });
+    const auto doppelt = uhren(TagVon(start));
+    return std::any_of(doppelt.begin(), doppelt.end(),
+                       [&](const auto& d) { return start < d.second && d.first <= ende; });
 }
 
 // Fills the moments of the fields (of every result read, a changed one shows
 // them too); returns why they are no moments, empty when they are.
-QString leseZeitpunkte(TGeprueftesErgebnis& e)
+std::string leseZeitpunkte(TGeprueftesErgebnis& e)
 {
-    const QString startGrund = leseZeitpunkt(e.start, {}, QStringLiteral("beim Start"), e.startZeit);
-    const QString endGrund = leseZeitpunkt(e.ende, e.startZeit.date(), QStringLiteral("beim Ende"), e.endZeit);
-    return startGrund.isEmpty() ? endGrund : startGrund;
+    const std::string startGrund = leseZeitpunkt(e.start, std::nullopt, "beim Start", e.startZeit);
+    const auto startTag = e.startZeit ? std::optional(TagVon(*e.startZeit)) : std::nullopt;
+    const std::string endGrund = leseZeitpunkt(e.ende, startTag, "beim Ende", e.endZeit);
+    return startGrund.empty() ? endGrund : startGrund;
 }
 
 // Returns why the program cannot have written the fields (see
 // BenutzernameBereinigen, ErgebnisZeilen and the share rules of the run);
 // empty when it can. zeitGrund is what leseZeitpunkte returned.
-QString leseInhalt(const TGeprueftesErgebnis& e, const QString& zeitGrund)
+std::string leseInhalt(const TGeprueftesErgebnis& e, const std::string& zeitGrund, const TRueckstellungen& uhren)
 {
-    if (e.benutzer.contains(u' ') || e.benutzer.contains(u'@'))
-        return QStringLiteral("Der Benutzername \"%1\" enthält ein Leerzeichen oder @; das Programm entfernt beide.")
-            .arg(SichtbarerText(e.benutzer.left(40)));
-    if (e.benutzer.size() > 256)
-        return QStringLiteral("Der Benutzername ist länger als 256 Zeichen; das Programm kürzt ihn.");
-    if (e.zeitlimit != QStringLiteral("no")) {
-        const auto sekunden = anzahl(e.zeitlimit.chopped(1));
+    if (e.benutzer.find(' ') != Nirgends || e.benutzer.find('@') != Nirgends)
+        return "Der Benutzername \"" + SichtbarerText(TextAnfang(e.benutzer, 40))
+               + "\" enthält ein Leerzeichen oder @; das Programm entfernt beide.";
+    if (Utf16Length(e.benutzer) > 256)
+        return "Der Benutzername ist länger als 256 Zeichen; das Programm kürzt ihn.";
+    if (e.zeitlimit != "no") {
+        const auto sekunden = anzahl(std::string_view(e.zeitlimit).substr(0, e.zeitlimit.size() - 1));
         if (!sekunden || *sekunden < 1)
-            return QStringLiteral("Das Zeitlimit %1 schreibt das Programm so nicht.").arg(e.zeitlimit.left(40));
+            return "Das Zeitlimit " + TextAnfang(e.zeitlimit, 40) + " schreibt das Programm so nicht.";
     }
-    if (!zeitGrund.isEmpty())
+    if (!zeitGrund.empty())
         return zeitGrund;
-    if (e.ende.contains(u'@') && e.endZeit.date() == e.startZeit.date())
-        return QStringLiteral("Beim Ende steht das Datum des Starts; das Programm schreibt es dort nur, wenn die "
-                              "Übung an einem anderen Tag endet.");
-    if (e.endZeit < e.startZeit && !uhrZurueckgestellt(e.startZeit, e.endZeit))
-        return QStringLiteral("Das Ende (%1) liegt vor dem Start (%2).")
-            .arg(DeutscherZeitpunkt(e.endZeit), DeutscherZeitpunkt(e.startZeit));
+    if (e.ende.find('@') != Nirgends && TagVon(*e.endZeit) == TagVon(*e.startZeit))
+        return "Beim Ende steht das Datum des Starts; das Programm schreibt es dort nur, wenn die "
+               "Übung an einem anderen Tag endet.";
+    if (*e.endZeit < *e.startZeit && !uhrZurueckgestellt(*e.startZeit, *e.endZeit, uhren))
+        return "Das Ende (" + DeutscherZeitpunkt(*e.endZeit) + ") liegt vor dem Start ("
+               + DeutscherZeitpunkt(*e.startZeit) + ").";
     const auto richtig = anzahl(e.richtig);
     if (!richtig)
-        return QStringLiteral("Die Zahl %1 bei $correct= schreibt das Programm so nicht.").arg(e.richtig.left(40));
+        return "Die Zahl " + TextAnfang(e.richtig, 40) + " bei $correct= schreibt das Programm so nicht.";
     const auto gesamt = anzahl(e.gesamt);
     if (!gesamt)
-        return QStringLiteral("Die Zahl %1 bei $total= schreibt das Programm so nicht.").arg(e.gesamt.left(40));
+        return "Die Zahl " + TextAnfang(e.gesamt, 40) + " bei $total= schreibt das Programm so nicht.";
     if (*gesamt == 0)
-        return QStringLiteral("Es wurde keine Aufgabe gestellt; ein solches Ergebnis teilt das Programm nicht.");
+        return "Es wurde keine Aufgabe gestellt; ein solches Ergebnis teilt das Programm nicht.";
     if (*richtig > *gesamt)
-        return QStringLiteral("Es sind mehr Aufgaben richtig (%1) als gestellt (%2).").arg(e.richtig, e.gesamt);
-    const QString prozent = QString::number(Prozent(*richtig, *gesamt)) + u'%';
+        return "Es sind mehr Aufgaben richtig (" + e.richtig + ") als gestellt (" + e.gesamt + ").";
+    const std::string prozent = zahl(Prozent(*richtig, *gesamt)) + "%";
     if (e.prozent != prozent)
-        return QStringLiteral("Die Angabe %1 folgt nicht aus %2 richtigen von %3 Aufgaben; das Programm schreibt %4.")
-            .arg(e.prozent.left(40), e.richtig, e.gesamt, prozent);
+        return "Die Angabe " + TextAnfang(e.prozent, 40) + " folgt nicht aus " + e.richtig + " richtigen von "
+               + e.gesamt + " Aufgaben; das Programm schreibt " + prozent + ".";
     return {};
 }
 
-QString zeitlimitText(const QString& feld)
+std::string zeitlimitText(std::string_view feld)
 {
-    return feld == QStringLiteral("no") ? QStringLiteral("kein Zeitlimit")
-                                        : feld.chopped(1) + QStringLiteral(" s pro Aufgabe");
+    return feld == "no" ? std::string("kein Zeitlimit")
+                        : std::string(feld.substr(0, feld.size() - 1)) + " s pro Aufgabe";
 }
 
 // Reads what an exam part says, as far as it is readable, for every result
 // with one, a changed one too.
-void leseExamen(TGeprueftesErgebnis& e, const QString& nameFeld, const std::vector<QString>& antwortFelder)
+void leseExamen(TGeprueftesErgebnis& e, const std::string& nameFeld, const std::vector<std::string>& antwortFelder)
 {
-    if (e.code.isEmpty())
+    if (e.code.empty())
         return;
     e.pruefung = LiesPruefungscode(e.code).Code;
     e.name = FeldDemaskieren(nameFeld);
@@ -321,47 +346,45 @@ void leseExamen(TGeprueftesErgebnis& e, const QString& nameFeld, const std::vect
 // Returns why the program cannot have written this exam part; empty when it
 // can. Judges every answer again on the problems regenerated from code and
 // name, as the trainer judged them.
-QString pruefeExamen(TGeprueftesErgebnis& e, const std::vector<QString>& antwortFelder)
+std::string pruefeExamen(TGeprueftesErgebnis& e, const std::vector<std::string>& antwortFelder)
 {
     if (!e.pruefung)
-        return QStringLiteral("Der Prüfungscode „%1“ ist ungültig: %2")
-            .arg(SichtbarerText(e.code.left(40)), LiesPruefungscode(e.code).Fehler);
+        return "Der Prüfungscode „" + SichtbarerText(TextAnfang(e.code, 40))
+               + "“ ist ungültig: " + LiesPruefungscode(e.code).Fehler;
     const TPruefungscode& code = *e.pruefung;
-    const QString codeText = PruefungscodeText(code);
+    const std::string codeText = PruefungscodeText(code);
     if (e.code != codeText)
-        return QStringLiteral("Der Prüfungscode „%1“ ist nicht so geschrieben, wie das Programm ihn schreibt (%2).")
-            .arg(SichtbarerText(e.code.left(40)), codeText);
+        return "Der Prüfungscode „" + SichtbarerText(TextAnfang(e.code, 40))
+               + "“ ist nicht so geschrieben, wie das Programm ihn schreibt (" + codeText + ").";
     if (!e.name)
-        return QStringLiteral("Der Name ist nicht so geschrieben, wie das Programm ihn schreibt.");
-    const QString name = QString::fromStdString(*e.name);
-    if (!NamensFehler(name).isEmpty() || BereinigterName(name) != name)
-        return QStringLiteral("Den Namen „%1“ nimmt das Programm so nicht an.").arg(SichtbarerText(name.left(80)));
-    const QString optionen = QString::fromStdString(OptionenBuchstaben(code.Optionen));
+        return "Der Name ist nicht so geschrieben, wie das Programm ihn schreibt.";
+    const std::string& name = *e.name;
+    if (!NamensFehler(name).empty() || BereinigterName(name) != name)
+        return "Den Namen „" + SichtbarerText(TextAnfang(name, 80)) + "“ nimmt das Programm so nicht an.";
+    const std::string optionen = OptionenBuchstaben(code.Optionen);
     if (e.optionen != optionen)
-        return QStringLiteral("Die Optionen %1 passen nicht zum Code, der %2 verlangt.").arg(e.optionen, optionen);
-    const QString zeitlimit = code.Sekunden > 0 ? QString::number(code.Sekunden) + u's' : QStringLiteral("no");
+        return "Die Optionen " + e.optionen + " passen nicht zum Code, der " + optionen + " verlangt.";
+    const std::string zeitlimit = code.Sekunden > 0 ? zahl(code.Sekunden) + "s" : std::string("no");
     if (e.zeitlimit != zeitlimit)
-        return QStringLiteral("Das Zeitlimit (%1) passt nicht zum Code, der %2 verlangt.")
-            .arg(zeitlimitText(e.zeitlimit), zeitlimitText(zeitlimit));
-    if (e.startZeit.date() != code.Tag)
-        return QStringLiteral("Die Prüfung wurde am %1 begonnen; der Code gilt nur am %2.")
-            .arg(e.startZeit.date().toString(QStringLiteral("dd.MM.yyyy")),
-                 code.Tag.toString(QStringLiteral("dd.MM.yyyy")));
+        return "Das Zeitlimit (" + zeitlimitText(e.zeitlimit) + ") passt nicht zum Code, der "
+               + zeitlimitText(zeitlimit) + " verlangt.";
+    if (TagVon(*e.startZeit) != code.Tag)
+        return "Die Prüfung wurde am " + DeutschesDatum(TagVon(*e.startZeit)) + " begonnen; der Code gilt nur am "
+               + DeutschesDatum(code.Tag) + ".";
     if (e.anzahlAntworten != code.Anzahl)
-        return QStringLiteral("Der Code verlangt %1 Antworten, der Text enthält %2.")
-            .arg(code.Anzahl)
-            .arg(e.anzahlAntworten);
-    if (e.gesamt != QString::number(code.Anzahl))
-        return QStringLiteral("Bei $total= steht %1, der Code verlangt %2 Aufgaben.").arg(e.gesamt).arg(code.Anzahl);
+        return "Der Code verlangt " + zahl(code.Anzahl) + " Antworten, der Text enthält " + zahl(e.anzahlAntworten)
+               + ".";
+    if (e.gesamt != zahl(code.Anzahl))
+        return "Bei $total= steht " + e.gesamt + ", der Code verlangt " + zahl(code.Anzahl) + " Aufgaben.";
     std::vector<std::string> antworten;
     for (std::size_t i = 0; i < antwortFelder.size(); ++i) {
         auto a = FeldDemaskieren(antwortFelder[i]);
-        if (!a && antwortFelder[i].contains(u'$'))
-            return QStringLiteral("In der Antwort %1 steht ein $, das das Programm als ~24 schreibt: dort wurde ein "
-                                  "Feld eingeschoben.")
-                .arg(i + 1);
+        const std::string nummer = zahl(static_cast<long long>(i + 1));
+        if (!a && antwortFelder[i].find('$') != Nirgends)
+            return "In der Antwort " + nummer
+                   + " steht ein $, das das Programm als ~24 schreibt: dort wurde ein Feld eingeschoben.";
         if (!a)
-            return QStringLiteral("Die Antwort %1 ist nicht so geschrieben, wie das Programm sie schreibt.").arg(i + 1);
+            return "Die Antwort " + nummer + " ist nicht so geschrieben, wie das Programm sie schreibt.";
         antworten.push_back(std::move(*a));
     }
     const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(code, name);
@@ -374,56 +397,79 @@ QString pruefeExamen(TGeprueftesErgebnis& e, const std::vector<QString>& antwort
         e.antworten.push_back({antworten[i], r, a.FAufgabenstellung, GetippteLoesung(a)});
     }
     e.nachgeprueftRichtig = richtig;
-    if (e.richtig != QString::number(richtig))
-        return QStringLiteral("Angegeben sind %1 richtige Antworten, die Nachprüfung der Antworten ergibt %2.")
-            .arg(e.richtig)
-            .arg(richtig);
+    if (e.richtig != zahl(richtig))
+        return "Angegeben sind " + e.richtig + " richtige Antworten, die Nachprüfung der Antworten ergibt "
+               + zahl(richtig) + ".";
     return {};
 }
 
+// The text without line ends and with no blanks before a marker.
+std::string ohneUmbruch(std::string_view text)
+{
+    std::string aus;
+    std::size_t blanks = 0;
+    for (const char c : text) {
+        if (c == '\r' || c == '\n')
+            continue;
+        if (c == ' ') {
+            ++blanks;
+            continue;
+        }
+        if (c != '$')
+            aus.append(blanks, ' ');
+        blanks = 0;
+        aus += c;
+    }
+    aus.append(blanks, ' ');
+    return aus;
+}
+
+bool hexziffer(char c) { return ziffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+bool alnum(char c) { return ziffer(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // Checks one piece from "$app=" to the next; schluessel gets what identifies
 // its text (empty when it is no result).
-TGeprueftesErgebnis pruefeEines(const QString& stueck, QByteArray& schluessel)
+TGeprueftesErgebnis pruefeEines(std::string_view stueck, const TRueckstellungen& uhren, std::string& schluessel)
 {
-    static const QRegularExpression blanksVorMarke(QStringLiteral(" *\\$"));
-    static const QRegularExpression ziffern(QStringLiteral("^[0-9a-fA-F]{32}(?![0-9a-zA-Z])"));
     TGeprueftesErgebnis e;
-    const qsizetype summe = stueck.indexOf(SummenMarke);
-    if (summe < 0) {
-        e.grund = QStringLiteral("Die Prüfsumme (%1) fehlt.").arg(SummenMarke);
+    const std::size_t summe = stueck.find(SummenMarke);
+    if (summe == Nirgends) {
+        e.grund = "Die Prüfsumme (" + std::string(SummenMarke) + ") fehlt.";
         return e;
     }
     // Blanks before "$checksum=" belong to that marker, as before any other.
-    qsizetype zeilenEnde = summe;
-    while (zeilenEnde > 0 && stueck[zeilenEnde - 1] == QLatin1Char(' '))
+    std::size_t zeilenEnde = summe;
+    while (zeilenEnde > 0 && stueck[zeilenEnde - 1] == ' ')
         --zeilenEnde;
-    const QString roh = stueck.left(zeilenEnde);
-    QString zeilen = roh;
-    zeilen.remove(QLatin1Char('\r'));
-    zeilen.remove(QLatin1Char('\n'));
-    zeilen.replace(blanksVorMarke, QStringLiteral("$"));
-    QString nameFeld;
-    std::vector<QString> antwortFelder;
+    const std::string_view roh = stueck.substr(0, zeilenEnde);
+    const std::string zeilen = ohneUmbruch(roh);
+    std::string nameFeld;
+    std::vector<std::string> antwortFelder;
     e.grund = leseFelder(zeilen, e, nameFeld, antwortFelder);
-    if (!e.grund.isEmpty())
+    if (!e.grund.empty())
         return e;
     leseExamen(e, nameFeld, antwortFelder);
-    const auto m = ziffern.match(stueck.mid(summe + SummenMarke.size()));
-    if (!m.hasMatch()) {
-        e.grund = QStringLiteral("Hinter %1 stehen nicht 32 Hexadezimalziffern.").arg(SummenMarke);
+    const std::string_view hinter = stueck.substr(summe + SummenMarke.size());
+    if (!(hinter.size() >= 32 && std::all_of(hinter.begin(), hinter.begin() + 32, hexziffer)
+          && (hinter.size() == 32 || !alnum(hinter[32])))) {
+        e.grund = "Hinter " + std::string(SummenMarke) + " stehen nicht 32 Hexadezimalziffern.";
         return e;
     }
-    const QString summenZiffern = m.captured(0).toLower();
+    std::string summenZiffern(hinter.substr(0, 32));
+    for (char& c : summenZiffern)
+        if (c >= 'A' && c <= 'F')
+            c = static_cast<char>(c - 'A' + 'a');
     const bool summeStimmt = Pruefsumme(roh) == summenZiffern;
-    const QString zeitGrund = leseZeitpunkte(e);
+    const std::string zeitGrund = leseZeitpunkte(e);
     // Only a text the checksum vouches for is worth checking its contents and
     // regenerating its problems.
-    QString inhalt = summeStimmt ? leseInhalt(e, zeitGrund) : QString();
-    if (inhalt.isEmpty() && summeStimmt && !e.code.isEmpty())
+    std::string inhalt = summeStimmt ? leseInhalt(e, zeitGrund, uhren) : std::string();
+    if (inhalt.empty() && summeStimmt && !e.code.empty())
         inhalt = pruefeExamen(e, antwortFelder);
     if (!summeStimmt) {
         e.urteil = TGeprueftesErgebnis::Veraendert;
-    } else if (inhalt.isEmpty()) {
+    } else if (inhalt.empty()) {
         e.urteil = TGeprueftesErgebnis::Echt;
     } else {
         e.urteil = TGeprueftesErgebnis::Unmoeglich;
@@ -431,106 +477,122 @@ TGeprueftesErgebnis pruefeEines(const QString& stueck, QByteArray& schluessel)
     }
     // Layout does not count: the same result pasted once as six lines and once
     // as one is the same text.
-    schluessel = QCryptographicHash::hash((zeilen + SummenMarke + summenZiffern).toUtf8(), QCryptographicHash::Sha256);
+    schluessel = Sha256(zeilen + std::string(SummenMarke) + summenZiffern);
     return e;
 }
 
 } // namespace
 
-QString PruefungBeschreibung(const TPruefungscode& c)
+std::string PruefungBeschreibung(const TPruefungscode& c)
 {
-    return QStringLiteral("Optionen %1, %2, %3, %4, gültig am %5")
-        .arg(QString::fromStdString(OptionenBuchstaben(c.Optionen)),
-             c.Anzahl == 1 ? QStringLiteral("1 Aufgabe") : QStringLiteral("%1 Aufgaben").arg(c.Anzahl),
-             c.Varianten ? QStringLiteral("für jeden Namen eigene") : QStringLiteral("für alle dieselben"),
-             c.Sekunden > 0 ? QStringLiteral("%1 s pro Aufgabe").arg(c.Sekunden) : QStringLiteral("ohne Zeitlimit"),
-             c.Tag.toString(QStringLiteral("dd.MM.yyyy")));
+    return "Optionen " + OptionenBuchstaben(c.Optionen) + ", "
+           + (c.Anzahl == 1 ? std::string("1 Aufgabe") : zahl(c.Anzahl) + " Aufgaben") + ", "
+           + (c.Varianten ? "für jeden Namen eigene" : "für alle dieselben") + ", "
+           + (c.Sekunden > 0 ? zahl(c.Sekunden) + " s pro Aufgabe" : std::string("ohne Zeitlimit")) + ", gültig am "
+           + DeutschesDatum(c.Tag);
 }
 
-QString SichtbarerText(const QString& text)
+std::string SichtbarerText(std::string_view text)
 {
-    QString s;
-    for (const char32_t c : text.toUcs4()) {
-        const QChar::Category k = QChar::category(c);
-        const bool unsichtbar = k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Other_Surrogate
-                                || k == QChar::Other_NotAssigned;
-        s += unsichtbar ? QString(QChar(0xFFFD)) : QString::fromUcs4(&c, 1);
+    std::string s;
+    for (const char32_t c : DecodeUtf8Replacing(text)) {
+        const TZeichenklasse k = Zeichenklasse(c);
+        const bool unsichtbar = k == TZeichenklasse::Steuerzeichen || k == TZeichenklasse::Formatzeichen
+                                || k == TZeichenklasse::Surrogat || k == TZeichenklasse::Unbelegt;
+        AppendUtf8(s, unsichtbar ? char32_t{0xFFFD} : c);
     }
     return s;
 }
 
-QString DeutscherZeitpunkt(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy, HH:mm:ss 'Uhr'")); }
+std::string TextAnfang(std::string_view text, std::size_t n)
+{
+    std::string s;
+    std::size_t einheiten = 0;
+    for (const char32_t c : DecodeUtf8Replacing(text)) {
+        const std::size_t breite = c >= 0x10000 ? 2 : 1;
+        if (einheiten + breite > n) {
+            if (einheiten < n)
+                s += Ersatz;
+            break;
+        }
+        einheiten += breite;
+        AppendUtf8(s, c);
+    }
+    return s;
+}
 
-void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGeprueftesErgebnis&)>& jedes,
+std::string DeutscherZeitpunkt(TWandzeit t) { return DeutschesDatum(TagVon(t)) + ", " + Uhrzeit(t) + " Uhr"; }
+
+void PruefeErgebnisTexte(std::string_view text, const TRueckstellungen& Uhren,
+                         const std::function<void(const TGeprueftesErgebnis&)>& jedes,
                          const std::vector<TPruefungscode>& Erwartet)
 {
     std::vector<TUnlesbar> unlesbar;
-    const QString bereinigt = ohneLesemarken(ohneMailZusaetze(text), unlesbar);
-    qsizetype start = bereinigt.indexOf(AppMarke);
-    if (start < 0) {
+    const std::string bereinigt = ohneLesemarken(ohneMailZusaetze(gueltig(text)), unlesbar);
+    std::size_t start = bereinigt.find(AppMarke);
+    if (start == Nirgends) {
         TGeprueftesErgebnis e;
-        e.grund = unlesbar.empty() ? QStringLiteral("Der Text enthält kein Ergebnis (es fehlt %1).").arg(AppMarke)
-                                   : QStringLiteral("Der Text enthält kein lesbares Ergebnis: %1")
-                                         .arg(SichtbarerText(unlesbar.front().grund.left(200)));
+        e.grund = unlesbar.empty() ? "Der Text enthält kein Ergebnis (es fehlt " + std::string(AppMarke) + ")."
+                                   : "Der Text enthält kein lesbares Ergebnis: "
+                                         + SichtbarerText(TextAnfang(unlesbar.front().grund, 200));
         jedes(e);
         return;
     }
-    QHash<QByteArray, int> gelesen; // the text of each result read, with its number
-    QHash<QString, int> namen;      // code and normalised name of each exam read, with its number
-    for (int nummer = 1; start >= 0; ++nummer) {
-        const qsizetype naechstes = bereinigt.indexOf(AppMarke, start + AppMarke.size());
-        QByteArray schluessel;
-        TGeprueftesErgebnis e = pruefeEines(bereinigt.mid(start, naechstes < 0 ? -1 : naechstes - start), schluessel);
+    std::unordered_map<std::string, int> gelesen; // the text of each result read, with its number
+    std::unordered_map<std::string, int> namen;   // code and normalised name of each exam read, with its number
+    for (int nummer = 1; start != Nirgends; ++nummer) {
+        const std::size_t naechstes = bereinigt.find(AppMarke, start + AppMarke.size());
+        std::string schluessel;
+        TGeprueftesErgebnis e =
+            pruefeEines(std::string_view(bereinigt).substr(start, naechstes == Nirgends ? Nirgends : naechstes - start),
+                        Uhren, schluessel);
         // A text read in the wrong charset cannot match its checksum, which
         // then proves no change. A result whose own characters all decoded
         // (ASCII reads the same in every charset a mail may name) was changed
         // all the same, whatever else in its part could not be read.
         if (e.urteil == TGeprueftesErgebnis::Veraendert) {
-            const qsizetype ende = bereinigt.indexOf(SummenMarke, start) + SummenMarke.size() + 32;
-            const QStringView stueck =
-                QStringView(bereinigt).sliced(start, std::clamp(ende, start, bereinigt.size()) - start);
-            const bool entziffert = !stueck.contains(QChar::ReplacementCharacter);
-            if (const QString* grund = entziffert ? nullptr : unlesbarIn(unlesbar, start, ende)) {
+            const std::size_t summe = bereinigt.find(SummenMarke, start);
+            const std::size_t ende =
+                std::min(summe == Nirgends ? start : summe + SummenMarke.size() + 32, bereinigt.size());
+            const bool entziffert =
+                std::string_view(bereinigt).substr(start, ende - start).find(Ersatz) == std::string_view::npos;
+            if (const std::string* grund = entziffert ? nullptr : unlesbarIn(unlesbar, start, ende)) {
                 e.urteil = TGeprueftesErgebnis::Unlesbar;
-                e.grund = SichtbarerText(grund->left(200))
-                          + QStringLiteral(" Ob das Ergebnis verändert wurde, lässt sich so nicht prüfen.");
+                e.grund = SichtbarerText(TextAnfang(*grund, 200))
+                          + " Ob das Ergebnis verändert wurde, lässt sich so nicht prüfen.";
             }
         }
-        if (!schluessel.isEmpty()) {
-            const auto frueher = gelesen.constFind(schluessel);
-            if (frueher != gelesen.cend())
-                e.doppeltVon = *frueher;
-            else
-                gelesen.insert(schluessel, nummer);
+        if (!schluessel.empty()) {
+            const auto [frueher, neu] = gelesen.try_emplace(schluessel, nummer);
+            if (!neu)
+                e.doppeltVon = frueher->second;
         }
         // A code a pupil made up is as valid as the teacher's; only the teacher
         // knows which exams were set.
         if (!Erwartet.empty() && e.urteil == TGeprueftesErgebnis::Echt
             && (!e.pruefung || std::find(Erwartet.begin(), Erwartet.end(), *e.pruefung) == Erwartet.end())) {
             e.urteil = TGeprueftesErgebnis::AnderePruefung;
-            e.grund = e.pruefung ? QStringLiteral("Der Code %1 ist keiner der erwarteten.").arg(SichtbarerText(e.code))
-                                 : QStringLiteral("Es ist ein Ergebnis freien Übens, keine Prüfung mit Code.");
+            e.grund = e.pruefung ? "Der Code " + SichtbarerText(e.code) + " ist keiner der erwarteten."
+                                 : std::string("Es ist ein Ergebnis freien Übens, keine Prüfung mit Code.");
         }
         // A text that is not genuine is no second attempt of its pupil.
         if (e.doppeltVon == 0 && e.urteil == TGeprueftesErgebnis::Echt && e.pruefung && e.name) {
-            const QString wer =
-                PruefungscodeText(*e.pruefung) + u'\n' + NormalisierterName(QString::fromStdString(*e.name));
-            const auto frueher = namen.constFind(wer);
-            if (frueher != namen.cend())
-                e.nameDoppeltVon = *frueher;
-            else
-                namen.insert(wer, nummer);
+            const std::string wer = PruefungscodeText(*e.pruefung) + "\n" + NormalisierterName(*e.name);
+            const auto [frueher, neu] = namen.try_emplace(wer, nummer);
+            if (!neu)
+                e.nameDoppeltVon = frueher->second;
         }
         jedes(e);
         start = naechstes;
     }
 }
 
-std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(const QString& text, const std::vector<TPruefungscode>& Erwartet)
+std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(std::string_view text, const TRueckstellungen& Uhren,
+                                                     const std::vector<TPruefungscode>& Erwartet)
 {
     std::vector<TGeprueftesErgebnis> ergebnisse;
     PruefeErgebnisTexte(
-        text, [&](const TGeprueftesErgebnis& e) { ergebnisse.push_back(e); }, Erwartet);
+        text, Uhren, [&](const TGeprueftesErgebnis& e) { ergebnisse.push_back(e); }, Erwartet);
     return ergebnisse;
 }
 

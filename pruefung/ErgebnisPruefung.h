@@ -1,13 +1,14 @@
 #pragma once
 
+#include "Kalender.h"
 #include "Pruefungscode.h"
 
-#include <QDateTime>
-#include <QString>
-
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quotaro {
@@ -32,13 +33,13 @@ struct TGeprueftesErgebnis {
     // (DateiText); whether it was changed cannot be told.
     enum Urteil { Echt, Veraendert, Unmoeglich, KeinErgebnis, AnderePruefung, Unlesbar };
     Urteil urteil = KeinErgebnis;
-    QString grund;      // why it is no result text or unreadable, why its contents are impossible or whose exam it is
+    std::string grund;  // why it is no result text or unreadable, why its contents are impossible or whose exam it is
     int doppeltVon = 0; // the number (from 1) of an earlier result with the same text; 0 for none
-    QString version, benutzer, optionen, zeitlimit, start, ende, richtig, gesamt, prozent;
-    QDateTime startZeit, endZeit; // invalid where the text names no such moment
+    std::string version, benutzer, optionen, zeitlimit, start, ende, richtig, gesamt, prozent;
+    std::optional<TWandzeit> startZeit, endZeit; // none where the text names no such moment
 
     // An exam from a teacher's code; code is empty for practice.
-    QString code;
+    std::string code;
     std::optional<TPruefungscode> pruefung; // the code read, when it is one
     std::optional<std::string> name;        // the pupil's name, when it is written as the program writes it
     int anzahlAntworten = 0;
@@ -51,9 +52,16 @@ struct TGeprueftesErgebnis {
     int nameDoppeltVon = 0;
 };
 
-// Finds every result in the text and checks its checksum and its contents;
+// Where some clock in the world was set back (summer time ending) within two
+// days of a day: for each change the wall-clock times from .first to
+// .second, which that clock showed twice. Knowing it takes the rules of every
+// time zone, which the platform has; none given: no clock was set back.
+using TRueckstellungen = std::function<std::vector<std::pair<TWandzeit, TWandzeit>>(std::chrono::year_month_day Tag)>;
+
+// Finds every result in the text (UTF-8) and checks its checksum and its contents;
 // for an exam it regenerates the problems from code and name and judges
-// every answer again. Line ends may be CR LF, LF or none; blanks before the
+// every answer again. An end before the start is possible only where Uhren
+// names a clock set back in between. Line ends may be CR LF, LF or none; blanks before the
 // markers, reply quoting ("> ", ">> ") before lines and blanks (any of
 // Unicode's, such as U+00A0) or tabs at either end of a line are what mail
 // does to a text and are ignored, as is text around the results. A result in
@@ -64,23 +72,28 @@ struct TGeprueftesErgebnis {
 // Regenerating draws from the process-wide generator and rebuilds the pools.
 // With expected codes, a genuine result of practice or of another code is
 // AnderePruefung: anyone can make a code, only the teacher knows theirs.
-void PruefeErgebnisTexte(const QString& text, const std::function<void(const TGeprueftesErgebnis&)>& jedes,
+void PruefeErgebnisTexte(std::string_view text, const TRueckstellungen& Uhren,
+                         const std::function<void(const TGeprueftesErgebnis&)>& jedes,
                          const std::vector<TPruefungscode>& Erwartet = {});
 
 // The same, as a list.
-std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(const QString& text,
+std::vector<TGeprueftesErgebnis> PruefeErgebnisTexte(std::string_view text, const TRueckstellungen& Uhren,
                                                      const std::vector<TPruefungscode>& Erwartet = {});
 
 // A pupil's text as the teacher may be shown it: control, format (bidi
 // overrides, zero widths), surrogate and unassigned characters become U+FFFD,
 // so that no text can hide or reorder what is read or steer a terminal.
-QString SichtbarerText(const QString& text);
+std::string SichtbarerText(std::string_view text);
+
+// The first n UTF-16 units of a text, as reasons have always quoted it; a
+// pair of surrogates cut in half ends in U+FFFD.
+std::string TextAnfang(std::string_view text, std::size_t n);
 
 // A moment as German readers write it: "07.03.2024, 09:05:02 Uhr".
-QString DeutscherZeitpunkt(const QDateTime& t);
+std::string DeutscherZeitpunkt(TWandzeit t);
 
 // What a code fixes, in a German phrase for the teacher: "10 Aufgaben, für
 // alle dieselben, 30 s pro Aufgabe, gültig am 07.03.2024".
-QString PruefungBeschreibung(const TPruefungscode& Code);
+std::string PruefungBeschreibung(const TPruefungscode& Code);
 
 } // namespace quotaro

@@ -1,9 +1,9 @@
 #include "ErgebnisText.h"
 
+#include "Md5.h"
+#include "Unicode.h"
 #include "Utf8.h"
-
-#include <QCryptographicHash>
-#include <QRegularExpression>
+#include "Zahltext.h"
 
 #ifndef QUOTARO_CHECKSUM_PREFIX
 #error "QUOTARO_CHECKSUM_PREFIX is set by the build (CMake cache variable)"
@@ -11,8 +11,6 @@
 
 namespace quotaro {
 namespace {
-
-QString zeitpunkt(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd@HH:mm:ss")); }
 
 constexpr char Hex[] = "0123456789ABCDEF";
 
@@ -22,19 +20,7 @@ bool unmaskiert(char32_t c)
 {
     if (c < 0x80)
         return c > 0x20 && c < 0x7F && c != U'$' && c != U'_' && c != U'~';
-    switch (QChar::category(c)) {
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_PrivateUse:
-    case QChar::Other_NotAssigned:
-        return false;
-    default:
-        return true;
-    }
+    return Zeichenklasse(c) == TZeichenklasse::Sonstiges;
 }
 
 // The length of the UTF-8 sequence its first byte announces; 1 for a byte
@@ -44,22 +30,43 @@ std::size_t sequenzlaenge(unsigned char b)
     return b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 1;
 }
 
-int hexwert(QChar c)
+int hexwert(char z) { return z >= '0' && z <= '9' ? z - '0' : z >= 'A' && z <= 'F' ? z - 'A' + 10 : -1; }
+
+void maskiere(std::string& aus, unsigned char b)
 {
-    const char16_t z = c.unicode();
-    return z >= u'0' && z <= u'9' ? z - u'0' : z >= u'A' && z <= u'F' ? z - u'A' + 10 : -1;
+    aus += '~';
+    aus += Hex[b >> 4];
+    aus += Hex[b & 15];
+}
+
+std::string pruefungsZeilen(const TPruefungsangaben& p)
+{
+    std::string z = "$exam=" + p.Code + "$name=" + FeldMaskieren(p.Name) + "\r\n";
+    for (std::size_t i = 0; i < p.Antworten.size(); ++i)
+        z += "$answer" + GanzzahlText(static_cast<long long>(i + 1)) + "=" + FeldMaskieren(p.Antworten[i]) + "\r\n";
+    return z;
 }
 
 } // namespace
 
-QString BenutzernameBereinigen(const QString& login)
+std::string BenutzernameBereinigen(std::string_view Login)
 {
-    QString s = login.left(256);
-    // Any blank, not just ASCII's: the check trims Unicode's blanks at line
-    // ends, where the name stands.
-    s.removeIf([](QChar c) { return c.isSpace(); });
-    s.remove(QLatin1Char('$'));
-    s.remove(QLatin1Char('@'));
+    std::string s;
+    std::size_t einheiten = 0;
+    for (const char32_t c : DecodeUtf8Replacing(Login)) {
+        einheiten += c >= 0x10000 ? 2 : 1;
+        if (einheiten > 256) {
+            // A pair cut in half leaves its first half, which UTF-8 cannot hold.
+            if (einheiten == 257 && c >= 0x10000)
+                s += '?';
+            break;
+        }
+        // Any blank, not just ASCII's: the check trims Unicode's blanks at
+        // line ends, where the name stands.
+        if (IstLeerraum(c) || c == U'$' || c == U'@')
+            continue;
+        AppendUtf8(s, c);
+    }
     return s;
 }
 
@@ -70,59 +77,38 @@ int Prozent(int richtig, int gesamt)
     return static_cast<int>((200LL * richtig + gesamt) / (2LL * gesamt));
 }
 
-namespace {
-
-QString PruefungsZeilen(const TPruefungsangaben& p)
+std::string FeldMaskieren(std::string_view Utf8)
 {
-    const QString crlf = QStringLiteral("\r\n");
-    QString z =
-        QStringLiteral("$exam=") + p.Code + QStringLiteral("$name=") + FeldMaskieren(p.Name.toStdString()) + crlf;
-    for (std::size_t i = 0; i < p.Antworten.size(); ++i)
-        z += QStringLiteral("$answer") + QString::number(i + 1) + u'=' + FeldMaskieren(p.Antworten[i]) + crlf;
-    return z;
-}
-
-} // namespace
-
-QString FeldMaskieren(std::string_view Utf8)
-{
-    QString aus;
+    std::string aus;
     std::size_t i = 0;
     while (i < Utf8.size()) {
         const std::size_t n = std::min(sequenzlaenge(static_cast<unsigned char>(Utf8[i])), Utf8.size() - i);
         std::u32string zeichen;
         if (DecodeUtf8(Utf8.substr(i, n), zeichen) && zeichen.size() == 1) {
             if (zeichen[0] == U' ') {
-                aus += u'_';
+                aus += '_';
             } else if (unmaskiert(zeichen[0])) {
-                aus += QString::fromUcs4(zeichen.data(), 1);
+                aus.append(Utf8.substr(i, n));
             } else {
-                for (std::size_t k = i; k < i + n; ++k) {
-                    const auto b = static_cast<unsigned char>(Utf8[k]);
-                    aus += u'~';
-                    aus += QLatin1Char(Hex[b >> 4]);
-                    aus += QLatin1Char(Hex[b & 15]);
-                }
+                for (std::size_t k = i; k < i + n; ++k)
+                    maskiere(aus, static_cast<unsigned char>(Utf8[k]));
             }
             i += n;
         } else {
-            const auto b = static_cast<unsigned char>(Utf8[i]);
-            aus += u'~';
-            aus += QLatin1Char(Hex[b >> 4]);
-            aus += QLatin1Char(Hex[b & 15]);
+            maskiere(aus, static_cast<unsigned char>(Utf8[i]));
             ++i;
         }
     }
     return aus;
 }
 
-std::optional<std::string> FeldDemaskieren(const QString& Feld)
+std::optional<std::string> FeldDemaskieren(std::string_view Feld)
 {
     std::string wert;
-    for (qsizetype i = 0; i < Feld.size(); ++i) {
-        if (Feld[i] == u'_') {
+    for (std::size_t i = 0; i < Feld.size(); ++i) {
+        if (Feld[i] == '_') {
             wert += ' ';
-        } else if (Feld[i] == u'~') {
+        } else if (Feld[i] == '~') {
             const int hoch = i + 2 < Feld.size() ? hexwert(Feld[i + 1]) : -1;
             const int tief = hoch >= 0 ? hexwert(Feld[i + 2]) : -1;
             if (tief < 0)
@@ -130,9 +116,7 @@ std::optional<std::string> FeldDemaskieren(const QString& Feld)
             wert += static_cast<char>(hoch * 16 + tief);
             i += 2;
         } else {
-            wert += QStringView(Feld).mid(i, Feld[i].isHighSurrogate() ? 2 : 1).toUtf8().toStdString();
-            if (Feld[i].isHighSurrogate())
-                ++i;
+            wert += Feld[i];
         }
     }
     // Only the one way the program writes a value counts: "~41" for "A" or a
@@ -142,36 +126,41 @@ std::optional<std::string> FeldDemaskieren(const QString& Feld)
     return wert;
 }
 
-QString ErgebnisZeilen(const TErgebnis& e)
+std::string ErgebnisZeilen(const TErgebnis& e)
 {
-    const QString crlf = QStringLiteral("\r\n");
-    const QString ende =
-        e.EndZeit.date() != e.StartZeit.date() ? zeitpunkt(e.EndZeit) : e.EndZeit.toString(QStringLiteral("HH:mm:ss"));
-    return QStringLiteral("$app=Quotaro") + e.Version + crlf + QStringLiteral("$user=") + e.Benutzer + crlf
-           + QStringLiteral("$options=") + e.Optionen + QStringLiteral("$timelimit=")
-           + (e.ZeitlimitAktiv ? QString::number(e.SekundenProAufgabe) + QLatin1Char('s') : QStringLiteral("no")) + crlf
-           + QStringLiteral("$start=") + zeitpunkt(e.StartZeit) + QStringLiteral("$end=") + ende + crlf
-           + QStringLiteral("$correct=") + QString::number(e.AufgabenRichtig) + QStringLiteral("$total=")
-           + QString::number(e.AufgabenGesamt) + QStringLiteral("$perc=")
-           + QString::number(Prozent(e.AufgabenRichtig, e.AufgabenGesamt)) + QLatin1Char('%') + crlf
-           + (e.Pruefung ? PruefungsZeilen(*e.Pruefung) : QString());
+    const std::string ende = TagVon(e.EndZeit) != TagVon(e.StartZeit) ? IsoZeitpunkt(e.EndZeit) : Uhrzeit(e.EndZeit);
+    return "$app=Quotaro" + e.Version + "\r\n" + "$user=" + e.Benutzer + "\r\n" + "$options=" + e.Optionen
+           + "$timelimit=" + (e.ZeitlimitAktiv ? GanzzahlText(e.SekundenProAufgabe) + "s" : std::string("no")) + "\r\n"
+           + "$start=" + IsoZeitpunkt(e.StartZeit) + "$end=" + ende + "\r\n"
+           + "$correct=" + GanzzahlText(e.AufgabenRichtig) + "$total=" + GanzzahlText(e.AufgabenGesamt)
+           + "$perc=" + GanzzahlText(Prozent(e.AufgabenRichtig, e.AufgabenGesamt)) + "%\r\n"
+           + (e.Pruefung ? pruefungsZeilen(*e.Pruefung) : std::string());
 }
 
-QString Pruefsumme(const QString& zeilen)
+std::string Pruefsumme(std::string_view zeilen)
 {
-    static const QRegularExpression blanksVorMarke(QStringLiteral(" *\\$"));
-    QString eingabe = zeilen;
-    eingabe.remove(QLatin1Char('\r'));
-    eingabe.remove(QLatin1Char('\n'));
-    eingabe.replace(blanksVorMarke, QStringLiteral("$"));
-    eingabe.prepend(QStringLiteral(QUOTARO_CHECKSUM_PREFIX));
-    return QString::fromLatin1(QCryptographicHash::hash(eingabe.toUtf8(), QCryptographicHash::Md5).toHex());
+    std::string eingabe = QUOTARO_CHECKSUM_PREFIX;
+    std::size_t blanks = 0; // blanks not yet written: they go if a marker follows
+    for (const char c : zeilen) {
+        if (c == '\r' || c == '\n')
+            continue;
+        if (c == ' ') {
+            ++blanks;
+            continue;
+        }
+        if (c != '$')
+            eingabe.append(blanks, ' ');
+        blanks = 0;
+        eingabe += c;
+    }
+    eingabe.append(blanks, ' ');
+    return Md5Hex(eingabe);
 }
 
-QString ErgebnisText(const TErgebnis& e)
+std::string ErgebnisText(const TErgebnis& e)
 {
-    const QString zeilen = ErgebnisZeilen(e);
-    return zeilen + QStringLiteral("$checksum=") + Pruefsumme(zeilen);
+    const std::string zeilen = ErgebnisZeilen(e);
+    return zeilen + "$checksum=" + Pruefsumme(zeilen);
 }
 
 } // namespace quotaro

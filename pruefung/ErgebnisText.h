@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QDateTime>
-#include <QString>
+#include "Kalender.h"
 
 #include <optional>
 #include <string>
@@ -10,29 +9,31 @@
 
 namespace quotaro {
 
+// Texts here are UTF-8.
+
 // What an exam from a teacher's code adds to a result.
 struct TPruefungsangaben {
-    QString Code;                       // as PruefungscodeText writes it
-    QString Name;                       // as the pupil typed it, cleaned with BereinigterName
-    std::vector<std::string> Antworten; // each answer as it was judged (UTF-8), in order
+    std::string Code;                   // as PruefungscodeText writes it
+    std::string Name;                   // as the pupil typed it, cleaned with BereinigterName
+    std::vector<std::string> Antworten; // each answer as it was judged, in order
 };
 
 // What a shared result says about one run.
 struct TErgebnis {
-    QString Version;
-    QString Benutzer; // already cleaned with BenutzernameBereinigen
-    QString Optionen; // the letters W G P L H U of the toggles that are on
+    std::string Version;
+    std::string Benutzer; // already cleaned with BenutzernameBereinigen
+    std::string Optionen; // the letters W G P L H U of the toggles that are on
     bool ZeitlimitAktiv = false;
     int SekundenProAufgabe = 30;
-    QDateTime StartZeit;
-    QDateTime EndZeit;
+    TWandzeit StartZeit{};
+    TWandzeit EndZeit{};
     int AufgabenRichtig = 0;
     int AufgabenGesamt = 0;
     std::optional<TPruefungsangaben> Pruefung; // none for practice
 };
 
-// The login name without blanks, "$" and "@", at most 256 characters.
-QString BenutzernameBereinigen(const QString& login);
+// The login name without blanks, "$" and "@", at most 256 UTF-16 units.
+std::string BenutzernameBereinigen(std::string_view Login);
 
 // The whole-number percentage of right answers, halves rounded up.
 int Prozent(int richtig, int gesamt);
@@ -41,20 +42,20 @@ int Prozent(int richtig, int gesamt);
 // blanks, control and invisible characters and bytes that are no UTF-8 as "~"
 // and two hex digits per byte. So no answer can forge a marker, and mail,
 // which rewraps text at blanks and drops blanks at line ends, leaves it whole.
-QString FeldMaskieren(std::string_view Utf8);
+std::string FeldMaskieren(std::string_view Utf8);
 // The value again; nothing when the text is not exactly what FeldMaskieren writes.
-std::optional<std::string> FeldDemaskieren(const QString& Feld);
+std::optional<std::string> FeldDemaskieren(std::string_view Feld);
 
 // The lines of the result text before the checksum, each ending in CR LF:
 // five for practice; for an exam also "$exam=" with "$name=", and one
 // "$answerN=" per answer.
-QString ErgebnisZeilen(const TErgebnis& e);
+std::string ErgebnisZeilen(const TErgebnis& e);
 
 // The checksum of the lines: line ends and blanks before a marker do not
 // count, so a mail program that rewraps the text does not break it.
-QString Pruefsumme(const QString& zeilen);
+std::string Pruefsumme(std::string_view zeilen);
 
 // The complete result text: the lines and "$checksum=" with the digits.
-QString ErgebnisText(const TErgebnis& e);
+std::string ErgebnisText(const TErgebnis& e);
 
 } // namespace quotaro

@@ -1,18 +1,18 @@
 #include "Mailtext.h"
 
-#include <QByteArrayView>
-#include <QStringDecoder>
+#include "Base64.h"
+#include "Zeichensatz.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 #include <vector>
 
 namespace quotaro {
 namespace {
 
-constexpr char QuotedPrintable[] = "quoted-printable";
-constexpr char Base64[] = "base64";
+constexpr std::string_view QuotedPrintable = "quoted-printable";
+constexpr std::string_view Base64 = "base64";
+constexpr std::string_view Ersatz = "\xEF\xBF\xBD";
 // No mail program nests multiparts this deep; the parts of a deeper one are
 // left out.
 constexpr std::size_t MaxVerschachtelung = 16;
@@ -20,12 +20,12 @@ constexpr std::size_t MaxVerschachtelung = 16;
 // A text line by line, without line ends (LF or CR LF).
 class TZeilen {
 public:
-    explicit TZeilen(QByteArrayView text)
+    explicit TZeilen(std::string_view text)
         : FText(text)
     {
     }
 
-    bool Naechste(QByteArrayView& zeile)
+    bool Naechste(std::string_view& zeile)
     {
         if (FPos >= FText.size())
             return false;
@@ -35,60 +35,84 @@ public:
     }
 
     // Where the line Naechste gives next begins.
-    qsizetype Position() const { return std::min(FPos, FText.size()); }
+    std::size_t Position() const { return std::min(FPos, FText.size()); }
 
 private:
-    qsizetype Ende(qsizetype anfang) const
+    std::size_t Ende(std::size_t anfang) const
     {
-        const qsizetype ende = FText.indexOf('\n', anfang);
-        return ende < 0 ? FText.size() : ende;
+        const std::size_t ende = FText.find('\n', anfang);
+        return ende == std::string_view::npos ? FText.size() : ende;
     }
 
-    QByteArrayView Zeile(qsizetype anfang) const
+    std::string_view Zeile(std::size_t anfang) const
     {
-        QByteArrayView zeile = FText.sliced(anfang, Ende(anfang) - anfang);
-        if (zeile.endsWith('\r'))
-            zeile.chop(1);
+        std::string_view zeile = FText.substr(anfang, Ende(anfang) - anfang);
+        if (zeile.ends_with('\r'))
+            zeile.remove_suffix(1);
         return zeile;
     }
 
-    QByteArrayView FText;
-    qsizetype FPos = 0;
+    std::string_view FText;
+    std::size_t FPos = 0;
 };
 
 bool IstLeer(char c) { return c == ' ' || c == '\t'; }
 
+bool IstAsciiLeer(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Without ASCII blanks and line ends at either end.
+std::string_view Beschnitten(std::string_view s)
+{
+    while (!s.empty() && IstAsciiLeer(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IstAsciiLeer(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string Klein(std::string_view s)
+{
+    std::string klein(s);
+    for (char& c : klein)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return klein;
+}
+
 // "Name: value" with a header name of letters, digits and hyphens; a
 // result's "$start=...@09:05:02" is none.
-bool IstKopfzeile(QByteArrayView zeile)
+bool IstKopfzeile(std::string_view zeile)
 {
-    const qsizetype doppelpunkt = zeile.indexOf(':');
-    if (doppelpunkt <= 0)
+    const std::size_t doppelpunkt = zeile.find(':');
+    if (doppelpunkt == 0 || doppelpunkt == std::string_view::npos)
         return false;
-    for (const char c : zeile.first(doppelpunkt))
+    for (const char c : zeile.substr(0, doppelpunkt))
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'))
             return false;
     return true;
 }
 
-bool IstFeld(QByteArrayView zeile, QByteArrayView name)
+// The header field of this name (given in small letters), whatever its case.
+bool IstFeld(std::string_view zeile, std::string_view name)
 {
-    return zeile.size() > name.size() && zeile[name.size()] == ':'
-           && zeile.first(name.size()).compare(name, Qt::CaseInsensitive) == 0;
+    return zeile.size() > name.size() && zeile[name.size()] == ':' && Klein(zeile.substr(0, name.size())) == name;
 }
 
 // The line that starts a mail in a mailbox: "From " and the sender.
-bool IstMboxTrenner(QByteArrayView zeile) { return zeile.startsWith("From ") && zeile.size() > 5 && zeile[5] != ' '; }
+bool IstMboxTrenner(std::string_view zeile)
+{
+    return zeile.starts_with("From ") && zeile.size() > 5 && zeile[5] != ' ';
+}
 
 // Header lines up to a blank line, among them one every mail has.
-bool BeginntMitMailkopf(QByteArrayView text)
+bool BeginntMitMailkopf(std::string_view text)
 {
     TZeilen zeilen(text);
-    QByteArrayView zeile;
+    std::string_view zeile;
     bool mailfeld = false;
     bool erste = true;
     while (zeilen.Naechste(zeile)) {
-        if (zeile.isEmpty())
+        if (zeile.empty())
             return mailfeld;
         const bool fortsetzung = IstLeer(zeile.front());
         if (fortsetzung ? erste : !IstKopfzeile(zeile))
@@ -101,36 +125,36 @@ bool BeginntMitMailkopf(QByteArrayView text)
 }
 
 // A parameter of a header value ("charset", "boundary"), unquoted.
-QByteArray Parameter(const QByteArray& wert, QByteArrayView name)
+std::string Parameter(std::string_view wert, std::string_view name)
 {
-    const QByteArray klein = wert.toLower();
-    const auto blanksAb = [&](qsizetype i) {
+    const std::string klein = Klein(wert);
+    const auto blanksAb = [&](std::size_t i) {
         while (i < klein.size() && IstLeer(klein[i]))
             ++i;
         return i;
     };
     bool zitat = false;
-    for (qsizetype pos = 0; pos < klein.size(); ++pos) {
+    for (std::size_t pos = 0; pos < klein.size(); ++pos) {
         // A ";" inside quotes belongs to a value.
         if (klein[pos] == '"')
             zitat = !zitat;
         if (zitat || klein[pos] != ';')
             continue;
-        qsizetype a = blanksAb(pos + 1);
-        if (!QByteArrayView(klein).sliced(a).startsWith(name))
+        std::size_t a = blanksAb(pos + 1);
+        if (!std::string_view(klein).substr(a).starts_with(name))
             continue;
         a = blanksAb(a + name.size());
         if (a >= klein.size() || klein[a] != '=')
             continue;
-        const QByteArrayView rest = QByteArrayView(wert).sliced(blanksAb(a + 1));
-        if (rest.startsWith('"')) {
-            const qsizetype ende = rest.indexOf('"', 1);
-            return rest.sliced(1, (ende < 0 ? rest.size() : ende) - 1).toByteArray();
+        const std::string_view rest = wert.substr(blanksAb(a + 1));
+        if (rest.starts_with('"')) {
+            const std::size_t ende = rest.find('"', 1);
+            return std::string(rest.substr(1, (ende == std::string_view::npos ? rest.size() : ende) - 1));
         }
-        qsizetype ende = 0;
+        std::size_t ende = 0;
         while (ende < rest.size() && rest[ende] != ';' && !IstLeer(rest[ende]))
             ++ende;
-        return rest.first(ende).toByteArray();
+        return std::string(rest.substr(0, ende));
     }
     return {};
 }
@@ -146,43 +170,48 @@ int Hexziffer(char c)
     return -1;
 }
 
+void Ersetze(std::string& text, std::string_view was, std::string_view durch)
+{
+    for (std::size_t pos = text.find(was); pos != std::string::npos; pos = text.find(was, pos + durch.size()))
+        text.replace(pos, was.size(), durch);
+}
+
 // Text that could not be read, as far as it could, marked with the reason
 // (see DateiText).
-QString Unlesbar(const QString& grund, QString text)
+std::string Unlesbar(std::string_view grund, std::string text)
 {
     // Marks inside belong to the same stretch.
-    text.remove(QChar(UnlesbarAnfang));
-    text.remove(QChar(UnlesbarEnde));
-    return QChar(UnlesbarAnfang) + grund + u'\n' + text + u'\n' + QChar(UnlesbarEnde);
+    Ersetze(text, UnlesbarAnfang, "");
+    Ersetze(text, UnlesbarEnde, "");
+    return std::string(UnlesbarAnfang) + std::string(grund) + "\n" + text + "\n" + std::string(UnlesbarEnde);
 }
 
 // Decoded text in which the marks of what cannot be read stand for nothing
 // but themselves: a pupil who typed them marks nothing.
-QString OhneFremdeMarken(QString text)
+std::string OhneFremdeMarken(std::string text)
 {
-    for (QChar& c : text)
-        if (c == UnlesbarAnfang || c == UnlesbarEnde)
-            c = QChar::ReplacementCharacter;
+    Ersetze(text, UnlesbarAnfang, Ersatz);
+    Ersetze(text, UnlesbarEnde, Ersatz);
     return text;
 }
 
 // Bytes as UTF-8; marked unreadable for the reason where they are none.
-QString AlsUtf8(QByteArrayView bytes, const QString& grund)
+std::string AlsUtf8(std::string_view bytes, std::string_view grund)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = OhneFremdeMarken(utf8.decode(bytes));
-    return utf8.hasError() ? Unlesbar(grund, text) : text;
+    TGelesenerText t = LiesUtf8(bytes);
+    std::string text = OhneFremdeMarken(std::move(t.Text));
+    return t.Fehler ? Unlesbar(grund, std::move(text)) : text;
 }
 
 // A charset's name as a mail gives it, for the teacher to read: the letters,
 // digits and signs that such names use, the first 40.
-QString Zeichensatzname(QByteArrayView name)
+std::string Zeichensatzname(std::string_view name)
 {
-    QString s;
-    for (const char c : name.first(std::min<qsizetype>(name.size(), 40))) {
+    std::string s;
+    for (const char c : name.substr(0, 40)) {
         const bool zeichen = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
                              || c == '_' || c == '.' || c == ':' || c == '+';
-        s += zeichen ? QLatin1Char(c) : QLatin1Char('?');
+        s += zeichen ? c : '?';
     }
     return s;
 }
@@ -190,36 +219,40 @@ QString Zeichensatzname(QByteArrayView name)
 // Mail programs sometimes label UTF-8 as another charset, so bytes that are
 // UTF-8 are read as such, unless they hold a NUL and the part names a charset
 // (UTF-16 is full of them); others in the charset the part names.
-QString AlsText(const QByteArray& bytes, const QByteArray& zeichensatz)
+std::string AlsText(std::string_view bytes, std::string_view zeichensatz, const TFremderZeichensatz& fremd)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = OhneFremdeMarken(utf8.decode(bytes));
-    const bool istUtf8 = !utf8.hasError();
-    if (istUtf8 && (zeichensatz.isEmpty() || !bytes.contains('\0')))
+    TGelesenerText utf8 = LiesUtf8(bytes);
+    std::string text = OhneFremdeMarken(std::move(utf8.Text));
+    const bool istUtf8 = !utf8.Fehler;
+    if (istUtf8 && (zeichensatz.empty() || bytes.find('\0') == std::string_view::npos))
         return text;
-    if (zeichensatz.isEmpty())
-        return Unlesbar(QStringLiteral("Die Mail nennt keinen Zeichensatz, und ihr Text ist kein UTF-8."), text);
-    QStringDecoder decoder(zeichensatz.constData());
-    if (!decoder.isValid())
-        return istUtf8
-                   ? text
-                   : Unlesbar(
-                       QStringLiteral("Der Zeichensatz „%1“ der Mail ist unbekannt.").arg(Zeichensatzname(zeichensatz)),
-                       text);
-    const QString gelesen = OhneFremdeMarken(decoder.decode(bytes));
-    if (decoder.hasError())
-        return Unlesbar(QStringLiteral("Der Text der Mail ist im Zeichensatz „%1“, den sie nennt, nicht gültig.")
-                            .arg(Zeichensatzname(zeichensatz)),
-                        gelesen);
-    return gelesen;
+    if (zeichensatz.empty())
+        return Unlesbar("Die Mail nennt keinen Zeichensatz, und ihr Text ist kein UTF-8.", std::move(text));
+    // A name ends at a NUL, as C strings do.
+    const std::string_view name = zeichensatz.substr(0, zeichensatz.find('\0'));
+    std::optional<TGelesenerText> gelesen = LiesZeichensatz(bytes, name);
+    if (!gelesen && fremd)
+        if (auto vomSystem = fremd(bytes, name))
+            gelesen = TGelesenerText{std::move(vomSystem->first), vomSystem->second};
+    if (!gelesen)
+        return istUtf8 ? text
+                       : Unlesbar("Der Zeichensatz „" + Zeichensatzname(zeichensatz) + "“ der Mail ist unbekannt.",
+                                  std::move(text));
+    std::string inhalt = OhneFremdeMarken(std::move(gelesen->Text));
+    if (gelesen->Fehler)
+        return Unlesbar("Der Text der Mail ist im Zeichensatz „" + Zeichensatzname(zeichensatz)
+                            + "“, den sie nennt, nicht gültig.",
+                        std::move(inhalt));
+    return inhalt;
 }
 
 // Walks a mail or mailbox part by part and keeps the text of the plain-text
 // parts.
 class TMailleser {
 public:
-    explicit TMailleser(const QByteArray& inhalt)
-        : FInhalt(inhalt)
+    TMailleser(std::string_view inhalt, const TFremderZeichensatz& fremd)
+        : FInhalt(inhalt),
+          FFremd(fremd)
     {
     }
 
@@ -227,10 +260,10 @@ public:
     TMailleser& operator=(const TMailleser&) = delete;
 
     // The text of the plain-text parts; none when the text is no mail.
-    std::optional<QString> Text()
+    std::optional<std::string> Text()
     {
         TZeilen zeilen(FInhalt);
-        QByteArrayView zeile;
+        std::string_view zeile;
         if (!zeilen.Naechste(zeile))
             return std::nullopt;
         const bool mailbox = IstTrenner(zeile, zeilen.Position());
@@ -238,7 +271,7 @@ public:
             return std::nullopt;
         zeilen = TZeilen(FInhalt);
         BeginneMail(0);
-        for (qsizetype anfang = 0; zeilen.Naechste(zeile); anfang = zeilen.Position()) {
+        for (std::size_t anfang = 0; zeilen.Naechste(zeile); anfang = zeilen.Position()) {
             if (mailbox && IstTrenner(zeile, zeilen.Position())) {
                 BeendeMail(anfang);
                 BeginneMail(anfang);
@@ -252,12 +285,12 @@ public:
 
 private:
     // In a mailbox a mail starts with "From " and its sender, then a header.
-    bool IstTrenner(QByteArrayView zeile, qsizetype danach) const
+    bool IstTrenner(std::string_view zeile, std::size_t danach) const
     {
-        return IstMboxTrenner(zeile) && BeginntMitMailkopf(QByteArrayView(FInhalt).sliced(danach));
+        return IstMboxTrenner(zeile) && BeginntMitMailkopf(FInhalt.substr(danach));
     }
 
-    void BeginneMail(qsizetype anfang)
+    void BeginneMail(std::size_t anfang)
     {
         FGrenzen.clear();
         BeginneKopf();
@@ -267,19 +300,19 @@ private:
 
     // Whatever the reading of a mail misses, a result the mail shows as it
     // stands is not lost.
-    void BeendeMail(qsizetype ende)
+    void BeendeMail(std::size_t ende)
     {
         SchliesseTeil();
-        const QByteArrayView roh = QByteArrayView(FInhalt).sliced(FMailAnfang, ende - FMailAnfang);
-        if (QStringView(FText).sliced(FMailText).contains(u"$app=") || !roh.contains("$app="))
+        const std::string_view roh = FInhalt.substr(FMailAnfang, ende - FMailAnfang);
+        if (FText.find("$app=", FMailText) != std::string::npos || roh.find("$app=") == std::string_view::npos)
             return;
-        FText.truncate(FMailText);
-        if (!FText.isEmpty())
-            FText += u'\n';
-        FText += AlsUtf8(roh, QStringLiteral("Die Mail lässt sich weder nach ihren Teilen noch als UTF-8 lesen."));
+        FText.resize(FMailText);
+        if (!FText.empty())
+            FText += '\n';
+        FText += AlsUtf8(roh, "Die Mail lässt sich weder nach ihren Teilen noch als UTF-8 lesen.");
     }
 
-    void Lies(QByteArrayView zeile)
+    void Lies(std::string_view zeile)
     {
         // No header line starts with "--", so a boundary ends a header too.
         if (const int grenze = Grenze(zeile); grenze != 0) {
@@ -306,15 +339,15 @@ private:
         FFortsetzung = nullptr;
     }
 
-    void LiesKopfzeile(QByteArrayView zeile)
+    void LiesKopfzeile(std::string_view zeile)
     {
-        if (!zeile.isEmpty() && IstLeer(zeile.front())) {
+        if (!zeile.empty() && IstLeer(zeile.front())) {
             // A folded header goes on.
             if (FFortsetzung)
-                FFortsetzung->append(' ').append(zeile.trimmed());
+                FFortsetzung->append(" ").append(Beschnitten(zeile));
             return;
         }
-        if (zeile.isEmpty()) {
+        if (zeile.empty()) {
             BeendeKopf();
             return;
         }
@@ -329,23 +362,18 @@ private:
                        : IstFeld(zeile, "content-transfer-encoding") ? &FKodierungFeld
                                                                      : nullptr;
         if (FFortsetzung)
-            *FFortsetzung = zeile.sliced(zeile.indexOf(':') + 1).trimmed().toByteArray();
+            *FFortsetzung = Beschnitten(zeile.substr(zeile.find(':') + 1));
     }
 
     // What the header says decides the body.
     void BeendeKopf()
     {
         FImKopf = false;
-        const qsizetype semikolon = FTypFeld.indexOf(';');
-        FTyp = QByteArrayView(FTypFeld)
-                   .first(semikolon < 0 ? FTypFeld.size() : semikolon)
-                   .trimmed()
-                   .toByteArray()
-                   .toLower();
-        FKodierung = FKodierungFeld.trimmed().toLower();
+        FTyp = Klein(Beschnitten(std::string_view(FTypFeld).substr(0, FTypFeld.find(';'))));
+        FKodierung = Klein(Beschnitten(FKodierungFeld));
         FZeichensatz = Parameter(FTypFeld, "charset");
-        if (FTyp.startsWith("multipart/")) {
-            const QByteArray grenze = "--" + Parameter(FTypFeld, "boundary");
+        if (FTyp.starts_with("multipart/")) {
+            const std::string grenze = "--" + Parameter(FTypFeld, "boundary");
             if (grenze.size() > 2 && FGrenzen.size() < MaxVerschachtelung
                 && std::find(FGrenzen.begin(), FGrenzen.end(), grenze) == FGrenzen.end())
                 FGrenzen.push_back(grenze);
@@ -354,21 +382,21 @@ private:
             // A forwarded mail: its own header follows.
             BeginneKopf();
         } else {
-            FSammeln = FTyp.isEmpty() || FTyp == "text/plain";
+            FSammeln = FTyp.empty() || FTyp == "text/plain";
         }
     }
 
     // 1 for a line that starts a part, -1 for one that closes a multipart,
     // 0 for any other. A boundary closes the parts nested inside it.
-    int Grenze(QByteArrayView zeile)
+    int Grenze(std::string_view zeile)
     {
-        if (!zeile.startsWith("--"))
+        if (!zeile.starts_with("--"))
             return 0;
         for (std::size_t k = FGrenzen.size(); k-- > 0;) {
-            if (!zeile.startsWith(FGrenzen[k]))
+            if (!zeile.starts_with(FGrenzen[k]))
                 continue;
-            const QByteArrayView rest = zeile.sliced(FGrenzen[k].size()).trimmed();
-            if (rest.isEmpty()) {
+            const std::string_view rest = Beschnitten(zeile.substr(FGrenzen[k].size()));
+            if (rest.empty()) {
                 FGrenzen.resize(k + 1);
                 return 1;
             }
@@ -380,17 +408,17 @@ private:
         return 0;
     }
 
-    void Sammle(QByteArrayView zeile)
+    void Sammle(std::string_view zeile)
     {
         if (FKodierung != Base64) {
-            FRumpf.append(zeile).append('\n');
+            FRumpf.append(zeile).append("\n");
             return;
         }
         // Padding ends a chunk; some programs write several one after another.
-        for (qsizetype i = 0; i < zeile.size(); ++i) {
+        for (std::size_t i = 0; i < zeile.size(); ++i) {
             FRumpf += zeile[i];
             if (zeile[i] == '=' && (i + 1 == zeile.size() || zeile[i + 1] != '=')) {
-                FBytes += QByteArray::fromBase64(FRumpf);
+                FBytes += LiesBase64(FRumpf);
                 FRumpf.clear();
             }
         }
@@ -400,48 +428,56 @@ private:
     {
         if (FSammeln) {
             if (FKodierung == Base64)
-                FBytes += QByteArray::fromBase64(FRumpf);
+                FBytes += LiesBase64(FRumpf);
             else if (FKodierung == QuotedPrintable)
                 FBytes = DecodiereQuotedPrintable(FRumpf);
             else
                 FBytes = FRumpf;
-            if (!FText.isEmpty())
-                FText += u'\n';
-            FText += AlsText(FBytes, FZeichensatz);
+            if (!FText.empty())
+                FText += '\n';
+            FText += AlsText(FBytes, FZeichensatz, FFremd);
         }
         FRumpf.clear();
         FBytes.clear();
         FSammeln = false;
     }
 
-    const QByteArray& FInhalt;
+    std::string_view FInhalt;
+    const TFremderZeichensatz& FFremd;
     bool FImKopf = false;
     bool FSammeln = false;
     // The header being read: its type and transfer encoding as they stand,
     // and the one a folded line continues.
-    QByteArray FTypFeld;
-    QByteArray FKodierungFeld;
-    QByteArray* FFortsetzung = nullptr;
+    std::string FTypFeld;
+    std::string FKodierungFeld;
+    std::string* FFortsetzung = nullptr;
     // What the header of the current part said.
-    QByteArray FTyp;
-    QByteArray FKodierung;
-    QByteArray FZeichensatz;
-    std::vector<QByteArray> FGrenzen; // "--" and the boundary of each open multipart, innermost last
-    qsizetype FMailAnfang = 0;        // where the current mail begins in FInhalt
-    qsizetype FMailText = 0;          // and where its text begins in FText
-    QByteArray FRumpf;                // the part's body as far as read
-    QByteArray FBytes;                // its decoded bytes
-    QString FText;
+    std::string FTyp;
+    std::string FKodierung;
+    std::string FZeichensatz;
+    std::vector<std::string> FGrenzen; // "--" and the boundary of each open multipart, innermost last
+    std::size_t FMailAnfang = 0;       // where the current mail begins in FInhalt
+    std::size_t FMailText = 0;         // and where its text begins in FText
+    std::string FRumpf;                // the part's body as far as read
+    std::string FBytes;                // its decoded bytes
+    std::string FText;
 };
+
+std::string OhneMarkeGelesen(std::string_view inhalt, const TFremderZeichensatz& fremd)
+{
+    if (std::optional<std::string> mail = TMailleser(inhalt, fremd).Text())
+        return *std::move(mail);
+    return AlsUtf8(inhalt, "Die Datei ist nicht in UTF-8 geschrieben.");
+}
 
 } // namespace
 
-QByteArray DecodiereQuotedPrintable(const QByteArray& Text)
+std::string DecodiereQuotedPrintable(std::string_view Text)
 {
-    QByteArray aus;
+    std::string aus;
     aus.reserve(Text.size());
     TZeilen zeilen(Text);
-    QByteArrayView zeile;
+    std::string_view zeile;
     bool erste = true;
     bool weiche = false;
     while (zeilen.Naechste(zeile)) {
@@ -449,9 +485,9 @@ QByteArray DecodiereQuotedPrintable(const QByteArray& Text)
             aus += '\n';
         erste = false;
         weiche = false;
-        while (!zeile.isEmpty() && IstLeer(zeile.back()))
-            zeile.chop(1);
-        for (qsizetype i = 0; i < zeile.size(); ++i) {
+        while (!zeile.empty() && IstLeer(zeile.back()))
+            zeile.remove_suffix(1);
+        for (std::size_t i = 0; i < zeile.size(); ++i) {
             const char c = zeile[i];
             if (c != '=') {
                 aus += c;
@@ -474,44 +510,23 @@ QByteArray DecodiereQuotedPrintable(const QByteArray& Text)
     return aus;
 }
 
-namespace {
-
-QString OhneMarkeGelesen(const QByteArray& inhalt)
+std::string DateiText(std::string_view Inhalt, const TFremderZeichensatz& Fremd)
 {
-    if (std::optional<QString> mail = TMailleser(inhalt).Text())
-        return *std::move(mail);
-    return AlsUtf8(inhalt, QStringLiteral("Die Datei ist nicht in UTF-8 geschrieben."));
-}
-
-} // namespace
-
-QString DateiText(const QByteArray& Inhalt)
-{
-    const std::optional<QStringConverter::Encoding> kodierung = QStringConverter::encodingForData(Inhalt);
-    if (!kodierung)
-        return OhneMarkeGelesen(Inhalt);
+    const std::optional<TUnicodeForm> form = FormNachBom(Inhalt);
+    if (!form)
+        return OhneMarkeGelesen(Inhalt, Fremd);
     // Bytes after a UTF-8 mark may still be a mail with parts in other charsets.
-    if (*kodierung == QStringConverter::Utf8)
-        return OhneMarkeGelesen(Inhalt.sliced(3));
-    // UTF-16 or UTF-32: decoded whole, a mail in it is then read as UTF-8.
-    QStringDecoder decoder(*kodierung, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(Inhalt);
-    const qsizetype einheit =
-        *kodierung == QStringConverter::Utf32LE || *kodierung == QStringConverter::Utf32BE ? 4 : 2;
-    const bool gueltig = text.isValidUtf16();
-    // An unpaired surrogate is a character that could not be read, as the
-    // check of results knows them.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (text[i].isSurrogate())
-            text[i] = QChar::ReplacementCharacter;
-    }
-    const QString gelesen = OhneMarkeGelesen(text.toUtf8());
-    if (decoder.hasError() || Inhalt.size() % einheit != 0 || !gueltig)
-        return Unlesbar(QStringLiteral("Die Datei ist als %1 gekennzeichnet, ihr Inhalt ist darin aber nicht gültig.")
-                            .arg(QString::fromLatin1(QStringConverter::nameForEncoding(*kodierung))),
-                        gelesen);
+    if (*form == TUnicodeForm::Utf8)
+        return OhneMarkeGelesen(Inhalt.substr(3), Fremd);
+    // UTF-16 or UTF-32: decoded whole, a mail in it is then read as UTF-8. An
+    // unpaired surrogate is a character that could not be read, as the check
+    // of results knows them.
+    const TGelesenerText text = LiesDatei(Inhalt, *form);
+    std::string gelesen = OhneMarkeGelesen(text.Text, Fremd);
+    if (text.Fehler)
+        return Unlesbar("Die Datei ist als " + std::string(FormName(*form))
+                            + " gekennzeichnet, ihr Inhalt ist darin aber nicht gültig.",
+                        std::move(gelesen));
     return gelesen;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace quotaro {
 
@@ -24,19 +27,28 @@ namespace quotaro {
 // with a byte order mark (UTF-16 as Windows editors save "Unicode", UTF-32,
 // UTF-8) is decoded by it before anything else.
 //
-// What cannot be read as text (a charset Qt does not know, bytes that are no
+// A charset that LiesZeichensatz does not know is asked of Fremd, the
+// platform's reader of every charset it knows: the text in UTF-8 with U+FFFD
+// where the bytes were none in it, and whether that happened; none when it
+// does not know that one either. Without Fremd nothing is asked.
+//
+// What cannot be read as text (a charset neither knows, bytes that are no
 // text in the charset named or in UTF-8) comes back as far as it can be read,
 // marked: a line of UnlesbarAnfang and the reason, the text, a line of
 // UnlesbarEnde. PruefeErgebnisTexte so tells a result that cannot be checked
 // from a changed one. Both are noncharacters, which no result holds.
-QString DateiText(const QByteArray& Inhalt);
+// The text is UTF-8.
+using TFremderZeichensatz =
+    std::function<std::optional<std::pair<std::string, bool>>(std::string_view Bytes, std::string_view Name)>;
+std::string DateiText(std::string_view Inhalt, const TFremderZeichensatz& Fremd = {});
 
-inline constexpr char16_t UnlesbarAnfang = u'\uFDD0';
-inline constexpr char16_t UnlesbarEnde = u'\uFDD1';
+// U+FDD0 and U+FDD1, in UTF-8.
+inline constexpr std::string_view UnlesbarAnfang = "\xEF\xB7\x90";
+inline constexpr std::string_view UnlesbarEnde = "\xEF\xB7\x91";
 
 // Quoted-printable as mail programs write it: "=" and two hex digits are a
 // byte, "=" at a line's end joins it to the next, blanks at a line's end
 // are dropped. An "=" that starts none of these stays as it is.
-QByteArray DecodiereQuotedPrintable(const QByteArray& Text);
+std::string DecodiereQuotedPrintable(std::string_view Text);
 
 } // namespace quotaro

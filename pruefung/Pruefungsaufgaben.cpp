@@ -3,6 +3,8 @@
 #include "Groessen.h"
 #include "ProzentPools.h"
 #include "Random.h"
+#include "Unicode.h"
+#include "Utf8.h"
 #include "Zahltext.h"
 
 #include <algorithm>
@@ -28,35 +30,59 @@ std::uint64_t Fnv1a64(std::string_view Bytes)
     return h;
 }
 
-QString BereinigterName(const QString& Name) { return Name.normalized(QString::NormalizationForm_C).simplified(); }
+namespace {
 
-QString NormalisierterName(const QString& Name) { return BereinigterName(Name).toCaseFolded(); }
-
-QString NamensFehler(const QString& Name)
+// Composed, without blanks at either end, each run of blanks inside one space.
+std::u32string bereinigt(std::string_view name)
 {
-    const QString name = BereinigterName(Name);
-    if (name.isEmpty())
-        return QStringLiteral("Bitte gib deinen Namen ein.");
-    const auto zeichen = name.toUcs4();
-    if (zeichen.size() > PruefungMaxNamenslaenge)
-        return QStringLiteral("Der Name ist zu lang: höchstens %1 Zeichen.").arg(PruefungMaxNamenslaenge);
-    for (const char32_t c : zeichen) {
-        const QChar::Category k = QChar::category(c);
-        if (k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Other_NotAssigned
-            || k == QChar::Other_PrivateUse || k == QChar::Other_Surrogate)
-            return QStringLiteral("Der Name enthält ein unsichtbares oder unbekanntes Zeichen.");
+    std::u32string aus;
+    bool blank = false;
+    for (const char32_t c : NormalformC(DecodeUtf8Replacing(name))) {
+        if (IstLeerraum(c)) {
+            blank = !aus.empty();
+            continue;
+        }
+        if (blank)
+            aus += U' ';
+        blank = false;
+        aus += c;
     }
+    return aus;
+}
+
+} // namespace
+
+std::string BereinigterName(std::string_view Name) { return EncodeUtf8(bereinigt(Name)); }
+
+std::string NormalisierterName(std::string_view Name)
+{
+    std::u32string name = bereinigt(Name);
+    for (char32_t& c : name)
+        c = Gefaltet(c);
+    return EncodeUtf8(name);
+}
+
+std::string NamensFehler(std::string_view Name)
+{
+    const std::u32string name = bereinigt(Name);
+    if (name.empty())
+        return "Bitte gib deinen Namen ein.";
+    if (name.size() > PruefungMaxNamenslaenge)
+        return "Der Name ist zu lang: höchstens " + GanzzahlText(PruefungMaxNamenslaenge) + " Zeichen.";
+    for (const char32_t c : name)
+        if (Zeichenklasse(c) != TZeichenklasse::Sonstiges && Zeichenklasse(c) != TZeichenklasse::Trennraum)
+            return "Der Name enthält ein unsichtbares oder unbekanntes Zeichen.";
     return {};
 }
 
-std::uint64_t AufgabenSaat(const TPruefungscode& Code, const QString& Name)
+std::uint64_t AufgabenSaat(const TPruefungscode& Code, std::string_view Name)
 {
     if (!Code.Varianten)
         return SplitMix64(Code.Saat);
-    return SplitMix64(Code.Saat ^ Fnv1a64(NormalisierterName(Name).toStdString()));
+    return SplitMix64(Code.Saat ^ Fnv1a64(NormalisierterName(Name)));
 }
 
-TPruefungsaufgaben ErzeugePruefungsaufgaben(const TPruefungscode& Code, const QString& Name)
+TPruefungsaufgaben ErzeugePruefungsaufgaben(const TPruefungscode& Code, std::string_view Name)
 {
     rnd::seed(AufgabenSaat(Code, Name));
     InitialisiereProzentaufgaben();

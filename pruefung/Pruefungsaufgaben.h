@@ -3,8 +3,6 @@
 #include "Pruefungscode.h"
 #include "UAufgabenProzent.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,18 +19,19 @@ inline constexpr int PruefungMaxNamenslaenge = 60;
 std::uint64_t SplitMix64(std::uint64_t x);
 std::uint64_t Fnv1a64(std::string_view Bytes);
 
+// Names are UTF-8.
 // The name as it is shown and written into a result: composed (NFC),
 // trimmed, each run of blanks made one.
-QString BereinigterName(const QString& Name);
+std::string BereinigterName(std::string_view Name);
 // The name as it counts for variants and for finding one pupil twice: the
 // cleaned name case-folded, so "anna  MÜLLER " and "Anna Müller" are one.
-QString NormalisierterName(const QString& Name);
+std::string NormalisierterName(std::string_view Name);
 // Why the typed name cannot stand in an exam (German); empty when it can.
-QString NamensFehler(const QString& Name);
+std::string NamensFehler(std::string_view Name);
 
 // The seed of the problems: the code's own, mixed with the normalised name
 // when each name gets problems of its own.
-std::uint64_t AufgabenSaat(const TPruefungscode& Code, const QString& Name);
+std::uint64_t AufgabenSaat(const TPruefungscode& Code, std::string_view Name);
 
 using TPruefungsaufgaben = std::vector<std::unique_ptr<TAufgabeProzent>>;
 
@@ -40,7 +39,7 @@ using TPruefungsaufgaben = std::vector<std::unique_ptr<TAufgabeProzent>>;
 // them: the one generator seeded with AufgabenSaat, the pools built afresh,
 // the ring of kinds from the code's kinds. The generator and the pools are
 // left as the drawing leaves them.
-TPruefungsaufgaben ErzeugePruefungsaufgaben(const TPruefungscode& Code, const QString& Name);
+TPruefungsaufgaben ErzeugePruefungsaufgaben(const TPruefungscode& Code, std::string_view Name);
 
 // A text a pupil could type for the solution that the evaluation judges
 // right: "12,5 kg", "33 1/3 %", "250".

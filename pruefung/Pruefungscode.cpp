@@ -1,6 +1,10 @@
 #include "Pruefungscode.h"
 
+#include "Kalender.h"
 #include "Pruefungsaufgaben.h"
+#include "Unicode.h"
+#include "Utf8.h"
+#include "Zahltext.h"
 
 #include <array>
 
@@ -69,9 +73,11 @@ TOptionen optionenAus(int bits)
     return {(bits & 32) != 0, (bits & 16) != 0, (bits & 8) != 0, (bits & 4) != 0, (bits & 2) != 0, (bits & 1) != 0};
 }
 
-int symbolwert(QChar c)
+int symbolwert(char32_t c)
 {
-    const char32_t z = QChar::toUpper(static_cast<char32_t>(c.unicode()));
+    // The only letters beyond ASCII whose capital is one of its letters are
+    // the dotless i and the long s.
+    const char32_t z = c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c == U'\u0131' ? U'I' : c == U'\u017F' ? U'S' : c;
     if (z == U'O')
         return 0;
     if (z == U'I' || z == U'L')
@@ -80,44 +86,47 @@ int symbolwert(QChar c)
     return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
 }
 
-QString deutschesDatum(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+std::string zahl(long long z) { return GanzzahlText(z); }
 
 } // namespace
 
-QDate PruefungErsterTag() { return QDate(2024, 1, 1); }
+std::chrono::year_month_day PruefungErsterTag() { return std::chrono::year(2024) / 1 / 1; }
 
-QDate PruefungLetzterTag() { return PruefungErsterTag().addDays(static_cast<qint64>(maske(Tagbits))); }
+std::chrono::year_month_day PruefungLetzterTag()
+{
+    return std::chrono::sys_days(PruefungErsterTag()) + std::chrono::days(maske(Tagbits));
+}
 
-QString PruefungscodeFehler(const TPruefungscode& c)
+std::string PruefungscodeFehler(const TPruefungscode& c)
 {
     if (!UebungsartGewaehlt(c.Optionen))
-        return QStringLiteral("Es ist keine gesuchte Größe gewählt (W, G oder P).");
+        return "Es ist keine gesuchte Größe gewählt (W, G oder P).";
     if (c.Anzahl < PruefungMinAufgaben || c.Anzahl > PruefungMaxAufgaben)
-        return QStringLiteral("Die Zahl der Aufgaben muss zwischen %1 und %2 liegen.")
-            .arg(PruefungMinAufgaben)
-            .arg(PruefungMaxAufgaben);
+        return "Die Zahl der Aufgaben muss zwischen " + zahl(PruefungMinAufgaben) + " und " + zahl(PruefungMaxAufgaben)
+               + " liegen.";
     if (c.Sekunden != 0 && (c.Sekunden < PruefungMinSekunden || c.Sekunden > PruefungMaxSekunden))
-        return QStringLiteral("Die Zeit pro Aufgabe muss zwischen %1 und %2 Sekunden liegen.")
-            .arg(PruefungMinSekunden)
-            .arg(PruefungMaxSekunden);
-    if (!c.Tag.isValid() || c.Tag < PruefungErsterTag() || c.Tag > PruefungLetzterTag())
-        return QStringLiteral("Der Tag muss zwischen dem %1 und dem %2 liegen.")
-            .arg(deutschesDatum(PruefungErsterTag()), deutschesDatum(PruefungLetzterTag()));
+        return "Die Zeit pro Aufgabe muss zwischen " + zahl(PruefungMinSekunden) + " und " + zahl(PruefungMaxSekunden)
+               + " Sekunden liegen.";
+    if (!c.Tag.ok() || c.Tag < PruefungErsterTag() || c.Tag > PruefungLetzterTag())
+        return "Der Tag muss zwischen dem " + DeutschesDatum(PruefungErsterTag()) + " und dem "
+               + DeutschesDatum(PruefungLetzterTag()) + " liegen.";
     if (c.Saat > maske(PruefungSaatBits))
-        return QStringLiteral("Der Startwert des Zufalls hat mehr als %1 Bit.").arg(PruefungSaatBits);
+        return "Der Startwert des Zufalls hat mehr als " + zahl(PruefungSaatBits) + " Bit.";
     return {};
 }
 
-QString PruefungscodeText(const TPruefungscode& c)
+std::string PruefungscodeText(const TPruefungscode& c)
 {
-    if (!PruefungscodeFehler(c).isEmpty())
+    if (!PruefungscodeFehler(c).empty())
         return {};
     std::uint64_t einstellungen = Format;
     einstellungen = (einstellungen << Artbits) | static_cast<std::uint64_t>(artbits(c.Optionen));
     einstellungen = (einstellungen << Anzahlbits) | static_cast<std::uint64_t>(c.Anzahl - 1);
     einstellungen = (einstellungen << Sekundenbits) | static_cast<std::uint64_t>(c.Sekunden);
     einstellungen = (einstellungen << 1) | (c.Varianten ? 1u : 0u);
-    einstellungen = (einstellungen << Tagbits) | static_cast<std::uint64_t>(PruefungErsterTag().daysTo(c.Tag));
+    einstellungen = (einstellungen << Tagbits)
+                    | static_cast<std::uint64_t>(
+                        (std::chrono::sys_days(c.Tag) - std::chrono::sys_days(PruefungErsterTag())).count());
     einstellungen ^= einstellungsmaske(c.Saat);
 
     // Bit i of the 75, counted from the lowest: the seed below, the settings above.
@@ -132,39 +141,38 @@ QString PruefungscodeText(const TPruefungscode& c)
     // divided by its own weight 2^15, that is times 2^16.
     s[Datensymbole] = gfMal(gewichteteSumme(s, Datensymbole), gfPotenz(31 - Datensymbole));
 
-    QString text;
+    std::string text;
     for (int k = 0; k < Symbole; ++k) {
         if (k > 0 && k % Gruppe == 0)
-            text += u'-';
-        text += QLatin1Char(Alphabet[static_cast<std::size_t>(s[static_cast<std::size_t>(k)])]);
+            text += '-';
+        text += Alphabet[static_cast<std::size_t>(s[static_cast<std::size_t>(k)])];
     }
     return text;
 }
 
-TCodeLesung LiesPruefungscode(const QString& Text)
+TCodeLesung LiesPruefungscode(std::string_view Text)
 {
     std::array<int, Symbole> s{};
     int n = 0;
-    for (const QChar c : Text) {
-        if (c == u'-' || c.isSpace())
+    for (const char32_t c : DecodeUtf8Replacing(Text)) {
+        if (c == U'-' || IstLeerraum(c))
             continue;
         const int wert = symbolwert(c);
         if (wert < 0)
-            return {std::nullopt, QStringLiteral("Das Zeichen „%1“ kommt in einem Prüfungscode nicht vor.").arg(c)};
+            return {std::nullopt,
+                    "Das Zeichen „" + EncodeUtf8(std::u32string(1, c)) + "“ kommt in einem Prüfungscode nicht vor."};
         if (n < Symbole)
             s[static_cast<std::size_t>(n)] = wert;
         ++n;
     }
     if (n == 0)
-        return {std::nullopt, QStringLiteral("Es wurde kein Prüfungscode eingegeben.")};
+        return {std::nullopt, "Es wurde kein Prüfungscode eingegeben."};
     if (n != Symbole)
-        return {std::nullopt,
-                QStringLiteral("Ein Prüfungscode hat %1 Zeichen (ohne Bindestriche), eingegeben wurden %2.")
-                    .arg(Symbole)
-                    .arg(n)};
+        return {std::nullopt, "Ein Prüfungscode hat " + zahl(Symbole)
+                                  + " Zeichen (ohne Bindestriche), eingegeben wurden " + zahl(n) + "."};
     if (gewichteteSumme(s, Symbole) != 0)
-        return {std::nullopt, QStringLiteral("Der Prüfungscode enthält einen Tippfehler. Bitte vergleiche ihn Zeichen "
-                                             "für Zeichen mit der Vorlage.")};
+        return {std::nullopt, "Der Prüfungscode enthält einen Tippfehler. Bitte vergleiche ihn Zeichen "
+                              "für Zeichen mit der Vorlage."};
 
     std::uint64_t saat = 0, einstellungen = 0;
     for (int i = 5 * Datensymbole - 1; i >= 0; --i) {
@@ -183,16 +191,16 @@ TCodeLesung LiesPruefungscode(const QString& Text)
     };
     TPruefungscode c;
     c.Saat = saat;
-    c.Tag = PruefungErsterTag().addDays(nimm(Tagbits));
+    c.Tag = std::chrono::sys_days(PruefungErsterTag()) + std::chrono::days(nimm(Tagbits));
     c.Varianten = nimm(1) != 0;
     c.Sekunden = nimm(Sekundenbits);
     c.Anzahl = nimm(Anzahlbits) + 1;
     c.Optionen = optionenAus(nimm(Artbits));
     if (static_cast<std::uint64_t>(nimm(Formatbits)) != Format)
-        return {std::nullopt, QStringLiteral("Dieser Prüfungscode stammt aus einer neueren Version von Quotaro.")};
-    const QString fehler = PruefungscodeFehler(c);
-    if (!fehler.isEmpty())
-        return {std::nullopt, QStringLiteral("Dieser Prüfungscode beschreibt keine gültige Prüfung: %1").arg(fehler)};
+        return {std::nullopt, "Dieser Prüfungscode stammt aus einer neueren Version von Quotaro."};
+    const std::string fehler = PruefungscodeFehler(c);
+    if (!fehler.empty())
+        return {std::nullopt, "Dieser Prüfungscode beschreibt keine gültige Prüfung: " + fehler};
     return {c, {}};
 }
 

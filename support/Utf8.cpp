@@ -40,6 +40,36 @@ bool DecodeUtf8(std::string_view s, std::u32string& out)
     return true;
 }
 
+std::u32string DecodeUtf8Replacing(std::string_view s)
+{
+    std::u32string out;
+    std::u32string eins;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (i + n <= s.size() && DecodeUtf8(s.substr(i, n), eins)) {
+            out += eins;
+            i += n;
+        } else {
+            out += char32_t{0xFFFD};
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::size_t Utf16Length(std::string_view s)
+{
+    std::size_t n = 0;
+    for (const char ch : s) {
+        const auto b = static_cast<unsigned char>(ch);
+        n += (b & 0xC0) != 0x80 ? 1 : 0;
+        n += b >= 0xF0 ? 1 : 0;
+    }
+    return n;
+}
+
 void AppendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {

@@ -162,7 +162,8 @@ void TKopfleiste::ZeigeZeitlimit(const TUebungslauf& Lauf)
 {
     FZeit->setChecked(Lauf.ZeitlimitAktiv());
     FZeit->setEnabled(Lauf.ZeitschalterAktiv());
-    FZeit->SetzeHinweis(Lauf.ZeitlimitHinweis(FZeit->isChecked()) + QStringLiteral("\n(Strg+L)"));
+    FZeit->SetzeHinweis(QString::fromStdString(Lauf.ZeitlimitHinweis(FZeit->isChecked()))
+                        + QStringLiteral("\n(Strg+L)"));
 }
 
 void TKopfleiste::ZeigePruefungshinweis(const TUebungslauf& Lauf)

@@ -17,6 +17,7 @@
 #include "Uebungsseite.h"
 #include "Verlauf.h"
 #include "Verlaufsanschluss.h"
+#include "Zeitwandel.h"
 #include "Zugaenglichkeit.h"
 
 #include <QAbstractButton>
@@ -91,7 +92,8 @@ TTrainerfenster::TTrainerfenster(TFormelAnsichtFabrik Ansichten, QWidget* parent
     ErzeugeSeiten(std::move(Ansichten));
     VerbindeSeiten();
     ErzeugeTastenkuerzel();
-    FOptionen->SetzeVersion(QStringLiteral("Quotaro-Team  ·  Version ") + TUebungslauf::Version());
+    FOptionen->SetzeVersion(QStringLiteral("Quotaro-Team  ·  Version ")
+                            + QString::fromStdString(TUebungslauf::Version()));
     FKopf->ZeigePruefungshinweis(*FLauf);
     FKopf->ZeigeZeitlimit(*FLauf);
     FEinstellungenBald = new QTimer(this);
@@ -266,7 +268,7 @@ void TTrainerfenster::StarteUebung()
                 TBoxIcon::Warnung);
         return;
     }
-    FLauf->Starte(FOptionen->Optionen(), TClock::current().now());
+    FLauf->Starte(FOptionen->Optionen(), Wandzeit(TClock::current().now()));
     ZeigeLaufbeginn();
 }
 
@@ -327,7 +329,8 @@ void TTrainerfenster::Auswerten()
     const bool zeitUm = FZeitlimit->IsOver();
     const std::string antwort = FUebung->Antwort();
     const QDateTime jetzt = TClock::current().now();
-    const std::optional<TUrteil> urteil = zeitUm ? FLauf->ZeitIstUm(antwort, jetzt) : FLauf->Pruefe(antwort, jetzt);
+    const std::optional<TUrteil> urteil =
+        zeitUm ? FLauf->ZeitIstUm(antwort, Wandzeit(jetzt)) : FLauf->Pruefe(antwort, Wandzeit(jetzt));
     if (urteil) {
         ZeigeUrteil(*urteil);
         NotiereAntwort(antwort, jetzt);
@@ -409,9 +412,9 @@ void TTrainerfenster::StarteFehleruebung()
 {
     // The words come from the history: each text must typeset in the view that shows it.
     const TDarstellbar darstellbar = [this](const TAufgabeProzent& a) { return FUebung->KannZeigen(a); };
-    if (FLauf->StarteFehleruebung(FFortschritt->Fehler(), darstellbar, TClock::current().now())) {
+    if (FLauf->StarteFehleruebung(FFortschritt->Fehler(), darstellbar, Wandzeit(TClock::current().now()))) {
         // Told before the first problem, so that its time does not run behind the box.
-        const QString hinweis = FLauf->FehleruebungHinweis();
+        const QString hinweis = QString::fromStdString(FLauf->FehleruebungHinweis());
         if (!hinweis.isEmpty())
             Meldung(this, hinweis, QStringLiteral("Fehler üben"), TBoxIcon::Information);
         ZeigeLaufbeginn();

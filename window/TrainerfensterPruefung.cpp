@@ -10,6 +10,7 @@
 #include "Pruefungsaufgaben.h"
 #include "Pruefungsdialog.h"
 #include "Uebungsseite.h"
+#include "Zeitwandel.h"
 
 namespace quotaro {
 
@@ -40,7 +41,7 @@ void TTrainerfenster::Pruefungsmodus()
     if (antwort != TBoxAntwort::Ja)
         return;
     // A run under way starts afresh: nothing of it may count in the exam.
-    const bool neuerLauf = FLauf->StartePruefungsmodus(TClock::current().now());
+    const bool neuerLauf = FLauf->StartePruefungsmodus(Wandzeit(TClock::current().now()));
     ZeigePruefungsmodus();
     if (neuerLauf)
         ZeigeLaufbeginn();
@@ -72,9 +73,9 @@ void TTrainerfenster::ZeigePruefungsdialog()
 
 void TTrainerfenster::PruefungsdialogBestaetigt()
 {
-    const TCodeLesung lesung = LiesPruefungscode(FDialog->Code());
+    const TCodeLesung lesung = LiesPruefungscode(FDialog->Code().toStdString());
     if (!lesung.Code) {
-        Meldung(FDialog, lesung.Fehler, CodeTitel, TBoxIcon::Warnung);
+        Meldung(FDialog, QString::fromStdString(lesung.Fehler), CodeTitel, TBoxIcon::Warnung);
         FDialog->FokusAufCode();
         return;
     }
@@ -83,15 +84,17 @@ void TTrainerfenster::PruefungsdialogBestaetigt()
 
 void TTrainerfenster::BeginnePruefung(const TPruefungscode& Code, const QString& Name)
 {
-    const QString fehler = FLauf->StartePruefung(Code, Name, TClock::current().now());
-    if (fehler.isEmpty()) {
+    const std::string name = Name.toStdString();
+    const std::string fehler = FLauf->StartePruefung(Code, name, Wandzeit(TClock::current().now()));
+    if (fehler.empty()) {
         FDialog->accept();
         ZeigePruefungsmodus();
         ZeigeLaufbeginn();
         return;
     }
-    const bool amNamen = fehler == NamensFehler(Name);
-    Meldung(FDialog->isVisible() ? static_cast<QWidget*>(FDialog) : this, fehler, CodeTitel, TBoxIcon::Warnung);
+    const bool amNamen = fehler == NamensFehler(name);
+    Meldung(FDialog->isVisible() ? static_cast<QWidget*>(FDialog) : this, QString::fromStdString(fehler), CodeTitel,
+            TBoxIcon::Warnung);
     if (amNamen) {
         FDialog->Oeffne();
         FDialog->FokusAufName();
@@ -105,17 +108,17 @@ void TTrainerfenster::BeginnePruefung(const TPruefungscode& Code, const QString&
 
 void TTrainerfenster::StartePruefungMitCode(const QString& Code, const std::optional<QString>& Name)
 {
-    const TCodeLesung lesung = LiesPruefungscode(Code);
+    const TCodeLesung lesung = LiesPruefungscode(Code.toStdString());
     if (!lesung.Code) {
-        Meldung(this, lesung.Fehler, CodeTitel, TBoxIcon::Warnung);
+        Meldung(this, QString::fromStdString(lesung.Fehler), CodeTitel, TBoxIcon::Warnung);
         return;
     }
-    FDialog->SetzeFestenCode(PruefungscodeText(*lesung.Code));
+    FDialog->SetzeFestenCode(QString::fromStdString(PruefungscodeText(*lesung.Code)));
     if (!Name) {
         // A code that cannot start today is told before anyone types a name.
-        const QString fehler = FLauf->CodeStartFehler(*lesung.Code, TClock::current().now());
-        if (!fehler.isEmpty()) {
-            Meldung(this, fehler, CodeTitel, TBoxIcon::Warnung);
+        const std::string fehler = FLauf->CodeStartFehler(*lesung.Code, Wandzeit(TClock::current().now()));
+        if (!fehler.empty()) {
+            Meldung(this, QString::fromStdString(fehler), CodeTitel, TBoxIcon::Warnung);
             return;
         }
         FDialog->Oeffne();
@@ -154,7 +157,7 @@ void TTrainerfenster::Teilen()
                 TeilenTitel, TBoxIcon::Fehler);
         return;
     }
-    TClipboard::current().setText(FLauf->Ergebnistext(*login));
+    TClipboard::current().setText(QString::fromStdString(FLauf->Ergebnistext(login->toStdString())));
     Meldung(this,
             QStringLiteral("Die erreichten Punkte wurden in die Zwischenablage kopiert.\rDu kannst diese "
                            "Informationen nun deinem Lehrer schicken."),

@@ -289,7 +289,8 @@ void TUebungsseite::ZeigeTippknopf(const TUebungslauf& Lauf)
 {
     FTipp->setVisible(Lauf.TippSichtbar());
     FTipp->setEnabled(Lauf.TippAktiv());
-    FTipp->SetzeHinweis(Lauf.TippAktiv() ? Lauf.TippHinweis() + QStringLiteral("\n(Strg+T)") : Lauf.TippHinweis());
+    const QString tipp = QString::fromStdString(Lauf.TippHinweis());
+    FTipp->SetzeHinweis(Lauf.TippAktiv() ? tipp + QStringLiteral("\n(Strg+T)") : tipp);
 }
 
 void TUebungsseite::ZeigeUrteil(const TUebungslauf& Lauf, const TUrteil& Urteil)
@@ -313,7 +314,7 @@ void TUebungsseite::ZeigeUrteil(const TUebungslauf& Lauf, const TUrteil& Urteil)
     FNaechste->show();
     FAntwort->setEnabled(Lauf.EingabeOffen());
     if (Lauf.PruefungBeendet())
-        ZeigePruefungsende(Lauf.PruefungZusammenfassung());
+        ZeigePruefungsende(QString::fromStdString(Lauf.PruefungZusammenfassung()));
     QString urteil = Urteil.Richtig()                        ? QStringLiteral("Richtig")
                      : Urteil.Bewertung == LsgZeitAbgelaufen ? QStringLiteral("Zeit abgelaufen")
                                                              : QStringLiteral("Leider falsch");
@@ -340,7 +341,7 @@ void TUebungsseite::ZeigeStatistik(const TUebungslauf& Lauf)
 {
     const TStatistikAnzeige a = Lauf.Statistikanzeige();
     // An exam from a code says first how far it has come.
-    const QString fortschritt = Lauf.PruefungFortschritt();
+    const QString fortschritt = QString::fromStdString(Lauf.PruefungFortschritt());
     if (fortschritt.isEmpty())
         FStatistikAnsicht->show(a.Text);
     else

@@ -5,6 +5,9 @@
 #include "Pdfseite.h"
 #include "TexParser.h"
 #include "Vorlesetext.h"
+#include "Zeichensaetze.h"
+#include "Zeitwandel.h"
+#include "Zeitzonen.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,8 +28,8 @@ bool Gelesen(const TGeprueftesErgebnis& e) { return e.urteil != TGeprueftesErgeb
 std::optional<std::pair<int, int>> Zaehler(const TGeprueftesErgebnis& e)
 {
     bool ok1 = false, ok2 = false;
-    const int r = QLocale::c().toInt(e.richtig, &ok1);
-    const int g = QLocale::c().toInt(e.gesamt, &ok2);
+    const int r = QLocale::c().toInt(QString::fromStdString(e.richtig), &ok1);
+    const int g = QLocale::c().toInt(QString::fromStdString(e.gesamt), &ok2);
     if (!Gelesen(e) || !ok1 || !ok2 || g <= 0 || r < 0 || r > g)
         return std::nullopt;
     return std::pair{r, g};
@@ -34,9 +37,9 @@ std::optional<std::pair<int, int>> Zaehler(const TGeprueftesErgebnis& e)
 
 QString Dauer(const TGeprueftesErgebnis& e, bool FuerTabelle)
 {
-    if (!e.startZeit.isValid() || !e.endZeit.isValid() || e.endZeit < e.startZeit)
+    if (!e.startZeit || !e.endZeit || *e.endZeit < *e.startZeit)
         return {};
-    const qint64 s = e.startZeit.secsTo(e.endZeit);
+    const qint64 s = (*e.endZeit - *e.startZeit).count();
     const QString mmss = QStringLiteral("%1:%2")
                              .arg((s / 60) % 60, FuerTabelle || s >= 3600 ? 2 : 1, 10, QLatin1Char('0'))
                              .arg(s % 60, 2, 10, QLatin1Char('0'));
@@ -59,13 +62,13 @@ QString Statustext(const TGeprueftesErgebnis& e)
         return QStringLiteral("nicht echt: Die Prüfsumme passt nicht zum Text, er wurde verändert.");
     case TGeprueftesErgebnis::Unmoeglich:
     case TGeprueftesErgebnis::AnderePruefung:
-        return QStringLiteral("nicht echt: ") + e.grund;
+        return QStringLiteral("nicht echt: ") + QString::fromStdString(e.grund);
     case TGeprueftesErgebnis::Unlesbar:
-        return QStringLiteral("nicht lesbar: ") + e.grund;
+        return QStringLiteral("nicht lesbar: ") + QString::fromStdString(e.grund);
     case TGeprueftesErgebnis::KeinErgebnis:
         break;
     }
-    return QStringLiteral("kein Ergebnis: ") + e.grund;
+    return QStringLiteral("kein Ergebnis: ") + QString::fromStdString(e.grund);
 }
 
 QString CsvFeld(const QString& wert)
@@ -94,7 +97,7 @@ std::vector<TAntwortzeile> Antwortzeilen(const TGeprueftesErgebnis& e)
         } catch (const EParseTexString&) {
             z.Aufgabe = QString::fromStdString(a.aufgabe);
         }
-        z.Eingabe = SichtbarerText(QString::fromStdString(a.antwort));
+        z.Eingabe = QString::fromStdString(SichtbarerText(a.antwort));
         z.Loesung = QString::fromStdString(a.loesung);
         z.Richtig = a.richtig;
         zeilen.push_back(std::move(z));
@@ -115,13 +118,14 @@ QString TErgebnistabelle::FuegeTextHinzu(const QString& Text)
     if (FText.size() + Text.size() > 4 * Obergrenze)
         return QStringLiteral("Es sind schon mehr als 16 MiB Text geladen. Bitte die Tabelle speichern und "
                               "leeren, bevor weitere Ergebnisse dazukommen.");
-    const std::vector<TGeprueftesErgebnis> neu = PruefeErgebnisTexte(Text);
+    const std::vector<TGeprueftesErgebnis> neu = PruefeErgebnisTexte(Text.toStdString(), ZurueckgestellteUhren);
     if (std::all_of(neu.begin(), neu.end(), [](const TGeprueftesErgebnis& e) { return !Gelesen(e); }))
-        return neu.empty() ? QStringLiteral("Der Text enthält kein Ergebnis.") : neu.front().grund;
+        return neu.empty() ? QStringLiteral("Der Text enthält kein Ergebnis.")
+                           : QString::fromStdString(neu.front().grund);
     beginResetModel();
     FText += Text;
     FText += u'\n';
-    FErgebnisse = PruefeErgebnisTexte(FText);
+    FErgebnisse = PruefeErgebnisTexte(FText.toStdString(), ZurueckgestellteUhren);
     endResetModel();
     return {};
 }
@@ -139,7 +143,8 @@ QString TErgebnistabelle::FuegeDateiHinzu(const QString& Pfad)
         return QStringLiteral("%1: Die Datei ist größer als 4 MiB; die Ergebnisse einer ganzen Klasse sind nur "
                               "wenige Kilobyte groß.")
             .arg(name);
-    const QString grund = FuegeTextHinzu(DateiText(inhalt));
+    const QString grund = FuegeTextHinzu(QString::fromStdString(DateiText(
+        std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), LiesZeichensatzDesSystems)));
     return grund.isEmpty() ? QString() : name + QStringLiteral(": ") + grund;
 }
 
@@ -176,13 +181,15 @@ QString TErgebnistabelle::Zelle(int Zeile, Spalte s) const
     case Nr:
         return QString::number(Zeile + 1);
     case Name:
-        return e.name ? SichtbarerText(QString::fromStdString(*e.name)) : QString();
+        return e.name ? QString::fromStdString(SichtbarerText(*e.name)) : QString();
     case Benutzer:
-        return SichtbarerText(e.benutzer);
+        return QString::fromStdString(SichtbarerText(e.benutzer));
     case Pruefung:
-        return !Gelesen(e) ? QString() : e.code.isEmpty() ? QStringLiteral("Übung") : SichtbarerText(e.code.left(40));
+        return !Gelesen(e)      ? QString()
+               : e.code.empty() ? QStringLiteral("Übung")
+                                : QString::fromStdString(SichtbarerText(TextAnfang(e.code, 40)));
     case Start:
-        return e.startZeit.isValid() ? e.startZeit.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
+        return e.startZeit ? AlsQDateTime(*e.startZeit).toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
     case Dauer:
         return quotaro::Dauer(e, false);
     case Richtig:

@@ -2,6 +2,7 @@
 
 #include "ErgebnisPruefung.h"
 #include "Random.h"
+#include "Zeitwandel.h"
 
 namespace quotaro {
 
@@ -24,11 +25,11 @@ TNeuePruefung ErstellePruefung(const TOptionen& Optionen, int Anzahl, int Sekund
     p.Code.Anzahl = Anzahl;
     p.Code.Sekunden = Sekunden;
     p.Code.Varianten = Varianten;
-    p.Code.Tag = Tag;
+    p.Code.Tag = AlsTag(Tag);
     p.Code.Saat = NeueCodeSaat();
-    p.Fehler = PruefungscodeFehler(p.Code);
+    p.Fehler = QString::fromStdString(PruefungscodeFehler(p.Code));
     if (p.Fehler.isEmpty())
-        p.Text = PruefungscodeText(p.Code);
+        p.Text = QString::fromStdString(PruefungscodeText(p.Code));
     return p;
 }
 

@@ -1,5 +1,6 @@
 #include "ErgebnisPruefung.h"
 #include "FaceRegistry.h"
+#include "Kalender.h"
 #include "Pdfseite.h"
 #include "Pruefungsentwurf.h"
 
@@ -33,16 +34,16 @@ QStringList Anleitung(const TPruefungscode& c)
 
 QString SpeichereZettel(const TPruefungscode& Code, const QString& Datei)
 {
-    const QString codeText = PruefungscodeText(Code);
+    const QString codeText = QString::fromStdString(PruefungscodeText(Code));
     if (codeText.isEmpty())
-        return PruefungscodeFehler(Code);
+        return QString::fromStdString(PruefungscodeFehler(Code));
     TPdfseite seite(QStringLiteral("Prüfung mit Code %1").arg(codeText));
     QPainter& p = seite.Maler();
     const QRectF r = seite.Satzspiegel();
     qreal y = r.top();
     y = seite.Absatz(QStringLiteral("Prüfung zur Prozentrechnung"), PdfSchrift(26, true), y) + 6;
     y = seite.Absatz(
-            QStringLiteral("mit Quotaro, gültig nur am %1").arg(Code.Tag.toString(QStringLiteral("dd.MM.yyyy"))),
+            QStringLiteral("mit Quotaro, gültig nur am %1").arg(QString::fromStdString(DeutschesDatum(Code.Tag))),
             PdfSchrift(14, false), y)
         + 28;
 
@@ -64,7 +65,8 @@ QString SpeichereZettel(const TPruefungscode& Code, const QString& Datei)
     for (int i = 0; i < schritte.size(); ++i)
         y = seite.Aufzaehlung(QString::number(i + 1) + u'.', schritte[i], PdfSchrift(14, false), y) + 8;
     y += 16;
-    seite.Absatz(QStringLiteral("Für die Lehrkraft: %1.").arg(PruefungBeschreibung(Code)), PdfSchrift(10, false), y);
+    seite.Absatz(QStringLiteral("Für die Lehrkraft: %1.").arg(QString::fromStdString(PruefungBeschreibung(Code))),
+                 PdfSchrift(10, false), y);
     return seite.Schliesse(Datei);
 }
 

@@ -14,16 +14,16 @@ namespace quotaro {
 TAntwortenDialog::TAntwortenDialog(const TGeprueftesErgebnis& e, const QString& Status, QWidget* parent)
     : QDialog(parent)
 {
-    const QString wer = e.name ? QString::fromStdString(*e.name) : e.benutzer;
+    const QString wer = QString::fromStdString(e.name ? *e.name : e.benutzer);
     setWindowTitle(QStringLiteral("Antworten von %1").arg(wer.left(80)));
     resize(980, 560);
     auto* spalte = new QVBoxLayout(this);
     auto* kopf = new QLabel(this);
     kopf->setWordWrap(true);
     kopf->setTextFormat(Qt::PlainText);
-    const QString pruefung = e.code.isEmpty() ? QStringLiteral("Übung")
-                             : e.pruefung     ? PruefungBeschreibung(*e.pruefung)
-                                              : e.code.left(40);
+    const QString pruefung = e.code.empty() ? QStringLiteral("Übung")
+                             : e.pruefung   ? QString::fromStdString(PruefungBeschreibung(*e.pruefung))
+                                            : QString::fromStdString(e.code).left(40);
     kopf->setText(QStringLiteral("%1 – %2\nStatus: %3").arg(wer.left(80), pruefung, Status));
     kopf->setAccessibleName(kopf->text());
     spalte->addWidget(kopf);
@@ -31,10 +31,10 @@ TAntwortenDialog::TAntwortenDialog(const TGeprueftesErgebnis& e, const QString& 
     const std::vector<TAntwortzeile> zeilen = Antwortzeilen(e);
     if (zeilen.empty()) {
         auto* leer =
-            new QLabel(e.code.isEmpty() ? QStringLiteral("Ein Ergebnis freien Übens enthält nur die Zahlen, keine "
-                                                         "einzelnen Antworten.")
-                                        : QStringLiteral("Die Antworten konnten nicht nachgeprüft werden, weil das "
-                                                         "Ergebnis nicht echt ist."),
+            new QLabel(e.code.empty() ? QStringLiteral("Ein Ergebnis freien Übens enthält nur die Zahlen, keine "
+                                                       "einzelnen Antworten.")
+                                      : QStringLiteral("Die Antworten konnten nicht nachgeprüft werden, weil das "
+                                                       "Ergebnis nicht echt ist."),
                        this);
         leer->setWordWrap(true);
         spalte->addWidget(leer);

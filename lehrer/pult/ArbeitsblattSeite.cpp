@@ -173,9 +173,9 @@ QString TArbeitsblattSeite::LiesOptionen(TArbeitsblattOptionen& o) const
     if (FNachCode->isChecked()) {
         if (FCode->text().trimmed().isEmpty())
             return QStringLiteral("Bitte einen Prüfungscode eingeben.");
-        const TCodeLesung lesung = LiesPruefungscode(FCode->text());
+        const TCodeLesung lesung = LiesPruefungscode(FCode->text().toStdString());
         if (!lesung.Code)
-            return lesung.Fehler;
+            return QString::fromStdString(lesung.Fehler);
         o.Code = lesung.Code;
         o.Name = FName->text();
     } else {

@@ -4,6 +4,7 @@
 #include "Clipboard.h"
 #include "ErgebnisPruefung.h"
 #include "PultStil.h"
+#include "Zeitwandel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -62,7 +63,7 @@ TPruefungErstellenSeite::TPruefungErstellenSeite(QWidget* parent)
     FTag->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     FTag->setCalendarPopup(true);
     FTag->setMinimumDate(QDate::currentDate());
-    FTag->setMaximumDate(PruefungLetzterTag());
+    FTag->setMaximumDate(AlsQDate(PruefungLetzterTag()));
     FTag->setAccessibleDescription(QStringLiteral("Nur an diesem Tag kann die Prüfung begonnen werden."));
     formular->addRow(Beschriftung(QStringLiteral("Gültig a&m:"), FTag, this), FTag);
     links->addLayout(formular);
@@ -129,7 +130,7 @@ void TPruefungErstellenSeite::ErstelleCode()
     }
     FPruefung = neu;
     FCode->setText(neu.Text);
-    FBeschreibung->setText(PruefungBeschreibung(neu.Code));
+    FBeschreibung->setText(QString::fromStdString(PruefungBeschreibung(neu.Code)));
     FCode->setAccessibleDescription(FBeschreibung->text());
     FKopieren->setEnabled(true);
     FZettel->setEnabled(true);

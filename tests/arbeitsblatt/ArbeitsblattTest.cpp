@@ -58,13 +58,13 @@ TEST(Arbeitsblatt, ACodeGivesExactlyTheProblemsOfItsExam)
     code.Optionen = *OptionenAusBuchstaben("GPU");
     code.Anzahl = 7;
     code.Varianten = true;
-    code.Tag = PruefungErsterTag().addDays(100);
+    code.Tag = std::chrono::sys_days(PruefungErsterTag()) + std::chrono::days(100);
     code.Saat = 123456789;
     TArbeitsblattOptionen o;
     o.Code = code;
     o.Name = QStringLiteral("Anna Müller");
     const auto blatt = ArbeitsblattAufgaben(o);
-    const TPruefungsaufgaben pruefung = ErzeugePruefungsaufgaben(code, QStringLiteral("  anna  MÜLLER"));
+    const TPruefungsaufgaben pruefung = ErzeugePruefungsaufgaben(code, "  anna  MÜLLER");
     ASSERT_EQ(blatt.size(), pruefung.size());
     for (std::size_t i = 0; i < blatt.size(); ++i) {
         EXPECT_EQ(blatt[i].Aufgabe, pruefung[i]->FAufgabenstellung) << i;
@@ -129,7 +129,7 @@ TEST(Arbeitsblatt, OptionsThatMakeNoSheetAreExplained)
     TPruefungscode varianten;
     varianten.Optionen = *OptionenAusBuchstaben("W");
     varianten.Varianten = true;
-    varianten.Tag = PruefungErsterTag().addDays(10);
+    varianten.Tag = std::chrono::sys_days(PruefungErsterTag()) + std::chrono::days(10);
     struct Fall {
         TArbeitsblattOptionen o;
         const char* fehler;

@@ -106,7 +106,7 @@ TEST_F(WorksheetCli, AnExamCodeGivesTheProblemsOfExamKey)
     ASSERT_EQ(b.lauf.status, 0) << b.lauf.err.toStdString();
     EnthaeltAlle(PdfText(pdf(), 1, b.loesungenAb - 1), aufgaben);
     TArbeitsblattOptionen o;
-    o.Code = LiesPruefungscode(code).Code;
+    o.Code = LiesPruefungscode(code.toStdString()).Code;
     o.Name = QStringLiteral("Ben");
     std::vector<std::string> loesungen;
     for (const TBlattaufgabe& a : ArbeitsblattAufgaben(o))

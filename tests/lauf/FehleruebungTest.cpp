@@ -3,7 +3,9 @@
 #include "ProzentPools.h"
 #include "Random.h"
 #include "SchuelerAntwort.h"
+#include "Textwerkzeug.h"
 #include "Uebungslauf.h"
+#include "Zahltext.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,8 @@ using namespace quotaro;
 
 namespace {
 
-const QDateTime Beginn(QDate(2026, 3, 7), QTime(9, 5, 2));
+const TWandzeit Beginn =
+    std::chrono::local_days(std::chrono::year(2026) / 3 / 7) + std::chrono::seconds(9 * 3600 + 5 * 60 + 2);
 constexpr TOptionen NurW{true, false, false, false, false, false};
 // A window whose views show every text.
 const TDarstellbar Alles = [](const TAufgabeProzent&) { return true; };
@@ -224,7 +227,7 @@ TEST_F(FehleruebungTest, ProblemsTheWindowCannotShowAreLeftOutAndTold)
         }
         SCOPED_TRACE(testing::Message() << f.Kaputt << " refused, " << f.FalscheZahlen << " with wrong numbers");
         ASSERT_TRUE(lauf->StarteFehleruebung(fehler, ohneKaputte, Beginn));
-        EXPECT_EQ(lauf->FehleruebungHinweis(), QString::fromUtf8(f.Hinweis));
+        EXPECT_EQ(lauf->FehleruebungHinweis(), f.Hinweis);
         for (const std::string& g : gut) {
             EXPECT_EQ(gestellt(), g);
             antworte(true);
@@ -239,7 +242,7 @@ TEST_F(FehleruebungTest, ProblemsTheWindowCannotShowAreLeftOutAndTold)
         a.Aufgabenstellung = kaputt;
     EXPECT_FALSE(lauf->StarteFehleruebung(nurKaputte, ohneKaputte, Beginn));
     EXPECT_FALSE(lauf->Fehleruebung());
-    EXPECT_TRUE(lauf->FehleruebungHinweis().isEmpty());
+    EXPECT_TRUE(lauf->FehleruebungHinweis().empty());
 }
 
 TEST_F(ZeitlimitTest, TheTimeLimitTakesItsStepsFromTenToTwoMinutes)
@@ -253,7 +256,7 @@ TEST_F(ZeitlimitTest, TheTimeLimitTakesItsStepsFromTenToTwoMinutes)
         EXPECT_EQ(lauf->SekundenProAufgabe(), s);
     }
     lauf->SetzeSekundenProAufgabe(45);
-    EXPECT_EQ(lauf->ZeitlimitHinweis(true), QStringLiteral("45 s pro Aufgabe"));
+    EXPECT_EQ(lauf->ZeitlimitHinweis(true), std::string("45 s pro Aufgabe"));
 }
 
 TEST_F(ZeitlimitTest, TheResultTextCarriesTheChosenLimit)
@@ -267,11 +270,11 @@ TEST_F(ZeitlimitTest, TheResultTextCarriesTheChosenLimit)
         lauf->NaechsteAufgabe();
     }
     ASSERT_EQ(lauf->Teilen(), TTeilen::Erlaubt);
-    const QString text = lauf->Ergebnistext(QStringLiteral("anna"));
-    const QStringList zeilen = text.split(QStringLiteral("\r\n"));
-    ASSERT_EQ(zeilen.size(), 6);
-    EXPECT_EQ(zeilen[2], QStringLiteral("$options=W$timelimit=45s"));
-    EXPECT_TRUE(zeilen[5].startsWith(QStringLiteral("$checksum=")));
+    const std::string text = lauf->Ergebnistext(std::string("anna"));
+    const std::vector<std::string> zeilen = test::Zerlegt(text, "\r\n");
+    ASSERT_EQ(zeilen.size(), 6u);
+    EXPECT_EQ(zeilen[2], std::string("$options=W$timelimit=45s"));
+    EXPECT_TRUE(zeilen[5].starts_with(std::string("$checksum=")));
 }
 
 TEST_F(ZeitlimitTest, ChangingTheSpanOfARunningLimitCountsAsSwitchingIt)

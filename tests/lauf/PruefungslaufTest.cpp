@@ -4,7 +4,9 @@
 #include "Pruefungsaufgaben.h"
 #include "Random.h"
 #include "SchuelerAntwort.h"
+#include "Textwerkzeug.h"
 #include "Uebungslauf.h"
+#include "Zahltext.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,8 @@ using namespace quotaro;
 
 namespace {
 
-const QDateTime Beginn(QDate(2026, 3, 7), QTime(9, 5, 2));
+const TWandzeit Beginn =
+    std::chrono::local_days(std::chrono::year(2026) / 3 / 7) + std::chrono::seconds(9 * 3600 + 5 * 60 + 2);
 constexpr TOptionen NurW{true, false, false, false, false, false};
 
 TPruefungscode pruefung(int Sekunden = 30, bool Varianten = true)
@@ -27,7 +30,7 @@ TPruefungscode pruefung(int Sekunden = 30, bool Varianten = true)
     c.Anzahl = 5;
     c.Sekunden = Sekunden;
     c.Varianten = Varianten;
-    c.Tag = Beginn.date();
+    c.Tag = TagVon(Beginn);
     c.Saat = 31415926535ull;
     return c;
 }
@@ -45,7 +48,7 @@ protected:
     std::string richtig() const { return test::SchuelerAntwort(*lauf->AktuelleAufgabe()); }
     TUrteil antworte(const std::string& a, int Sekunde = 0)
     {
-        const std::optional<TUrteil> u = lauf->Pruefe(a, Beginn.addSecs(Sekunde));
+        const std::optional<TUrteil> u = lauf->Pruefe(a, Beginn + std::chrono::seconds(Sekunde));
         EXPECT_TRUE(u.has_value());
         return u.value_or(TUrteil());
     }
@@ -64,12 +67,12 @@ TEST_F(PruefungslaufTest, AnExamFromACodeAsksExactlyItsProblems)
     antworte(richtig());
     lauf->NaechsteAufgabe();
 
-    ASSERT_EQ(lauf->StartePruefung(pruefung(), "  Anna   Müller ", Beginn.addSecs(60)), QString());
+    ASSERT_EQ(lauf->StartePruefung(pruefung(), "  Anna   Müller ", Beginn + std::chrono::seconds(60)), "");
     ASSERT_TRUE(lauf->CodePruefung());
     EXPECT_EQ(lauf->CodePruefung()->Name, "Anna Müller");
     EXPECT_TRUE(lauf->Pruefungsmodus());
     EXPECT_FALSE(lauf->PruefungsmodusAnbietbar());
-    EXPECT_EQ(lauf->StartZeit(), Beginn.addSecs(60));
+    EXPECT_EQ(lauf->StartZeit(), Beginn + std::chrono::seconds(60));
     EXPECT_EQ(lauf->AufgabenGesamt(), 0);
     EXPECT_TRUE(lauf->ZeitlimitAktiv());
     EXPECT_EQ(lauf->SekundenProAufgabe(), 30);
@@ -83,23 +86,23 @@ TEST_F(PruefungslaufTest, AnExamFromACodeAsksExactlyItsProblems)
     for (int i = 0; i < 5; ++i) {
         ASSERT_EQ(lauf->Zustand(), Abfragezustand);
         EXPECT_EQ(lauf->Aufgabenstellung(), erwartet[static_cast<std::size_t>(i)]) << i;
-        EXPECT_EQ(lauf->PruefungFortschritt(), QStringLiteral("Aufgabe %1 von 5").arg(i + 1));
+        EXPECT_EQ(lauf->PruefungFortschritt(), "Aufgabe " + GanzzahlText(i + 1) + " von 5");
         EXPECT_FALSE(lauf->TippSichtbar() || lauf->TippAktiv() || lauf->NimmTipp());
         EXPECT_FALSE(lauf->TeilenSichtbar());
         EXPECT_EQ(lauf->Teilen(), TTeilen::NichtsZuTeilen);
-        EXPECT_EQ(lauf->PruefungZusammenfassung(), QString());
+        EXPECT_EQ(lauf->PruefungZusammenfassung(), "");
         antworte(i % 2 == 0 ? richtig() : "0,0001", 70 + 20 * i);
-        EXPECT_EQ(lauf->PruefungFortschritt(), QStringLiteral("Aufgabe %1 von 5").arg(i + 1));
+        EXPECT_EQ(lauf->PruefungFortschritt(), "Aufgabe " + GanzzahlText(i + 1) + " von 5");
         lauf->NaechsteAufgabe();
     }
     // After the last problem the exam has ended; nothing more is asked.
     EXPECT_TRUE(lauf->PruefungBeendet());
     EXPECT_EQ(lauf->Zustand(), Auswertungszustand);
     EXPECT_FALSE(lauf->EingabeOffen());
-    EXPECT_FALSE(lauf->Pruefe("12", Beginn.addSecs(500)).has_value());
+    EXPECT_FALSE(lauf->Pruefe("12", Beginn + std::chrono::seconds(500)).has_value());
     EXPECT_EQ(lauf->AufgabenGesamt(), 5);
     EXPECT_EQ(lauf->AnzahlAufgaben(), 5);
-    EXPECT_EQ(lauf->PruefungZusammenfassung(), QStringLiteral("3 von 5 richtig"));
+    EXPECT_EQ(lauf->PruefungZusammenfassung(), std::string("3 von 5 richtig"));
     EXPECT_TRUE(lauf->TeilenSichtbar());
     EXPECT_EQ(lauf->Teilen(), TTeilen::Erlaubt);
     EXPECT_TRUE(lauf->SchliessenErlaubt());
@@ -111,16 +114,16 @@ TEST_F(PruefungslaufTest, AnExamFromACodeAsksExactlyItsProblems)
 
 TEST_F(PruefungslaufTest, TheResultTextIsWhatTheTeachersCheckCallsGenuine)
 {
-    ASSERT_EQ(lauf->StartePruefung(pruefung(), "Anna Müller", Beginn), QString());
+    ASSERT_EQ(lauf->StartePruefung(pruefung(), "Anna Müller", Beginn), "");
     const std::string antworten[] = {"", "5$correct=5", "x", "", ""};
     for (int i = 0; i < 5; ++i) {
         const std::string a = i == 0 || i >= 3 ? richtig() : antworten[i];
         antworte(a, 30 * (i + 1));
         lauf->NaechsteAufgabe();
     }
-    const QString text = lauf->Ergebnistext("anna maria@$");
-    const QStringList zeilen = text.split("\r\n");
-    ASSERT_EQ(zeilen.size(), 12);
+    const std::string text = lauf->Ergebnistext("anna maria@$");
+    const std::vector<std::string> zeilen = test::Zerlegt(text, "\r\n");
+    ASSERT_EQ(zeilen.size(), 12u);
     EXPECT_EQ(zeilen[1], "$user=annamaria");
     EXPECT_EQ(zeilen[2], "$options=WGPLU$timelimit=30s");
     EXPECT_EQ(zeilen[3], "$start=2026-03-07@09:05:02$end=09:07:32");
@@ -128,9 +131,9 @@ TEST_F(PruefungslaufTest, TheResultTextIsWhatTheTeachersCheckCallsGenuine)
     EXPECT_EQ(zeilen[5], "$exam=" + PruefungscodeText(pruefung()) + "$name=Anna_Müller");
     EXPECT_EQ(zeilen[7], "$answer2=5~24correct=5");
 
-    const auto r = PruefeErgebnisTexte(text);
+    const auto r = PruefeErgebnisTexte(text, {});
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
+    EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund;
     EXPECT_EQ(r[0].nachgeprueftRichtig, 3);
     EXPECT_EQ(r[0].antworten[1].antwort, "5$correct=5");
 }
@@ -141,17 +144,17 @@ TEST_F(PruefungslaufTest, AnEmptyAnswerCountsAsWrongAndTheExamGoesOn)
 {
     for (const int sekunden : {30, 0}) {
         TUebungslauf l(16);
-        ASSERT_EQ(l.StartePruefung(pruefung(sekunden), "Ben", Beginn), QString());
+        ASSERT_EQ(l.StartePruefung(pruefung(sekunden), "Ben", Beginn), "");
         EXPECT_EQ(l.ZeitlimitAktiv(), sekunden > 0);
         for (int i = 0; i < 5; ++i) {
-            const std::optional<TUrteil> u = l.ZeitIstUm("", Beginn.addSecs(30 * (i + 1)));
+            const std::optional<TUrteil> u = l.ZeitIstUm("", Beginn + std::chrono::seconds(30 * (i + 1)));
             ASSERT_TRUE(u);
             EXPECT_FALSE(u->Richtig());
             l.NaechsteAufgabe();
         }
-        EXPECT_EQ(l.PruefungZusammenfassung(), QStringLiteral("0 von 5 richtig"));
-        const auto r = PruefeErgebnisTexte(l.Ergebnistext("ben"));
-        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
+        EXPECT_EQ(l.PruefungZusammenfassung(), std::string("0 von 5 richtig"));
+        const auto r = PruefeErgebnisTexte(l.Ergebnistext("ben"), {});
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund;
         EXPECT_EQ(r[0].nachgeprueftRichtig, 0);
     }
 }
@@ -160,14 +163,15 @@ TEST_F(PruefungslaufTest, AnExamThatCannotStartStartsNothing)
 {
     TPruefungscode ohneGroesse = pruefung();
     ohneGroesse.Optionen = {false, false, false, true, false, false};
-    const std::tuple<TPruefungscode, QString, QDateTime, QString> faelle[] = {
-        {pruefung(), "Anna", Beginn.addDays(1),
+    const std::tuple<TPruefungscode, std::string, TWandzeit, std::string> faelle[] = {
+        {pruefung(), "Anna", Beginn + std::chrono::days(1),
          "Dieser Prüfungscode gilt nur am 07.03.2026, heute ist der 08.03.2026."},
-        {pruefung(), "Anna", Beginn.addDays(-1),
+        {pruefung(), "Anna", Beginn + std::chrono::days(-1),
          "Dieser Prüfungscode gilt nur am 07.03.2026, heute ist der 06.03.2026."},
         {pruefung(), " ", Beginn, "Bitte gib deinen Namen ein."},
         // The code's day is told before the name.
-        {pruefung(), " ", Beginn.addDays(1), "Dieser Prüfungscode gilt nur am 07.03.2026, heute ist der 08.03.2026."},
+        {pruefung(), " ", Beginn + std::chrono::days(1),
+         "Dieser Prüfungscode gilt nur am 07.03.2026, heute ist der 08.03.2026."},
         {ohneGroesse, "Anna", Beginn,
          "Dieser Prüfungscode beschreibt keine gültige Prüfung: Es ist keine gesuchte Größe gewählt (W, G oder P)."},
     };
@@ -194,19 +198,19 @@ TEST_F(PruefungslaufTest, TheKeyTypedIntoTheTrainerIsAllRight)
     TPruefungscode c = pruefung(0, false);
     c.Optionen = {true, true, true, true, true, true};
     c.Anzahl = 50;
-    const auto key = test::RunCli({"exam", "key", PruefungscodeText(c)});
+    const auto key = test::RunCli({"exam", "key", QString::fromStdString(PruefungscodeText(c))});
     ASSERT_EQ(key.status, 0) << key.err.toStdString();
     const QStringList zeilen = key.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 50);
-    ASSERT_EQ(lauf->StartePruefung(c, "Clara", Beginn), QString());
+    ASSERT_EQ(lauf->StartePruefung(c, "Clara", Beginn), "");
     for (const QString& z : zeilen) {
         const QJsonObject o = QJsonDocument::fromJson(z.toUtf8()).object();
         EXPECT_EQ(o["problem"].toString().toStdString(), lauf->Aufgabenstellung());
         EXPECT_TRUE(antworte(o["typed"].toString().toStdString(), 10).Richtig()) << z.toStdString();
         lauf->NaechsteAufgabe();
     }
-    EXPECT_EQ(lauf->PruefungZusammenfassung(), QStringLiteral("50 von 50 richtig"));
-    const auto r = PruefeErgebnisTexte(lauf->Ergebnistext("clara"));
-    EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
+    EXPECT_EQ(lauf->PruefungZusammenfassung(), std::string("50 von 50 richtig"));
+    const auto r = PruefeErgebnisTexte(lauf->Ergebnistext("clara"), {});
+    EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund;
     EXPECT_EQ(r[0].nachgeprueftRichtig, 50);
 }

@@ -19,7 +19,8 @@ using namespace quotaro;
 
 namespace {
 
-const QDateTime Beginn(QDate(2026, 3, 7), QTime(9, 5, 2));
+const TWandzeit Beginn =
+    std::chrono::local_days(std::chrono::year(2026) / 3 / 7) + std::chrono::seconds(9 * 3600 + 5 * 60 + 2);
 constexpr TOptionen NurW{true, false, false, false, false, false};
 constexpr TOptionen Alle{true, true, true, true, true, true};
 
@@ -36,7 +37,7 @@ protected:
     std::string richtig() const { return test::SchuelerAntwort(*lauf->AktuelleAufgabe()); }
     TUrteil antworte(const std::string& a, int Sekunde = 0)
     {
-        const std::optional<TUrteil> u = lauf->Pruefe(a, Beginn.addSecs(Sekunde));
+        const std::optional<TUrteil> u = lauf->Pruefe(a, Beginn + std::chrono::seconds(Sekunde));
         EXPECT_TRUE(u.has_value());
         return u.value_or(TUrteil());
     }
@@ -60,7 +61,7 @@ TEST_F(LaufTest, StartsOnTheOptionsPageWithNothingToShare)
     EXPECT_EQ(lauf->Statistikanzeige().Text, "");
     EXPECT_TRUE(lauf->LogoSichtbar() && lauf->SchliessenErlaubt() && lauf->OptionenAktiv());
     EXPECT_FALSE(lauf->ZurueckSichtbar() || lauf->TeilenSichtbar() || lauf->TippSichtbar());
-    EXPECT_EQ(lauf->Version(), QStringLiteral("2.1"));
+    EXPECT_EQ(lauf->Version(), std::string("2.1"));
 }
 
 // What the window drew before the run became a model of its own, step by
@@ -167,7 +168,7 @@ TEST_F(LaufTest, ScriptedRunKeepsCountersStreaksAndTips)
             EXPECT_FALSE(lauf->NimmTipp()) << n;
             EXPECT_EQ(lauf->AnzahlTippsBenutzt(), s.Tipps) << n;
             EXPECT_TRUE(lauf->TippSichtbar() && !lauf->TippAktiv()) << n;
-            EXPECT_EQ(lauf->TippHinweis(), QStringLiteral("Tipp wurde benutzt")) << n;
+            EXPECT_EQ(lauf->TippHinweis(), std::string("Tipp wurde benutzt")) << n;
             continue;
         }
         ASSERT_EQ(lauf->Zustand(), Abfragezustand) << n;
@@ -235,18 +236,18 @@ TEST_F(LaufTest, ARunStartsAfreshAndKeepsItsCountersOnTheOptionsPage)
     EXPECT_FALSE(lauf->TeilenSichtbar() || lauf->ZurueckSichtbar());
     EXPECT_FALSE(lauf->Pruefe(richtig(), Beginn));
 
-    lauf->Starte(NurW, Beginn.addSecs(60));
+    lauf->Starte(NurW, Beginn + std::chrono::seconds(60));
     EXPECT_EQ(lauf->Zustand(), Abfragezustand);
     EXPECT_EQ(lauf->AufgabenGesamt(), 0);
     EXPECT_EQ(lauf->BesteSerie(), 0);
     EXPECT_EQ(lauf->AnzahlAufgaben(), 1);
-    EXPECT_EQ(lauf->StartZeit(), Beginn.addSecs(60));
-    EXPECT_EQ(lauf->EndZeit(), Beginn.addSecs(60));
+    EXPECT_EQ(lauf->StartZeit(), Beginn + std::chrono::seconds(60));
+    EXPECT_EQ(lauf->EndZeit(), Beginn + std::chrono::seconds(60));
     EXPECT_TRUE(lauf->ZurueckSichtbar() && lauf->EingabeOffen());
     EXPECT_FALSE(lauf->TeilenSichtbar());
     antworte(richtig(), 90);
     EXPECT_TRUE(lauf->TeilenSichtbar());
-    EXPECT_EQ(lauf->EndZeit(), Beginn.addSecs(90));
+    EXPECT_EQ(lauf->EndZeit(), Beginn + std::chrono::seconds(90));
 }
 
 struct TZeitFall {
@@ -292,8 +293,8 @@ TEST_F(LaufTest, SwitchingTheLimitMarksTheExerciseItHappenedAt)
         EXPECT_TRUE(aus.Stoppen && !aus.Starten) << f.Wo;
         EXPECT_FALSE(lauf->ZeitlimitAktiv()) << f.Wo;
     }
-    EXPECT_EQ(lauf->ZeitlimitHinweis(true), QStringLiteral("30 s pro Aufgabe"));
-    EXPECT_EQ(lauf->ZeitlimitHinweis(false), QStringLiteral("keine Zeitbeschränkung"));
+    EXPECT_EQ(lauf->ZeitlimitHinweis(true), std::string("30 s pro Aufgabe"));
+    EXPECT_EQ(lauf->ZeitlimitHinweis(false), std::string("keine Zeitbeschränkung"));
 }
 
 TEST_F(LaufTest, ExamModeFreezesTheRun)
@@ -334,13 +335,13 @@ TEST_F(LaufTest, EnteringExamModeStartsAFreshRun)
     lauf->Starte(NurW, Beginn);
     bisZumTipp();
     EXPECT_TRUE(lauf->TippSichtbar() && lauf->TippAktiv());
-    EXPECT_EQ(lauf->TippHinweis(), QStringLiteral("Tipp"));
+    EXPECT_EQ(lauf->TippHinweis(), std::string("Tipp"));
     ASSERT_TRUE(lauf->NimmTipp());
     lauf->SchalteZeitlimit(true);
     antworte("0,0001");
     ASSERT_GE(lauf->AufgabenGesamt(), 1);
 
-    EXPECT_TRUE(lauf->StartePruefungsmodus(Beginn.addSecs(600)));
+    EXPECT_TRUE(lauf->StartePruefungsmodus(Beginn + std::chrono::seconds(600)));
     EXPECT_EQ(lauf->Zustand(), Abfragezustand);
     EXPECT_EQ(lauf->AnzahlAufgaben(), 1);
     EXPECT_EQ(lauf->AufgabenGesamt(), 0);
@@ -349,11 +350,11 @@ TEST_F(LaufTest, EnteringExamModeStartsAFreshRun)
     EXPECT_EQ(lauf->BesteSerie(), 0);
     EXPECT_EQ(lauf->ZeitlimitGeaendertBei(), 0);
     EXPECT_TRUE(lauf->ZeitlimitAktiv());
-    EXPECT_EQ(lauf->StartZeit(), Beginn.addSecs(600));
+    EXPECT_EQ(lauf->StartZeit(), Beginn + std::chrono::seconds(600));
     EXPECT_FALSE(lauf->TippSichtbar() || lauf->TippAktiv());
     antworte(richtig(), 700);
     EXPECT_EQ(lauf->Teilen(), TTeilen::Erlaubt);
-    EXPECT_TRUE(lauf->Ergebnistext("anna").contains("$correct=1$total=1$perc=100%"));
+    EXPECT_NE(lauf->Ergebnistext("anna").find("$correct=1$total=1$perc=100%"), std::string::npos);
 
     // On the options page the next start begins the exam's run.
     TUebungslauf frisch(16);
@@ -453,11 +454,10 @@ TEST_F(LaufTest, ResultTextCarriesTheRunsOptionsLimitTimesAndCounts)
         lauf->NaechsteAufgabe();
     }
     ASSERT_EQ(lauf->Teilen(), TTeilen::Erlaubt);
-    const QString zeilen = QStringLiteral("$app=Quotaro2.1\r\n$user=annamaria\r\n$options=WPLU$timelimit=30s\r\n"
-                                          "$start=2026-03-07@09:05:02$end=09:06:22\r\n"
-                                          "$correct=5$total=8$perc=63%\r\n");
-    EXPECT_EQ(lauf->Ergebnistext(QStringLiteral("anna maria@$")),
-              zeilen + QStringLiteral("$checksum=") + Pruefsumme(zeilen));
+    const std::string zeilen = std::string("$app=Quotaro2.1\r\n$user=annamaria\r\n$options=WPLU$timelimit=30s\r\n"
+                                           "$start=2026-03-07@09:05:02$end=09:06:22\r\n"
+                                           "$correct=5$total=8$perc=63%\r\n");
+    EXPECT_EQ(lauf->Ergebnistext(std::string("anna maria@$")), zeilen + std::string("$checksum=") + Pruefsumme(zeilen));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ErgebnisText.h"
 #include "Pruefungsaufgaben.h"
+#include "Zeitwandel.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,7 @@ inline TPruefungscode Code()
     c.Anzahl = 8;
     c.Sekunden = 60;
     c.Varianten = true;
-    c.Tag = QDate(2026, 3, 7);
+    c.Tag = std::chrono::year(2026) / 3 / 7;
     c.Saat = 123456789;
     return c;
 }
@@ -31,21 +32,21 @@ inline TPruefungscode Code()
 inline TErgebnis Examen(const QString& name, int richtig, QTime start, int minuten, const QString& login)
 {
     const TPruefungscode c = Code();
-    const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(c, name);
+    const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(c, name.toStdString());
     std::vector<std::string> antworten;
     for (int i = 0; i < c.Anzahl; ++i)
         antworten.push_back(i < richtig ? GetippteLoesung(*aufgaben[static_cast<std::size_t>(i)]) : "0,0001");
     TErgebnis e;
     e.Version = "2.1";
-    e.Benutzer = login;
+    e.Benutzer = login.toStdString();
     e.Optionen = "WGP";
     e.ZeitlimitAktiv = true;
     e.SekundenProAufgabe = c.Sekunden;
-    e.StartZeit = QDateTime(c.Tag, start);
-    e.EndZeit = e.StartZeit.addSecs(60 * minuten + 5);
+    e.StartZeit = Wandzeit(QDateTime(AlsQDate(c.Tag), start));
+    e.EndZeit = e.StartZeit + std::chrono::seconds(60 * minuten + 5);
     e.AufgabenRichtig = richtig;
     e.AufgabenGesamt = c.Anzahl;
-    e.Pruefung = TPruefungsangaben{PruefungscodeText(c), name, std::move(antworten)};
+    e.Pruefung = TPruefungsangaben{PruefungscodeText(c), name.toStdString(), std::move(antworten)};
     return e;
 }
 
@@ -56,12 +57,16 @@ inline TErgebnis Uebung()
     e.Benutzer = "emil.k";
     e.Optionen = "WU";
     e.ZeitlimitAktiv = false;
-    e.StartZeit = QDateTime(QDate(2026, 3, 6), QTime(16, 0, 0));
-    e.EndZeit = QDateTime(QDate(2026, 3, 6), QTime(16, 25, 30));
+    e.StartZeit = Wandzeit(QDateTime(QDate(2026, 3, 6), QTime(16, 0, 0)));
+    e.EndZeit = Wandzeit(QDateTime(QDate(2026, 3, 6), QTime(16, 25, 30)));
     e.AufgabenRichtig = 17;
     e.AufgabenGesamt = 20;
     return e;
 }
+
+// The result text and the code as the desk shows them.
+inline QString AlsText(const TErgebnis& e) { return QString::fromStdString(ErgebnisText(e)); }
+inline QString CodeText() { return QString::fromStdString(PruefungscodeText(Code())); }
 
 // The text as a reply quotes it: "> " before every line.
 inline QString Zitiert(const QString& text)
@@ -79,7 +84,7 @@ inline QString Gefaelscht()
     const TErgebnis echt = Examen(QStringLiteral("Ben Schulz"), 3, QTime(9, 2, 0), 11, QStringLiteral("ben.s"));
     TErgebnis falsch = echt;
     falsch.AufgabenRichtig = 8;
-    return ErgebnisZeilen(falsch) + QStringLiteral("$checksum=") + Pruefsumme(ErgebnisZeilen(echt));
+    return QString::fromStdString(ErgebnisZeilen(falsch) + "$checksum=" + Pruefsumme(ErgebnisZeilen(echt)));
 }
 
 // Rows in order: 1 Anna (quoted in a mail, 7 of 8), 2 Ben (forged),
@@ -88,13 +93,12 @@ inline QString Gefaelscht()
 inline QString Text()
 {
     const QString anna =
-        ErgebnisText(Examen(QStringLiteral("Anna Müller"), 7, QTime(9, 0, 12), 14, QStringLiteral("anna.m")));
+        AlsText(Examen(QStringLiteral("Anna Müller"), 7, QTime(9, 0, 12), 14, QStringLiteral("anna.m")));
     const QString zweiter =
-        ErgebnisText(Examen(QStringLiteral("ANNA MÜLLER"), 8, QTime(10, 30, 0), 9, QStringLiteral("anna.m")));
+        AlsText(Examen(QStringLiteral("ANNA MÜLLER"), 8, QTime(10, 30, 0), 9, QStringLiteral("anna.m")));
     return QStringLiteral("Hallo Frau Weber,\r\nhier mein Ergebnis:\r\n\r\n") + Zitiert(anna)
            + QStringLiteral("\r\n\r\nViele Grüße\r\nAnna\r\n\r\n") + Gefaelscht() + QStringLiteral("\n\n")
-           + ErgebnisText(Uebung()) + QStringLiteral("\n") + zweiter + QStringLiteral("\n") + anna
-           + QStringLiteral("\n");
+           + AlsText(Uebung()) + QStringLiteral("\n") + zweiter + QStringLiteral("\n") + anna + QStringLiteral("\n");
 }
 
 } // namespace klasse

@@ -41,7 +41,7 @@ TEST_F(Klasse, EachResultIsARowWithItsVerdict)
     struct Zeile {
         const char *name, *benutzer, *pruefung, *start, *dauer, *richtig, *prozent, *note, *status;
     };
-    const QString code = PruefungscodeText(klasse::Code());
+    const QString code = klasse::CodeText();
     const Zeile erwartet[] = {
         {"Anna Müller", "anna.m", "code", "07.03.2026 09:00", "14:05 min", "7/8", "87,5 %", "2", "echt"},
         {"Ben Schulz", "ben.s", "code", "07.03.2026 09:02", "11:05 min", "8/8", "100,0 %", "",
@@ -91,7 +91,7 @@ TEST_F(Klasse, FilesAreReadAndAnUnreadableOneIsNamed)
     const QString pfad = ordner.filePath("ben.txt");
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(ErgebnisText(klasse::Examen("Ben Schulz", 5, QTime(9, 1, 0), 12, "ben.s")).toUtf8());
+    f.write(klasse::AlsText(klasse::Examen("Ben Schulz", 5, QTime(9, 1, 0), 12, "ben.s")).toUtf8());
     f.close();
     EXPECT_EQ(Tabelle.FuegeDateiHinzu(pfad), QString());
     ASSERT_EQ(Tabelle.Anzahl(), 6);
@@ -102,7 +102,7 @@ TEST_F(Klasse, FilesAreReadAndAnUnreadableOneIsNamed)
     ASSERT_TRUE(mail.open(QIODevice::WriteOnly));
     mail.write("From: Carla <carla@example.org>\r\nSubject: Ergebnis\r\nMIME-Version: 1.0\r\n"
                "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n"
-               + ErgebnisText(klasse::Examen("Carla Jäger", 4, QTime(9, 2, 0), 12, "carla.j")).toUtf8().toBase64());
+               + klasse::AlsText(klasse::Examen("Carla Jäger", 4, QTime(9, 2, 0), 12, "carla.j")).toUtf8().toBase64());
     mail.close();
     EXPECT_EQ(Tabelle.FuegeDateiHinzu(mail.fileName()), QString());
     ASSERT_EQ(Tabelle.Anzahl(), 7);
@@ -122,7 +122,7 @@ TEST_F(Klasse, AnUndecodableMailIsUnreadableAndUtf16IsRead)
     QStringEncoder latin1(QStringEncoder::Latin1);
     mail.write(
         "From: Carla <carla@example.org>\r\nContent-Type: text/plain; charset=x-unknown\r\n\r\n"
-        + QByteArray(latin1.encode(ErgebnisText(klasse::Examen("Carla Jäger", 4, QTime(9, 2, 0), 12, "carla.j")))));
+        + QByteArray(latin1.encode(klasse::AlsText(klasse::Examen("Carla Jäger", 4, QTime(9, 2, 0), 12, "carla.j")))));
     mail.close();
     EXPECT_EQ(Tabelle.FuegeDateiHinzu(mail.fileName()), QString());
     ASSERT_EQ(Tabelle.Anzahl(), 6);
@@ -134,7 +134,7 @@ TEST_F(Klasse, AnUndecodableMailIsUnreadableAndUtf16IsRead)
     QFile datei(ordner.filePath("ben.txt"));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     QStringEncoder utf16(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
-    datei.write(utf16.encode(ErgebnisText(klasse::Examen("Ben Schulz", 5, QTime(9, 1, 0), 12, "ben.s"))));
+    datei.write(utf16.encode(klasse::AlsText(klasse::Examen("Ben Schulz", 5, QTime(9, 1, 0), 12, "ben.s"))));
     datei.close();
     EXPECT_EQ(Tabelle.FuegeDateiHinzu(datei.fileName()), QString());
     ASSERT_EQ(Tabelle.Anzahl(), 7);
@@ -146,8 +146,8 @@ TEST_F(Klasse, TheCsvIsPinnedByteForByte)
 {
     // A login that a spreadsheet would take for a formula, with a separator and quotes.
     TErgebnis trick = klasse::Uebung();
-    trick.Benutzer = QStringLiteral("=A1;\"x\"");
-    ASSERT_EQ(Tabelle.FuegeTextHinzu(ErgebnisText(trick)), QString());
+    trick.Benutzer = "=A1;\"x\"";
+    ASSERT_EQ(Tabelle.FuegeTextHinzu(klasse::AlsText(trick)), QString());
     const QByteArray csv = Tabelle.Csv();
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     QFile golden(QStringLiteral(QUOTARO_LEHRER_DATEN "/ergebnisse.csv"));
@@ -253,8 +253,8 @@ TEST(Pruefungsentwurf, ChoicesBecomeACodeThatReadsBack)
     const TNeuePruefung p = ErstellePruefung({true, false, true, false, true, true}, 25, 45, true, QDate(2026, 5, 4));
     rnd::pinClockSeed(std::nullopt);
     ASSERT_EQ(p.Fehler, QString());
-    const TCodeLesung l = LiesPruefungscode(p.Text);
-    ASSERT_TRUE(l.Code) << l.Fehler.toStdString();
+    const TCodeLesung l = LiesPruefungscode(p.Text.toStdString());
+    ASSERT_TRUE(l.Code) << l.Fehler;
     EXPECT_EQ(*l.Code, p.Code);
     EXPECT_EQ(OptionenBuchstaben(l.Code->Optionen), "WPHU");
     EXPECT_LT(p.Code.Saat, std::uint64_t{1} << PruefungSaatBits);
@@ -276,7 +276,7 @@ TEST(Pruefungsentwurf, TheSlipShowsTheCodeAndHowToStart)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5) == "%PDF-");
     const QString text = Pdftext(datei);
-    EXPECT_TRUE(text.contains(PruefungscodeText(klasse::Code()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(klasse::CodeText())) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Prüfung mit Code"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("07.03.2026"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("60 Sekunden"))) << text.toStdString();

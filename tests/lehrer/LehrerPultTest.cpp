@@ -151,10 +151,10 @@ TEST(LehrerPult, TheFirstPageMakesACodeToCopy)
     auto* anzahl = seite->findChild<QSpinBox*>();
     anzahl->setFocus();
     QTest::keyClick(anzahl, Qt::Key_Return, Qt::ControlModifier);
-    const TCodeLesung l = LiesPruefungscode(seite->Codetext());
+    const TCodeLesung l = LiesPruefungscode(seite->Codetext().toStdString());
     ASSERT_TRUE(l.Code) << seite->Codetext().toStdString();
     EXPECT_EQ(l.Code->Anzahl, 10);
-    EXPECT_EQ(l.Code->Tag, QDate::currentDate());
+    EXPECT_EQ(AlsQDate(l.Code->Tag), QDate::currentDate());
     EXPECT_EQ(OptionenBuchstaben(l.Code->Optionen), "W");
     for (QPushButton* k : seite->findChildren<QPushButton*>())
         if (k->accessibleName() == QStringLiteral("Code kopieren"))
@@ -226,7 +226,7 @@ TEST(LehrerPult, TheWorksheetPageShowsTheSheetOfTheChoicesAndSavesIt)
     EXPECT_FALSE(saat->isEnabled());
     Benannt<QLineEdit>(seite, "Code")->setText(QStringLiteral("XYZ"));
     seite->Aktualisiere();
-    const QString grund = LiesPruefungscode(QStringLiteral("XYZ")).Fehler;
+    const QString grund = QString::fromStdString(LiesPruefungscode("XYZ").Fehler);
     ASSERT_FALSE(grund.isEmpty());
     EXPECT_EQ(seite->Meldung(), grund);
     EXPECT_TRUE(seite->Vorschaubild().isNull());

@@ -1,6 +1,7 @@
 #include "CliLauf.h"
 #include "ErgebnisText.h"
 #include "Pruefungsaufgaben.h"
+#include "Zeitwandel.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,11 @@ using quotaro::test::RunCli;
 
 namespace {
 
+// The functions under test, on the texts the test builds with Qt.
+QString codeText(const TPruefungscode& c) { return QString::fromStdString(PruefungscodeText(c)); }
+QString summe(const QString& zeilen) { return QString::fromStdString(Pruefsumme(zeilen.toStdString())); }
+TCodeLesung lies(const QString& text) { return LiesPruefungscode(text.toStdString()); }
+
 TPruefungscode pruefung()
 {
     TPruefungscode c;
@@ -19,7 +25,7 @@ TPruefungscode pruefung()
     c.Anzahl = 12;
     c.Sekunden = 45;
     c.Varianten = true;
-    c.Tag = QDate(2026, 3, 7);
+    c.Tag = std::chrono::year(2026) / 3 / 7;
     c.Saat = 4242424242ull;
     return c;
 }
@@ -28,22 +34,22 @@ TPruefungscode pruefung()
 QString examen(const QString& name, int richtig, QTime start = QTime(9, 5, 2))
 {
     const TPruefungscode c = pruefung();
-    const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(c, name);
+    const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(c, name.toStdString());
     TErgebnis e;
     e.Version = "2.1";
     e.Benutzer = "schueler12";
     e.Optionen = "WPLHU";
     e.ZeitlimitAktiv = true;
     e.SekundenProAufgabe = 45;
-    e.StartZeit = QDateTime(c.Tag, start);
-    e.EndZeit = e.StartZeit.addSecs(754);
-    TPruefungsangaben p{PruefungscodeText(c), name, {}};
+    e.StartZeit = Wandzeit(QDateTime(AlsQDate(c.Tag), start));
+    e.EndZeit = e.StartZeit + std::chrono::seconds(754);
+    TPruefungsangaben p{PruefungscodeText(c), name.toStdString(), {}};
     for (int i = 0; i < c.Anzahl; ++i)
         p.Antworten.push_back(i < richtig ? GetippteLoesung(*aufgaben[static_cast<std::size_t>(i)]) : "7 kg");
     e.AufgabenRichtig = richtig;
     e.AufgabenGesamt = c.Anzahl;
     e.Pruefung = p;
-    return ErgebnisText(e);
+    return QString::fromStdString(ErgebnisText(e));
 }
 
 } // namespace
@@ -55,20 +61,20 @@ TEST(ExamCli, NewPrintsACodeWithEveryFieldAsAsked)
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.err, "");
     ASSERT_TRUE(r.out.endsWith('\n'));
-    const TCodeLesung l = LiesPruefungscode(r.out.chopped(1));
-    ASSERT_TRUE(l.Code) << l.Fehler.toStdString();
+    const TCodeLesung l = lies(r.out.chopped(1));
+    ASSERT_TRUE(l.Code) << l.Fehler;
     TPruefungscode erwartet = pruefung();
     erwartet.Saat = l.Code->Saat;
     EXPECT_EQ(*l.Code, erwartet);
-    EXPECT_EQ(PruefungscodeText(*l.Code) + "\n", r.out);
+    EXPECT_EQ(codeText(*l.Code) + "\n", r.out);
 
     // Without the options: no time limit, one set of problems, today.
     const auto schlicht = RunCli({"exam", "new", "--kinds", "G", "--count", "1", "--time", "no"});
-    const TCodeLesung s = LiesPruefungscode(schlicht.out.trimmed());
+    const TCodeLesung s = lies(schlicht.out.trimmed());
     ASSERT_TRUE(s.Code);
     EXPECT_EQ(s.Code->Sekunden, 0);
     EXPECT_FALSE(s.Code->Varianten);
-    EXPECT_EQ(s.Code->Tag, QDate::currentDate());
+    EXPECT_EQ(AlsQDate(s.Code->Tag), QDate::currentDate());
     // The seed differs from code to code.
     EXPECT_NE(RunCli({"exam", "new", "--kinds", "G", "--count", "1"}).out, schlicht.out);
 }
@@ -100,7 +106,7 @@ TEST(ExamCli, ValuesThatMakeNoExamAreExplained)
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, meldung + "\n");
     }
-    const QString code = PruefungscodeText(pruefung());
+    const QString code = codeText(pruefung());
     const std::pair<QStringList, QString> key[] = {
         {{code},
          "quotaro-cli exam key: Dieser Code gibt jedem Namen eigene Aufgaben; bitte den Namen mit --name "
@@ -123,7 +129,7 @@ TEST(ExamCli, ValuesThatMakeNoExamAreExplained)
 // order as the trainer draws them, and answers that are judged right.
 TEST(ExamCli, TheKeyListsTheProblemsOfCodeAndNameWithTypeableAnswers)
 {
-    const auto r = RunCli({"exam", "key", PruefungscodeText(pruefung()).toLower(), "--name", "Anna Müller"});
+    const auto r = RunCli({"exam", "key", codeText(pruefung()).toLower(), "--name", "Anna Müller"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList zeilen = r.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 12);
@@ -162,7 +168,7 @@ TEST(ExamCli, VerifyReportsTheScoreItCountedAndEachAnswer)
                                + QString::fromStdString(GetippteLoesung(*aufgaben[static_cast<std::size_t>(i)])) + "“");
     EXPECT_EQ(r.out, "Ergebnis 1: echt (die Prüfsumme stimmt, die Antworten sind nachgeprüft)\n"
                      "  Benutzer: schueler12\n  Name: Anna Müller\n  Prüfung: "
-                         + PruefungscodeText(pruefung())
+                         + codeText(pruefung())
                          + " (Optionen WPLHU, 12 Aufgaben, für jeden Namen eigene, 45 s pro Aufgabe, gültig am "
                            "07.03.2026)\n"
                            "  Optionen: WPLHU\n    W: Prozentwert bestimmen\n    P: Prozentsatz bestimmen\n"
@@ -175,7 +181,7 @@ TEST(ExamCli, VerifyReportsTheScoreItCountedAndEachAnswer)
     // A raised score is named with both numbers.
     const QString zeilen =
         text.left(text.indexOf("$checksum=")).replace("$correct=10$total=12$perc=83%", "$correct=11$total=12$perc=92%");
-    const auto gefaelscht = RunCli({"verify"}, (zeilen + "$checksum=" + Pruefsumme(zeilen)).toUtf8());
+    const auto gefaelscht = RunCli({"verify"}, (zeilen + "$checksum=" + summe(zeilen)).toUtf8());
     EXPECT_EQ(gefaelscht.status, 1);
     EXPECT_TRUE(gefaelscht.out.startsWith(
         "Ergebnis 1: NICHT echt: die Prüfsumme stimmt, aber so einen Inhalt schreibt das Programm nicht: Angegeben "
@@ -185,7 +191,7 @@ TEST(ExamCli, VerifyReportsTheScoreItCountedAndEachAnswer)
 
 TEST(ExamCli, VerifyWithTheTeachersCodeRefusesOtherExams)
 {
-    const QString code = PruefungscodeText(pruefung());
+    const QString code = codeText(pruefung());
     const QByteArray text = examen("Anna Müller", 10).toUtf8();
     auto r = RunCli({"verify", "--code", code.toLower()}, text);
     EXPECT_EQ(r.status, 0);
@@ -193,7 +199,7 @@ TEST(ExamCli, VerifyWithTheTeachersCodeRefusesOtherExams)
 
     TPruefungscode andere = pruefung();
     andere.Saat = 1;
-    const QString andererCode = PruefungscodeText(andere);
+    const QString andererCode = codeText(andere);
     r = RunCli({"verify", "--code", andererCode}, text);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.startsWith("Ergebnis 1: NICHT echt: nicht die erwartete Prüfung: Der Code " + code
@@ -223,7 +229,7 @@ TEST(ExamCli, VerifyAsCsvGivesOneLinePerResult)
     const QString mail = anna + "\n" + ben + "\n" + annaNochmal + "\n" + anna + "\n" + veraendert + "\nGrüße\n";
     const auto r = RunCli({"verify", "--csv"}, mail.toUtf8());
     EXPECT_EQ(r.status, 1);
-    const QString code = PruefungscodeText(pruefung());
+    const QString code = codeText(pruefung());
     EXPECT_EQ(r.out, "Nr;Urteil;Grund;Hinweis;Benutzer;Name;Code;Optionen;Zeitlimit (s);Start;Ende;Richtig;Gesamt;"
                      "Prozent;Nachgeprüft\n"
                      "1;echt;;;schueler12;Anna Müller;"

@@ -1,10 +1,14 @@
 #include "ErgebnisPruefung.h"
 #include "ErgebnisText.h"
 #include "Pruefungsaufgaben.h"
+#include "Textwerkzeug.h"
+#include "Zahltext.h"
 
 #include <gtest/gtest.h>
 
 using namespace quotaro;
+using namespace quotaro::test;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -15,7 +19,7 @@ TPruefungscode pruefung()
     c.Anzahl = 6;
     c.Sekunden = 30;
     c.Varianten = true;
-    c.Tag = QDate(2026, 3, 7);
+    c.Tag = std::chrono::year(2026) / 3 / 7;
     c.Saat = 987654321;
     return c;
 }
@@ -24,18 +28,18 @@ const std::string Falsch = "0,0001";
 
 // An exam result as the trainer writes it: the answers given, each judged
 // as the trainer judges it.
-TErgebnis examen(const QString& name, std::vector<std::string> antworten, QTime start = QTime(9, 5, 2),
-                 const TPruefungscode& c = pruefung())
+TErgebnis examen(const std::string& name, std::vector<std::string> antworten,
+                 std::chrono::seconds start = 9h + 5min + 2s, const TPruefungscode& c = pruefung())
 {
     const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(c, name);
     TErgebnis e;
     e.Version = "2.1";
     e.Benutzer = "schueler12";
-    e.Optionen = QString::fromStdString(OptionenBuchstaben(c.Optionen));
+    e.Optionen = OptionenBuchstaben(c.Optionen);
     e.ZeitlimitAktiv = c.Sekunden > 0;
     e.SekundenProAufgabe = c.Sekunden;
-    e.StartZeit = QDateTime(c.Tag, start);
-    e.EndZeit = e.StartZeit.addSecs(600);
+    e.StartZeit = std::chrono::local_days(c.Tag) + start;
+    e.EndZeit = e.StartZeit + 600s;
     for (std::size_t i = 0; i < antworten.size(); ++i) {
         aufgaben[i]->Bewerte(antworten[i]);
         e.AufgabenRichtig += aufgaben[i]->FBewertung == LsgRichtig;
@@ -46,7 +50,7 @@ TErgebnis examen(const QString& name, std::vector<std::string> antworten, QTime 
 }
 
 // The key's answers for the first `richtig` problems, wrong ones after.
-std::vector<std::string> antworten(const QString& name, int richtig, const TPruefungscode& c = pruefung())
+std::vector<std::string> antworten(const std::string& name, int richtig, const TPruefungscode& c = pruefung())
 {
     const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(c, name);
     std::vector<std::string> a;
@@ -57,17 +61,17 @@ std::vector<std::string> antworten(const QString& name, int richtig, const TPrue
 
 // Anna's result, 4 of 6 right, with one change; signed as the program signs
 // when neu is, else with the checksum of the unchanged text.
-QString geaendert(const QString& alt, const QString& neu, bool signieren)
+std::string geaendert(const std::string& alt, const std::string& neu, bool signieren)
 {
-    const QString zeilen = ErgebnisZeilen(examen("Anna Müller", antworten("Anna Müller", 4)));
-    EXPECT_TRUE(zeilen.contains(alt)) << alt.toStdString();
-    const QString neueZeilen = QString(zeilen).replace(alt, neu);
+    const std::string zeilen = ErgebnisZeilen(examen("Anna Müller", antworten("Anna Müller", 4)));
+    EXPECT_TRUE(Enthaelt(zeilen, alt)) << alt;
+    const std::string neueZeilen = Ersetzt(zeilen, alt, neu);
     return neueZeilen + "$checksum=" + Pruefsumme(signieren ? neueZeilen : zeilen);
 }
 
-TGeprueftesErgebnis eines(const QString& text)
+TGeprueftesErgebnis eines(const std::string& text)
 {
-    const auto r = PruefeErgebnisTexte(text);
+    const auto r = PruefeErgebnisTexte(text, {});
     EXPECT_EQ(r.size(), 1u);
     return r.empty() ? TGeprueftesErgebnis() : r[0];
 }
@@ -77,8 +81,8 @@ TGeprueftesErgebnis eines(const QString& text)
 TEST(ExamenPruefung, TheResultTextCarriesCodeNameAndEveryAnswer)
 {
     const TErgebnis e = examen("Anna Müller", {"12,5 kg", "33 1/3 %", "", "5$correct=6", "x_y", Falsch});
-    const QStringList zeilen = ErgebnisText(e).split("\r\n");
-    ASSERT_EQ(zeilen.size(), 13);
+    const std::vector<std::string> zeilen = Zerlegt(ErgebnisText(e), "\r\n");
+    ASSERT_EQ(zeilen.size(), 13u);
     EXPECT_EQ(zeilen[2], "$options=WGP$timelimit=30s");
     EXPECT_EQ(zeilen[5], "$exam=" + PruefungscodeText(pruefung()) + "$name=Anna_Müller");
     EXPECT_EQ(zeilen[6], "$answer1=12,5_kg");
@@ -87,15 +91,15 @@ TEST(ExamenPruefung, TheResultTextCarriesCodeNameAndEveryAnswer)
     EXPECT_EQ(zeilen[9], "$answer4=5~24correct=6");
     EXPECT_EQ(zeilen[10], "$answer5=x~5Fy");
     EXPECT_EQ(zeilen[11], "$answer6=0,0001");
-    EXPECT_TRUE(zeilen[12].startsWith("$checksum="));
+    EXPECT_TRUE(zeilen[12].starts_with("$checksum="));
 
     // What the pupil typed is judged as typed: a forged marker is just a wrong answer.
     const TGeprueftesErgebnis r = eines(ErgebnisText(e));
-    EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << r.grund.toStdString();
+    EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << r.grund;
     ASSERT_EQ(r.antworten.size(), 6u);
     EXPECT_EQ(r.antworten[3].antwort, "5$correct=6");
     EXPECT_FALSE(r.antworten[3].richtig);
-    EXPECT_EQ(r.richtig, QString::number(e.AufgabenRichtig));
+    EXPECT_EQ(r.richtig, GanzzahlText(e.AufgabenRichtig));
     EXPECT_EQ(r.nachgeprueftRichtig, e.AufgabenRichtig);
 }
 
@@ -103,7 +107,7 @@ TEST(ExamenPruefung, AGenuineExamIsJudgedAgainAnswerByAnswer)
 {
     const std::vector<std::string> a = antworten("Anna Müller", 4);
     const TGeprueftesErgebnis r = eines(ErgebnisText(examen("Anna Müller", a)));
-    EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << r.grund.toStdString();
+    EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << r.grund;
     EXPECT_EQ(r.code, PruefungscodeText(pruefung()));
     EXPECT_EQ(r.pruefung, pruefung());
     EXPECT_EQ(r.name, "Anna Müller");
@@ -123,24 +127,24 @@ TEST(ExamenPruefung, AGenuineExamIsJudgedAgainAnswerByAnswer)
 // it changes an exam result.
 TEST(ExamenPruefung, WhatMailDoesLeavesAnExamGenuine)
 {
-    const QString text = ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 4)));
-    QString zitiert;
-    for (const QString& z : text.split("\r\n"))
-        zitiert += "> " + QString(z).replace("$name", "\n> $name") + " \n";
-    const QString faelle[] = {zitiert, QString(text).remove("\r\n"), QString(text).replace("$", "  $")};
-    for (const QString& f : faelle) {
+    const std::string text = ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 4)));
+    std::string zitiert;
+    for (const std::string& z : Zerlegt(text, "\r\n"))
+        zitiert += "> " + Ersetzt(z, "$name", "\n> $name") + " \n";
+    const std::string faelle[] = {zitiert, Ersetzt(text, "\r\n", ""), Ersetzt(text, "$", "  $")};
+    for (const std::string& f : faelle) {
         const TGeprueftesErgebnis r = eines(f);
-        EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << f.toStdString() << r.grund.toStdString();
+        EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << f << r.grund;
         EXPECT_EQ(r.nachgeprueftRichtig, 4);
     }
 }
 
 struct TEingriff {
     const char* was;
-    QString alt, neu;
+    std::string alt, neu;
     bool signiert;
     TGeprueftesErgebnis::Urteil urteil;
-    QString grund;
+    std::string grund;
 };
 
 // Each way of forging without solving is caught, with its reason; a forger
@@ -148,10 +152,10 @@ struct TEingriff {
 TEST(ExamenPruefung, EveryTamperingIsCaughtWithItsReason)
 {
     const std::vector<std::string> anna = antworten("Anna Müller", 5);
-    const QString richtigeFuenfte = FeldMaskieren(anna[4]);
-    const QString code = PruefungscodeText(pruefung());
-    QString vertippt = code;
-    vertippt[0] = vertippt[0] == u'Z' ? u'Y' : u'Z';
+    const std::string richtigeFuenfte = FeldMaskieren(anna[4]);
+    const std::string code = PruefungscodeText(pruefung());
+    std::string vertippt = code;
+    vertippt[0] = vertippt[0] == 'Z' ? 'Y' : 'Z';
     const TEingriff faelle[] = {
         {"an answer changed", "$answer5=0,0001", "$answer5=" + richtigeFuenfte, false, TGeprueftesErgebnis::Veraendert,
          ""},
@@ -180,15 +184,15 @@ TEST(ExamenPruefung, EveryTamperingIsCaughtWithItsReason)
          "Der Prüfungscode „" + vertippt
              + "“ ist ungültig: Der Prüfungscode enthält einen Tippfehler. Bitte vergleiche ihn Zeichen für Zeichen "
                "mit der Vorlage."},
-        {"a code in small letters", "$exam=" + code, "$exam=" + code.toLower(), true, TGeprueftesErgebnis::Unmoeglich,
-         "Der Prüfungscode „" + code.toLower() + "“ ist nicht so geschrieben, wie das Programm ihn schreibt (" + code
+        {"a code in small letters", "$exam=" + code, "$exam=" + Klein(code), true, TGeprueftesErgebnis::Unmoeglich,
+         "Der Prüfungscode „" + Klein(code) + "“ ist nicht so geschrieben, wie das Programm ihn schreibt (" + code
              + ")."},
         {"the name field gone", "$name=Anna_Müller", "", true, TGeprueftesErgebnis::KeinErgebnis,
          "Das Feld $name= fehlt oder steht nicht an seinem Platz."},
     };
     for (const TEingriff& f : faelle) {
         const TGeprueftesErgebnis r = eines(geaendert(f.alt, f.neu, f.signiert));
-        EXPECT_EQ(r.urteil, f.urteil) << f.was << ": " << r.grund.toStdString();
+        EXPECT_EQ(r.urteil, f.urteil) << f.was << ": " << r.grund;
         EXPECT_EQ(r.grund, f.grund) << f.was;
     }
 
@@ -196,8 +200,8 @@ TEST(ExamenPruefung, EveryTamperingIsCaughtWithItsReason)
     // do not fit the friend's answers.
     const TGeprueftesErgebnis r = eines(geaendert("$name=Anna_Müller", "$name=Ben", true));
     EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Unmoeglich);
-    EXPECT_TRUE(r.grund.startsWith("Angegeben sind 4 richtige Antworten, die Nachprüfung der Antworten ergibt "))
-        << r.grund.toStdString();
+    EXPECT_TRUE(r.grund.starts_with("Angegeben sind 4 richtige Antworten, die Nachprüfung der Antworten ergibt "))
+        << r.grund;
 }
 
 // One pupil who writes an exam twice knows its problems the second time:
@@ -206,22 +210,22 @@ TEST(ExamenPruefung, TheSameNameTwiceInOneExamIsMarked)
 {
     TPruefungscode andere = pruefung();
     andere.Saat = 5;
-    const QString texte[] = {
+    const std::string texte[] = {
         ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 2))),
         ErgebnisText(examen("Ben", antworten("Ben", 3))),
-        ErgebnisText(examen("anna müller", antworten("anna müller", 6), QTime(10, 0, 0))),
-        ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 1, andere), QTime(9, 5, 2), andere)),
+        ErgebnisText(examen("anna müller", antworten("anna müller", 6), 10h)),
+        ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 1, andere), 9h + 5min + 2s, andere)),
         ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 2))),
     };
-    QString mail;
-    for (const QString& t : texte)
+    std::string mail;
+    for (const std::string& t : texte)
         mail += t + "\n";
-    const auto r = PruefeErgebnisTexte(mail);
+    const auto r = PruefeErgebnisTexte(mail, {});
     ASSERT_EQ(r.size(), 5u);
     const int namen[] = {0, 0, 1, 0, 0};
     const int texteDoppelt[] = {0, 0, 0, 0, 1};
     for (std::size_t i = 0; i < r.size(); ++i) {
-        EXPECT_EQ(r[i].urteil, TGeprueftesErgebnis::Echt) << i << r[i].grund.toStdString();
+        EXPECT_EQ(r[i].urteil, TGeprueftesErgebnis::Echt) << i << r[i].grund;
         EXPECT_EQ(r[i].nameDoppeltVon, namen[i]) << i;
         EXPECT_EQ(r[i].doppeltVon, texteDoppelt[i]) << i;
     }
@@ -236,16 +240,16 @@ TEST(ExamenPruefung, OnlyTheExpectedCodesCountWhenTheTeacherNamesThem)
     selbstgemacht.Saat = 77;
     TErgebnis ueben = examen("Anna Müller", antworten("Anna Müller", 2));
     ueben.Pruefung.reset();
-    const QString mail =
+    const std::string mail =
         ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 2))) + "\n"
-        + ErgebnisText(examen("Ben", antworten("Ben", 1, selbstgemacht), QTime(9, 5, 2), selbstgemacht)) + "\n"
+        + ErgebnisText(examen("Ben", antworten("Ben", 1, selbstgemacht), 9h + 5min + 2s, selbstgemacht)) + "\n"
         + ErgebnisText(ueben) + "\n" + geaendert("$correct=4$total=6$perc=67%", "$correct=5$total=6$perc=83%", false);
-    const auto ohne = PruefeErgebnisTexte(mail);
+    const auto ohne = PruefeErgebnisTexte(mail, {});
     ASSERT_EQ(ohne.size(), 4u);
     EXPECT_EQ(ohne[1].urteil, TGeprueftesErgebnis::Echt);
     EXPECT_EQ(ohne[2].urteil, TGeprueftesErgebnis::Echt);
 
-    const auto mit = PruefeErgebnisTexte(mail, {pruefung()});
+    const auto mit = PruefeErgebnisTexte(mail, {}, {pruefung()});
     ASSERT_EQ(mit.size(), 4u);
     EXPECT_EQ(mit[0].urteil, TGeprueftesErgebnis::Echt);
     EXPECT_EQ(mit[1].urteil, TGeprueftesErgebnis::AnderePruefung);
@@ -253,7 +257,7 @@ TEST(ExamenPruefung, OnlyTheExpectedCodesCountWhenTheTeacherNamesThem)
     EXPECT_EQ(mit[2].urteil, TGeprueftesErgebnis::AnderePruefung);
     EXPECT_EQ(mit[2].grund, "Es ist ein Ergebnis freien Übens, keine Prüfung mit Code.");
     EXPECT_EQ(mit[3].urteil, TGeprueftesErgebnis::Veraendert);
-    EXPECT_EQ(PruefeErgebnisTexte(mail, {selbstgemacht, pruefung()})[1].urteil, TGeprueftesErgebnis::Echt);
+    EXPECT_EQ(PruefeErgebnisTexte(mail, {}, {selbstgemacht, pruefung()})[1].urteil, TGeprueftesErgebnis::Echt);
 }
 
 TEST(ExamenPruefung, ACodeIsDescribedForTheTeacher)

@@ -1,6 +1,8 @@
 #include "Mailtext.h"
 #include "ErgebnisPruefung.h"
 #include "ErgebnisText.h"
+#include "Zeichensaetze.h"
+#include "Zeitzonen.h"
 
 #include <QStringEncoder>
 
@@ -16,14 +18,15 @@ QString Ergebnis(const QString& benutzer)
 {
     TErgebnis e;
     e.Version = "2.1";
-    e.Benutzer = benutzer;
+    e.Benutzer = benutzer.toStdString();
     e.Optionen = "WGP";
     e.ZeitlimitAktiv = true;
-    e.StartZeit = QDateTime(QDate(2026, 3, 7), QTime(9, 5, 2));
-    e.EndZeit = e.StartZeit.addSecs(600);
+    e.StartZeit =
+        std::chrono::local_days(std::chrono::year(2026) / 3 / 7) + std::chrono::seconds(9 * 3600 + 5 * 60 + 2);
+    e.EndZeit = e.StartZeit + std::chrono::seconds(600);
     e.AufgabenRichtig = 7;
     e.AufgabenGesamt = 10;
-    return ErgebnisText(e);
+    return QString::fromStdString(ErgebnisText(e));
 }
 
 // Quoted-printable as a mail program may write it: "=", blanks and bytes
@@ -69,7 +72,19 @@ QByteArray Kopf(const char* typ, const char* kodierung)
            + "\r\nContent-Transfer-Encoding: " + kodierung + "\r\n\r\n";
 }
 
-std::vector<TGeprueftesErgebnis> Ergebnisse(const QByteArray& datei) { return PruefeErgebnisTexte(DateiText(datei)); }
+std::string_view bytes(const QByteArray& b) { return {b.constData(), static_cast<std::size_t>(b.size())}; }
+
+// The text of a file as the desk and the command line read it, with the
+// system's charsets.
+QString dateiText(const QByteArray& datei)
+{
+    return QString::fromStdString(DateiText(bytes(datei), LiesZeichensatzDesSystems));
+}
+
+std::vector<TGeprueftesErgebnis> Ergebnisse(const QByteArray& datei)
+{
+    return PruefeErgebnisTexte(DateiText(bytes(datei), LiesZeichensatzDesSystems), ZurueckgestellteUhren);
+}
 
 } // namespace
 
@@ -108,8 +123,8 @@ TEST(Mailtext, EncodedResultsAreReadAsTheTrainerWroteThem)
         SCOPED_TRACE(fall.name);
         const auto r = Ergebnisse(fall.datei);
         ASSERT_EQ(r.size(), 1u);
-        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
-        EXPECT_EQ(r[0].benutzer, QStringLiteral("jürgen"));
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund;
+        EXPECT_EQ(r[0].benutzer, "jürgen");
     }
 }
 
@@ -144,10 +159,10 @@ TEST(Mailtext, EveryResultOfAMailboxCounts)
         SCOPED_TRACE(fall.name);
         const auto r = Ergebnisse(fall.mbox);
         ASSERT_EQ(r.size(), 2u);
-        EXPECT_EQ(r[0].benutzer, QStringLiteral("jürgen"));
-        EXPECT_EQ(r[1].benutzer, QStringLiteral("björn"));
+        EXPECT_EQ(r[0].benutzer, "jürgen");
+        EXPECT_EQ(r[1].benutzer, "björn");
         for (const auto& e : r)
-            EXPECT_EQ(e.urteil, TGeprueftesErgebnis::Echt) << e.grund.toStdString();
+            EXPECT_EQ(e.urteil, TGeprueftesErgebnis::Echt) << e.grund;
     }
 }
 
@@ -238,9 +253,9 @@ TEST(Mailtext, ATextThatCannotBeDecodedIsUnreadableNotChanged)
         const auto r = Ergebnisse(fall.datei);
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].urteil, fall.urteil);
-        EXPECT_EQ(r[0].grund, fall.grund);
+        EXPECT_EQ(QString::fromStdString(r[0].grund), fall.grund);
         if (fall.urteil == TGeprueftesErgebnis::Echt) {
-            EXPECT_TRUE(r[0].benutzer == "jürgen" || r[0].benutzer == "anna") << r[0].benutzer.toStdString();
+            EXPECT_TRUE(r[0].benutzer == "jürgen" || r[0].benutzer == "anna") << r[0].benutzer;
         }
     }
 }
@@ -259,8 +274,8 @@ TEST(Mailtext, AFileWithAByteOrderMarkIsDecodedFirst)
             QStringEncoder encoder(kodierung, QStringEncoder::Flag::WriteBom);
             const auto r = Ergebnisse(encoder.encode(text));
             ASSERT_EQ(r.size(), 1u);
-            EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
-            EXPECT_EQ(r[0].benutzer, QStringLiteral("jürgen"));
+            EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund;
+            EXPECT_EQ(r[0].benutzer, "jürgen");
         }
     }
     // An unpaired surrogate where the ü was: the file is no UTF-16.
@@ -272,15 +287,16 @@ TEST(Mailtext, AFileWithAByteOrderMarkIsDecodedFirst)
     const auto r = Ergebnisse(kaputt);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Unlesbar);
-    EXPECT_EQ(r[0].grund, QStringLiteral("Die Datei ist als UTF-16LE gekennzeichnet, ihr Inhalt ist darin aber nicht "
-                                         "gültig. Ob das Ergebnis verändert wurde, lässt sich so nicht prüfen."));
+    EXPECT_EQ(QString::fromStdString(r[0].grund),
+              QStringLiteral("Die Datei ist als UTF-16LE gekennzeichnet, ihr Inhalt ist darin aber nicht "
+                             "gültig. Ob das Ergebnis verändert wurde, lässt sich so nicht prüfen."));
 }
 
 TEST(Mailtext, TextThatIsNoMailStaysAsItIs)
 {
     for (const QString& text : {Ergebnis("anna"), QStringLiteral("Betreff: kein Mailfeld\n\n=3D bleibt"),
                                 QStringLiteral("From Anna\nkein Kopf"), QString(), QStringLiteral("\n\n")}) {
-        EXPECT_EQ(DateiText(text.toUtf8()), text);
+        EXPECT_EQ(dateiText(text.toUtf8()), text);
     }
 }
 
@@ -303,7 +319,7 @@ TEST(Mailtext, AResultInATextThatOnlyLooksLikeAMailIsKept)
         SCOPED_TRACE(text.left(60).toStdString());
         const auto r = Ergebnisse(text.toUtf8());
         ASSERT_EQ(r.size(), 1u);
-        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund;
     }
 }
 
@@ -312,16 +328,16 @@ TEST(Mailtext, AResultInATextThatOnlyLooksLikeAMailIsKept)
 TEST(Mailtext, LargeHostileMailsAreReadInOnePass)
 {
     const QByteArray semikolons = "Subject: x\nContent-Type: a" + QByteArray(4'000'000, ';') + "\n\n";
-    EXPECT_EQ(DateiText(semikolons), QString());
+    EXPECT_EQ(dateiText(semikolons), QString());
     QByteArray verschachtelt = "Subject: x\nContent-Type: multipart/mixed; boundary=a\n\n";
     for (int i = 0; i < 50'000; ++i)
         verschachtelt += "--a\nContent-Type: multipart/x; boundary=a" + QByteArray::number(i) + "\n\n";
     verschachtelt += QByteArray(2'000'000, '\n');
-    EXPECT_EQ(DateiText(verschachtelt), QString());
+    EXPECT_EQ(dateiText(verschachtelt), QString());
     QByteArray koepfe;
     for (int i = 0; i < 1'000'000; ++i)
         koepfe += "a:\n";
-    EXPECT_EQ(DateiText(koepfe).size(), koepfe.size());
+    EXPECT_EQ(dateiText(koepfe).size(), koepfe.size());
 }
 
 TEST(Mailtext, QuotedPrintableKeepsWhatItDoesNotEncode)
@@ -337,5 +353,22 @@ TEST(Mailtext, QuotedPrintableKeepsWhatItDoesNotEncode)
         {"Ende=", "Ende"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(DecodiereQuotedPrintable(f.ein), f.aus) << f.ein.toStdString();
+        EXPECT_EQ(DecodiereQuotedPrintable(bytes(f.ein)), bytes(f.aus)) << f.ein.toStdString();
+}
+
+// A charset the core does not know is read by the system's, where the
+// caller passes them; without them it is unknown.
+TEST(Mailtext, OtherCharsetsComeFromTheSystem)
+{
+    QStringEncoder koi8(static_cast<const char*>("KOI8-R"));
+    const QByteArray mail = Kopf("text/plain; charset=koi8-r", "8bit") + koi8.encode(Ergebnis("Жора"));
+    const auto mitSystem = Ergebnisse(mail);
+    ASSERT_EQ(mitSystem.size(), 1u);
+    EXPECT_EQ(mitSystem[0].urteil, TGeprueftesErgebnis::Echt) << mitSystem[0].grund;
+    EXPECT_EQ(mitSystem[0].benutzer, "Жора");
+    const auto ohne = PruefeErgebnisTexte(DateiText(bytes(mail)), {});
+    ASSERT_EQ(ohne.size(), 1u);
+    EXPECT_EQ(ohne[0].urteil, TGeprueftesErgebnis::Unlesbar);
+    EXPECT_EQ(ohne[0].grund, "Der Zeichensatz „koi8-r“ der Mail ist unbekannt. Ob das Ergebnis verändert wurde, lässt "
+                             "sich so nicht prüfen.");
 }

@@ -17,12 +17,12 @@ TPruefungscode code(bool Varianten, TOptionen Optionen = {true, true, true, fals
     c.Optionen = Optionen;
     c.Anzahl = Anzahl;
     c.Varianten = Varianten;
-    c.Tag = QDate(2026, 3, 7);
+    c.Tag = std::chrono::year(2026) / 3 / 7;
     c.Saat = 0x0ABCDEF123ull;
     return c;
 }
 
-std::vector<std::string> aufgabenstellungen(const TPruefungscode& c, const QString& name)
+std::vector<std::string> aufgabenstellungen(const TPruefungscode& c, const std::string& name)
 {
     std::vector<std::string> texte;
     for (const auto& a : ErzeugePruefungsaufgaben(c, name))
@@ -45,16 +45,16 @@ TEST(Pruefungsaufgaben, HashesAreTheStandardOnes)
 
 TEST(Pruefungsaufgaben, OnePupilIsOneNameHoweverTyped)
 {
-    const QString zerlegt = QStringLiteral("Anna Mu\u0308ller");
-    const QString namen[] = {"Anna Müller", "  anna   MÜLLER ", "ANNA\tmüller", zerlegt};
-    for (const QString& n : namen)
-        EXPECT_EQ(NormalisierterName(n), QStringLiteral("anna müller")) << n.toStdString();
-    EXPECT_EQ(BereinigterName("  Anna \t Müller "), QStringLiteral("Anna Müller"));
-    EXPECT_EQ(BereinigterName(zerlegt), QStringLiteral("Anna Müller"));
+    const std::string zerlegt = std::string("Anna Mu\u0308ller");
+    const std::string namen[] = {"Anna Müller", "  anna   MÜLLER ", "ANNA\tmüller", zerlegt};
+    for (const std::string& n : namen)
+        EXPECT_EQ(NormalisierterName(n), std::string("anna müller")) << n;
+    EXPECT_EQ(BereinigterName("  Anna \t Müller "), std::string("Anna Müller"));
+    EXPECT_EQ(BereinigterName(zerlegt), std::string("Anna Müller"));
 
     const TPruefungscode c = code(true);
-    for (const QString& n : namen)
-        EXPECT_EQ(AufgabenSaat(c, n), AufgabenSaat(c, "Anna Müller")) << n.toStdString();
+    for (const std::string& n : namen)
+        EXPECT_EQ(AufgabenSaat(c, n), AufgabenSaat(c, "Anna Müller")) << n;
     EXPECT_NE(AufgabenSaat(c, "Anna Müller"), AufgabenSaat(c, "Anna Mueller"));
     // Without variants the name does not count.
     EXPECT_EQ(AufgabenSaat(code(false), "Anna"), AufgabenSaat(code(false), "Ben"));
@@ -62,18 +62,18 @@ TEST(Pruefungsaufgaben, OnePupilIsOneNameHoweverTyped)
 
 TEST(Pruefungsaufgaben, NamesAnExamTakes)
 {
-    const std::pair<QString, QString> faelle[] = {
+    const std::pair<std::string, std::string> faelle[] = {
         {"Anna Müller", ""},
         {"Ø", ""},
-        {QString(60, u'x'), ""},
+        {std::string(60, 'x'), ""},
         {"  ", "Bitte gib deinen Namen ein."},
         {"", "Bitte gib deinen Namen ein."},
-        {QString(61, u'x'), "Der Name ist zu lang: höchstens 60 Zeichen."},
-        {QStringLiteral("An\u200Bna"), "Der Name enthält ein unsichtbares oder unbekanntes Zeichen."},
-        {QStringLiteral("An\u0007na"), "Der Name enthält ein unsichtbares oder unbekanntes Zeichen."},
+        {std::string(61, 'x'), "Der Name ist zu lang: höchstens 60 Zeichen."},
+        {std::string("An\u200Bna"), "Der Name enthält ein unsichtbares oder unbekanntes Zeichen."},
+        {std::string("An\u0007na"), "Der Name enthält ein unsichtbares oder unbekanntes Zeichen."},
     };
     for (const auto& [name, fehler] : faelle)
-        EXPECT_EQ(NamensFehler(name), fehler) << name.toStdString();
+        EXPECT_EQ(NamensFehler(name), fehler) << name;
 }
 
 // A code and a name fix the problems, whatever was drawn before; a variant
@@ -131,7 +131,7 @@ TEST(Pruefungsaufgaben, TypedSolutionsReadAsPupilsWriteThem)
 // in them as it is, and each reads back to exactly what was typed.
 TEST(Pruefungsaufgaben, FieldsOfAnExamResultHideMarkersAndBlanks)
 {
-    const std::pair<std::string, QString> faelle[] = {
+    const std::pair<std::string, std::string> faelle[] = {
         {"12,5 kg", "12,5_kg"},
         {"33 1/3 %", "33_1/3_%"},
         {"", ""},
@@ -147,9 +147,9 @@ TEST(Pruefungsaufgaben, FieldsOfAnExamResultHideMarkersAndBlanks)
     };
     for (const auto& [wert, feld] : faelle) {
         EXPECT_EQ(FeldMaskieren(wert), feld) << wert;
-        EXPECT_EQ(FeldDemaskieren(feld), wert) << feld.toStdString();
+        EXPECT_EQ(FeldDemaskieren(feld), wert) << feld;
     }
-    const QString fremd[] = {"5$correct=10", "a b", "~4", "~zz", "~41", "~e2~80~8b", "1\u200B"};
-    for (const QString& f : fremd)
-        EXPECT_FALSE(FeldDemaskieren(f)) << f.toStdString();
+    const std::string fremd[] = {"5$correct=10", "a b", "~4", "~zz", "~41", "~e2~80~8b", "1\u200B"};
+    for (const std::string& f : fremd)
+        EXPECT_FALSE(FeldDemaskieren(f)) << f;
 }

@@ -1,18 +1,20 @@
 #include "Pruefungscode.h"
+#include "Textwerkzeug.h"
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
+#include <regex>
 
 #include <set>
 
 using namespace quotaro;
+using namespace quotaro::test;
 
 namespace {
 
 constexpr std::string_view Alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
-const QString Tippfehler = QStringLiteral(
-    "Der Prüfungscode enthält einen Tippfehler. Bitte vergleiche ihn Zeichen für Zeichen mit der Vorlage.");
+const std::string Tippfehler =
+    std::string("Der Prüfungscode enthält einen Tippfehler. Bitte vergleiche ihn Zeichen für Zeichen mit der Vorlage.");
 
 TPruefungscode beispiel()
 {
@@ -21,13 +23,13 @@ TPruefungscode beispiel()
     c.Anzahl = 12;
     c.Sekunden = 45;
     c.Varianten = true;
-    c.Tag = QDate(2026, 3, 7);
+    c.Tag = std::chrono::year(2026) / 3 / 7;
     c.Saat = 0x123456789ull;
     return c;
 }
 
 // The code's symbols without the hyphens.
-std::string symbole(const TPruefungscode& c) { return PruefungscodeText(c).remove(u'-').toStdString(); }
+std::string symbole(const TPruefungscode& c) { return Ersetzt(PruefungscodeText(c), "-", ""); }
 
 } // namespace
 
@@ -35,10 +37,10 @@ std::string symbole(const TPruefungscode& c) { return PruefungscodeText(c).remov
 // change between versions.
 TEST(Pruefungscode, FixedFieldsGiveAFixedCode)
 {
-    EXPECT_EQ(PruefungscodeText(beispiel()), QStringLiteral("CX0G-6XTC-4HMA-SW9T"));
+    EXPECT_EQ(PruefungscodeText(beispiel()), std::string("CX0G-6XTC-4HMA-SW9T"));
     TPruefungscode c = beispiel();
     c.Saat = 1;
-    EXPECT_EQ(PruefungscodeText(c), QStringLiteral("KW45-4ZVM-0000-0010"));
+    EXPECT_EQ(PruefungscodeText(c), std::string("KW45-4ZVM-0000-0010"));
 }
 
 TEST(Pruefungscode, EveryFieldSurvivesTheRoundTrip)
@@ -64,13 +66,13 @@ TEST(Pruefungscode, EveryFieldSurvivesTheRoundTrip)
         mit([](TPruefungscode& c) { c.Optionen = {false, true, false, false, false, false}; }),
         mit([](TPruefungscode& c) { c.Optionen = {false, false, true, false, true, false}; }),
     };
-    const QRegularExpression form(QStringLiteral("^[0-9A-HJKMNP-TV-Z]{4}(-[0-9A-HJKMNP-TV-Z]{4}){3}$"));
+    const std::regex form("[0-9A-HJKMNP-TV-Z]{4}(-[0-9A-HJKMNP-TV-Z]{4}){3}");
     for (const TPruefungscode& c : faelle) {
-        const QString text = PruefungscodeText(c);
-        EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();
+        const std::string text = PruefungscodeText(c);
+        EXPECT_TRUE(std::regex_match(text, form)) << text;
         const TCodeLesung l = LiesPruefungscode(text);
-        ASSERT_TRUE(l.Code) << text.toStdString() << ": " << l.Fehler.toStdString();
-        EXPECT_EQ(*l.Code, c) << text.toStdString();
+        ASSERT_TRUE(l.Code) << text << ": " << l.Fehler;
+        EXPECT_EQ(*l.Code, c) << text;
     }
     // Codes that differ only in their seed differ from the first symbol on,
     // so that codes of one teacher are not mixed up.
@@ -82,23 +84,23 @@ TEST(Pruefungscode, EveryFieldSurvivesTheRoundTrip)
 
 TEST(Pruefungscode, ReadsWhatPeopleTypeForTheSameSymbols)
 {
-    const QString code = PruefungscodeText(beispiel());
-    const QString varianten[] = {
-        code.toLower(),
-        QString(code).remove(u'-'),
-        QString(code).replace(u'-', u' ') + QStringLiteral("  "),
-        QStringLiteral(" ") + code.left(9) + QStringLiteral(" - ") + code.mid(10),
+    const std::string code = PruefungscodeText(beispiel());
+    const std::string varianten[] = {
+        Klein(code),
+        Ersetzt(code, "-", ""),
+        Ersetzt(code, "-", " ") + "  ",
+        std::string(" ") + code.substr(0, 9) + " - " + code.substr(10),
     };
-    for (const QString& v : varianten) {
+    for (const std::string& v : varianten) {
         const TCodeLesung l = LiesPruefungscode(v);
-        ASSERT_TRUE(l.Code) << v.toStdString() << ": " << l.Fehler.toStdString();
-        EXPECT_EQ(*l.Code, beispiel()) << v.toStdString();
+        ASSERT_TRUE(l.Code) << v << ": " << l.Fehler;
+        EXPECT_EQ(*l.Code, beispiel()) << v;
     }
     // O stands for 0, I and L for 1.
-    for (const QString v : {"KW45-4ZVM-OOOO-OOIO", "kw45 4zvm oooo oolo"}) {
+    for (const std::string v : {"KW45-4ZVM-OOOO-OOIO", "kw45 4zvm oooo oolo"}) {
         const TCodeLesung l = LiesPruefungscode(v);
-        ASSERT_TRUE(l.Code) << v.toStdString() << ": " << l.Fehler.toStdString();
-        EXPECT_EQ(l.Code->Saat, 1u) << v.toStdString();
+        ASSERT_TRUE(l.Code) << v << ": " << l.Fehler;
+        EXPECT_EQ(l.Code->Saat, 1u) << v;
     }
 }
 
@@ -114,7 +116,7 @@ TEST(Pruefungscode, TheCheckSymbolFindsEveryTypo)
                 continue;
             std::string falsch = s;
             falsch[i] = z;
-            EXPECT_EQ(LiesPruefungscode(QString::fromStdString(falsch)).Fehler, Tippfehler) << falsch;
+            EXPECT_EQ(LiesPruefungscode((falsch)).Fehler, Tippfehler) << falsch;
         }
     for (std::size_t i = 0; i < s.size(); ++i)
         for (std::size_t j = i + 1; j < s.size(); ++j) {
@@ -122,13 +124,13 @@ TEST(Pruefungscode, TheCheckSymbolFindsEveryTypo)
                 continue;
             std::string getauscht = s;
             std::swap(getauscht[i], getauscht[j]);
-            EXPECT_EQ(LiesPruefungscode(QString::fromStdString(getauscht)).Fehler, Tippfehler) << getauscht;
+            EXPECT_EQ(LiesPruefungscode((getauscht)).Fehler, Tippfehler) << getauscht;
         }
 }
 
 TEST(Pruefungscode, SaysWhatIsWrongWithATypedCode)
 {
-    const std::pair<QString, QString> faelle[] = {
+    const std::pair<std::string, std::string> faelle[] = {
         {"", "Es wurde kein Prüfungscode eingegeben."},
         {" - ", "Es wurde kein Prüfungscode eingegeben."},
         {"CX0G-6XTC-4HMA-SW9", "Ein Prüfungscode hat 16 Zeichen (ohne Bindestriche), eingegeben wurden 15."},
@@ -139,8 +141,8 @@ TEST(Pruefungscode, SaysWhatIsWrongWithATypedCode)
     };
     for (const auto& [eingabe, fehler] : faelle) {
         const TCodeLesung l = LiesPruefungscode(eingabe);
-        EXPECT_FALSE(l.Code) << eingabe.toStdString();
-        EXPECT_EQ(l.Fehler, fehler) << eingabe.toStdString();
+        EXPECT_FALSE(l.Code) << eingabe;
+        EXPECT_EQ(l.Fehler, fehler) << eingabe;
     }
 }
 
@@ -155,18 +157,17 @@ TEST(Pruefungscode, AMadeUpCodeWithAFittingCheckSymbolIsStillChecked)
             vorn += Alphabet[static_cast<std::size_t>((n * 7 + k * 13 + n * k) % 32)];
         int passend = 0;
         for (const char z : Alphabet) {
-            const TCodeLesung l = LiesPruefungscode(QString::fromStdString(vorn + z));
+            const TCodeLesung l = LiesPruefungscode((vorn + z));
             if (l.Fehler == Tippfehler)
                 continue;
             ++passend;
             if (l.Code) {
                 ++gueltig;
-                EXPECT_EQ(PruefungscodeText(*l.Code).remove(u'-').toStdString(), vorn + z);
-            } else if (l.Fehler.startsWith(QStringLiteral("Dieser Prüfungscode beschreibt keine gültige Prüfung: "))) {
+                EXPECT_EQ(Ersetzt(PruefungscodeText(*l.Code), "-", ""), vorn + z);
+            } else if (l.Fehler.starts_with("Dieser Prüfungscode beschreibt keine gültige Prüfung: ")) {
                 ++ungueltig;
             } else {
-                EXPECT_EQ(l.Fehler,
-                          QStringLiteral("Dieser Prüfungscode stammt aus einer neueren Version von Quotaro."));
+                EXPECT_EQ(l.Fehler, std::string("Dieser Prüfungscode stammt aus einer neueren Version von Quotaro."));
                 ++neuer;
             }
         }
@@ -184,7 +185,7 @@ TEST(Pruefungscode, RefusesSettingsThatMakeNoExam)
         aendern(c);
         return c;
     };
-    const std::pair<TPruefungscode, QString> faelle[] = {
+    const std::pair<TPruefungscode, std::string> faelle[] = {
         {mit([](TPruefungscode& c) { c.Optionen = {false, false, false, true, true, true}; }),
          "Es ist keine gesuchte Größe gewählt (W, G oder P)."},
         {mit([](TPruefungscode& c) { c.Anzahl = 0; }), "Die Zahl der Aufgaben muss zwischen 1 und 50 liegen."},
@@ -193,18 +194,17 @@ TEST(Pruefungscode, RefusesSettingsThatMakeNoExam)
          "Die Zeit pro Aufgabe muss zwischen 10 und 300 Sekunden liegen."},
         {mit([](TPruefungscode& c) { c.Sekunden = 301; }),
          "Die Zeit pro Aufgabe muss zwischen 10 und 300 Sekunden liegen."},
-        {mit([](TPruefungscode& c) { c.Tag = QDate(2023, 12, 31); }),
+        {mit([](TPruefungscode& c) { c.Tag = std::chrono::year(2023) / 12 / 31; }),
          "Der Tag muss zwischen dem 01.01.2024 und dem 08.11.2068 liegen."},
-        {mit([](TPruefungscode& c) { c.Tag = PruefungLetzterTag().addDays(1); }),
+        {mit([](TPruefungscode& c) { c.Tag = std::chrono::sys_days(PruefungLetzterTag()) + std::chrono::days(1); }),
          "Der Tag muss zwischen dem 01.01.2024 und dem 08.11.2068 liegen."},
-        {mit([](TPruefungscode& c) { c.Tag = QDate(); }),
-         "Der Tag muss zwischen dem 01.01.2024 und dem 08.11.2068 liegen."},
+        {mit([](TPruefungscode& c) { c.Tag = {}; }), "Der Tag muss zwischen dem 01.01.2024 und dem 08.11.2068 liegen."},
         {mit([](TPruefungscode& c) { c.Saat = std::uint64_t{1} << PruefungSaatBits; }),
          "Der Startwert des Zufalls hat mehr als 37 Bit."},
     };
     for (const auto& [code, fehler] : faelle) {
         EXPECT_EQ(PruefungscodeFehler(code), fehler);
-        EXPECT_EQ(PruefungscodeText(code), QString());
+        EXPECT_EQ(PruefungscodeText(code), "");
     }
-    EXPECT_EQ(PruefungscodeFehler(beispiel()), QString());
+    EXPECT_EQ(PruefungscodeFehler(beispiel()), "");
 }

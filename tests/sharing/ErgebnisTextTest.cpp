@@ -1,6 +1,8 @@
 #include "ErgebnisText.h"
 #include "CliLauf.h"
 #include "ErgebnisPruefung.h"
+#include "Zeitwandel.h"
+#include "Zeitzonen.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +16,24 @@ using namespace quotaro;
 
 namespace {
 
+// The functions under test, on the texts the test builds with Qt.
+QString textVon(const TErgebnis& e) { return QString::fromStdString(ErgebnisText(e)); }
+QString zeilenVon(const TErgebnis& e) { return QString::fromStdString(ErgebnisZeilen(e)); }
+QString summeVon(const QString& zeilen) { return QString::fromStdString(Pruefsumme(zeilen.toStdString())); }
+std::string bereinigt(const QString& login) { return BenutzernameBereinigen(login.toStdString()); }
+std::vector<TGeprueftesErgebnis> pruefe(const QString& text)
+{
+    return PruefeErgebnisTexte(text.toStdString(), ZurueckgestellteUhren);
+}
+
 TErgebnis beispiel()
 {
     TErgebnis e;
     e.Version = "2.1";
     e.Benutzer = "schueler12";
     e.Optionen = "WL";
-    e.StartZeit = QDateTime(QDate(2024, 3, 7), QTime(9, 5, 2));
-    e.EndZeit = QDateTime(QDate(2024, 3, 7), QTime(9, 31, 40));
+    e.StartZeit = Wandzeit(QDateTime(QDate(2024, 3, 7), QTime(9, 5, 2)));
+    e.EndZeit = Wandzeit(QDateTime(QDate(2024, 3, 7), QTime(9, 31, 40)));
     e.AufgabenRichtig = 5;
     e.AufgabenGesamt = 8;
     return e;
@@ -31,7 +43,7 @@ TErgebnis beispiel()
 
 TEST(Ergebnis, SixLines)
 {
-    const QString text = ErgebnisText(beispiel());
+    const QString text = textVon(beispiel());
     const QStringList zeilen = text.split("\r\n");
     ASSERT_EQ(zeilen.size(), 6);
     EXPECT_EQ(zeilen[0], "$app=Quotaro2.1");
@@ -47,9 +59,9 @@ TEST(Ergebnis, TimeLimitAndMidnight)
 {
     auto e = beispiel();
     e.ZeitlimitAktiv = true;
-    e.StartZeit = QDateTime(QDate(2024, 3, 7), QTime(23, 50, 0));
-    e.EndZeit = QDateTime(QDate(2024, 3, 8), QTime(0, 10, 0));
-    const QString z = ErgebnisZeilen(e);
+    e.StartZeit = Wandzeit(QDateTime(QDate(2024, 3, 7), QTime(23, 50, 0)));
+    e.EndZeit = Wandzeit(QDateTime(QDate(2024, 3, 8), QTime(0, 10, 0)));
+    const QString z = zeilenVon(e);
     EXPECT_TRUE(z.contains("$timelimit=30s\r\n"));
     EXPECT_TRUE(z.contains("$start=2024-03-07@23:50:00$end=2024-03-08@00:10:00\r\n"));
 }
@@ -60,25 +72,25 @@ TEST(Ergebnis, PercentageHalvesUpAndUserName)
                                                 {0, 4, 0},  {4, 4, 100}, {1, 200, 1}, {1, 0, 0}};
     for (const auto& [r, g, p] : faelle)
         EXPECT_EQ(Prozent(r, g), p) << r << "/" << g;
-    EXPECT_EQ(BenutzernameBereinigen("schueler 12"), "schueler12");
-    EXPECT_EQ(BenutzernameBereinigen(" a@b$c "), "abc");
-    EXPECT_EQ(BenutzernameBereinigen(QStringLiteral("m\u00fcller\u00a0\u3000\t")), QStringLiteral("m\u00fcller"));
-    EXPECT_EQ(BenutzernameBereinigen(QString(300, 'x')).size(), 256);
+    EXPECT_EQ(bereinigt("schueler 12"), "schueler12");
+    EXPECT_EQ(bereinigt(" a@b$c "), "abc");
+    EXPECT_EQ(bereinigt(QStringLiteral("m\u00fcller\u00a0\u3000\t")), "m\u00fcller");
+    EXPECT_EQ(bereinigt(QString(300, 'x')).size(), 256u);
 }
 
 TEST(Ergebnis, ChecksumIgnoresLineBreaksAndBlanksBeforeMarkers)
 {
-    const QString zeilen = ErgebnisZeilen(beispiel());
-    const QString summe = Pruefsumme(zeilen);
+    const QString zeilen = zeilenVon(beispiel());
+    const QString summe = summeVon(zeilen);
     QString ohneUmbruch = zeilen;
     ohneUmbruch.remove("\r\n");
     QString mitLeerzeichen = zeilen;
     mitLeerzeichen.replace("$", "   $");
     QString nurLf = zeilen;
     nurLf.remove('\r');
-    EXPECT_EQ(Pruefsumme(ohneUmbruch), summe);
-    EXPECT_EQ(Pruefsumme(mitLeerzeichen), summe);
-    EXPECT_EQ(Pruefsumme(nurLf), summe);
+    EXPECT_EQ(summeVon(ohneUmbruch), summe);
+    EXPECT_EQ(summeVon(mitLeerzeichen), summe);
+    EXPECT_EQ(summeVon(nurLf), summe);
 
     const std::pair<QString, QString> aenderungen[] = {
         {"$correct=5", "$correct=6"},
@@ -87,13 +99,13 @@ TEST(Ergebnis, ChecksumIgnoresLineBreaksAndBlanksBeforeMarkers)
         {"@09:05:02", "@09:05:03"},
     };
     for (const auto& [alt, neu] : aenderungen)
-        EXPECT_NE(Pruefsumme(QString(zeilen).replace(alt, neu)), summe) << neu.toStdString();
+        EXPECT_NE(summeVon(QString(zeilen).replace(alt, neu)), summe) << neu.toStdString();
 }
 
 TEST(Ergebnis, VerifyRoundTripAndTamperedCount)
 {
-    const QString text = ErgebnisText(beispiel());
-    auto r = PruefeErgebnisTexte(text);
+    const QString text = textVon(beispiel());
+    auto r = pruefe(text);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt);
     EXPECT_EQ(r[0].benutzer, "schueler12");
@@ -102,21 +114,21 @@ TEST(Ergebnis, VerifyRoundTripAndTamperedCount)
 
     QString geaendert = text;
     geaendert.replace("$correct=5", "$correct=7");
-    r = PruefeErgebnisTexte(geaendert);
+    r = pruefe(geaendert);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Veraendert);
 }
 
 TEST(Ergebnis, VerifyToleratesMailAndSeveralResults)
 {
-    const QString a = ErgebnisText(beispiel());
+    const QString a = textVon(beispiel());
     auto e2 = beispiel();
     e2.Benutzer = "anna";
-    const QString b = ErgebnisText(e2);
+    const QString b = textVon(e2);
     QString mail = "Hallo Frau Meier,\n\nhier mein Ergebnis:\n" + a;
     mail.replace("\r\n", "\n  ");
     mail += "\n\n" + b.split("\r\n").join("") + "\nViele Grüße\n";
-    const auto r = PruefeErgebnisTexte(mail);
+    const auto r = pruefe(mail);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt);
     EXPECT_EQ(r[1].urteil, TGeprueftesErgebnis::Echt);
@@ -125,7 +137,7 @@ TEST(Ergebnis, VerifyToleratesMailAndSeveralResults)
 
 TEST(Ergebnis, VerifyExplainsWhatIsNotAResult)
 {
-    const QString text = ErgebnisText(beispiel());
+    const QString text = textVon(beispiel());
     const std::pair<QString, QString> faelle[] = {
         {"", "Der Text enthält kein Ergebnis (es fehlt $app=)."},
         {text.left(text.indexOf("$checksum")), "Die Prüfsumme ($checksum=) fehlt."},
@@ -135,10 +147,10 @@ TEST(Ergebnis, VerifyExplainsWhatIsNotAResult)
         {text + "abc", "Hinter $checksum= stehen nicht 32 Hexadezimalziffern."},
     };
     for (const auto& [eingabe, grund] : faelle) {
-        const auto r = PruefeErgebnisTexte(eingabe);
+        const auto r = pruefe(eingabe);
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::KeinErgebnis);
-        EXPECT_EQ(r[0].grund, grund);
+        EXPECT_EQ(QString::fromStdString(r[0].grund), grund);
     }
 }
 
@@ -148,10 +160,10 @@ namespace {
 // checksum matches whatever the contents say.
 QString signiert(const QString& alt, const QString& neu)
 {
-    QString zeilen = ErgebnisZeilen(beispiel());
+    QString zeilen = zeilenVon(beispiel());
     EXPECT_TRUE(zeilen.contains(alt)) << alt.toStdString();
     zeilen.replace(alt, neu);
-    return zeilen + "$checksum=" + Pruefsumme(zeilen);
+    return zeilen + "$checksum=" + summeVon(zeilen);
 }
 
 // Each line of text with vor before and nach after it, joined by ende.
@@ -167,7 +179,7 @@ QString jedeZeile(const QString& text, const QString& vor, const QString& nach, 
 
 TEST(Ergebnis, VerifyAcceptsWhatMailDoesToAText)
 {
-    const QString text = ErgebnisText(beispiel());
+    const QString text = textVon(beispiel());
     const std::pair<const char*, QString> faelle[] = {
         {"Antwortzitat", jedeZeile(text, "> ", "", "\r\n")},
         {"verschachteltes Zitat", jedeZeile(text, ">> ", "", "\n")},
@@ -184,9 +196,9 @@ TEST(Ergebnis, VerifyAcceptsWhatMailDoesToAText)
          "Hallo,\n> hier mein Ergebnis: \n" + jedeZeile(text, "> ", " ", "\n") + "\n> Gruß, Tom\n"},
     };
     for (const auto& [name, eingabe] : faelle) {
-        const auto r = PruefeErgebnisTexte(eingabe);
+        const auto r = pruefe(eingabe);
         ASSERT_EQ(r.size(), 1u) << name;
-        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << name << ": " << r[0].grund.toStdString();
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << name << ": " << r[0].grund;
         EXPECT_EQ(r[0].benutzer, "schueler12") << name;
         EXPECT_EQ(r[0].prozent, "63%") << name;
     }
@@ -230,13 +242,13 @@ TEST(Ergebnis, VerifyCallsImpossibleContentsNotGenuine)
          "anderen Tag endet."},
     };
     for (const auto& [alt, neu, grund] : faelle) {
-        const auto r = PruefeErgebnisTexte(signiert(alt, neu));
+        const auto r = pruefe(signiert(alt, neu));
         ASSERT_EQ(r.size(), 1u) << neu;
         EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Unmoeglich) << neu;
-        EXPECT_EQ(r[0].grund, QString::fromUtf8(grund)) << neu;
+        EXPECT_EQ(r[0].grund, grund) << neu;
         // The moments are read whatever else is wrong.
-        if (!r[0].grund.contains("gibt es nicht")) {
-            EXPECT_TRUE(r[0].startZeit.isValid() && r[0].endZeit.isValid()) << neu;
+        if (r[0].grund.find("gibt es nicht") == std::string::npos) {
+            EXPECT_TRUE(r[0].startZeit && r[0].endZeit) << neu;
         }
     }
 
@@ -244,13 +256,13 @@ TEST(Ergebnis, VerifyCallsImpossibleContentsNotGenuine)
     auto grenzen = [](auto aendern) {
         TErgebnis e = beispiel();
         aendern(e);
-        return ErgebnisText(e);
+        return textVon(e);
     };
     const QString moeglich[] = {
         grenzen([](TErgebnis& e) { e.EndZeit = e.StartZeit; }),
         grenzen([](TErgebnis& e) {
-            e.StartZeit = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59));
-            e.EndZeit = QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0));
+            e.StartZeit = Wandzeit(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)));
+            e.EndZeit = Wandzeit(QDateTime(QDate(2024, 3, 1), QTime(0, 0, 0)));
         }),
         grenzen([](TErgebnis& e) {
             e.AufgabenRichtig = 0;
@@ -262,12 +274,13 @@ TEST(Ergebnis, VerifyCallsImpossibleContentsNotGenuine)
         }),
         grenzen([](TErgebnis& e) { e.ZeitlimitAktiv = true; }),
         grenzen([](TErgebnis& e) { e.Optionen.clear(); }),
-        grenzen([](TErgebnis& e) { e.Benutzer = BenutzernameBereinigen(" " + QString(300, u'ü') + "@"); }),
+        grenzen([](TErgebnis& e) { e.Benutzer = bereinigt(" " + QString(300, u'ü') + "@"); }),
+        grenzen([](TErgebnis& e) { e.Benutzer = bereinigt(QString(255, u'a') + QStringLiteral("😀")); }),
     };
     for (const QString& text : moeglich) {
-        const auto r = PruefeErgebnisTexte(text);
+        const auto r = pruefe(text);
         ASSERT_EQ(r.size(), 1u);
-        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << text.toStdString() << r[0].grund.toStdString();
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << text.toStdString() << r[0].grund;
     }
 }
 
@@ -296,13 +309,13 @@ TEST(Ergebnis, ARunWhileTheClockWentBackIsGenuine)
     for (const auto& l : laeufe) {
         SCOPED_TRACE(l.zeiten);
         TErgebnis e = beispiel();
-        e.StartZeit = l.startUtc.toTimeZone(l.zone);
-        e.EndZeit = e.StartZeit.addSecs(l.sekunden);
-        const QString text = ErgebnisText(e);
+        e.StartZeit = Wandzeit(l.startUtc.toTimeZone(l.zone));
+        e.EndZeit = Wandzeit(l.startUtc.addSecs(l.sekunden).toTimeZone(l.zone));
+        const QString text = textVon(e);
         ASSERT_TRUE(text.contains(QString::fromUtf8(l.zeiten))) << text.toStdString();
-        const auto r = PruefeErgebnisTexte(text);
+        const auto r = pruefe(text);
         ASSERT_EQ(r.size(), 1u);
-        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund.toStdString();
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund;
     }
 
     // A week earlier no clock went back anywhere; on the night of the change
@@ -314,19 +327,19 @@ TEST(Ergebnis, ARunWhileTheClockWentBackIsGenuine)
          "Das Ende (27.10.2024, 00:59:59 Uhr) liegt vor dem Start (27.10.2024, 02:59:50 Uhr)."},
     };
     for (const auto& [zeiten, grund] : unmoeglich) {
-        const auto r = PruefeErgebnisTexte(signiert("$start=2024-03-07@09:05:02$end=09:31:40", zeiten));
+        const auto r = pruefe(signiert("$start=2024-03-07@09:05:02$end=09:31:40", zeiten));
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Unmoeglich) << zeiten;
-        EXPECT_EQ(r[0].grund, QString::fromUtf8(grund));
+        EXPECT_EQ(r[0].grund, grund);
     }
 }
 
 TEST(Ergebnis, VerifyMarksTheSameResultPastedTwice)
 {
-    const QString a = ErgebnisText(beispiel());
+    const QString a = textVon(beispiel());
     auto e2 = beispiel();
     e2.Benutzer = "anna";
-    const QString b = ErgebnisText(e2);
+    const QString b = textVon(e2);
     const QString geaendert = QString(a).replace("$total=8", "$total=6");
     const QString texte[] = {a,
                              b,
@@ -348,7 +361,7 @@ TEST(Ergebnis, VerifyMarksTheSameResultPastedTwice)
     QStringList mail;
     for (const QString& t : texte)
         mail << t;
-    const auto r = PruefeErgebnisTexte(mail.join("\n"));
+    const auto r = pruefe(mail.join("\n"));
     ASSERT_EQ(r.size(), std::size(erwartet));
     for (std::size_t i = 0; i < r.size(); ++i) {
         EXPECT_EQ(r[i].urteil, erwartet[i].first) << "Ergebnis " << i + 1;
@@ -364,7 +377,7 @@ quotaro::test::CliLauf verify(const QByteArray& eingabe) { return quotaro::test:
 
 TEST(ErgebnisCli, VerifyJudgesAndShowsTheFields)
 {
-    const QString text = ErgebnisText(beispiel());
+    const QString text = textVon(beispiel());
     auto r = verify(text.toUtf8());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "Ergebnis 1: echt (die Prüfsumme stimmt)\n  Benutzer: schueler12\n  Optionen: WL\n"
@@ -387,12 +400,12 @@ TEST(ErgebnisCli, VerifySpeaksGermanAboutEveryVerdict)
     e2.Benutzer = "anna";
     e2.Optionen = "GPU";
     e2.ZeitlimitAktiv = true;
-    e2.StartZeit = QDateTime(QDate(2024, 3, 7), QTime(23, 50, 0));
-    e2.EndZeit = QDateTime(QDate(2024, 3, 8), QTime(0, 10, 0));
+    e2.StartZeit = Wandzeit(QDateTime(QDate(2024, 3, 7), QTime(23, 50, 0)));
+    e2.EndZeit = Wandzeit(QDateTime(QDate(2024, 3, 8), QTime(0, 10, 0)));
     e2.AufgabenRichtig = 1;
     e2.AufgabenGesamt = 1;
-    const QString a = ErgebnisText(beispiel());
-    const QString mail = a + "\n" + ErgebnisText(e2) + "\n" + jedeZeile(a, "> ", " ", "\n") + "\n"
+    const QString a = textVon(beispiel());
+    const QString mail = a + "\n" + textVon(e2) + "\n" + jedeZeile(a, "> ", " ", "\n") + "\n"
                          + signiert("$correct=5", "$correct=9") + "\n" + QString(a).replace("$total=8", "$total=6");
     const QString felder = "  Benutzer: schueler12\n  Optionen: WL\n    W: Prozentwert bestimmen\n"
                            "    L: Prozentsätze unter 100 %\n  Zeitlimit: nein\n  Start: 07.03.2024, 09:05:02 Uhr\n"
@@ -419,7 +432,7 @@ TEST(ErgebnisCli, VerifySpeaksGermanAboutEveryVerdict)
 
 TEST(ErgebnisCli, VerifyTakesAMailReplyWithTrailingBlanks)
 {
-    const QString text = ErgebnisText(beispiel());
+    const QString text = textVon(beispiel());
     const QByteArray faelle[] = {
         QString(text).replace("63%\r\n", "63% \r\n").toUtf8(),
         ("Am Montag schrieb Tom:\n" + jedeZeile(text, ">> ", "\t", "\r\n")).toUtf8(),
@@ -434,7 +447,7 @@ TEST(ErgebnisCli, VerifyTakesAMailReplyWithTrailingBlanks)
 TEST(ErgebnisCli, VerifyRefusesMoreThanFourMebibytes)
 {
     const qsizetype grenze = 4 * 1024 * 1024;
-    const QByteArray text = ErgebnisText(beispiel()).toUtf8();
+    const QByteArray text = textVon(beispiel()).toUtf8();
     // Blank lines before the result fill the text to the limit exactly.
     const QByteArray genau = QByteArray(grenze - text.size(), '\n') + text;
     auto r = verify(genau);
@@ -464,7 +477,7 @@ TEST(ErgebnisCli, VerifyTellsAnUnreadableTextFromAChangedOne)
     e.Benutzer = "jürgen";
     QStringEncoder latin1(QStringEncoder::Latin1);
     const QByteArray mail = "From: Anna <anna@example.org>\r\nContent-Type: text/plain; charset=x-unknown\r\n\r\n"
-                            + QByteArray(latin1.encode(ErgebnisText(e)));
+                            + QByteArray(latin1.encode(textVon(e)));
     const QString grund = "Der Zeichensatz „x-unknown“ der Mail ist unbekannt. Ob das Ergebnis verändert wurde, lässt "
                           "sich so nicht prüfen.";
     auto r = verify(mail);
@@ -474,7 +487,7 @@ TEST(ErgebnisCli, VerifyTellsAnUnreadableTextFromAChangedOne)
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.contains("\n1;nicht lesbar;" + grund + ";;j")) << r.out.toStdString();
     // Beside a changed result, whichever comes first, the status says "not genuine".
-    const QByteArray geaendert = ErgebnisText(beispiel()).replace("$correct=", "$correct=1").toUtf8();
+    const QByteArray geaendert = textVon(beispiel()).replace("$correct=", "$correct=1").toUtf8();
     for (const QByteArray& beide : {mail + "\r\n" + geaendert, geaendert + "\r\n\r\n" + mail})
         EXPECT_EQ(verify(beide).status, 1);
 
@@ -482,7 +495,7 @@ TEST(ErgebnisCli, VerifyTellsAnUnreadableTextFromAChangedOne)
     QFile datei(ordner.filePath("ergebnis.txt"));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-    datei.write(utf16.encode(ErgebnisText(e) + "\u00a0\r\n"));
+    datei.write(utf16.encode(textVon(e) + "\u00a0\r\n"));
     datei.close();
     r = quotaro::test::RunCli({"verify", datei.fileName()});
     EXPECT_EQ(r.status, 0);

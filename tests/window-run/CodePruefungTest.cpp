@@ -2,6 +2,7 @@
 
 #include "ErgebnisPruefung.h"
 #include "Pruefungsaufgaben.h"
+#include "Zeitwandel.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -21,11 +22,15 @@ protected:
         c.Anzahl = Anzahl;
         c.Sekunden = Sekunden;
         c.Varianten = true;
-        c.Tag = Tag.isValid() ? Tag : uhr.wall.date();
+        c.Tag = AlsTag(Tag.isValid() ? Tag : uhr.wall.date());
         c.Saat = 0x1234567;
         return c;
     }
-    static QString text(const TPruefungscode& c) { return PruefungscodeText(c); }
+    static QString text(const TPruefungscode& c) { return QString::fromStdString(PruefungscodeText(c)); }
+    static QString fehler(const QString& code)
+    {
+        return QString::fromStdString(LiesPruefungscode(code.toStdString()).Fehler);
+    }
     // Types into a field of the dialog as a layout delivers the characters.
     static void schreibe(QWidget* Feld, const QString& Text)
     {
@@ -82,7 +87,7 @@ TEST_F(CodePruefungTest, TheOptionsPageOpensTheDialogByKeyboardAndItStartsTheExa
     EXPECT_TRUE(box.Boxen.empty());
     EXPECT_FALSE(dialog()->isVisible());
     ASSERT_TRUE(f->Lauf().CodePruefung().has_value());
-    EXPECT_EQ(f->Lauf().CodePruefung()->Name, QStringLiteral("Anna Müller"));
+    EXPECT_EQ(f->Lauf().CodePruefung()->Name, "Anna Müller");
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
     EXPECT_EQ(ansichten[TFormelRolle::Aufgabenstellung].Letztes(), f->Lauf().Aufgabenstellung());
     EXPECT_TRUE(eingabe()->hasFocus());
@@ -107,9 +112,8 @@ TEST_F(CodePruefungTest, AWrongCodeOrNameIsToldAndNothingTypedIsLost)
         QString code, name, meldung;
         bool amNamen;
     } faelle[] = {
-        {QStringLiteral("ABCD-EFGH"), QStringLiteral("Anna"), LiesPruefungscode(QStringLiteral("ABCD-EFGH")).Fehler,
-         false},
-        {vertippt, QStringLiteral("Anna"), LiesPruefungscode(vertippt).Fehler, false},
+        {QStringLiteral("ABCD-EFGH"), QStringLiteral("Anna"), fehler(QStringLiteral("ABCD-EFGH")), false},
+        {vertippt, QStringLiteral("Anna"), fehler(vertippt), false},
         {text(code(5, 0, uhr.wall.date().addDays(1))), QStringLiteral("Anna"),
          QStringLiteral("Dieser Prüfungscode gilt nur am 02.01.2026, heute ist der 01.01.2026."), false},
         {gut, QStringLiteral("   "), QStringLiteral("Bitte gib deinen Namen ein."), true},
@@ -146,7 +150,7 @@ TEST_F(CodePruefungTest, AWrongCodeOnTheCommandLineLeavesTheOptionsPage)
     // A wrong code: the box, then the options page as always.
     f->StartePruefungMitCode(QStringLiteral("kein code"), QStringLiteral("Anna"));
     ASSERT_EQ(box.Boxen.size(), 1u);
-    EXPECT_EQ(box.Boxen[0].Text, LiesPruefungscode(QStringLiteral("kein code")).Fehler);
+    EXPECT_EQ(box.Boxen[0].Text, fehler(QStringLiteral("kein code")));
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_TRUE(seite(QStringLiteral("Einstellungen")));
     EXPECT_TRUE(Seite(f.get(), QStringLiteral("Einstellungen"))->isEnabled());
@@ -179,7 +183,7 @@ TEST_F(CodePruefungTest, TheCommandLineWithoutANameAsksOnlyForIt)
     schreibe(namensfeld(), QStringLiteral("Ben"));
     QTest::keyClick(namensfeld(), Qt::Key_Return);
     ASSERT_TRUE(f->Lauf().CodePruefung().has_value());
-    EXPECT_EQ(f->Lauf().CodePruefung()->Name, QStringLiteral("Ben"));
+    EXPECT_EQ(f->Lauf().CodePruefung()->Name, "Ben");
     EXPECT_EQ(f->Lauf().CodePruefung()->Code, c);
     EXPECT_FALSE(dialog()->isVisible());
 }
@@ -282,12 +286,12 @@ TEST_F(CodePruefungTest, AfterTheLastProblemTheSummaryAndSharingInsteadOfANextOn
     ASSERT_TRUE(teilen->isVisible());
     taste(Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(ablage.Texte.size(), 1u);
-    const auto ergebnis = PruefeErgebnisTexte(ablage.Texte[0]);
+    const auto ergebnis = PruefeErgebnisTexte(ablage.Texte[0].toStdString(), {});
     ASSERT_EQ(ergebnis.size(), 1u);
-    EXPECT_EQ(ergebnis[0].urteil, TGeprueftesErgebnis::Echt) << ergebnis[0].grund.toStdString();
+    EXPECT_EQ(ergebnis[0].urteil, TGeprueftesErgebnis::Echt) << ergebnis[0].grund;
     EXPECT_EQ(ergebnis[0].nachgeprueftRichtig, 2);
     EXPECT_EQ(ergebnis[0].name, std::optional<std::string>("Anna Müller"));
-    EXPECT_EQ(ergebnis[0].code, text(code(3, 0)));
+    EXPECT_EQ(QString::fromStdString(ergebnis[0].code), text(code(3, 0)));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "CliLauf.h"
 #include "ErgebnisPruefung.h"
 #include "ErgebnisText.h"
+#include "Zeitwandel.h"
 
 #include <QCloseEvent>
 
@@ -165,16 +166,19 @@ TEST_F(PruefungTest, SharedResultWithWAndDownAtFiveOfEight)
             enter();
         }
     }
-    const QDateTime ende = f->Lauf().EndZeit();
+    const QDateTime ende = AlsQDateTime(f->Lauf().EndZeit());
     uhr.advance(60000);
     klick(knopf(QStringLiteral("Prüfungsergebnis teilen")));
     ASSERT_EQ(ablage.Texte.size(), 1u);
     const QStringList z = zeilen(ablage.Texte[0]);
     ASSERT_EQ(z.size(), 6);
     EXPECT_EQ(z[0], QStringLiteral("$app=Quotaro2.1"));
-    EXPECT_EQ(z[1], QStringLiteral("$user=") + BenutzernameBereinigen(LoginName().value_or(QString())));
+    EXPECT_EQ(z[1],
+              QStringLiteral("$user=")
+                  + QString::fromStdString(BenutzernameBereinigen(LoginName().value_or(QString()).toStdString())));
     EXPECT_EQ(z[2], QStringLiteral("$options=WL$timelimit=no"));
-    EXPECT_EQ(z[3], QStringLiteral("$start=") + f->Lauf().StartZeit().toString(QStringLiteral("yyyy-MM-dd@HH:mm:ss"))
+    EXPECT_EQ(z[3], QStringLiteral("$start=")
+                        + AlsQDateTime(f->Lauf().StartZeit()).toString(QStringLiteral("yyyy-MM-dd@HH:mm:ss"))
                         + QStringLiteral("$end=") + ende.toString(QStringLiteral("HH:mm:ss")));
     EXPECT_EQ(z[4], QStringLiteral("$correct=5$total=8$perc=63%"));
     EXPECT_TRUE(z[5].startsWith(QStringLiteral("$checksum=")));
@@ -184,12 +188,12 @@ TEST_F(PruefungTest, SharedResultWithWAndDownAtFiveOfEight)
     EXPECT_EQ(box.Boxen[0].Icon, TBoxIcon::Information);
 
     // The teacher's check takes it as genuine, and not after a count was changed.
-    const auto echt = PruefeErgebnisTexte(ablage.Texte[0]);
+    const auto echt = PruefeErgebnisTexte(ablage.Texte[0].toStdString(), {});
     ASSERT_EQ(echt.size(), 1u);
     EXPECT_EQ(echt[0].urteil, TGeprueftesErgebnis::Echt);
     QString geaendert = ablage.Texte[0];
     geaendert.replace(QStringLiteral("$correct=5"), QStringLiteral("$correct=6"));
-    EXPECT_EQ(PruefeErgebnisTexte(geaendert)[0].urteil, TGeprueftesErgebnis::Veraendert);
+    EXPECT_EQ(PruefeErgebnisTexte(geaendert.toStdString(), {})[0].urteil, TGeprueftesErgebnis::Veraendert);
     EXPECT_EQ(verify(ablage.Texte[0]), 0);
     EXPECT_EQ(verify(geaendert), 1);
 }

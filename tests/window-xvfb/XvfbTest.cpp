@@ -7,6 +7,7 @@
 #include "Pruefungsaufgaben.h"
 #include "TexFormelAnsicht.h"
 #include "Trainerfenster.h"
+#include "Zeitwandel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -233,7 +234,7 @@ TEST(Xvfb, AnExamFromTheCommandLineIsTypedSharedAndChecksGenuine)
     code.Optionen = {true, true, true, true, true, true};
     code.Anzahl = 6;
     code.Varianten = true;
-    code.Tag = QDate::currentDate();
+    code.Tag = AlsTag(QDate::currentDate());
     code.Saat = 0x1a2b3c4d5;
     // A name whose typed answers are plain ASCII, which xdotool types on the
     // server's keymap as it is.
@@ -242,7 +243,7 @@ TEST(Xvfb, AnExamFromTheCommandLineIsTypedSharedAndChecksGenuine)
     for (int i = 1; i <= 500 && name.isEmpty(); ++i) {
         const QString kandidat = QStringLiteral("Jörg Schüler ") + QString::number(i);
         antworten.clear();
-        for (const auto& a : ErzeugePruefungsaufgaben(code, kandidat))
+        for (const auto& a : ErzeugePruefungsaufgaben(code, kandidat.toStdString()))
             antworten.push_back(GetippteLoesung(*a));
         if (std::all_of(antworten.begin(), antworten.end(), nurAscii))
             name = kandidat;
@@ -254,8 +255,9 @@ TEST(Xvfb, AnExamFromTheCommandLineIsTypedSharedAndChecksGenuine)
     QClipboard* ablage = QGuiApplication::clipboard();
     ablage->setText(QStringLiteral("leer"));
     QProcess trainer;
-    trainer.start(QStringLiteral(QUOTARO_APP),
-                  {QStringLiteral("--exam"), PruefungscodeText(code), QStringLiteral("--name"), name});
+    trainer.start(
+        QStringLiteral(QUOTARO_APP),
+        {QStringLiteral("--exam"), QString::fromStdString(PruefungscodeText(code)), QStringLiteral("--name"), name});
     ASSERT_TRUE(trainer.waitForStarted(10000));
     const std::optional<QString> fenster =
         xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
@@ -291,13 +293,13 @@ TEST(Xvfb, AnExamFromTheCommandLineIsTypedSharedAndChecksGenuine)
     trainer.waitForFinished(5000);
     ASSERT_TRUE(text.contains(QStringLiteral("$checksum=")))
         << text.toStdString() << "\nscreenshot: " << aufnahme.toStdString();
-    const std::vector<TGeprueftesErgebnis> ergebnis = PruefeErgebnisTexte(text, {code});
+    const std::vector<TGeprueftesErgebnis> ergebnis = PruefeErgebnisTexte(text.toStdString(), {}, {code});
     ASSERT_EQ(ergebnis.size(), 1u);
-    EXPECT_EQ(ergebnis[0].urteil, TGeprueftesErgebnis::Echt) << ergebnis[0].grund.toStdString();
+    EXPECT_EQ(ergebnis[0].urteil, TGeprueftesErgebnis::Echt) << ergebnis[0].grund;
     EXPECT_EQ(ergebnis[0].code, PruefungscodeText(code));
-    EXPECT_EQ(ergebnis[0].name, std::optional<std::string>(BereinigterName(name).toStdString()));
+    EXPECT_EQ(ergebnis[0].name, std::optional<std::string>(BereinigterName(name.toStdString())));
     ASSERT_EQ(ergebnis[0].anzahlAntworten, code.Anzahl);
-    EXPECT_EQ(ergebnis[0].richtig, QString::number(code.Anzahl - 1));
+    EXPECT_EQ(QString::fromStdString(ergebnis[0].richtig), QString::number(code.Anzahl - 1));
     EXPECT_EQ(ergebnis[0].nachgeprueftRichtig, code.Anzahl - 1);
     for (std::size_t i = 0; i < antworten.size(); ++i)
         EXPECT_EQ(ergebnis[0].antworten[i].antwort, antworten[i]) << i;

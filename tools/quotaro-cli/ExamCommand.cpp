@@ -2,7 +2,9 @@
 #include "Json.h"
 #include "Pruefungsaufgaben.h"
 #include "Zahltext.h"
+#include "Zeitwandel.h"
 
+#include <QDate>
 #include <QRandomGenerator>
 
 #include <iostream>
@@ -96,18 +98,19 @@ int runNew(const Args& args)
                                      .arg(QString::fromStdString(zeit)));
         code.Sekunden = static_cast<int>(*s);
     }
-    code.Tag =
+    const QDate tagAngabe =
         tag ? QDate::fromString(QString::fromStdString(*tag), QStringLiteral("yyyy-MM-dd")) : QDate::currentDate();
-    if (!code.Tag.isValid())
+    if (!tagAngabe.isValid())
         return fehler("new", QStringLiteral("--day braucht einen Tag in der Form JJJJ-MM-TT, etwa 2024-03-07, nicht "
                                             "„%1“.")
                                  .arg(QString::fromStdString(*tag)));
+    code.Tag = AlsTag(tagAngabe);
     // The seed comes from the system, so that no two codes are alike by design.
     code.Saat = QRandomGenerator::system()->generate64() >> (64 - PruefungSaatBits);
-    const QString grund = PruefungscodeFehler(code);
-    if (!grund.isEmpty())
-        return fehler("new", grund);
-    std::cout << PruefungscodeText(code).toStdString() << "\n";
+    const std::string grund = PruefungscodeFehler(code);
+    if (!grund.empty())
+        return fehler("new", QString::fromStdString(grund));
+    std::cout << PruefungscodeText(code) << "\n";
     return 0;
 }
 
@@ -128,16 +131,16 @@ int runKey(const Args& args)
     }
     if (!codeText)
         return usageError(examCommand);
-    const TCodeLesung lesung = LiesPruefungscode(QString::fromStdString(*codeText));
+    const TCodeLesung lesung = LiesPruefungscode(*codeText);
     if (!lesung.Code)
-        return fehler("key", lesung.Fehler);
+        return fehler("key", QString::fromStdString(lesung.Fehler));
     const TPruefungscode& code = *lesung.Code;
     if (code.Varianten && !name)
         return fehler("key", QStringLiteral("Dieser Code gibt jedem Namen eigene Aufgaben; bitte den Namen mit "
                                             "--name angeben."));
-    const QString pruefling = name ? QString::fromStdString(*name) : QString();
-    if (name && !NamensFehler(pruefling).isEmpty())
-        return fehler("key", NamensFehler(pruefling));
+    const std::string pruefling = name ? *name : std::string();
+    if (name && !NamensFehler(pruefling).empty())
+        return fehler("key", QString::fromStdString(NamensFehler(pruefling)));
     const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(code, pruefling);
     for (std::size_t i = 0; i < aufgaben.size(); ++i) {
         const TAufgabeProzent& a = *aufgaben[i];

@@ -2,8 +2,8 @@
 #include "ErgebnisPruefung.h"
 #include "Mailtext.h"
 #include "Zahltext.h"
-
-#include <QString>
+#include "Zeichensaetze.h"
+#include "Zeitzonen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -65,36 +65,38 @@ Lesen leseBegrenzt(std::FILE* datei, std::string& inhalt)
 }
 
 // The toggles of the options page, in the order of the result text.
-const std::pair<char16_t, const char*> OptionsBuchstaben[] = {
-    {u'W', "Prozentwert bestimmen"},    {u'G', "Grundwert bestimmen"},     {u'P', "Prozentsatz bestimmen"},
-    {u'L', "Prozentsätze unter 100 %"}, {u'H', "Prozentsätze über 100 %"}, {u'U', "prozentuale Änderungen"},
+const std::pair<char, const char*> OptionsBuchstaben[] = {
+    {'W', "Prozentwert bestimmen"},    {'G', "Grundwert bestimmen"},     {'P', "Prozentsatz bestimmen"},
+    {'L', "Prozentsätze unter 100 %"}, {'H', "Prozentsätze über 100 %"}, {'U', "prozentuale Änderungen"},
 };
 
-void zeigeOptionen(const QString& optionen)
+void zeigeOptionen(const std::string& optionen)
 {
-    std::cout << "  Optionen: " << (optionen.isEmpty() ? std::string("keine") : optionen.toStdString()) << "\n";
+    std::cout << "  Optionen: " << (optionen.empty() ? std::string("keine") : optionen) << "\n";
     for (const auto& [buchstabe, bedeutung] : OptionsBuchstaben)
-        if (optionen.contains(QChar(buchstabe)))
-            std::cout << "    " << static_cast<char>(buchstabe) << ": " << bedeutung << "\n";
+        if (optionen.find(buchstabe) != std::string::npos)
+            std::cout << "    " << buchstabe << ": " << bedeutung << "\n";
     // The trainer's kind table treats neither arrow like the one down.
-    if (!optionen.isEmpty() && !optionen.contains(u'L') && !optionen.contains(u'H'))
+    if (!optionen.empty() && optionen.find('L') == std::string::npos && optionen.find('H') == std::string::npos)
         std::cout << "    (ohne L und H: Prozentsätze unter 100 %)\n";
 }
 
-std::string zeitpunkt(const QDateTime& t, const QString& roh)
+std::string zeitpunkt(const std::optional<TWandzeit>& t, const std::string& roh)
 {
-    return (t.isValid() ? DeutscherZeitpunkt(t) : roh).toStdString();
+    return t ? DeutscherZeitpunkt(*t) : roh;
 }
 
+// The field without its last sign ("30s", "80%").
+std::string ohneEinheit(const std::string& feld) { return feld.substr(0, feld.empty() ? 0 : feld.size() - 1); }
+
 // A pupil's text for the terminal, so that no answer can steer it.
-std::string sichtbar(const std::string& utf8) { return SichtbarerText(QString::fromStdString(utf8)).toStdString(); }
+std::string sichtbar(const std::string& utf8) { return SichtbarerText(utf8); }
 
 void zeigePruefung(const TGeprueftesErgebnis& e)
 {
     std::cout << "  Name: " << (e.name ? sichtbar(*e.name) : std::string("(nicht lesbar)")) << "\n";
-    std::cout << "  Prüfung: " << SichtbarerText(e.code).toStdString() << " ("
-              << (e.pruefung ? PruefungBeschreibung(*e.pruefung).toStdString() : std::string("kein gültiger Code"))
-              << ")\n";
+    std::cout << "  Prüfung: " << SichtbarerText(e.code) << " ("
+              << (e.pruefung ? PruefungBeschreibung(*e.pruefung) : std::string("kein gültiger Code")) << ")\n";
 }
 
 void zeigeAntworten(const TGeprueftesErgebnis& e)
@@ -113,19 +115,17 @@ void zeigeAntworten(const TGeprueftesErgebnis& e)
 
 void zeigeFelder(const TGeprueftesErgebnis& e)
 {
-    std::cout << "  Benutzer: " << SichtbarerText(e.benutzer).toStdString() << "\n";
-    if (!e.code.isEmpty())
+    std::cout << "  Benutzer: " << SichtbarerText(e.benutzer) << "\n";
+    if (!e.code.empty())
         zeigePruefung(e);
     zeigeOptionen(e.optionen);
     std::cout << "  Zeitlimit: "
-              << (e.zeitlimit == QStringLiteral("no") ? std::string("nein")
-                                                      : e.zeitlimit.chopped(1).toStdString() + " s pro Aufgabe")
-              << "\n";
+              << (e.zeitlimit == "no" ? std::string("nein") : ohneEinheit(e.zeitlimit) + " s pro Aufgabe") << "\n";
     std::cout << "  Start: " << zeitpunkt(e.startZeit, e.start) << "\n";
     std::cout << "  Ende: " << zeitpunkt(e.endZeit, e.ende) << "\n";
-    std::cout << "  Richtig: " << e.richtig.toStdString() << "\n";
-    std::cout << "  Gesamt: " << e.gesamt.toStdString() << "\n";
-    std::cout << "  Prozent: " << e.prozent.chopped(1).toStdString() << " %\n";
+    std::cout << "  Richtig: " << e.richtig << "\n";
+    std::cout << "  Gesamt: " << e.gesamt << "\n";
+    std::cout << "  Prozent: " << ohneEinheit(e.prozent) << " %\n";
     zeigeAntworten(e);
 }
 
@@ -156,24 +156,24 @@ int zeige(int nummer, const TGeprueftesErgebnis& e)
     }
     switch (e.urteil) {
     case TGeprueftesErgebnis::Echt:
-        std::cout << (e.code.isEmpty() ? "echt (die Prüfsumme stimmt)\n"
-                                       : "echt (die Prüfsumme stimmt, die Antworten sind nachgeprüft)\n");
+        std::cout << (e.code.empty() ? "echt (die Prüfsumme stimmt)\n"
+                                     : "echt (die Prüfsumme stimmt, die Antworten sind nachgeprüft)\n");
         break;
     case TGeprueftesErgebnis::Veraendert:
         std::cout << "NICHT echt: die Prüfsumme passt nicht zum Text, er wurde verändert\n";
         break;
     case TGeprueftesErgebnis::Unmoeglich:
-        std::cout << "NICHT echt: die Prüfsumme stimmt, aber so einen Inhalt schreibt das Programm nicht: "
-                  << e.grund.toStdString() << "\n";
+        std::cout << "NICHT echt: die Prüfsumme stimmt, aber so einen Inhalt schreibt das Programm nicht: " << e.grund
+                  << "\n";
         break;
     case TGeprueftesErgebnis::KeinErgebnis:
-        std::cout << "kein Ergebnistext: " << e.grund.toStdString() << "\n";
+        std::cout << "kein Ergebnistext: " << e.grund << "\n";
         return statusVon(e);
     case TGeprueftesErgebnis::AnderePruefung:
-        std::cout << "NICHT echt: nicht die erwartete Prüfung: " << e.grund.toStdString() << "\n";
+        std::cout << "NICHT echt: nicht die erwartete Prüfung: " << e.grund << "\n";
         break;
     case TGeprueftesErgebnis::Unlesbar:
-        std::cout << "nicht lesbar: " << e.grund.toStdString() << "\n";
+        std::cout << "nicht lesbar: " << e.grund << "\n";
         break;
     }
     if (e.nameDoppeltVon > 0)
@@ -186,9 +186,9 @@ int zeige(int nummer, const TGeprueftesErgebnis& e)
 // One field of a CSV line: quoted where it holds the separator, a quote or a
 // line end; a leading = + - @ gets an apostrophe, so that a spreadsheet
 // never runs a pupil's text as a formula.
-std::string csvFeld(const QString& wert)
+std::string csvFeld(const std::string& wert)
 {
-    std::string s = wert.toStdString();
+    std::string s = wert;
     if (!s.empty() && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@'))
         s.insert(0, 1, '\'');
     if (s.find_first_of(";\"\r\n") == std::string::npos)
@@ -202,9 +202,14 @@ std::string csvFeld(const QString& wert)
     return q + "\"";
 }
 
-QString csvZeitpunkt(const QDateTime& t, const QString& roh)
+// "2024-03-07 09:05:02", as spreadsheets read a moment.
+std::string csvZeitpunkt(const std::optional<TWandzeit>& t, const std::string& roh)
 {
-    return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : roh;
+    if (!t)
+        return roh;
+    std::string s = IsoZeitpunkt(*t);
+    std::replace(s.begin(), s.end(), '@', ' ');
+    return s;
 }
 
 void zeigeCsvKopf()
@@ -216,54 +221,54 @@ void zeigeCsvKopf()
 // Prints one verdict as a CSV line and returns the status it asks for.
 int zeigeCsv(int nummer, const TGeprueftesErgebnis& e)
 {
-    QString urteil, grund;
+    std::string urteil, grund;
     switch (e.urteil) {
     case TGeprueftesErgebnis::Echt:
-        urteil = QStringLiteral("echt");
+        urteil = "echt";
         break;
     case TGeprueftesErgebnis::Veraendert:
-        urteil = QStringLiteral("nicht echt");
-        grund = QStringLiteral("Die Prüfsumme passt nicht zum Text, er wurde verändert.");
+        urteil = "nicht echt";
+        grund = "Die Prüfsumme passt nicht zum Text, er wurde verändert.";
         break;
     case TGeprueftesErgebnis::Unmoeglich:
-        urteil = QStringLiteral("nicht echt");
+        urteil = "nicht echt";
         grund = e.grund;
         break;
     case TGeprueftesErgebnis::KeinErgebnis:
-        urteil = QStringLiteral("kein Ergebnistext");
+        urteil = "kein Ergebnistext";
         grund = e.grund;
         break;
     case TGeprueftesErgebnis::AnderePruefung:
-        urteil = QStringLiteral("nicht echt");
-        grund = QStringLiteral("Nicht die erwartete Prüfung: ") + e.grund;
+        urteil = "nicht echt";
+        grund = "Nicht die erwartete Prüfung: " + e.grund;
         break;
     case TGeprueftesErgebnis::Unlesbar:
-        urteil = QStringLiteral("nicht lesbar");
+        urteil = "nicht lesbar";
         grund = e.grund;
         break;
     }
-    QString hinweis;
+    std::string hinweis;
     if (e.doppeltVon > 0)
-        hinweis = QStringLiteral("derselbe Ergebnistext wie Ergebnis %1").arg(e.doppeltVon);
+        hinweis = "derselbe Ergebnistext wie Ergebnis " + GanzzahlText(e.doppeltVon);
     else if (e.nameDoppeltVon > 0)
-        hinweis = QStringLiteral("derselbe Name wie in Ergebnis %1").arg(e.nameDoppeltVon);
+        hinweis = "derselbe Name wie in Ergebnis " + GanzzahlText(e.nameDoppeltVon);
     const bool gelesen = e.urteil != TGeprueftesErgebnis::KeinErgebnis;
-    const QString felder[] = {
-        QString::number(nummer),
+    const std::string felder[] = {
+        GanzzahlText(nummer),
         urteil,
         grund,
         hinweis,
         SichtbarerText(e.benutzer),
-        e.name ? SichtbarerText(QString::fromStdString(*e.name)) : QString(),
+        e.name ? SichtbarerText(*e.name) : std::string(),
         SichtbarerText(e.code),
         e.optionen,
-        !gelesen || e.zeitlimit == QStringLiteral("no") ? QString() : e.zeitlimit.chopped(1),
-        gelesen ? csvZeitpunkt(e.startZeit, e.start) : QString(),
-        gelesen ? csvZeitpunkt(e.endZeit, e.ende) : QString(),
+        !gelesen || e.zeitlimit == "no" ? std::string() : ohneEinheit(e.zeitlimit),
+        gelesen ? csvZeitpunkt(e.startZeit, e.start) : std::string(),
+        gelesen ? csvZeitpunkt(e.endZeit, e.ende) : std::string(),
         e.richtig,
         e.gesamt,
-        gelesen ? e.prozent.chopped(1) : QString(),
-        e.nachgeprueftRichtig >= 0 ? QString::number(e.nachgeprueftRichtig) : QString(),
+        gelesen ? ohneEinheit(e.prozent) : std::string(),
+        e.nachgeprueftRichtig >= 0 ? GanzzahlText(e.nachgeprueftRichtig) : std::string(),
     };
     for (std::size_t i = 0; i < std::size(felder); ++i)
         std::cout << (i > 0 ? ";" : "") << csvFeld(felder[i]);
@@ -284,9 +289,9 @@ int runVerify(const Args& args)
         } else if (a == "--csv" && !optionenZuEnde) {
             csv = true;
         } else if (a == "--code" && !optionenZuEnde && i + 1 < args.size()) {
-            const TCodeLesung l = LiesPruefungscode(QString::fromStdString(args[++i]));
+            const TCodeLesung l = LiesPruefungscode(args[++i]);
             if (!l.Code) {
-                std::cerr << "quotaro-cli verify: --code " << args[i] << ": " << l.Fehler.toStdString() << "\n";
+                std::cerr << "quotaro-cli verify: --code " << args[i] << ": " << l.Fehler << "\n";
                 return 2;
             }
             erwartet.push_back(*l.Code);
@@ -322,7 +327,7 @@ int runVerify(const Args& args)
     if (csv)
         zeigeCsvKopf();
     PruefeErgebnisTexte(
-        DateiText(QByteArray(inhalt.data(), static_cast<qsizetype>(inhalt.size()))),
+        DateiText(inhalt, LiesZeichensatzDesSystems), ZurueckgestellteUhren,
         [&](const TGeprueftesErgebnis& e) {
             ++nummer;
             // A result that is not genuine outweighs one that cannot be read:

@@ -85,9 +85,10 @@ int runWorksheet(const Args& args)
     if (titel)
         o.Titel = QString::fromStdString(*titel);
     if (code) {
-        const TCodeLesung lesung = LiesPruefungscode(QString::fromStdString(*code));
+        const TCodeLesung lesung = LiesPruefungscode(*code);
         if (!lesung.Code)
-            return fehler(QStringLiteral("--code %1: %2").arg(QString::fromStdString(*code), lesung.Fehler));
+            return fehler(QStringLiteral("--code %1: %2")
+                              .arg(QString::fromStdString(*code), QString::fromStdString(lesung.Fehler)));
         o.Code = lesung.Code;
         if (name)
             o.Name = QString::fromStdString(*name);
