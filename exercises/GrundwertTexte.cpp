@@ -1,363 +1,68 @@
-#include "Errors.h"
-#include "ProzentPools.h"
+// The texts of the base value (G): given the percentage value and the rate.
+
 #include "ProzentTexte.h"
-#include "Satzbausteine.h"
-#include "UAufgabenProzent.h"
-#include "Zahltext.h"
 
 namespace quotaro {
 namespace {
 
-std::string Schlicht(TAufgabeProzent& a)
-{
-    switch (a.Vorlage) {
-    case 1:
-        return Verkette({R"(\text{)", RechenverbOhneBilde(), R"( für })", a.ProzentwertTex, R"(\text{, von )",
-                         a.WelchemDativ(), R"( dies })", a.ProzentsatzTex, R"(\text{ )", a.IstSindP, R"(.})"});
-    case 2:
-        return Verkette({R"(\text{)", RechenverbOhneBilde(), R"( für )", a.DenAkkusativ(), R"( })", a.ProzentwertTex,
-                         R"(\text{, wovon dies })", a.ProzentsatzTex, R"(\text{ )", a.IstSindP, R"(.})"});
-    case 3:
-        return Verkette({R"(\text{Gegeben )", a.IstSindW, R"( })", a.ProzentwertTex, R"(\text{. Von )",
-                         a.WelchemDativ(), R"( )", a.IstSindP, R"( dies })", a.ProzentsatzTex, R"(\text{?})"});
-    case 4:
-        return Verkette({R"(\text{Gegeben )", a.IstSindW, R"( })", a.ProzentwertTex, R"(\text{. )",
-                         RechenverbOhneBilde(), R"(, wovon dies })", a.ProzentsatzTex, R"(\text{ )", a.IstSindP,
-                         R"(.})"});
-    case 5:
-        return Verkette({R"(\text{Gegeben ist )", a.DerNominativ(), R"( })", a.ProzentwertTex, R"(\text{. Wovon )",
-                         a.IstSindP, R"( dies })", a.ProzentsatzTex, R"(\text{?})"});
-    case 6:
-        return Verkette({R"(\text{Gegeben ist )", a.DerNominativ(), R"( })", a.ProzentwertTex, R"(\text{. )",
-                         RechenverbOhneBilde(), R"(, wovon dies })", a.ProzentsatzTex, R"(\text{ )", a.IstSindP,
-                         R"(.})"});
-    case 7:
-        return Verkette({R"(\text{)", GrossAnfang(a.EinNominativ()), R"( beträgt })", a.ProzentwertTex,
-                         R"(\text{. Wovon )", a.IstSindP, R"( dies })", a.ProzentsatzTex, R"(\text{?})"});
-    case 8:
-        return Verkette({R"(\text{)", GrossAnfang(a.EinNominativ()), R"( beträgt })", a.ProzentwertTex, R"(\text{. )",
-                         RechenverbOhneBilde(), R"(, wovon dies })", a.ProzentsatzTex, R"(\text{ )", a.IstSindP,
-                         R"(.})"});
-    case 9:
-        return Verkette({a.ProzentwertTex, R"(\text{ )", a.IstSindP, R"( })", a.ProzentsatzTex, R"(\text{ wovon?})"});
-    case 10:
-        return Verkette({a.ProzentwertTex, R"(\text{ )", a.IstSindP, R"( })", a.ProzentsatzTex, R"(\text{ von )",
-                         a.WelchemDativ(), R"(?})"});
-    case 11:
-        return Verkette({a.ProzentwertTex, R"(\text{ )", a.IstSindP, R"( })", a.ProzentsatzTex, R"(\text{ )",
-                         a.EinesGenitiv(), R"(. Berechne )", a.DiesenAkkusativ(), R"(.})"});
-    case 12:
-        return Verkette({a.ProzentsatzTex, R"(\text{ wovon )", a.IstSindP, R"( })", a.ProzentwertTex, R"(\text{?})"});
-    case 13:
-        return Verkette({a.ProzentsatzTex, R"(\text{ von )", a.WelchemDativ(), R"( )", a.IstSindP, R"( })",
-                         a.ProzentwertTex, R"(\text{?})"});
-    }
-    throw Exception("Error in GrundwertAufgabenstellung: no template " + GanzzahlText(a.Vorlage));
-}
+constexpr TProzentvorlage schlicht[] = {
+    {R"(\text{<rechenverb_ohne_bilde> für }<prozentwert>\text{, von <welchem_dativ> dies }<prozentsatz>\text{ <ist_sind_p>.})"},
+    {R"(\text{<rechenverb_ohne_bilde> für <den_akkusativ> }<prozentwert>\text{, wovon dies }<prozentsatz>\text{ <ist_sind_p>.})"},
+    {R"(\text{Gegeben <ist_sind_w> }<prozentwert>\text{. Von <welchem_dativ> <ist_sind_p> dies }<prozentsatz>\text{?})"},
+    {R"(\text{Gegeben <ist_sind_w> }<prozentwert>\text{. <rechenverb_ohne_bilde>, wovon dies }<prozentsatz>\text{ <ist_sind_p>.})"},
+    {R"(\text{Gegeben ist <der_nominativ> }<prozentwert>\text{. Wovon <ist_sind_p> dies }<prozentsatz>\text{?})"},
+    {R"(\text{Gegeben ist <der_nominativ> }<prozentwert>\text{. <rechenverb_ohne_bilde>, wovon dies }<prozentsatz>\text{ <ist_sind_p>.})"},
+    {R"(\text{<Ein_nominativ> beträgt }<prozentwert>\text{. Wovon <ist_sind_p> dies }<prozentsatz>\text{?})"},
+    {R"(\text{<Ein_nominativ> beträgt }<prozentwert>\text{. <rechenverb_ohne_bilde>, wovon dies }<prozentsatz>\text{ <ist_sind_p>.})"},
+    {R"(<prozentwert>\text{ <ist_sind_p> }<prozentsatz>\text{ wovon?})"},
+    {R"(<prozentwert>\text{ <ist_sind_p> }<prozentsatz>\text{ von <welchem_dativ>?})"},
+    {R"(<prozentwert>\text{ <ist_sind_p> }<prozentsatz>\text{ <eines_genitiv>. Berechne <diesen_akkusativ>.})"},
+    {R"(<prozentsatz>\text{ wovon <ist_sind_p> }<prozentwert>\text{?})"},
+    {R"(<prozentsatz>\text{ von <welchem_dativ> <ist_sind_p> }<prozentwert>\text{?})"},
+};
 
-std::string Geaendert(TAufgabeProzent& a)
-{
-    const bool verringern = IstUnter100(a.FAufgabenart);
-    const auto partizip = [verringern] { return verringern ? PartizipVerringert() : PartizipErhoeht(); };
-    const auto infinitiv = [verringern] { return verringern ? InfinitivVerringern() : InfinitivErhoehen(); };
-    switch (a.Vorlage) {
-    case 1:
-        return Verkette({R"(\text{)", GrossAnfang(a.EinNominativ()), R"( wird})", a.AufUm, R"(\text{ )", partizip(),
-                         R"( und beträgt danach })", a.ProzentwertTex, R"(\text{. Wie groß war )", a.ErPronomen(),
-                         R"( )", WortZuvor(), R"(?})"});
-    case 2:
-        if (verringern)
-            return Verkette({R"(\text{Nach dem )", GrossAnfang(infinitiv()), R"(})", a.AufUm, R"(\text{ )", a.IstSindW,
-                             R"( von )", a.EinemDativ(), R"( })", a.ProzentwertTex, R"(\text{ übrig. Wie groß war )",
-                             a.ErPronomen(), R"( )", WortZuvor(), R"(?})"});
-        return Verkette({R"(\text{Nach dem )", GrossAnfang(infinitiv()), R"(})", a.AufUm, R"(\text{ beträgt )",
-                         a.EinNominativ(), R"( })", a.ProzentwertTex, R"(\text{. Wie groß war )", a.ErPronomen(),
-                         R"( )", WortZuvor(), R"(?})"});
-    case 3:
-        return Verkette({R"(\text{)", GrossAnfang(a.EinNominativ()), R"( beträgt })", a.ProzentwertTex,
-                         R"(\text{, nachdem )", a.ErPronomen(), R"(})", a.AufUm, R"(\text{ )", partizip(),
-                         R"( wurde. Wie groß war )", a.ErPronomen(), R"( )", WortZuvor(), R"(?})"});
-    case 4:
-        return Verkette({R"(\text{)", GrossAnfang(a.WelchenAkkusativ()), R"( muss man})", a.AufUm, R"(\text{ )",
-                         infinitiv(), R"(, )", WortDamit(), R"( man })", a.ProzentwertTex, R"(\text{ erhält?})"});
-    case 5:
-        return Verkette({R"(\text{Was muss man})", a.AufUm, R"(\text{ )", infinitiv(), R"(, )", WortDamit(),
-                         R"( man })", a.ProzentwertTex, R"(\text{ erhält?})"});
-    case 6:
-        return Verkette({R"(\text{)", GrossAnfang(RechenverbOhneBilde()), R"(, )", a.WelchenAkkusativ(), R"( man})",
-                         a.AufUm, R"(\text{ )", infinitiv(), R"( muss, )", WortDamit(), R"( man })", a.ProzentwertTex,
-                         R"(\text{ erhält.})"});
-    case 7:
-        if (verringern)
-            return Verkette({R"(\text{Von )", a.WelchemDativ(), R"( )", a.IstSindW, R"( })", a.ProzentwertTex,
-                             R"(\text{ übrig, nachdem man )", a.IhnPronomen(), R"(})", a.AufUm, R"(\text{ )",
-                             partizip(), R"( hat?})"});
-        return Verkette({R"(\text{)", GrossAnfang(a.WelcherNominativ()), R"( wird zu })", a.ProzentwertTex,
-                         R"(\text{, nachdem man )", a.IhnPronomen(), R"(})", a.AufUm, R"(\text{ )", partizip(),
-                         R"( hat?})"});
-    case 8:
-        if (verringern)
-            return Verkette({R"(\text{Wovon )", a.IstSindW, R"( })", a.ProzentwertTex,
-                             R"(\text{ übrig, nachdem man es})", a.AufUm, R"(\text{ )", partizip(), R"( hat?})"});
-        return Verkette({R"(\text{Was wird zu })", a.ProzentwertTex, R"(\text{, nachdem man es})", a.AufUm,
-                         R"(\text{ )", partizip(), R"( hat?})"});
-    }
-    throw Exception("Error in GrundwertAufgabenstellung: no template " + GanzzahlText(a.Vorlage));
-}
+constexpr TProzentvorlage geaendert[] = {
+    {R"(\text{<Ein_nominativ> wird}<aufum>\text{ <partizip> und beträgt danach }<prozentwert>\text{. Wie groß war <er> <zuvor>?})"},
+    {R"(\text{Nach dem <Infinitiv>}<aufum>\text{ <ist_sind_w> von <einem_dativ> }<prozentwert>\text{ übrig. Wie groß war <er> <zuvor>?})",
+     R"(\text{Nach dem <Infinitiv>}<aufum>\text{ beträgt <ein_nominativ> }<prozentwert>\text{. Wie groß war <er> <zuvor>?})"},
+    {R"(\text{<Ein_nominativ> beträgt }<prozentwert>\text{, nachdem <er>}<aufum>\text{ <partizip> wurde. Wie groß war <er> <zuvor>?})"},
+    {R"(\text{<Welchen_akkusativ> muss man}<aufum>\text{ <infinitiv>, <damit> man }<prozentwert>\text{ erhält?})"},
+    {R"(\text{Was muss man}<aufum>\text{ <infinitiv>, <damit> man }<prozentwert>\text{ erhält?})"},
+    {R"(\text{<Rechenverb_ohne_bilde>, <welchen_akkusativ> man}<aufum>\text{ <infinitiv> muss, <damit> man }<prozentwert>\text{ erhält.})"},
+    {R"(\text{Von <welchem_dativ> <ist_sind_w> }<prozentwert>\text{ übrig, nachdem man <ihn>}<aufum>\text{ <partizip> hat?})",
+     R"(\text{<Welcher_nominativ> wird zu }<prozentwert>\text{, nachdem man <ihn>}<aufum>\text{ <partizip> hat?})"},
+    {R"(\text{Wovon <ist_sind_w> }<prozentwert>\text{ übrig, nachdem man es}<aufum>\text{ <partizip> hat?})",
+     R"(\text{Was wird zu }<prozentwert>\text{, nachdem man es}<aufum>\text{ <partizip> hat?})"},
+};
 
-void EinSchritt(TAufgabeProzent& a)
-{
-    const bool um = IstUmArt(a.FAufgabenart);
-    std::string s;
-    if (IstUnter100(a.FAufgabenart)) {
-        if (um)
-            s = Verkette({R"(\text{Verringern})", a.AufUm, R"(\text{ bedeutet }{)", a.c(2), R"(\text{auf })",
-                          a.ProzentsatzTex, R"(}\text{.}\\[1.1em])"});
-        s += Verkette({R"(\text{Die }{)", a.c(1), a.ProzentwertTex, R"(}\text{ geben den }{)", a.c(1),
-                       R"(\text{Prozentwert}}\text{ an.}\\[2.1em])", R"(\text{Rechne direkt von }{)", a.c(2),
-                       a.ProzentsatzTex, R"(\text{ auf }100\:\%}\text{ hoch)"});
-        a.FLoesungsweg = s
-                         + Verkette({R"(.}\\[1.1em])", R"(\text{Dies liefert den gesuchten }{)", a.c(0),
-                                     R"(\text{Grundwert}}\text{:}\\[1.7em])", TexZeilenStrut, R"(\qquad\qquad{)",
-                                     a.c(1), a.ProzentwertTex, R"(}{)", a.c(2), TexMal, Zahl(a.Nenner), R"(})",
-                                     TexGleich, R"({)", a.c(0), a.LoesungTexString, R"(})"});
-        a.FTipp = s
-                  + Verkette({R"(,}\\[1.1em])", R"(\text{indem du den Prozentwert}{)", a.c(2), R"(\text{ mal })",
-                              Zahl(a.Nenner), R"(\text{ nimmst}}\text{.}\\[1.7em])", TexZeilenStrut,
-                              R"(\text{Dies liefert den gesuchten }{)", a.c(0), R"(\text{Grundwert}}\text{.})",
-                              TexZeilenStrut});
-        return;
-    }
-    if (um)
-        s = Verkette({R"(\text{Erhöhen})", a.AufUm, R"(\text{ bedeutet }{)", a.c(2), R"(\text{auf })", a.ProzentsatzTex,
-                      R"(}\text{.}\\[1.1em])"});
-    s += Verkette({R"(\text{Die }{)", a.c(1), a.ProzentwertTex, R"(}\text{ geben den }{)", a.c(1),
-                   R"(\text{Prozentwert}}\text{ an.}\\[2.1em])", R"(\text{Rechne von }{)", a.c(2), a.ProzentsatzTex,
-                   R"(\text{ auf }100\:\%}\text{ herunter)"});
-    a.FLoesungsweg = s
-                     + Verkette({R"(.}\\[1.1em])", R"(\text{Dies liefert den gesuchten }{)", a.c(0),
-                                 R"(\text{Grundwert}}\text{:}\\[1.7em])", TexZeilenStrut, R"(\qquad\qquad{)", a.c(1),
-                                 a.ProzentwertTex, R"(}{)", a.c(2), TexGeteilt, Zahl(a.Zaehler), R"(})", TexGleich,
-                                 R"({)", a.c(0), a.LoesungTexString, R"(})"});
-    a.FTipp =
-        s
-        + Verkette({R"(,}\\[1.1em])", R"(\text{indem du den Prozentwert}{)", a.c(2), R"(\text{ durch })",
-                    Zahl(a.Zaehler), R"(\text{ teilst}}\text{.}\\[1.7em])", TexZeilenStrut,
-                    R"(\text{Dies liefert den gesuchten }{)", a.c(0), R"(\text{Grundwert}}\text{.})", TexZeilenStrut});
-}
-
-void Bruchmethode(TAufgabeProzent& a)
-{
-    const bool unter100 = IstUnter100(a.FAufgabenart);
-    std::string s;
-    if (IstUmArt(a.FAufgabenart) && unter100)
-        s = Verkette({R"(\text{Verringern um }\tfrac{)", Zahl(a.Nenner - a.Zaehler), R"(}{)", Zahl(a.Nenner), R"(})",
-                      R"(\text{ bedeutet }{)", a.c(2), R"(\text{auf }\tfrac{)", Zahl(a.Zaehler), R"(}{)",
-                      Zahl(a.Nenner), R"(}}\text{.})"});
-    else if (IstUmArt(a.FAufgabenart))
-        s = Verkette({R"(\text{Erhöhen um }\tfrac{)", Zahl(a.Zaehler - a.Nenner), R"(}{)", Zahl(a.Nenner),
-                      R"(}\text{ heißt })", R"({)", a.c(2), R"(\text{auf }\tfrac{)", Zahl(a.Zaehler), R"(}{)",
-                      Zahl(a.Nenner), R"(}}\;{)", FarbeGrau, R"(\left(=1\tfrac{)", Zahl(a.Zaehler - a.Nenner), R"(}{)",
-                      Zahl(a.Nenner), R"(}\right)}\text{.})"});
-    else
-        s = Verkette({R"(\text{Wandle })", a.ProzentsatzTex, R"(\text{ in den Bruch }{)", a.c(2), R"(\tfrac{)",
-                      Zahl(a.Zaehler), R"(}{)", Zahl(a.Nenner), R"(}}\text{ um.})"});
-    s += Verkette({R"(\\[2.1em]\text{Die }{)", a.c(1), a.ProzentwertTex, R"(}\text{ geben den }{)", a.c(1),
-                   R"(\text{Prozentwert}}\text{ an.})"});
-
+// What G fills into the path in steps (SchrittwegTexte.cpp): it divides the
+// percentage value by the numerator and multiplies by the denominator.
+constexpr TTextteil teile[] = {
+    {"gegeben", {"<prozentwert>"}},
+    {"gegeben_name", {"Prozentwert"}},
+    {"gesucht_name", {"Grundwert"}},
+    {"teiler", {"<zaehler>"}},
+    {"faktor", {"<nenner>"}},
+    {"farbe_bruch", {"<farbe_erster_schritt>"}},
+    {"einschritt_rechne",
+     {R"(\text{Rechne direkt von }{<farbe_erster_schritt><prozentsatz>\text{ auf }100\:\%}\text{ hoch)",
+      R"(\text{Rechne von }{<farbe_erster_schritt><prozentsatz>\text{ auf }100\:\%}\text{ herunter)"}},
+    {"einschritt_rechnung", {"<mal><nenner>", "<geteilt><zaehler>"}},
+    {"einschritt_anweisung", {R"(\text{ mal }<nenner>\text{ nimmst})", R"(\text{ durch }<zaehler>\text{ teilst})"}},
+    {"einschritt_zeilenanfang", {""}},
+    {"einschritt_tipp_ende", {"<zeilenstrut>"}},
+    {"bruch_zuerst",
+     {R"(\text{Rechne zuerst von }{<farbe_erster_schritt>\tfrac{<zaehler>}{<nenner>}\text{ auf }\tfrac{1}{<nenner>}}\text{ herunter)"}},
+    {"bruch_nun", {"nun"}},
+    {"bruch_bis", {R"(100\:\%)"}},
     // Below 100 % the path goes without the struts of its first three lines.
-    const std::string_view strut = unter100 ? std::string_view() : TexZeilenStrut;
-    a.FLoesungsweg = s
-                     + Verkette({R"(\\[1.1em])",
-                                 R"(\text{Rechne zuerst von }{)",
-                                 a.c(2),
-                                 R"(\tfrac{)",
-                                 Zahl(a.Zaehler),
-                                 R"(}{)",
-                                 Zahl(a.Nenner),
-                                 R"(}\text{ auf })",
-                                 R"(\tfrac{1}{)",
-                                 Zahl(a.Nenner),
-                                 R"(}}\text{ herunter:}\\[1.7em])",
-                                 strut,
-                                 R"(\qquad\qquad{)",
-                                 a.c(1),
-                                 a.ProzentwertTex,
-                                 R"(}{)",
-                                 a.c(2),
-                                 TexGeteilt,
-                                 Zahl(a.Zaehler),
-                                 R"(})",
-                                 TexGleich,
-                                 R"({)",
-                                 a.c(3),
-                                 a.EinTeilTex,
-                                 R"(}\\[2.1em])",
-                                 strut,
-                                 R"(\text{Rechne nun von }{)",
-                                 a.c(4),
-                                 R"(\tfrac{1}{)",
-                                 Zahl(a.Nenner),
-                                 R"(}\text{ auf }100\:\%}\text{ hoch.}\\[1.1em])",
-                                 strut,
-                                 R"(\text{Dies liefert den gesuchten }{)",
-                                 a.c(0),
-                                 R"(\text{Grundwert}}\text{:}\\[1.7em])",
-                                 TexZeilenStrut,
-                                 R"(\qquad\qquad{)",
-                                 a.c(3),
-                                 a.EinTeilTex,
-                                 R"(}{)",
-                                 a.c(4),
-                                 TexMal,
-                                 Zahl(a.Nenner),
-                                 R"(})",
-                                 TexGleich,
-                                 R"({)",
-                                 a.c(0),
-                                 a.LoesungTexString,
-                                 R"(})"});
-    a.FTipp = s
-              + Verkette({R"(\\[1.9em])",
-                          R"(\text{Rechne zuerst von }{)",
-                          a.c(2),
-                          R"(\tfrac{)",
-                          Zahl(a.Zaehler),
-                          R"(}{)",
-                          Zahl(a.Nenner),
-                          R"(}\text{ auf })",
-                          R"(\tfrac{1}{)",
-                          Zahl(a.Nenner),
-                          R"(}}\text{ herunter,}\\[1.1em])",
-                          TexZeilenStrut,
-                          R"(\text{indem du den Prozentwert}{)",
-                          a.c(2),
-                          R"(\text{ durch })",
-                          Zahl(a.Zaehler),
-                          R"(\text{ teilst}}\text{.}\\[1.9em])",
-                          TexZeilenStrut,
-                          R"(\text{Nun kannst du }{)",
-                          a.c(4),
-                          R"(\text{mit })",
-                          Zahl(a.Nenner),
-                          R"(\text{ multiplizieren}}\text{,}\\[1.1em])",
-                          TexZeilenStrut,
-                          R"(\text{um von }{)",
-                          a.c(4),
-                          R"(\tfrac{1}{)",
-                          Zahl(a.Nenner),
-                          R"(}\text{ auf }100\:\%}\text{ hochzurechnen.}\\[1.7em])",
-                          TexZeilenStrut,
-                          R"(\text{Dies liefert den gesuchten }{)",
-                          a.c(0),
-                          R"(\text{Grundwert}}\text{.})"});
-}
-
-void Dezimalmethode(TAufgabeProzent& a)
-{
-    std::string s;
-    if (IstUmArt(a.FAufgabenart))
-        s = Verkette({IstUnter100(a.FAufgabenart) ? R"(\text{Verringern})" : R"(\text{Erhöhen})", a.AufUm,
-                      R"(\text{ bedeutet }{)", a.c(2), R"(\text{auf })", a.ProzentsatzTex, R"(}\text{.}\\[2.1em])"});
-    s += Verkette({R"(\text{Die }{)", a.c(1), a.ProzentwertTex, R"(}\text{ geben den }{)", a.c(1),
-                   R"(\text{Prozentwert}}\text{ an.})"});
-
-    a.FLoesungsweg = s
-                     + Verkette({R"(\\[1.1em])",
-                                 R"(\text{Rechne erst von }{)",
-                                 a.c(2),
-                                 a.ProzentsatzTex,
-                                 R"(\text{ auf })",
-                                 a.EinTeilProzentTex,
-                                 R"(}\text{ herunter:}\\[1.7em])",
-                                 TexZeilenStrut,
-                                 R"(\qquad\qquad{)",
-                                 a.c(1),
-                                 a.ProzentwertTex,
-                                 R"(}{)",
-                                 a.c(2),
-                                 TexGeteilt,
-                                 Zahl(a.Zaehler),
-                                 R"(})",
-                                 TexGleich,
-                                 R"({)",
-                                 a.c(3),
-                                 a.EinTeilTex,
-                                 R"(}\\[2.1em])",
-                                 TexZeilenStrut,
-                                 R"(\text{Rechne nun von }{)",
-                                 a.c(4),
-                                 a.EinTeilProzentTex,
-                                 R"(\text{ auf }100\:\%}\text{ hoch.}\\[1.1em])",
-                                 TexZeilenStrut,
-                                 R"(\text{Dies liefert den gesuchten }{)",
-                                 a.c(0),
-                                 R"(\text{Grundwert}}\text{:}\\[1.7em])",
-                                 TexZeilenStrut,
-                                 R"(\qquad\qquad{)",
-                                 a.c(3),
-                                 a.EinTeilTex,
-                                 R"(}{)",
-                                 a.c(4),
-                                 TexMal,
-                                 Zahl(a.Nenner),
-                                 R"(})",
-                                 TexGleich,
-                                 R"({)",
-                                 a.c(0),
-                                 a.LoesungTexString,
-                                 R"(})"});
-    a.FTipp = s
-              + Verkette({R"(\\[2.1em])",
-                          R"(\text{Rechne erst von }{)",
-                          a.c(2),
-                          a.ProzentsatzTex,
-                          R"(\text{ auf })",
-                          a.EinTeilProzentTex,
-                          R"(}\text{ herunter,}\\[1.1em])",
-                          TexZeilenStrut,
-                          R"(\text{indem du den Prozentwert}{)",
-                          a.c(2),
-                          R"(\text{ durch })",
-                          Zahl(a.Zaehler),
-                          R"(\text{ teilst}}\text{.}\\[1.7em])",
-                          TexZeilenStrut,
-                          R"(\text{Nun kannst du }{)",
-                          a.c(4),
-                          R"(\text{mit })",
-                          Zahl(a.Nenner),
-                          R"(\text{ multiplizieren}}\text{,}\\[1.1em])",
-                          TexZeilenStrut,
-                          R"(\text{um von }{)",
-                          a.c(4),
-                          a.EinTeilProzentTex,
-                          R"(\text{ auf }100\:\%}\text{ hochzurechnen.}\\[1.7em])",
-                          TexZeilenStrut,
-                          R"(\text{Dies liefert den gesuchten }{)",
-                          a.c(0),
-                          R"(\text{Grundwert}}\text{.})"});
-}
+    {"bruch_strut", {"", "<zeilenstrut>"}},
+    {"dezimal_von", {"<prozentsatz>"}},
+    {"dezimal_bis", {R"(100\:\%)"}},
+};
 
 } // namespace
 
-std::string GrundwertAufgabenstellung(TAufgabeProzent& a)
-{
-    return IstSchlicht(a.FAufgabenart) ? Schlicht(a) : Geaendert(a);
-}
-
-void GrundwertTippUndLoesungsweg(TAufgabeProzent& a)
-{
-    switch (a.Loesungsmethode()) {
-    case lmEinSchritt:
-        EinSchritt(a);
-        break;
-    case lmBruch:
-        Bruchmethode(a);
-        break;
-    case lmDezimal:
-        Dezimalmethode(a);
-        break;
-    }
-}
+constexpr TFamilienvorlagen Grundwertvorlagen{schlicht, geaendert, teile};
 
 } // namespace quotaro

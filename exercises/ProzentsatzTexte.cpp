@@ -1,211 +1,110 @@
-#include "Errors.h"
-#include "Groessen.h"
-#include "ProzentPools.h"
-#include "ProzentTexte.h"
-#include "Satzbausteine.h"
-#include "UAufgabenProzent.h"
-#include "Zahltext.h"
+// The texts of the rate (P): given the base value and the percentage value.
 
-#include <cmath>
+#include "ProzentTexte.h"
 
 namespace quotaro {
 namespace {
 
-std::string Schlicht(TAufgabeProzent& a)
-{
-    // Templates 10 to 15 say "davon"; tip and path then explain the word.
-    a.DavonSatz = a.Vorlage >= 10;
-    switch (a.Vorlage) {
-    case 1:
-        return Verkette(
-            {R"(\text{Wie viel Prozent sind })", a.ProzentwertTex, R"(\text{ von })", a.GrundwertTex, R"(\text{?})"});
-    case 2:
-        return Verkette(
-            {R"(\text{Wie viel Prozent von })", a.GrundwertTex, R"(\text{ sind })", a.ProzentwertTex, R"(\text{?})"});
-    case 3:
-        return Verkette({a.ProzentwertTex, R"(\text{ von })", a.GrundwertTex, R"(\text{ sind wie viel Prozent?})"});
-    case 4:
-        return Verkette({a.ProzentwertTex, R"(\text{ sind von })", a.GrundwertTex, R"(\text{ wie viel Prozent?})"});
-    case 5:
-        return Verkette({a.ProzentwertTex, R"(\text{ sind wie viel Prozent von })", a.GrundwertTex, R"(\text{?})"});
-    case 6:
-        return Verkette(
-            {R"(\text{Von })", a.GrundwertTex, R"(\text{ sind })", a.ProzentwertTex, R"(\text{ wie viel Prozent?})"});
-    case 7:
-        return Verkette({R"(\text{)", RechenverbOhneBilde(), R"(, wie viel Prozent })", a.ProzentwertTex,
-                         R"(\text{ von })", a.GrundwertTex, R"(\text{ sind.})"});
-    case 8:
-        return Verkette({R"(\text{Wie groß ist der Anteil in Prozent: })", a.ProzentwertTex, R"(\text{ von })",
-                         a.GrundwertTex, R"(\text{?})"});
-    case 9:
-        return Verkette({R"(\text{)", RechenverbOhneBilde(), R"( den Anteil in Prozent: })", a.ProzentwertTex,
-                         R"(\text{ von })", a.GrundwertTex, R"(\text{.})"});
-    case 10:
-        return Verkette({R"(\text{Gegeben )", a.IstSindG, R"( })", a.GrundwertTex,
-                         R"(\text{. Wie viel Prozent davon sind })", a.ProzentwertTex, R"(\text{?})"});
-    case 11:
-        return Verkette({R"(\text{Gegeben ist )", a.DerNominativ(), R"( })", a.GrundwertTex,
-                         R"(\text{. Wie viel Prozent davon sind })", a.ProzentwertTex, R"(\text{?})"});
-    case 12:
-        return Verkette({R"(\text{)", GrossAnfang(a.EinNominativ()), R"( beträgt })", a.GrundwertTex,
-                         R"(\text{. Wie viel Prozent davon sind })", a.ProzentwertTex, R"(\text{?})"});
-    case 13:
-        return Verkette({R"(\text{Gegeben )", a.IstSindG, R"( })", a.GrundwertTex, R"(\text{. )", RechenverbOhneBilde(),
-                         R"(, wie viel Prozent davon })", a.ProzentwertTex, R"(\text{ sind!})"});
-    case 14:
-        return Verkette({R"(\text{Gegeben ist )", a.DerNominativ(), R"( })", a.GrundwertTex, R"(\text{. )",
-                         RechenverbOhneBilde(), R"(, wie viel Prozent davon })", a.ProzentwertTex, R"(\text{ sind!})"});
-    case 15:
-        return Verkette({R"(\text{)", GrossAnfang(a.EinNominativ()), R"( beträgt })", a.GrundwertTex, R"(\text{. )",
-                         RechenverbOhneBilde(), R"(, wie viel Prozent davon })", a.ProzentwertTex, R"(\text{ sind!})"});
-    }
-    throw Exception("Error in ProzentsatzAufgabenstellung: no template " + GanzzahlText(a.Vorlage));
-}
+constexpr TProzentvorlage schlicht[] = {
+    {R"(\text{Wie viel Prozent sind }<prozentwert>\text{ von }<grundwert>\text{?})"},
+    {R"(\text{Wie viel Prozent von }<grundwert>\text{ sind }<prozentwert>\text{?})"},
+    {R"(<prozentwert>\text{ von }<grundwert>\text{ sind wie viel Prozent?})"},
+    {R"(<prozentwert>\text{ sind von }<grundwert>\text{ wie viel Prozent?})"},
+    {R"(<prozentwert>\text{ sind wie viel Prozent von }<grundwert>\text{?})"},
+    {R"(\text{Von }<grundwert>\text{ sind }<prozentwert>\text{ wie viel Prozent?})"},
+    {R"(\text{<rechenverb_ohne_bilde>, wie viel Prozent }<prozentwert>\text{ von }<grundwert>\text{ sind.})"},
+    {R"(\text{Wie groß ist der Anteil in Prozent: }<prozentwert>\text{ von }<grundwert>\text{?})"},
+    {R"(\text{<rechenverb_ohne_bilde> den Anteil in Prozent: }<prozentwert>\text{ von }<grundwert>\text{.})"},
+    {R"(\text{Gegeben <ist_sind_g> }<grundwert>\text{. Wie viel Prozent davon sind }<prozentwert>\text{?})"},
+    {R"(\text{Gegeben ist <der_nominativ> }<grundwert>\text{. Wie viel Prozent davon sind }<prozentwert>\text{?})"},
+    {R"(\text{<Ein_nominativ> beträgt }<grundwert>\text{. Wie viel Prozent davon sind }<prozentwert>\text{?})"},
+    {R"(\text{Gegeben <ist_sind_g> }<grundwert>\text{. <rechenverb_ohne_bilde>, wie viel Prozent davon }<prozentwert>\text{ sind!})"},
+    {R"(\text{Gegeben ist <der_nominativ> }<grundwert>\text{. <rechenverb_ohne_bilde>, wie viel Prozent davon }<prozentwert>\text{ sind!})"},
+    {R"(\text{<Ein_nominativ> beträgt }<grundwert>\text{. <rechenverb_ohne_bilde>, wie viel Prozent davon }<prozentwert>\text{ sind!})"},
+};
 
-std::string Geaendert(TAufgabeProzent& a)
-{
-    const bool verringern = IstUnter100(a.FAufgabenart);
-    const auto infinitiv = [verringern] { return verringern ? InfinitivVerringern() : InfinitivErhoehen(); };
-    const std::string_view wirdWerden = std::fabs(a.G - 1) < 1e-12 ? "wird" : "werden";
-    const std::string_view entstehtEntstehen = std::fabs(a.W - 1) < 1e-12 ? "entsteht" : "entstehen";
-    switch (a.Vorlage) {
-    case 1:
-        return Verkette({R"(\text{)", GrossAnfang(a.AufUm), R"( wie viel Prozent muss man })", a.GrundwertTex,
-                         R"(\text{ )", infinitiv(), R"(, )", WortDamit(), R"( man })", a.ProzentwertTex,
-                         R"(\text{ erhält?})"});
-    case 2:
-        return Verkette({R"(\text{)", GrossAnfang(RechenverbOhneBilde()), R"(, )", a.AufUm,
-                         R"( wie viel Prozent man })", a.GrundwertTex, R"(\text{ )", infinitiv(), R"( muss, )",
-                         WortDamit(), R"( man })", a.ProzentwertTex, R"(\text{ erhält.})"});
-    case 3:
-        return Verkette({a.GrundwertTex, R"(\text{ muss man )", a.AufUm, R"( wie viel Prozent )", infinitiv(), R"(, )",
-                         WortDamit(), R"( man })", a.ProzentwertTex, R"(\text{ erhält?})"});
-    case 4:
-        return Verkette({R"(\text{Damit man })", a.ProzentwertTex, R"(\text{ erhält, muss man })", a.GrundwertTex,
-                         R"(\text{ )", a.AufUm, R"( wie viel Prozent )", infinitiv(), R"(?})"});
-    case 5:
-        return Verkette({a.GrundwertTex, R"(\text{ )", wirdWerden, R"( zu })", a.ProzentwertTex, R"(\text{ durch )",
-                         GrossAnfang(infinitiv()), R"( )", a.AufUm, R"( wie viel Prozent?})"});
-    case 6:
-        return Verkette({R"(\text{Durch )", GrossAnfang(infinitiv()), R"( )", a.AufUm,
-                         R"( wie viel Prozent erhält man })", a.ProzentwertTex, R"(\text{ aus })", a.GrundwertTex,
-                         R"(\text{?})"});
-    case 7:
-        return Verkette({a.ProzentwertTex, R"(\text{ )", entstehtEntstehen, R"( aus })", a.GrundwertTex,
-                         R"(\text{ durch )", GrossAnfang(infinitiv()), R"( )", a.AufUm, R"( wie viel Prozent?})"});
-    }
-    throw Exception("Error in ProzentsatzAufgabenstellung: no template " + GanzzahlText(a.Vorlage));
-}
+constexpr TProzentvorlage geaendert[] = {
+    {R"(\text{<Aufum> wie viel Prozent muss man }<grundwert>\text{ <infinitiv>, <damit> man }<prozentwert>\text{ erhält?})"},
+    {R"(\text{<Rechenverb_ohne_bilde>, <aufum> wie viel Prozent man }<grundwert>\text{ <infinitiv> muss, <damit> man }<prozentwert>\text{ erhält.})"},
+    {R"(<grundwert>\text{ muss man <aufum> wie viel Prozent <infinitiv>, <damit> man }<prozentwert>\text{ erhält?})"},
+    {R"(\text{Damit man }<prozentwert>\text{ erhält, muss man }<grundwert>\text{ <aufum> wie viel Prozent <infinitiv>?})"},
+    {R"(<grundwert>\text{ <wird_werden> zu }<prozentwert>\text{ durch <Infinitiv> <aufum> wie viel Prozent?})"},
+    {R"(\text{Durch <Infinitiv> <aufum> wie viel Prozent erhält man }<prozentwert>\text{ aus }<grundwert>\text{?})"},
+    {R"(<prozentwert>\text{ <entsteht_entstehen> aus }<grundwert>\text{ durch <Infinitiv> <aufum> wie viel Prozent?})"},
+};
 
-std::string Start(const TAufgabeProzent& a)
-{
-    std::string s;
-    if (!IstSchlicht(a.FAufgabenart))
-        s = Verkette({R"(\text{Die }{)", a.c(1), a.GrundwertTex, R"(}\text{ geben den }{)", a.c(1),
-                      R"(\text{Grundwert}}\text{ an.}\\[2.1em])"});
-    else if (a.DavonSatz)
-        s = Verkette({R"(\text{Das Wort )", Anfuehrungszeichen, R"(}{)", a.c(1), R"(\text{davon}}\text{)",
-                      Anfuehrungszeichen, R"( bezieht sich auf den}\\[1.1em])", R"(\text{Satz vorher: Der }{)", a.c(1),
-                      R"(\text{Grundwert}}\text{ lautet }{)", a.c(1), a.GrundwertTex, R"(}\text{.}\\[2.1em])"});
-    else
-        s = Verkette({R"(\text{Den }{)", a.c(1), R"(\text{Grundwert}}\text{ erkennst du an )", Anfuehrungszeichen,
-                      R"(}{)", a.c(1), R"(\text{von })", a.GrundwertTex, R"(}\text{)", Anfuehrungszeichen,
-                      R"(.}\\[2.1em])"});
-    return s
-           + Verkette({R"(\text{Teile den }{)", a.c(2), R"(\text{Prozentwert}}\text{ durch den }{)", a.c(1),
-                       R"(\text{Grundwert}}\text{.}\\[1.1em])"});
-}
+// The given value the path starts from is the base value; the first step
+// takes the percentage value.
+constexpr TTextteil teile[] = {
+    {"gegeben", {"<grundwert>"}},
+    {"gegeben_name", {"Grundwert"}},
+    {"teilen",
+     {R"(\text{Teile den }{<farbe_erster_schritt>\text{Prozentwert}}\text{ durch den }{<farbe_gegeben>\text{Grundwert}}\text{.}\\[1.1em])"}},
+    {"quotient", {R"(\frac{<farbe_erster_schritt><prozentwert>}{<farbe_gegeben><grundwert>})"}},
+    {"fragebruch", {R"(\frac{\quad?\quad}{\quad?\quad})"}},
+    {"zehner_kuerzen",
+     {R"(\text{Streiche die Einheiten, }{<farbe_zwischenwert>\text{kürze mit }}{<farbe_zwischenwert><zehnerfaktor>}{<farbe_zweiter_schritt>\text{ und }<kuerzfaktor>}\text{:}\\[2em])"
+      R"(\qquad<quotient>)"}},
+    {"kuerzen",
+     {R"(\text{Streiche die Einheiten weg und }{<farbe_zwischenwert>\text{kürze mit }}{<farbe_zwischenwert><kuerzfaktor>}\text{:}\\[2em])"
+      R"(\qquad\qquad<quotient>)"}},
+    {"unter_ueber", {"unter", "über"}},
+};
 
 } // namespace
 
-std::string ProzentsatzAufgabenstellung(TAufgabeProzent& a)
-{
-    return IstSchlicht(a.FAufgabenart) ? Schlicht(a) : Geaendert(a);
-}
+constexpr TFamilienvorlagen Prozentsatzvorlagen{schlicht, geaendert, teile};
 
-void ProzentsatzTippUndLoesungsweg(TAufgabeProzent& a)
-{
-    const std::string s = Start(a);
-    const TKuerzungsplan& k = a.Kuerzung;
-    if (k.Kuerzfaktor == 1) {
-        a.FTipp =
-            s
-            + Verkette({R"(\text{Streiche die }{)", a.c(3), R"(\text{Einheiten weg}}\text{:}\\[2em])", TexBruchStrut,
-                        R"(\qquad\qquad\frac{)", a.c(2), a.ProzentwertTex, R"(}{)", a.c(1), a.GrundwertTex, R"(})",
-                        TexGleich, R"({)", a.c(3), R"(\frac{)", Allgemein(a.W), R"(}{)", Allgemein(a.G), R"(}})"});
-        a.FLoesungsweg = s
-                         + Verkette({R"(\text{Streiche die }{)",
-                                     a.c(3),
-                                     R"(\text{Einheiten weg}}\text{ und wandle um:}\\[2em])",
-                                     TexBruchStrut,
-                                     R"(\qquad\qquad\frac{)",
-                                     a.c(2),
-                                     a.ProzentwertTex,
-                                     R"(}{)",
-                                     a.c(1),
-                                     a.GrundwertTex,
-                                     R"(})",
-                                     TexGleich,
-                                     R"({)",
-                                     a.c(3),
-                                     R"(\frac{)",
-                                     Allgemein(a.W),
-                                     R"(}{)",
-                                     Allgemein(a.G),
-                                     R"(}})",
-                                     TexGleich,
-                                     a.DezimalTex});
-    } else if (k.Zehnerfaktor > 1) {
-        const std::string t = s
-                              + Verkette({R"(\text{Streiche die Einheiten, }{)", a.c(3), R"(\text{kürze mit }}{)",
-                                          a.c(3), Zahl(k.Zehnerfaktor), R"(}{)", a.c(4), R"(\text{ und })",
-                                          Zahl(k.Kuerzfaktor), R"(}\text{:}\\[2em])", R"(\qquad\frac{)", a.c(2),
-                                          a.ProzentwertTex, R"(}{)", a.c(1), a.GrundwertTex, R"(})"});
-        a.FTipp = t
-                  + Verkette({TexGleich, R"({)", a.c(3), R"(\frac{\quad?\quad}{\quad?\quad}})", TexGleich, R"({)",
-                              a.c(4), R"(\frac{\quad?\quad}{\quad?\quad}})"});
-        a.FLoesungsweg = t
-                         + Verkette({TexGleich, R"({)", a.c(3), R"(\frac{)", Zahl(k.W1), R"(}{)", Zahl(k.G1), R"(}})",
-                                     TexGleich, R"({)", a.c(4), R"(\frac{)", Zahl(k.W1 / k.Kuerzfaktor), R"(}{)",
-                                     Zahl(k.G1 / k.Kuerzfaktor), R"(}})", TexGleich, a.DezimalTex});
-    } else {
-        const std::string t =
-            s
-            + Verkette({R"(\text{Streiche die Einheiten weg und }{)", a.c(3), R"(\text{kürze mit }}{)", a.c(3),
-                        Zahl(k.Kuerzfaktor), R"(}\text{:}\\[2em])", R"(\qquad\qquad\frac{)", a.c(2), a.ProzentwertTex,
-                        R"(}{)", a.c(1), a.GrundwertTex, R"(})"});
-        a.FTipp = t + Verkette({TexGleich, R"({)", a.c(3), R"(\frac{\quad?\quad}{\quad?\quad}})"});
-        a.FLoesungsweg = t
-                         + Verkette({TexGleich, R"({)", a.c(3), R"(\frac{)", Zahl(k.WGanz / k.Kuerzfaktor), R"(}{)",
-                                     Zahl(k.GGanz / k.Kuerzfaktor), R"(}})", TexGleich, a.DezimalTex});
-    }
-
-    switch (a.FAufgabenart) {
-    case aaFindeP0u:
-        a.FTipp += Verkette({R"(\\[2.6em]\text{Wandle diesen Bruch in einen Prozentsatz um}\\[1.1em])",
-                             R"(\text{und gib an, }{)", a.c(0),
-                             R"(\text{um wie viel }\%}\text{ er unter }100\:\%\text{ liegt.})"});
-        a.FLoesungsweg +=
-            Verkette({R"(\\[2.6em]\text{Der zugehörige Prozentsatz lautet })", a.ProzentsatzTex, R"(\text{.}\\[1.1em])",
-                      R"(\text{Also liegt eine }{)", a.c(0), R"(\text{Verringerung um })", a.AenderungTex,
-                      R"(}\text{ vor.})", a.EingabeHinweis});
-        break;
-    case aaFindeP1u:
-        a.FTipp += Verkette({R"(\\[2.6em]\text{Wandle diesen Bruch in einen Prozentsatz um}\\[1.1em])",
-                             R"(\text{und gib an, }{)", a.c(0),
-                             R"(\text{um wie viel }\%}\text{ er über }100\:\%\text{ liegt.})"});
-        a.FLoesungsweg += Verkette({R"(\\[2.6em]\text{Der zugehörige Prozentsatz lautet })", a.ProzentsatzTex,
-                                    R"(\text{.}\\[1.1em])", R"(\text{Es liegt also eine }{)", a.c(0),
-                                    R"(\text{Erhöhung um })", a.AenderungTex, R"(}\text{ vor.})", a.EingabeHinweis});
-        break;
-    default:
-        a.FTipp += Verkette({R"(\\[2.6em]\text{Schreibe diesen Bruch nun als }{)", a.c(0),
-                             R"(\text{Prozentsatz}}\text{.})", TexZeilenStrut});
-        a.FLoesungsweg +=
-            Verkette({R"(\\[2.6em]\text{Der gesuchte }{)", a.c(0), R"(\text{Prozentsatz}}\text{ lautet also }{)",
-                      a.c(0), a.ProzentsatzTex, R"(}\text{.})", TexZeilenStrut, a.EingabeHinweis});
-        break;
-    }
-}
+constexpr TKuerzweg Kuerzweg{
+    .AnfangGeaendert = {R"(<die_gegeben>\\[2.1em])"
+                        R"(<teilen>)"},
+    .AnfangDavon =
+        {R"(\text{Das Wort "}{<farbe_gegeben>\text{davon}}\text{" bezieht sich auf den}\\[1.1em])"
+         R"(\text{Satz vorher: Der }{<farbe_gegeben>\text{Grundwert}}\text{ lautet }{<farbe_gegeben><grundwert>}\text{.}\\[2.1em])"
+         R"(<teilen>)"},
+    .AnfangSchlicht =
+        {R"(\text{Den }{<farbe_gegeben>\text{Grundwert}}\text{ erkennst du an "}{<farbe_gegeben>\text{von }<grundwert>}\text{".}\\[2.1em])"
+         R"(<teilen>)"},
+    .Ungekuerzt =
+        {
+            .Tipp = {R"(\text{Streiche die }{<farbe_zwischenwert>\text{Einheiten weg}}\text{:}\\[2em])"
+                     R"(<bruchstrut>\qquad\qquad<quotient><gleich>{<farbe_zwischenwert>\frac{<w>}{<g>}})"},
+            .Loesungsweg =
+                {R"(\text{Streiche die }{<farbe_zwischenwert>\text{Einheiten weg}}\text{ und wandle um:}\\[2em])"
+                 R"(<bruchstrut>\qquad\qquad<quotient><gleich>{<farbe_zwischenwert>\frac{<w>}{<g>}}<gleich><dezimal>)"},
+        },
+    .ZehnerUndFaktor =
+        {
+            .Tipp =
+                {R"(<zehner_kuerzen><gleich>{<farbe_zwischenwert><fragebruch>}<gleich>{<farbe_zweiter_schritt><fragebruch>})"},
+            .Loesungsweg =
+                {R"(<zehner_kuerzen><gleich>{<farbe_zwischenwert>\frac{<w1>}{<g1>}}<gleich>{<farbe_zweiter_schritt>\frac{<w1_gekuerzt>}{<g1_gekuerzt>}}<gleich><dezimal>)"},
+        },
+    .Faktor =
+        {
+            .Tipp = {R"(<kuerzen><gleich>{<farbe_zwischenwert><fragebruch>})"},
+            .Loesungsweg =
+                {R"(<kuerzen><gleich>{<farbe_zwischenwert>\frac{<w_gekuerzt>}{<g_gekuerzt>}}<gleich><dezimal>)"},
+        },
+    .EndeAenderung =
+        {
+            .Tipp =
+                {R"(\\[2.6em]\text{Wandle diesen Bruch in einen Prozentsatz um}\\[1.1em])"
+                 R"(\text{und gib an, }{<farbe_gesucht>\text{um wie viel }\%}\text{ er <unter_ueber> }100\:\%\text{ liegt.})"},
+            .Loesungsweg =
+                {R"(\\[2.6em]\text{Der zugehörige Prozentsatz lautet }<prozentsatz>\text{.}\\[1.1em])"
+                 R"(\text{Also liegt eine }{<farbe_gesucht>\text{Verringerung um }<aenderung>}\text{ vor.}<eingabehinweis>)",
+                 R"(\\[2.6em]\text{Der zugehörige Prozentsatz lautet }<prozentsatz>\text{.}\\[1.1em])"
+                 R"(\text{Es liegt also eine }{<farbe_gesucht>\text{Erhöhung um }<aenderung>}\text{ vor.}<eingabehinweis>)"},
+        },
+    .Ende =
+        {
+            .Tipp =
+                {R"(\\[2.6em]\text{Schreibe diesen Bruch nun als }{<farbe_gesucht>\text{Prozentsatz}}\text{.}<zeilenstrut>)"},
+            .Loesungsweg =
+                {R"(\\[2.6em]\text{Der gesuchte }{<farbe_gesucht>\text{Prozentsatz}}\text{ lautet also }{<farbe_gesucht><prozentsatz>}\text{.}<zeilenstrut><eingabehinweis>)"},
+        },
+    .DavonAb = 10,
+};
 
 } // namespace quotaro
