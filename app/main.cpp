@@ -110,9 +110,8 @@ int main(int argc, char* argv[])
         return Aufruffehler(std::string("unbekanntes Argument „") + rest[1] + "“");
     // Ties the window to its desktop entry, and so to the menu icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUOTARO_APP_ID));
-    quotaro::rnd::seedFromClock();
-    quotaro::InitialisiereProzentaufgaben();
-    quotaro::TTrainerfenster form(quotaro::TexFormelAnsichten());
+    // Every start draws other exercises.
+    quotaro::TTrainerfenster form(quotaro::TexFormelAnsichten(), quotaro::TAufgabenzufall(quotaro::SaatVonDerUhr()));
     quotaro::MeldeErstenFrame(&form);
     form.show();
     // After show, so that a box or the dialog lies over the window.

@@ -5,7 +5,6 @@
 #include "FaceRegistry.h"
 #include "ProzentPools.h"
 #include "Pruefungsaufgaben.h"
-#include "Random.h"
 #include "TexFormel.h"
 #include "UAufgabenProzent.h"
 #include "Zahltext.h"
@@ -125,15 +124,14 @@ std::vector<TBlattaufgabe> ArbeitsblattAufgaben(const TArbeitsblattOptionen& o)
     if (o.Code) {
         gezogen = ErzeugePruefungsaufgaben(*o.Code, o.Name.toStdString());
     } else {
-        // As a practice run draws: the seeded generator, fresh pools and a
-        // shuffled ring of the chosen kinds.
-        rnd::seed(o.Saat);
-        InitialisiereProzentaufgaben();
-        TAufgabeProzent::resetRandomRings();
+        // As a practice run draws: a generator of the sheet's own from its
+        // seed, fresh pools and a shuffled ring of the chosen kinds.
+        TAufgabenzufall z(o.Saat);
+        ErneuereAufgabenartringe(z);
         TRandomRing<TAufgabenartProzent> arten(EOR_PERMUTE, 0);
-        BaueAufgabenartRing(arten, o.Arten);
+        BaueAufgabenartRing(z.Zufall, arten, o.Arten);
         for (int i = 0; i < o.Anzahl; ++i)
-            gezogen.push_back(std::make_unique<TAufgabeProzent>(arten.get(), 1, 1));
+            gezogen.push_back(std::make_unique<TAufgabeProzent>(z, arten.get(z.Zufall), 1, 1));
     }
     std::vector<TBlattaufgabe> aufgaben;
     for (const auto& a : gezogen)

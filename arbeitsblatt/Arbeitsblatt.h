@@ -55,8 +55,8 @@ std::string Antwortformel(const TAufgabeProzent& Aufgabe);
 // nothing on paper.
 std::string LoesungswegAufPapier(const TAufgabeProzent& Aufgabe);
 
-// The problems of valid options, drawn through the one generator: a seed
-// gives the same problems every time; a code gives those of its exam.
+// The problems of valid options, drawn from a generator of the sheet's own:
+// a seed gives the same problems every time; a code gives those of its exam.
 std::vector<TBlattaufgabe> ArbeitsblattAufgaben(const TArbeitsblattOptionen& Optionen);
 
 // A laid-out worksheet on A4 portrait: problem pages, then (if chosen) the

@@ -1,8 +1,6 @@
 // The benchmarks register per corpus string at start, so they need the
 // application (fonts, widgets) before Google Benchmark reads its flags.
 #include "Datenordner.h"
-#include "ProzentPools.h"
-#include "Random.h"
 
 #include <QApplication>
 
@@ -23,8 +21,6 @@ int main(int argc, char* argv[])
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    quotaro::rnd::seed(20261215);
-    quotaro::InitialisiereProzentaufgaben();
     quotaro::bench::RegisterTexBenchmarks();
     quotaro::bench::RegisterWindowBenchmarks();
     benchmark::Initialize(&argc, argv);

@@ -1,5 +1,6 @@
 // The generator per family and the evaluation of an answer.
 #include "AufgabenartenProzent.h"
+#include "ProzentPools.h"
 #include "SchuelerAntwort.h"
 #include "UAufgabenProzent.h"
 
@@ -12,17 +13,19 @@ namespace {
 // window's ring of kinds would do.
 void Erzeuge(benchmark::State& state, TAufgabenartProzent meta)
 {
+    TAufgabenzufall zufall(20261215);
     for (auto _ : state) {
         TAufgabenartProzent art = meta;
-        TAufgabeProzent::KonkretisiereMetaAufgabenart(art);
-        TAufgabeProzent a(art, 1, 1);
+        KonkretisiereMetaAufgabenart(zufall, art);
+        TAufgabeProzent a(zufall, art, 1, 1);
         benchmark::DoNotOptimize(a.FLoesungsweg.data());
     }
 }
 
 void Bewerte(benchmark::State& state, TAufgabenartProzent art, bool richtig)
 {
-    TAufgabeProzent a(art, 1, 1);
+    TAufgabenzufall zufall(20261215);
+    TAufgabeProzent a(zufall, art, 1, 1);
     const std::string antwort = richtig ? test::SchuelerAntwort(a) : "0,0001";
     for (auto _ : state) {
         a.Bewerte(antwort);

@@ -2,6 +2,7 @@
 // data folder at, so without the disk's sync), reading a long history back and
 // drawing the progress figures from it.
 #include "Fortschritt.h"
+#include "ProzentPools.h"
 #include "UAufgabenProzent.h"
 #include "Verlauf.h"
 
@@ -20,7 +21,8 @@ constexpr int LangerVerlauf = 20000;
 
 TAntwort Beispiel(int i)
 {
-    static const TAufgabeProzent vorlage(aaFindeG1u, 1, 1);
+    static TAufgabenzufall zufall(20261215);
+    static const TAufgabeProzent vorlage(zufall, aaFindeG1u, 1, 1);
     TAntwort a =
         AntwortVon(vorlage, "12,5 kg", QDateTime(QDate(2026, 1, 1).addDays(i / 55), QTime(16, 0)), 21.5, false);
     a.Ergebnis = i % 3 ? LsgRichtig : LsgFalsch;

@@ -25,7 +25,7 @@ TTrainerfenster& Fenster()
 {
     if (!FFenster) {
         TClock::install(&FUhr);
-        FFenster = std::make_unique<TTrainerfenster>(TexFormelAnsichten());
+        FFenster = std::make_unique<TTrainerfenster>(TexFormelAnsichten(), TAufgabenzufall(20261215));
         FFenster->show();
         for (const char* art :
              {"Prozentwert bestimmen", "Grundwert bestimmen", "Prozentsatz bestimmen", "Prozentsätze unter 100 Prozent",

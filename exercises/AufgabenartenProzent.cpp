@@ -19,9 +19,9 @@ constexpr std::array<std::string_view, AnzahlAufgabenarten> Namen = {
 
 TAufgabenartProzent art(int code) { return static_cast<TAufgabenartProzent>(code); }
 
-TAufgabenartring& ringFuer(TAufgabenartProzent meta)
+TAufgabenartring& ringFuer(TAufgabenzufall& z, TAufgabenartProzent meta)
 {
-    return ProzentPools().Aufgabenartringe[static_cast<std::size_t>(meta - aaFindeW01)];
+    return z.Pools.Aufgabenartringe[static_cast<std::size_t>(meta - aaFindeW01)];
 }
 
 } // namespace
@@ -40,41 +40,41 @@ std::optional<TAufgabenartProzent> AufgabenartVonText(std::string_view s)
     return std::nullopt;
 }
 
-void resetRandomRings()
+void ErneuereAufgabenartringe(TAufgabenzufall& Z)
 {
     // Two concrete kinds each: ring n holds 2n and 2n + 1.
     for (int n = 0; n <= 8; ++n) {
-        auto& ring = ringFuer(art(aaFindeW01 + n));
+        auto& ring = ringFuer(Z, art(aaFindeW01 + n));
         ring.clear();
         ring.add(art(2 * n)).add(art(2 * n + 1));
-        ring.permute();
+        ring.permute(Z.Zufall);
     }
     // A run's first draw of a dau kind is a to or by kind; the plain kind
     // comes second or third.
     for (int i = 0; i < 6; ++i) {
         const int familie = 6 * (i / 2);
         const int seite = i % 2;
-        auto& ring = ringFuer(art(aaFindeW0dau + i));
+        auto& ring = ringFuer(Z, art(aaFindeW0dau + i));
         ring.clear();
         ring.add(art(familie + 2 + 2 * seite)).add(art(familie + 3 + 2 * seite));
-        ring.permute();
+        ring.permute(Z.Zufall);
         ring.add(art(familie + seite));
-        ring.permute(1, 2);
+        ring.permute(Z.Zufall, 1, 2);
     }
     for (int j = 0; j < 3; ++j) {
-        auto& ring = ringFuer(art(aaFindeW01dau + j));
+        auto& ring = ringFuer(Z, art(aaFindeW01dau + j));
         ring.clear();
         ring.add(art(aaFindeW0dau + 2 * j)).add(art(aaFindeW1dau + 2 * j));
-        ring.permute();
+        ring.permute(Z.Zufall);
     }
 }
 
-void KonkretisiereMetaAufgabenart(TAufgabenartProzent& Aufgabenart)
+void KonkretisiereMetaAufgabenart(TAufgabenzufall& Z, TAufgabenartProzent& Aufgabenart)
 {
     if (Aufgabenart >= aaFindeW01dau && Aufgabenart <= aaFindeP01dau)
-        Aufgabenart = ringFuer(Aufgabenart).get();
+        Aufgabenart = ringFuer(Z, Aufgabenart).get(Z.Zufall);
     if (Aufgabenart >= aaFindeW01 && Aufgabenart <= aaFindeP1dau)
-        Aufgabenart = ringFuer(Aufgabenart).get();
+        Aufgabenart = ringFuer(Z, Aufgabenart).get(Z.Zufall);
 }
 
 } // namespace quotaro

@@ -68,10 +68,12 @@ inline bool IstSchlicht(TAufgabenartProzent a) { return Versatz(a) <= 1; }
 inline bool IstAufArt(TAufgabenartProzent a) { return Versatz(a) == 2 || Versatz(a) == 4; }
 inline bool IstUmArt(TAufgabenartProzent a) { return Versatz(a) == 3 || Versatz(a) == 5; }
 
-// Refills the eighteen kind rings; a run starts with it.
-void resetRandomRings();
-// Replaces a meta kind by a concrete kind drawn from the kind rings; a
+struct TAufgabenzufall;
+
+// Refills the eighteen kind rings of Z; a run starts with it.
+void ErneuereAufgabenartringe(TAufgabenzufall& Z);
+// Replaces a meta kind by a concrete kind drawn from the kind rings of Z; a
 // concrete kind stays and draws nothing.
-void KonkretisiereMetaAufgabenart(TAufgabenartProzent& Aufgabenart);
+void KonkretisiereMetaAufgabenart(TAufgabenzufall& Z, TAufgabenartProzent& Aufgabenart);
 
 } // namespace quotaro

@@ -57,15 +57,15 @@ const TAufgabenartZeile& AufgabenartZeile(std::string_view Schluessel);
 // The kind codes of the chosen quantities, in the order W, G, P.
 std::vector<int> GewaehlteAufgabenarten(const TOptionen& o);
 
-// Rebuilds the run's ring of kinds from the options and shuffles it, so each
-// pass holds every chosen kind once in a random order. TArt is the kind
-// enumeration, whose codes the table holds.
-template <typename TArt> void BaueAufgabenartRing(TRandomRing<TArt>& Ring, const TOptionen& o)
+// Rebuilds the run's ring of kinds from the options and shuffles it with
+// Zufall, so each pass holds every chosen kind once in a random order. TArt
+// is the kind enumeration, whose codes the table holds.
+template <typename TArt> void BaueAufgabenartRing(TZufall& Zufall, TRandomRing<TArt>& Ring, const TOptionen& o)
 {
     Ring.reset();
     for (int code : GewaehlteAufgabenarten(o))
         Ring.add(static_cast<TArt>(code));
-    Ring.permute();
+    Ring.permute(Zufall);
 }
 
 } // namespace quotaro

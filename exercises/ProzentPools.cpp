@@ -3,28 +3,33 @@
 #include "Groessen.h"
 
 #include <initializer_list>
-#include <memory>
 
 namespace quotaro {
 namespace {
 
-void fuelle(TRandomRingInt& ring, int von, int bis)
+void fuelle(TZufall& z, TRandomRingInt& ring, int von, int bis)
 {
     ring.clear();
     ring.addFromTo(von, bis);
-    ring.permute();
+    ring.permute(z);
 }
 
-std::unique_ptr<TProzentPools>& poolPlatz()
+template <std::size_t N>
+std::string wort(TAufgabenzufall& z, TRandomRingInt& ring, const std::array<const char*, N>& woerter)
 {
-    static std::unique_ptr<TProzentPools> pools;
-    return pools;
+    return woerter[static_cast<std::size_t>(ring.get(z.Zufall))];
 }
 
-template <std::size_t N> std::string wort(TRandomRingInt& ring, const std::array<const char*, N>& woerter)
-{
-    return woerter[static_cast<std::size_t>(ring.get())];
-}
+// The units of each quantity, in the order their rings are filled.
+const std::array<std::initializer_list<const char*>, 7> Einheitenlisten = {{
+    {},
+    {"mm", "cm", "dm", "m", "km"},
+    {"mm²", "cm²", "dm²", "m²", "a", "ha", "km²"},
+    {"mm³", "cm³", "ml", "dm³", "l", "m³"},
+    {"mg", "g", "kg", "t"},
+    {"ms", "s", "min", "h", "d"},
+    {"€"},
+}};
 
 // Word lists of the pickers, indexed by the value their word ring draws.
 constexpr std::array<const char*, 4> RechenverbWoerter = {"Berechne", "Bestimme", "Ermittle", "Bilde"};
@@ -40,77 +45,79 @@ constexpr std::array<const char*, 2> DamitWoerter = {"damit", "so dass"};
 
 } // namespace
 
-void InitialisiereProzentaufgaben()
+TAufgabenzufall::TAufgabenzufall(std::uint64_t Saat)
+    : Zufall(Saat)
 {
     ErzeugeEinheitentabelle();
-    auto& platz = poolPlatz();
-    platz = std::make_unique<TProzentPools>();
-    TProzentPools& p = *platz;
+    TProzentPools& p = Pools;
+    TZufall& z = Zufall;
 
-    resetRandomRings();
+    ErneuereAufgabenartringe(*this);
 
-    fuelle(p.WortringRechnen, 0, 3);
-    fuelle(p.WortringVerringern, 0, 3);
-    fuelle(p.WortringErhoehen, 0, 2);
-    fuelle(p.WortringDanach, 0, 1);
-    fuelle(p.WortringZuvor, 0, 2);
-    fuelle(p.WortringDamit, 0, 1);
-    fuelle(p.VorlagenringW, 1, 12);
-    fuelle(p.VorlagenringWau, 1, 8);
-    fuelle(p.VorlagenringG, 1, 13);
-    fuelle(p.VorlagenringGau, 1, 8);
-    fuelle(p.VorlagenringP, 1, 15);
-    fuelle(p.VorlagenringPau, 1, 7);
-    fuelle(p.Groessenartring, 1, 6);
+    fuelle(z, p.WortringRechnen, 0, 3);
+    fuelle(z, p.WortringVerringern, 0, 3);
+    fuelle(z, p.WortringErhoehen, 0, 2);
+    fuelle(z, p.WortringDanach, 0, 1);
+    fuelle(z, p.WortringZuvor, 0, 2);
+    fuelle(z, p.WortringDamit, 0, 1);
+    fuelle(z, p.VorlagenringW, 1, 12);
+    fuelle(z, p.VorlagenringWau, 1, 8);
+    fuelle(z, p.VorlagenringG, 1, 13);
+    fuelle(z, p.VorlagenringGau, 1, 8);
+    fuelle(z, p.VorlagenringP, 1, 15);
+    fuelle(z, p.VorlagenringPau, 1, 7);
+    fuelle(z, p.Groessenartring, 1, 6);
 
-    const std::array<std::initializer_list<const char*>, 7> einheiten = {{
-        {},
-        {"mm", "cm", "dm", "m", "km"},
-        {"mm²", "cm²", "dm²", "m²", "a", "ha", "km²"},
-        {"mm³", "cm³", "ml", "dm³", "l", "m³"},
-        {"mg", "g", "kg", "t"},
-        {"ms", "s", "min", "h", "d"},
-        {"€"},
-    }};
-    for (std::size_t q = 1; q < einheiten.size(); ++q) {
+    for (std::size_t q = 1; q < Einheitenlisten.size(); ++q) {
         auto& ring = p.Einheitenringe[q];
         ring = TRandomRing<std::string>(EOR_PERMUTE, 1);
-        for (const char* e : einheiten[q])
+        for (const char* e : Einheitenlisten[q])
             ring.add(e);
-        ring.permute();
+        ring.permute(z);
     }
 
-    fuelle(p.BruchringUnter100, 0, static_cast<int>(BruchtabelleUnter100.size()) - 1);
-    fuelle(p.BruchringUeber100, 0, static_cast<int>(BruchtabelleUeber100.size()) - 1);
+    fuelle(z, p.BruchringUnter100, 0, static_cast<int>(BruchtabelleUnter100.size()) - 1);
+    fuelle(z, p.BruchringUeber100, 0, static_cast<int>(BruchtabelleUeber100.size()) - 1);
 }
 
-TProzentPools& ProzentPools()
+bool ZiehbareEinheit(std::string_view Einheit)
 {
-    if (!poolPlatz())
-        InitialisiereProzentaufgaben();
-    return *poolPlatz();
+    for (const auto& liste : Einheitenlisten)
+        for (const char* e : liste)
+            if (Einheit == e)
+                return true;
+    return false;
 }
 
-std::string Rechenverb() { return wort(ProzentPools().WortringRechnen, RechenverbWoerter); }
+std::string Rechenverb(TAufgabenzufall& Z) { return wort(Z, Z.Pools.WortringRechnen, RechenverbWoerter); }
 
-std::string RechenverbOhneBilde()
+std::string RechenverbOhneBilde(TAufgabenzufall& Z)
 {
     for (int versuch = 0; versuch < 7; ++versuch) {
-        const int w = ProzentPools().WortringRechnen.get();
+        const int w = Z.Pools.WortringRechnen.get(Z.Zufall);
         if (w != 3)
             return RechenverbWoerter[static_cast<std::size_t>(w)];
     }
     return "";
 }
 
-std::string ImperativVerringern() { return wort(ProzentPools().WortringVerringern, ImperativeVerringern); }
-std::string InfinitivVerringern() { return wort(ProzentPools().WortringVerringern, InfinitiveVerringern); }
-std::string PartizipVerringert() { return wort(ProzentPools().WortringVerringern, PartizipienVerringert); }
-std::string ImperativErhoehen() { return wort(ProzentPools().WortringErhoehen, ImperativeErhoehen); }
-std::string InfinitivErhoehen() { return wort(ProzentPools().WortringErhoehen, InfinitiveErhoehen); }
-std::string PartizipErhoeht() { return wort(ProzentPools().WortringErhoehen, PartizipienErhoeht); }
-std::string WortDanach() { return wort(ProzentPools().WortringDanach, DanachWoerter); }
-std::string WortZuvor() { return wort(ProzentPools().WortringZuvor, ZuvorWoerter); }
-std::string WortDamit() { return wort(ProzentPools().WortringDamit, DamitWoerter); }
+std::string ImperativVerringern(TAufgabenzufall& Z)
+{
+    return wort(Z, Z.Pools.WortringVerringern, ImperativeVerringern);
+}
+std::string InfinitivVerringern(TAufgabenzufall& Z)
+{
+    return wort(Z, Z.Pools.WortringVerringern, InfinitiveVerringern);
+}
+std::string PartizipVerringert(TAufgabenzufall& Z)
+{
+    return wort(Z, Z.Pools.WortringVerringern, PartizipienVerringert);
+}
+std::string ImperativErhoehen(TAufgabenzufall& Z) { return wort(Z, Z.Pools.WortringErhoehen, ImperativeErhoehen); }
+std::string InfinitivErhoehen(TAufgabenzufall& Z) { return wort(Z, Z.Pools.WortringErhoehen, InfinitiveErhoehen); }
+std::string PartizipErhoeht(TAufgabenzufall& Z) { return wort(Z, Z.Pools.WortringErhoehen, PartizipienErhoeht); }
+std::string WortDanach(TAufgabenzufall& Z) { return wort(Z, Z.Pools.WortringDanach, DanachWoerter); }
+std::string WortZuvor(TAufgabenzufall& Z) { return wort(Z, Z.Pools.WortringZuvor, ZuvorWoerter); }
+std::string WortDamit(TAufgabenzufall& Z) { return wort(Z, Z.Pools.WortringDamit, DamitWoerter); }
 
 } // namespace quotaro

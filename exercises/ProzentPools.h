@@ -1,10 +1,13 @@
 #pragma once
 
 #include "AufgabenartenProzent.h"
+#include "Random.h"
 #include "RandomRing.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quotaro {
 
@@ -54,8 +57,8 @@ inline constexpr std::array<TBruchzeile, 17> BruchtabelleUeber100 = {{
 
 using TAufgabenartring = TRandomRing<TAufgabenartProzent>;
 
-// Every random pool of the percent exercises. They live for the whole
-// process; only the kind rings are refilled, at each run start.
+// Every random pool of the percent exercises. They live as long as the
+// generator they draw with; only the kind rings are refilled, at each run start.
 struct TProzentPools {
     // Ring i serves the meta kind 18 + i; all reshuffle when exhausted.
     std::array<TAufgabenartring, 18> Aufgabenartringe;
@@ -81,26 +84,32 @@ struct TProzentPools {
     TRandomRingInt BruchringUeber100{EOR_PERMUTE, 0};
 };
 
-// The start-up of the exercise unit: builds the unit table, then all pools,
-// drawing from the generator in a fixed order. Call it once after seeding the
-// generator; calling it again starts every pool afresh.
-void InitialisiereProzentaufgaben();
+// What every draw of the percent exercises draws from: one generator and the
+// pools and rings built with it. The trainer's run, an exam's problems, a
+// worksheet and a command each own one, so none shifts another's draws.
+struct TAufgabenzufall {
+    // Seeds the generator, then builds every pool from it in a fixed order.
+    explicit TAufgabenzufall(std::uint64_t Saat);
 
-// The process-wide pools; built on first use if the start-up did not run.
-TProzentPools& ProzentPools();
+    TZufall Zufall;
+    TProzentPools Pools;
+};
+
+// Whether the pools draw this unit.
+bool ZiehbareEinheit(std::string_view Einheit);
 
 // Synonym pickers: each call draws the next value of its word ring.
-std::string Rechenverb();
+std::string Rechenverb(TAufgabenzufall& Z);
 // Like Rechenverb but never "Bilde"; empty only if seven draws all gave it.
-std::string RechenverbOhneBilde();
-std::string ImperativVerringern();
-std::string InfinitivVerringern();
-std::string PartizipVerringert();
-std::string ImperativErhoehen();
-std::string InfinitivErhoehen();
-std::string PartizipErhoeht();
-std::string WortDanach();
-std::string WortZuvor();
-std::string WortDamit();
+std::string RechenverbOhneBilde(TAufgabenzufall& Z);
+std::string ImperativVerringern(TAufgabenzufall& Z);
+std::string InfinitivVerringern(TAufgabenzufall& Z);
+std::string PartizipVerringert(TAufgabenzufall& Z);
+std::string ImperativErhoehen(TAufgabenzufall& Z);
+std::string InfinitivErhoehen(TAufgabenzufall& Z);
+std::string PartizipErhoeht(TAufgabenzufall& Z);
+std::string WortDanach(TAufgabenzufall& Z);
+std::string WortZuvor(TAufgabenzufall& Z);
+std::string WortDamit(TAufgabenzufall& Z);
 
 } // namespace quotaro

@@ -12,6 +12,7 @@
 namespace quotaro {
 
 class TAufgabeProzent;
+struct TAufgabenzufall;
 
 inline std::string Zahl(long long x) { return GanzzahlText(x); }
 
@@ -115,17 +116,17 @@ const TProzentvorlage* Textteil(TFamilie f, std::string_view Name);
 bool IstWert(TFamilie f, std::string_view Name);
 
 // The template filled for the exercise a, in its family and on its side of
-// 100 %. Throws Exception for a slot that is neither a part nor a value of
-// that family.
-std::string FuelleProzentvorlage(const TProzentvorlage& Vorlage, const TAufgabeProzent& a);
+// 100 %; the synonym pickers draw from Z. Throws Exception for a slot that is
+// neither a part nor a value of that family.
+std::string FuelleProzentvorlage(TAufgabenzufall& Z, const TProzentvorlage& Vorlage, const TAufgabeProzent& a);
 
 // The problem text of the drawn template (without the closing strut), and
 // tip and solution path, of each family.
-std::string ProzentwertAufgabenstellung(TAufgabeProzent& a);
-void ProzentwertTippUndLoesungsweg(TAufgabeProzent& a);
-std::string GrundwertAufgabenstellung(TAufgabeProzent& a);
-void GrundwertTippUndLoesungsweg(TAufgabeProzent& a);
-std::string ProzentsatzAufgabenstellung(TAufgabeProzent& a);
-void ProzentsatzTippUndLoesungsweg(TAufgabeProzent& a);
+std::string ProzentwertAufgabenstellung(TAufgabenzufall& Z, TAufgabeProzent& a);
+void ProzentwertTippUndLoesungsweg(TAufgabenzufall& Z, TAufgabeProzent& a);
+std::string GrundwertAufgabenstellung(TAufgabenzufall& Z, TAufgabeProzent& a);
+void GrundwertTippUndLoesungsweg(TAufgabenzufall& Z, TAufgabeProzent& a);
+std::string ProzentsatzAufgabenstellung(TAufgabenzufall& Z, TAufgabeProzent& a);
+void ProzentsatzTippUndLoesungsweg(TAufgabenzufall& Z, TAufgabeProzent& a);
 
 } // namespace quotaro

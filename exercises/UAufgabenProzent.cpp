@@ -16,26 +16,25 @@ namespace {
 
 constexpr int MaxVersuche = 11;
 
-const TBruchzeile& ZieheBruchzeile(bool unter100)
+const TBruchzeile& ZieheBruchzeile(TAufgabenzufall& z, bool unter100)
 {
-    auto& pools = ProzentPools();
+    auto& pools = z.Pools;
     if (unter100)
-        return BruchtabelleUnter100[static_cast<std::size_t>(pools.BruchringUnter100.get())];
-    return BruchtabelleUeber100[static_cast<std::size_t>(pools.BruchringUeber100.get())];
+        return BruchtabelleUnter100[static_cast<std::size_t>(pools.BruchringUnter100.get(z.Zufall))];
+    return BruchtabelleUeber100[static_cast<std::size_t>(pools.BruchringUeber100.get(z.Zufall))];
 }
 
-std::string ZieheEinheit()
+std::string ZieheEinheit(TAufgabenzufall& z)
 {
-    auto& pools = ProzentPools();
-    const int q = pools.Groessenartring.get();
-    return pools.Einheitenringe[static_cast<std::size_t>(q)].get();
+    auto& pools = z.Pools;
+    const int q = pools.Groessenartring.get(z.Zufall);
+    return pools.Einheitenringe[static_cast<std::size_t>(q)].get(z.Zufall);
 }
 
 // The plain kinds of a family and its four to and by kinds draw their
 // templates from two separate rings.
-TRandomRingInt& Vorlagenring(TAufgabenartProzent a)
+TRandomRingInt& Vorlagenring(TProzentPools& pools, TAufgabenartProzent a)
 {
-    auto& pools = ProzentPools();
     const std::array<TRandomRingInt*, 3> schlicht = {&pools.VorlagenringW, &pools.VorlagenringG, &pools.VorlagenringP};
     const std::array<TRandomRingInt*, 3> geaendert = {&pools.VorlagenringWau, &pools.VorlagenringGau,
                                                       &pools.VorlagenringPau};
@@ -65,35 +64,36 @@ bool ZahlenAnnehmbar(double G, double W, double p, double k)
            && Unterscheiden(k, p);
 }
 
-TAufgabeProzent::TAufgabeProzent(TAufgabenartProzent _SubTyp, std::int32_t _Level, std::int32_t _MaxLevel)
+TAufgabeProzent::TAufgabeProzent(TAufgabenzufall& Z, TAufgabenartProzent _SubTyp, std::int32_t _Level,
+                                 std::int32_t _MaxLevel)
     : TAufgabe(_Level, _MaxLevel),
       FAufgabenart(_SubTyp)
 {
-    KonkretisiereMetaAufgabenart(FAufgabenart);
+    KonkretisiereMetaAufgabenart(Z, FAufgabenart);
     if (!IstKonkret(FAufgabenart))
         throw Exception("Error in TAufgabeProzent.create: unknown exercise kind "
                         + GanzzahlText(static_cast<int>(_SubTyp)));
 
     TProzentVorgabe v{FAufgabenart, 0, 0, 0, "", 0};
-    const TBruchzeile& zeile = ZieheBruchzeile(IstUnter100(FAufgabenart));
+    const TBruchzeile& zeile = ZieheBruchzeile(Z, IstUnter100(FAufgabenart));
     v.Zaehler = zeile.Zaehler;
     v.Nenner = zeile.Nenner;
-    v.Einheit = ZieheEinheit();
+    v.Einheit = ZieheEinheit(Z);
 
     // The row and the unit stay; only k is drawn again until the numbers pass.
     const int z = WirksamerZaehler(FAufgabenart, zeile.Zaehler, zeile.Nenner);
     const double rate = static_cast<double>(z) / zeile.Nenner * 100;
     for (FVersuche = 1;; ++FVersuche) {
-        v.Faktor = ZufallsZahl(0, 2, zeile.MaxFaktor, true, 1, 3, 0, 0).Zahl;
+        v.Faktor = ZufallsZahl(Z.Zufall, 0, 2, zeile.MaxFaktor, true, 1, 3, 0, 0).Zahl;
         FZahlenAbgelehnt = !ZahlenAnnehmbar(zeile.Nenner * v.Faktor, z * v.Faktor, rate, v.Faktor);
         if (!FZahlenAbgelehnt || FVersuche == MaxVersuche)
             break;
     }
-    v.Vorlage = Vorlagenring(FAufgabenart).get();
-    Baue(v);
+    v.Vorlage = Vorlagenring(Z.Pools, FAufgabenart).get(Z.Zufall);
+    Baue(Z, v);
 }
 
-TAufgabeProzent::TAufgabeProzent(const TProzentVorgabe& Vorgabe)
+TAufgabeProzent::TAufgabeProzent(TAufgabenzufall& Z, const TProzentVorgabe& Vorgabe)
     : TAufgabe(1, 1),
       FAufgabenart(Vorgabe.Aufgabenart)
 {
@@ -103,10 +103,10 @@ TAufgabeProzent::TAufgabeProzent(const TProzentVorgabe& Vorgabe)
                          && Vorgabe.Vorlage >= 1 && Vorgabe.Vorlage <= AnzahlVorlagen(a);
     if (!passend)
         throw Exception("Error in TAufgabeProzent: invalid numbers given");
-    Baue(Vorgabe);
+    Baue(Z, Vorgabe);
 }
 
-void TAufgabeProzent::Baue(const TProzentVorgabe& v)
+void TAufgabeProzent::Baue(TAufgabenzufall& Z, const TProzentVorgabe& v)
 {
     FVorgabe = v;
     FAufgabenart = v.Aufgabenart;
@@ -168,13 +168,13 @@ void TAufgabeProzent::Baue(const TProzentVorgabe& v)
     Vorlage = v.Vorlage;
     switch (familie) {
     case fmW:
-        FAufgabenstellung = ProzentwertAufgabenstellung(*this);
+        FAufgabenstellung = ProzentwertAufgabenstellung(Z, *this);
         break;
     case fmG:
-        FAufgabenstellung = GrundwertAufgabenstellung(*this);
+        FAufgabenstellung = GrundwertAufgabenstellung(Z, *this);
         break;
     case fmP:
-        FAufgabenstellung = ProzentsatzAufgabenstellung(*this);
+        FAufgabenstellung = ProzentsatzAufgabenstellung(Z, *this);
         break;
     }
     FAufgabenstellung += TexBruchStrut;
@@ -188,13 +188,13 @@ void TAufgabeProzent::Baue(const TProzentVorgabe& v)
 
     switch (familie) {
     case fmW:
-        ProzentwertTippUndLoesungsweg(*this);
+        ProzentwertTippUndLoesungsweg(Z, *this);
         break;
     case fmG:
-        GrundwertTippUndLoesungsweg(*this);
+        GrundwertTippUndLoesungsweg(Z, *this);
         break;
     case fmP:
-        ProzentsatzTippUndLoesungsweg(*this);
+        ProzentsatzTippUndLoesungsweg(Z, *this);
         break;
     }
 }

@@ -65,22 +65,16 @@ public:
     int FVersuche = 0;
     bool FZahlenAbgelehnt = false;
 
-    // create(kind, level, maxLevel): the generator. Throws only for a value
-    // outside the 36 kinds.
-    TAufgabeProzent(TAufgabenartProzent _SubTyp, std::int32_t _Level, std::int32_t _MaxLevel);
+    // create(kind, level, maxLevel): the generator, drawing from Z. Throws
+    // only for a value outside the 36 kinds.
+    TAufgabeProzent(TAufgabenzufall& Z, TAufgabenartProzent _SubTyp, std::int32_t _Level, std::int32_t _MaxLevel);
     // Builds the exercise from given numbers instead of drawn ones; synonym
-    // pickers still draw. Throws when the numbers do not fit the kind.
-    explicit TAufgabeProzent(const TProzentVorgabe& Vorgabe);
+    // pickers still draw from Z. Throws when the numbers do not fit the kind.
+    TAufgabeProzent(TAufgabenzufall& Z, const TProzentVorgabe& Vorgabe);
 
     TAufgabenartProzent Aufgabenart() const { return FAufgabenart; }
     bool LoesungBruchZulaessig() const { return FLoesungBruchZulaessig; }
     bool LoesungEinheitVorgeschrieben() const { return FLoesungEinheitVorgeschrieben; }
-
-    static void resetRandomRings() { quotaro::resetRandomRings(); }
-    static void KonkretisiereMetaAufgabenart(TAufgabenartProzent& Aufgabenart)
-    {
-        quotaro::KonkretisiereMetaAufgabenart(Aufgabenart);
-    }
 
     // Judges the trimmed answer; sets FBewertung and may replace FLoesungsweg.
     void Bewerte(std::string_view EingabeText);
@@ -103,7 +97,7 @@ public:
     std::string IhnPronomen() const;
 
 private:
-    void Baue(const TProzentVorgabe& Vorgabe);
+    void Baue(TAufgabenzufall& Z, const TProzentVorgabe& Vorgabe);
     void BaueRatentexte();
 };
 

@@ -1,21 +1,19 @@
 #include "Zahlhilfen.h"
 
-#include "Random.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace quotaro {
 
-TZufallsZahl ZufallsZahl(int Negativprozent, int Untergrenze, int Obergrenze, bool ZehnerErlaubt, int MinVorkomma,
-                         int MaxVorkomma, int MinNachkomma, int MaxNachkomma)
+TZufallsZahl ZufallsZahl(TZufall& Zufall, int Negativprozent, int Untergrenze, int Obergrenze, bool ZehnerErlaubt,
+                         int MinVorkomma, int MaxVorkomma, int MinNachkomma, int MaxNachkomma)
 {
-    std::int64_t v = Untergrenze + rnd::Random(Obergrenze - Untergrenze + 1);
+    std::int64_t v = Untergrenze + Zufall.Unter(Obergrenze - Untergrenze + 1);
     if (!ZehnerErlaubt && v % 10 == 0) {
         if (v < Obergrenze)
-            v += 1 + rnd::Random(static_cast<int>(std::min<std::int64_t>(Obergrenze - v, 9)));
+            v += 1 + Zufall.Unter(static_cast<int>(std::min<std::int64_t>(Obergrenze - v, 9)));
         else if (v > Untergrenze)
-            v -= 1 + rnd::Random(static_cast<int>(std::min<std::int64_t>(v - Untergrenze, 9)));
+            v -= 1 + Zufall.Unter(static_cast<int>(std::min<std::int64_t>(v - Untergrenze, 9)));
     }
 
     const int t = AnzahlEndnullen(v);
@@ -39,9 +37,9 @@ TZufallsZahl ZufallsZahl(int Negativprozent, int Untergrenze, int Obergrenze, bo
     if (hi < lo)
         hi = lo;
 
-    const int e = t + lo + rnd::Random(hi - lo + 1);
+    const int e = t + lo + Zufall.Unter(hi - lo + 1);
     double zahl = static_cast<double>(v) * Zehnerpotenz(e);
-    if (Negativprozent == 100 || (Negativprozent > 0 && rnd::RandomReal() <= Negativprozent / 100.0))
+    if (Negativprozent == 100 || (Negativprozent > 0 && Zufall.Anteil() <= Negativprozent / 100.0))
         zahl = -zahl;
 
     const int stellen = std::max(-e, 0);

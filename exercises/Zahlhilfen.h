@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Random.h"
+
 #include <cstdint>
 
 namespace quotaro {
@@ -16,8 +18,8 @@ struct TZufallsZahl {
 // of ten so that it has MinVorkomma..MaxVorkomma digits before and
 // MinNachkomma..MaxNachkomma after the decimal comma. Negativprozent is the
 // chance in percent of a negative result.
-TZufallsZahl ZufallsZahl(int Negativprozent, int Untergrenze, int Obergrenze, bool ZehnerErlaubt, int MinVorkomma,
-                         int MaxVorkomma, int MinNachkomma, int MaxNachkomma);
+TZufallsZahl ZufallsZahl(TZufall& Zufall, int Negativprozent, int Untergrenze, int Obergrenze, bool ZehnerErlaubt,
+                         int MinVorkomma, int MaxVorkomma, int MinNachkomma, int MaxNachkomma);
 
 std::int64_t ggT(std::int64_t a, std::int64_t b);
 double Zehnerpotenz(int n);

@@ -5,7 +5,6 @@
 #include "GuiAnwendung.h"
 #include "NullTexCanvas.h"
 #include "ProzentPools.h"
-#include "Random.h"
 #include "TexFormel.h"
 #include "UAufgabenProzent.h"
 
@@ -18,7 +17,6 @@ using namespace quotaro;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzz::StarteGuiAnwendung(argc, argv);
-    InitialisiereProzentaufgaben();
     return 0;
 }
 
@@ -27,9 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     // The same input always meets the same exercise.
-    rnd::seed(data[0]);
-    resetRandomRings();
-    TAufgabeProzent a(static_cast<TAufgabenartProzent>(data[0] % AnzahlAufgabenarten), 1, 1);
+    TAufgabenzufall zufall(data[0]);
+    TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(data[0] % AnzahlAufgabenarten), 1, 1);
     a.Bewerte(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
 
     TTexFormel f;

@@ -20,16 +20,6 @@ template <typename Tabelle> bool ZeileDa(const Tabelle& t, int Zaehler, int Nenn
                        [&](const TBruchzeile& z) { return z.Zaehler == Zaehler && z.Nenner == Nenner; });
 }
 
-// One of the units the generator draws.
-bool EinheitBekannt(const std::string& Einheit)
-{
-    for (const TRandomRing<std::string>& ring : ProzentPools().Einheitenringe)
-        for (int i = 0; i < ring.Count(); ++i)
-            if (ring.getElementAt(i) == Einheit)
-                return true;
-    return false;
-}
-
 } // namespace
 
 bool GleicheVorgabe(const TProzentVorgabe& a, const TProzentVorgabe& b)
@@ -44,16 +34,16 @@ bool VorgabeMoeglich(const TProzentVorgabe& v)
         return false;
     const bool zeile = IstUnter100(v.Aufgabenart) ? ZeileDa(BruchtabelleUnter100, v.Zaehler, v.Nenner)
                                                   : ZeileDa(BruchtabelleUeber100, v.Zaehler, v.Nenner);
-    return zeile && EinheitBekannt(v.Einheit);
+    return zeile && ZiehbareEinheit(v.Einheit);
 }
 
-std::unique_ptr<TAufgabeProzent> StelleErneut(const TGestellteAufgabe& a)
+std::unique_ptr<TAufgabeProzent> StelleErneut(TAufgabenzufall& Z, const TGestellteAufgabe& a)
 {
     if (!VorgabeMoeglich(a.Vorgabe))
         return nullptr;
     std::unique_ptr<TAufgabeProzent> aufgabe;
     try {
-        aufgabe = std::make_unique<TAufgabeProzent>(a.Vorgabe);
+        aufgabe = std::make_unique<TAufgabeProzent>(Z, a.Vorgabe);
     } catch (const std::exception&) {
         // A template number the kind does not have.
         return nullptr;
@@ -63,10 +53,11 @@ std::unique_ptr<TAufgabeProzent> StelleErneut(const TGestellteAufgabe& a)
     return aufgabe;
 }
 
-TFehleruebung::TFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const TDarstellbar& Darstellbar)
+TFehleruebung::TFehleruebung(TAufgabenzufall& Z, const std::vector<TGestellteAufgabe>& Fehler,
+                             const TDarstellbar& Darstellbar)
 {
     for (const TGestellteAufgabe& a : Fehler) {
-        const std::unique_ptr<TAufgabeProzent> aufgabe = StelleErneut(a);
+        const std::unique_ptr<TAufgabeProzent> aufgabe = StelleErneut(Z, a);
         if (aufgabe && Darstellbar(*aufgabe))
             FSchlange.push_back(a);
         else
@@ -74,9 +65,9 @@ TFehleruebung::TFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const
     }
 }
 
-std::unique_ptr<TAufgabeProzent> TFehleruebung::Naechste() const
+std::unique_ptr<TAufgabeProzent> TFehleruebung::Naechste(TAufgabenzufall& Z) const
 {
-    return Fertig() ? nullptr : StelleErneut(FSchlange.front());
+    return Fertig() ? nullptr : StelleErneut(Z, FSchlange.front());
 }
 
 void TFehleruebung::Beurteilt(bool Richtig)

@@ -27,8 +27,9 @@ bool GleicheVorgabe(const TProzentVorgabe& a, const TProzentVorgabe& b);
 bool VorgabeMoeglich(const TProzentVorgabe& v);
 
 // Builds the problem anew from its numbers and shows it in its first words;
-// nullptr when the numbers do not make a problem.
-std::unique_ptr<TAufgabeProzent> StelleErneut(const TGestellteAufgabe& a);
+// tip and path draw their synonyms from Z. nullptr when the numbers do not
+// make a problem.
+std::unique_ptr<TAufgabeProzent> StelleErneut(TAufgabenzufall& Z, const TGestellteAufgabe& a);
 
 // Whether the window can show a problem built anew: each of its texts
 // typesets and fits the view it is shown in. The words come from the
@@ -40,15 +41,16 @@ using TDarstellbar = std::function<bool(const TAufgabeProzent&)>;
 // wrong goes to the back and comes again until it is answered right once.
 class TFehleruebung {
 public:
-    // Keeps the problems that can be built and shown, in the given order.
-    TFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const TDarstellbar& Darstellbar);
+    // Keeps the problems that can be built and shown, in the given order;
+    // building them to try draws from Z.
+    TFehleruebung(TAufgabenzufall& Z, const std::vector<TGestellteAufgabe>& Fehler, const TDarstellbar& Darstellbar);
 
     bool Fertig() const { return FSchlange.empty(); }
     int Uebrig() const { return static_cast<int>(FSchlange.size()); }
     // The problems left out because they could not be built or shown.
     int Uebersprungen() const { return FUebersprungen; }
     // The front problem, built anew: no verdict, no tip taken, its own solution.
-    std::unique_ptr<TAufgabeProzent> Naechste() const;
+    std::unique_ptr<TAufgabeProzent> Naechste(TAufgabenzufall& Z) const;
     // The front problem was judged.
     void Beurteilt(bool Richtig);
 

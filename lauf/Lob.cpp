@@ -14,17 +14,17 @@ std::string LobString(std::string_view Lobspruch, int Punktgroesse)
     return std::string(FarbeLob) + "\\fontsize{" + GanzzahlText(n) + "}{0}\\text{" + std::string(Lobspruch) + "}";
 }
 
-TRandomRingInt ErzeugeLobspruchRing()
+TRandomRingInt ErzeugeLobspruchRing(TZufall& Zufall)
 {
     TRandomRingInt Ring(EOR_PERMUTE, 0);
     Ring.addFromTo(0, AnzahlLobsprueche - 1);
-    Ring.permute();
+    Ring.permute(Zufall);
     return Ring;
 }
 
-std::string NaechsterLobString(TRandomRingInt& Ring, int Punktgroesse)
+std::string NaechsterLobString(TZufall& Zufall, TRandomRingInt& Ring, int Punktgroesse)
 {
-    const int i = Ring.get();
+    const int i = Ring.get(Zufall);
     if (i < 0 || i >= AnzahlLobsprueche)
         throw Exception("Error in NaechsterLobString: index out of range.");
     return LobString(Lobsprueche[i], Punktgroesse);

@@ -13,9 +13,9 @@ std::string LobString(std::string_view Lobspruch, int Punktgroesse);
 
 // The praise ring: every phrase index once, shuffled; it reshuffles at its
 // end with avoiding length 0, so each pass of 241 draws shows every phrase once.
-TRandomRingInt ErzeugeLobspruchRing();
+TRandomRingInt ErzeugeLobspruchRing(TZufall& Zufall);
 
-// The praise string for the ring's next phrase.
-std::string NaechsterLobString(TRandomRingInt& Ring, int Punktgroesse);
+// The praise string for the ring's next phrase; a new pass shuffles with Zufall.
+std::string NaechsterLobString(TZufall& Zufall, TRandomRingInt& Ring, int Punktgroesse);
 
 } // namespace quotaro

@@ -13,10 +13,11 @@ namespace quotaro {
 // The project version of the build, which the result text carries.
 std::string TUebungslauf::Version() { return QUOTARO_VERSION; }
 
-TUebungslauf::TUebungslauf(int LobPunktgroesse)
-    : FLobPunktgroesse(LobPunktgroesse),
+TUebungslauf::TUebungslauf(int LobPunktgroesse, TAufgabenzufall Zufall)
+    : FZufall(std::move(Zufall)),
+      FLobPunktgroesse(LobPunktgroesse),
       FAufgabenarten(EOR_PERMUTE, 0),
-      FLobsprueche(ErzeugeLobspruchRing())
+      FLobsprueche(ErzeugeLobspruchRing(FZufall.Zufall))
 {
     SetzeZaehler(0, 0);
 }
@@ -43,15 +44,15 @@ void TUebungslauf::Starte(const TOptionen& Optionen, TWandzeit Jetzt)
         return;
     FFehleruebung.reset();
     FOptionen = Optionen;
-    TAufgabeProzent::resetRandomRings();
-    BaueAufgabenartRing(FAufgabenarten, Optionen);
+    ErneuereAufgabenartringe(FZufall);
+    BaueAufgabenartRing(FZufall.Zufall, FAufgabenarten, Optionen);
     Beginne(Jetzt);
 }
 
 bool TUebungslauf::StarteFehleruebung(const std::vector<TGestellteAufgabe>& Fehler, const TDarstellbar& Darstellbar,
                                       TWandzeit Jetzt)
 {
-    TFehleruebung uebung(Fehler, Darstellbar);
+    TFehleruebung uebung(FZufall, Fehler, Darstellbar);
     // In exam mode the pupil could not leave such a run.
     if (FPruefungsmodus || uebung.Fertig())
         return false;
@@ -131,7 +132,7 @@ std::string TUebungslauf::StartePruefung(const TPruefungscode& Code, std::string
     if (FZeitlimitAktiv)
         FSekundenProAufgabe = Code.Sekunden;
     FZeitlimitGeaendertBei = 0;
-    BaueAufgabenartRing(FAufgabenarten, FOptionen);
+    BaueAufgabenartRing(FZufall.Zufall, FAufgabenarten, FOptionen);
     FStartZeit = Jetzt;
     FEndZeit = Jetzt;
     FAktuelleAufgabe = nullptr;
@@ -178,9 +179,9 @@ void TUebungslauf::NaechsteAufgabe()
         return;
     FZustand = Abfragezustand;
     if (FAufgaben.isOver())
-        FAufgaben.add(FFehleruebung ? FFehleruebung->Naechste().release()
-                                    : new TAufgabeProzent(FAufgabenarten.get(), 1, 1));
-    FAktuelleAufgabe = static_cast<TAufgabeProzent*>(FAufgaben.getElement());
+        FAufgaben.add(FFehleruebung ? FFehleruebung->Naechste(FZufall).release()
+                                    : new TAufgabeProzent(FZufall, FAufgabenarten.get(FZufall.Zufall), 1, 1));
+    FAktuelleAufgabe = static_cast<TAufgabeProzent*>(FAufgaben.getElement(FZufall.Zufall));
     FAktuelleAufgabe->FBewertung = LsgNochNichtBewertet;
 }
 
@@ -212,8 +213,8 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
     if (FFehleruebung)
         FFehleruebung->Beurteilt(u.Richtig());
     if (u.Richtig()) {
-        u.Text = NaechsterLobString(FLobsprueche, FLobPunktgroesse);
-        FAufgaben.goToNext();
+        u.Text = NaechsterLobString(FZufall.Zufall, FLobsprueche, FLobPunktgroesse);
+        FAufgaben.goToNext(FZufall.Zufall);
         if (!ZaehlerGeprueft()) {
             u.Abgebrochen = true;
             return u;
@@ -227,7 +228,7 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
         // A recognised mistake is named before the way to the solution.
         if (const std::optional<TDiagnose> d = Diagnostiziere(*FAktuelleAufgabe, Antwort))
             u.Text = d->Satz + "\\\\[2.1em]" + u.Text;
-        FAufgaben.goToNext();
+        FAufgaben.goToNext(FZufall.Zufall);
         FAktuelleSerie = 0;
     }
     if (!ZaehlerGeprueft()) {

@@ -4,6 +4,7 @@
 #include "Aufgabenartwahl.h"
 #include "Fehleruebung.h"
 #include "Kalender.h"
+#include "ProzentPools.h"
 #include "Pruefungscode.h"
 #include "RandomRing.h"
 #include "Statistik.h"
@@ -57,8 +58,9 @@ struct TCodePruefung {
 class TUebungslauf {
 public:
     // The praise is set at 1.6 times the point size of the solution view.
-    // Building the praise ring draws from the generator.
-    explicit TUebungslauf(int LobPunktgroesse);
+    // The run owns its generator and pools; building the praise ring is
+    // their first draw.
+    TUebungslauf(int LobPunktgroesse, TAufgabenzufall Zufall);
     TUebungslauf(const TUebungslauf&) = delete;
     TUebungslauf& operator=(const TUebungslauf&) = delete;
 
@@ -189,6 +191,7 @@ private:
     // False (and back to the options page) when a counter no longer matches its digest.
     bool ZaehlerGeprueft();
 
+    TAufgabenzufall FZufall;
     int FLobPunktgroesse;
     TZustand FZustand = Optionenzustand;
     TOptionen FOptionen;

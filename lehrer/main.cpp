@@ -43,8 +43,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     QGuiApplication::setDesktopFileName(QStringLiteral(QUOTARO_LEHRER_ID));
-    quotaro::rnd::seedFromClock();
-    quotaro::TLehrerPult pult;
+    quotaro::TLehrerPult pult(quotaro::SaatVonDerUhr());
     pult.show();
     return quotaro::Endstatus("quotaro-lehrer", app.exec());
 }

@@ -69,7 +69,7 @@ using TRueckstellungen = std::function<std::vector<std::pair<TWandzeit, TWandzei
 // Unlesbar, not Veraendert. Calls jedes for each result in order, so a long
 // text needs no list of verdicts. A text without any result gives one
 // KeinErgebnis.
-// Regenerating draws from the process-wide generator and rebuilds the pools.
+// Regenerating draws from a generator of the exam's own and nobody else's.
 // With expected codes, a genuine result of practice or of another code is
 // AnderePruefung: anyone can make a code, only the teacher knows theirs.
 void PruefeErgebnisTexte(std::string_view text, const TRueckstellungen& Uhren,

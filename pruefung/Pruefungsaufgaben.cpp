@@ -2,7 +2,6 @@
 
 #include "Groessen.h"
 #include "ProzentPools.h"
-#include "Random.h"
 #include "Unicode.h"
 #include "Utf8.h"
 #include "Zahltext.h"
@@ -84,13 +83,12 @@ std::uint64_t AufgabenSaat(const TPruefungscode& Code, std::string_view Name)
 
 TPruefungsaufgaben ErzeugePruefungsaufgaben(const TPruefungscode& Code, std::string_view Name)
 {
-    rnd::seed(AufgabenSaat(Code, Name));
-    InitialisiereProzentaufgaben();
+    TAufgabenzufall z(AufgabenSaat(Code, Name));
     TRandomRing<TAufgabenartProzent> arten(EOR_PERMUTE, 0);
-    BaueAufgabenartRing(arten, Code.Optionen);
+    BaueAufgabenartRing(z.Zufall, arten, Code.Optionen);
     TPruefungsaufgaben aufgaben;
     for (int i = 0; i < Code.Anzahl; ++i)
-        aufgaben.push_back(std::make_unique<TAufgabeProzent>(arten.get(), 1, 1));
+        aufgaben.push_back(std::make_unique<TAufgabeProzent>(z, arten.get(z.Zufall), 1, 1));
     return aufgaben;
 }
 

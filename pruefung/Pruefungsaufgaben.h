@@ -36,9 +36,9 @@ std::uint64_t AufgabenSaat(const TPruefungscode& Code, std::string_view Name);
 using TPruefungsaufgaben = std::vector<std::unique_ptr<TAufgabeProzent>>;
 
 // The code's problems for this name in order, drawn as a practice run draws
-// them: the one generator seeded with AufgabenSaat, the pools built afresh,
-// the ring of kinds from the code's kinds. The generator and the pools are
-// left as the drawing leaves them.
+// them: a generator of their own seeded with AufgabenSaat, its pools built
+// afresh, the ring of kinds from the code's kinds. Nobody else's draws move,
+// so the desk may check a result while the trainer's run goes on.
 TPruefungsaufgaben ErzeugePruefungsaufgaben(const TPruefungscode& Code, std::string_view Name);
 
 // A text a pupil could type for the solution that the evaluation judges

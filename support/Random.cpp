@@ -2,63 +2,45 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <random>
 
-namespace quotaro::rnd {
-namespace {
+namespace quotaro {
 
-std::mt19937_64& engine()
+TZufall::TZufall(std::uint64_t Saat)
+    : FMotor(Saat)
 {
-    static std::mt19937_64 e(0x51A7C0DEull);
-    return e;
 }
 
 // Bounded draw by rejection so that the sequence is the same with every
 // standard library (std::uniform_int_distribution is not specified exactly).
-std::uint64_t below(std::uint64_t n)
+std::uint64_t TZufall::ZieheUnter(std::uint64_t n)
 {
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % n;
     std::uint64_t x;
     do {
-        x = engine()();
+        x = FMotor();
     } while (x >= limit);
     return x % n;
 }
 
-std::optional<std::uint64_t>& pinnedSeed()
-{
-    static std::optional<std::uint64_t> s;
-    return s;
-}
-
-} // namespace
-
-void seed(std::uint64_t s) { engine().seed(s); }
-
-std::uint64_t seedFromClock()
-{
-    const auto s = pinnedSeed().value_or(
-        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-    seed(s);
-    return s;
-}
-
-void pinClockSeed(std::optional<std::uint64_t> s) { pinnedSeed() = s; }
-
-int Random(int n)
+int TZufall::Unter(int n)
 {
     if (n <= 0)
         return 0;
-    return static_cast<int>(below(static_cast<std::uint64_t>(n)));
+    return static_cast<int>(ZieheUnter(static_cast<std::uint64_t>(n)));
 }
 
-int RandomBetween(int a, int b)
+int TZufall::Zwischen(int a, int b)
 {
     const long long lo = a < b ? a : b;
     const long long span = std::llabs(static_cast<long long>(a) - b) + 1;
-    return static_cast<int>(lo + static_cast<long long>(below(static_cast<std::uint64_t>(span))));
+    return static_cast<int>(lo + static_cast<long long>(ZieheUnter(static_cast<std::uint64_t>(span))));
 }
 
-double RandomReal() { return static_cast<double>(engine()() >> 11) * 0x1.0p-53; }
+double TZufall::Anteil() { return static_cast<double>(FMotor() >> 11) * 0x1.0p-53; }
 
-} // namespace quotaro::rnd
+std::uint64_t SaatVonDerUhr()
+{
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+} // namespace quotaro

@@ -1,26 +1,37 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <random>
 
-// The one process-wide pseudo-random generator. Every random choice of the
-// program goes through it, so seeding it makes a whole run replayable.
-namespace quotaro::rnd {
+namespace quotaro {
 
-// Seeds the generator with a fixed value (tools and tests).
-void seed(std::uint64_t s);
-// Seeds the generator from the clock (the trainer at start-up); returns the seed used.
-std::uint64_t seedFromClock();
-// Tests: while a seed is pinned, seedFromClock takes it instead of the clock,
-// so that a component which seeds itself when created replays too.
-// std::nullopt returns to the clock.
-void pinClockSeed(std::optional<std::uint64_t> s);
+// A seedable pseudo-random generator. There is none for the whole process:
+// whoever draws is handed one, so that the same seed replays the same draws
+// and one owner's draws never shift another's.
+class TZufall {
+public:
+    explicit TZufall(std::uint64_t Saat);
+    // A copy would draw the same numbers again; a generator is handed on by reference.
+    TZufall(const TZufall&) = delete;
+    TZufall& operator=(const TZufall&) = delete;
+    TZufall(TZufall&&) = default;
+    TZufall& operator=(TZufall&&) = default;
 
-// Uniform integer in 0..n-1; 0 when n <= 0.
-int Random(int n);
-// Uniform integer between a and b inclusive, in either order.
-int RandomBetween(int a, int b);
-// Uniform real in [0, 1).
-double RandomReal();
+    // Uniform integer in 0..n-1; 0 when n <= 0.
+    int Unter(int n);
+    // Uniform integer between a and b inclusive, in either order.
+    int Zwischen(int a, int b);
+    // Uniform real in [0, 1).
+    double Anteil();
 
-} // namespace quotaro::rnd
+private:
+    std::uint64_t ZieheUnter(std::uint64_t n);
+
+    std::mt19937_64 FMotor;
+};
+
+// A seed from the clock, for those who own one: the trainer, the desk and
+// the command line without a seed.
+std::uint64_t SaatVonDerUhr();
+
+} // namespace quotaro

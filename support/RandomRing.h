@@ -16,8 +16,9 @@ namespace quotaro {
 enum TEOR { EOR_NONE, EOR_STAY, EOR_GOTO_FIRST, EOR_PERMUTE };
 
 // An ordered list with a read position; drawing past the end reshuffles (by
-// default). The avoiding length keeps the most recently drawn elements out of
-// the first draws of the next pass. The ring never owns what elements refer to.
+// default). Whatever draws takes the generator from its caller. The avoiding
+// length keeps the most recently drawn elements out of the first draws of the
+// next pass. The ring never owns what elements refer to.
 template <typename T> class TRandomRing {
 public:
     // FList's length is the capacity; only the first FCount places are in use.
@@ -74,20 +75,20 @@ public:
 
     // --- drawing
 
-    T getElement()
+    T getElement(TZufall& Zufall)
     {
         requireNotEmpty();
         if (isOver())
-            handleEOR();
+            handleEOR(Zufall);
         // Only a callback of an EOR_NONE ring can leave the position invalid.
         if (FPos < 0 || FPos >= FCount)
             throw Exception("Error: Ring is over.");
         return FList[FPos];
     }
-    T get()
+    T get(TZufall& Zufall)
     {
-        T e = getElement();
-        goToNext();
+        T e = getElement(Zufall);
+        goToNext(Zufall);
         return e;
     }
     T getElementAt(int p) const
@@ -97,22 +98,22 @@ public:
             throw Exception("Error: Index out of bounds.");
         return FList[p];
     }
-    T getRandom() const
+    T getRandom(TZufall& Zufall) const
     {
         requireNotEmpty();
-        return FList[rnd::Random(FCount)];
+        return FList[Zufall.Unter(FCount)];
     }
 
     // --- navigation
 
-    TRandomRing& goToNext()
+    TRandomRing& goToNext(TZufall& Zufall)
     {
         if (isEmpty())
             return *this;
         if (FPos < FCount)
             ++FPos;
         else
-            handleEOR();
+            handleEOR(Zufall);
         return *this;
     }
     TRandomRing& goToPrev()
@@ -242,21 +243,21 @@ public:
 
     // The avoiding shuffle: index i may only take an element from
     // 0..high-L+i, so the last L elements cannot reach the first draws.
-    TRandomRing& permute()
+    TRandomRing& permute(TZufall& Zufall)
     {
         if (FCount < 2)
             return *this;
         const int L = std::max(0, std::min(FAvoidingLength, FCount - 2));
         for (int i = 0; i <= FCount - 2; ++i) {
             const int b = std::min(high(), high() - L + i);
-            const int d = rnd::RandomBetween(i, b);
+            const int d = Zufall.Zwischen(i, b);
             if (d != i)
                 swapAt(d, i);
         }
         return *this;
     }
     // Uniform shuffle of L..R; negative bounds count from the end.
-    TRandomRing& permute(int L, int R)
+    TRandomRing& permute(TZufall& Zufall, int L, int R)
     {
         if (FCount == 0)
             return *this;
@@ -264,37 +265,40 @@ public:
             L += FCount;
         if (R < 0)
             R += FCount;
-        shuffleRange(std::clamp(L, 0, high()), std::clamp(R, 0, high()));
+        shuffleRange(Zufall, std::clamp(L, 0, high()), std::clamp(R, 0, high()));
         return *this;
     }
-    TRandomRing& permuteAll()
+    TRandomRing& permuteAll(TZufall& Zufall)
     {
         if (FCount > 1)
-            permute(0, high());
+            permute(Zufall, 0, high());
         return *this;
     }
     // The element that stood last never comes first.
-    TRandomRing& permuteNoRep()
+    TRandomRing& permuteNoRep(TZufall& Zufall)
     {
         if (FCount > 1) {
-            swapAt(0, rnd::Random(FCount - 1));
-            permute(1, high());
+            swapAt(0, Zufall.Unter(FCount - 1));
+            permute(Zufall, 1, high());
         }
         return *this;
     }
 
     // Makes the element at the position come up again after `steps` further
     // draws; returns how many already drawn elements were brought back.
-    int moveBy(int steps) { return moveByImpl(steps, -1); }
-    int moveBy(int steps, int avoidingLength) { return moveByImpl(steps, std::max(avoidingLength, 0)); }
+    int moveBy(TZufall& Zufall, int steps) { return moveByImpl(Zufall, steps, -1); }
+    int moveBy(TZufall& Zufall, int steps, int avoidingLength)
+    {
+        return moveByImpl(Zufall, steps, std::max(avoidingLength, 0));
+    }
 
-    virtual void handleEOR()
+    virtual void handleEOR(TZufall& Zufall)
     {
         if (FCallOnEOR)
             FCallOnEOR();
         switch (FEor) {
         case EOR_PERMUTE:
-            permute();
+            permute(Zufall);
             FPos = 0;
             break;
         case EOR_STAY:
@@ -331,16 +335,16 @@ protected:
         --FCount;
     }
 
-    void shuffleRange(int L, int R)
+    void shuffleRange(TZufall& Zufall, int L, int R)
     {
         for (int i = L; i < R; ++i) {
-            const int j = i + rnd::Random(R - i + 1);
+            const int j = i + Zufall.Unter(R - i + 1);
             swapAt(j, i);
         }
     }
 
     // avoiding < 0: the plain variant.
-    int moveByImpl(int steps, int avoiding)
+    int moveByImpl(TZufall& Zufall, int steps, int avoiding)
     {
         if (!valid(FPos))
             return 0;
@@ -358,7 +362,7 @@ protected:
             shuffleFrom = std::min(avoiding, FPos - over);
         }
         if (FPos - 1 > shuffleFrom)
-            shuffleRange(shuffleFrom, FPos - 1);
+            shuffleRange(Zufall, shuffleFrom, FPos - 1);
         FPos -= over;
         for (int k = 0; k <= over; ++k)
             move(FPos, high());

@@ -12,7 +12,6 @@
 #include "MessageBox.h"
 #include "Optionsseite.h"
 #include "Pruefungsdialog.h"
-#include "Random.h"
 #include "UAufgabenProzent.h"
 #include "Uebungsseite.h"
 #include "Verlauf.h"
@@ -63,7 +62,7 @@ QScrollArea* Rollflaeche(QWidget* Seite)
 
 } // namespace
 
-TTrainerfenster::TTrainerfenster(TFormelAnsichtFabrik Ansichten, QWidget* parent)
+TTrainerfenster::TTrainerfenster(TFormelAnsichtFabrik Ansichten, TAufgabenzufall Zufall, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     // Before the first control: a screen reader keeps the interface it got first.
@@ -82,8 +81,7 @@ TTrainerfenster::TTrainerfenster(TFormelAnsichtFabrik Ansichten, QWidget* parent
     setMinimumSize(KleinsteFensterbreite, KleinsteFensterhoehe);
     resize(Grundbreite, Grundhoehe);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    rnd::seedFromClock();
-    FLauf = std::make_unique<TUebungslauf>(16);
+    FLauf = std::make_unique<TUebungslauf>(16, std::move(Zufall));
     FZeitlimit = new TCountdown(
         this, FLauf->SekundenProAufgabe() * 1000.0, 50,
         [this] { FUebung->SetzeZeitanteil(FZeitlimit->GetPercentage()); }, [this] { Auswerten(); });

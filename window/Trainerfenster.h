@@ -40,8 +40,9 @@ public:
     static constexpr int Grundhoehe = 715;
 
     // The formula views come from the factory; the program passes
-    // TexFormelAnsichten().
-    explicit TTrainerfenster(TFormelAnsichtFabrik Ansichten, QWidget* parent = nullptr);
+    // TexFormelAnsichten(). The run owns Zufall and draws every exercise
+    // and praise from it.
+    TTrainerfenster(TFormelAnsichtFabrik Ansichten, TAufgabenzufall Zufall, QWidget* parent = nullptr);
     ~TTrainerfenster() override;
 
     // The run the window shows.

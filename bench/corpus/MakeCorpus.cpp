@@ -51,9 +51,8 @@ int main(int argc, char* argv[])
         std::cerr << "usage: quotaro-bench-corpus FILE\n";
         return 2;
     }
-    rnd::seed(20261215);
-    InitialisiereProzentaufgaben();
-    TAufgabeProzent::resetRandomRings();
+    TAufgabenzufall zufall(20261215);
+    ErneuereAufgabenartringe(zufall);
 
     // The longest problem, tip and solution path of each family (the letter
     // after "aaFinde") and method,
@@ -62,7 +61,7 @@ int main(int argc, char* argv[])
     std::string erklaerung;
     for (int art = aaFindeW0; art <= aaFindeP1u; ++art)
         for (int n = 0; n < 400; ++n) {
-            TAufgabeProzent a(static_cast<TAufgabenartProzent>(art), 1, 1);
+            TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(art), 1, 1);
             const std::string gruppe = std::string(familie(a.FAufgabenart)) + "-" + methode(a.Loesungsmethode());
             behalteLaengsten(korpus, gruppe + "-Aufgabe", a.FAufgabenstellung);
             behalteLaengsten(korpus, gruppe + "-Tipp", a.FTipp);
@@ -79,9 +78,9 @@ int main(int argc, char* argv[])
         }
     korpus["Bewertung-Erklaerung"] = erklaerung;
     korpus["Statistikzeile"] = Statistik({17, 20, 3, 5, 9}, false).Text;
-    TRandomRingInt lob = ErzeugeLobspruchRing();
+    TRandomRingInt lob = ErzeugeLobspruchRing(zufall.Zufall);
     for (int n = 0; n < 241; ++n)
-        behalteLaengsten(korpus, "Lobspruch", NaechsterLobString(lob, 16));
+        behalteLaengsten(korpus, "Lobspruch", NaechsterLobString(zufall.Zufall, lob, 16));
 
     std::ofstream out(argv[1]);
     for (const auto& [name, formel] : korpus) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Pruefungscode.h"
+#include "Random.h"
 
 #include <QDate>
 #include <QString>
@@ -27,9 +28,8 @@ inline constexpr std::array<TAufgabenartWahl, 6> AufgabenartWahlen{{
     {'U', "prozentuale Änderungen", &TOptionen::Um},
 }};
 
-// A seed for a new code, drawn from the one generator seeded from the clock
-// (tests pin that seed with rnd::pinClockSeed).
-std::uint64_t NeueCodeSaat();
+// A seed for a new code, drawn from the desk's generator.
+std::uint64_t NeueCodeSaat(TZufall& Zufall);
 
 // What the teacher chose on the page "Prüfung erstellen", made into a code.
 struct TNeuePruefung {
@@ -38,8 +38,9 @@ struct TNeuePruefung {
     QString Fehler; // German, for the teacher
 };
 
-// The code of these choices with a new seed, or why there is none.
-TNeuePruefung ErstellePruefung(const TOptionen& Optionen, int Anzahl, int Sekunden, bool Varianten, QDate Tag);
+// The code of these choices with a new seed drawn from Zufall, or why there is none.
+TNeuePruefung ErstellePruefung(TZufall& Zufall, const TOptionen& Optionen, int Anzahl, int Sekunden, bool Varianten,
+                               QDate Tag);
 
 // Writes the slip for the class: the code large and how to take the exam, on
 // one A4 page. Returns why it could not be written; empty when it was.

@@ -47,8 +47,9 @@ std::optional<std::uint64_t> LiesSaat(const QString& Text)
 
 } // namespace
 
-TArbeitsblattSeite::TArbeitsblattSeite(QWidget* parent)
-    : TPultSeite(parent)
+TArbeitsblattSeite::TArbeitsblattSeite(TZufall& Zufall, QWidget* parent)
+    : TPultSeite(parent),
+      FZufall(Zufall)
 {
     const auto [links, rechts] = ZweiSpalten(this);
 
@@ -163,7 +164,7 @@ TArbeitsblattSeite::TArbeitsblattSeite(QWidget* parent)
     NeuWuerfeln();
 }
 
-void TArbeitsblattSeite::NeuWuerfeln() { FSaat->setText(SaatText(NeueCodeSaat())); }
+void TArbeitsblattSeite::NeuWuerfeln() { FSaat->setText(SaatText(NeueCodeSaat(FZufall))); }
 
 QString TArbeitsblattSeite::LiesOptionen(TArbeitsblattOptionen& o) const
 {

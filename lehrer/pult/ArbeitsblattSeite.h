@@ -2,6 +2,7 @@
 
 #include "Arbeitsblatt.h"
 #include "PultSeite.h"
+#include "Random.h"
 
 #include <QImage>
 
@@ -24,7 +25,8 @@ class TArtenwahl;
 class TArbeitsblattSeite : public TPultSeite {
     Q_OBJECT
 public:
-    explicit TArbeitsblattSeite(QWidget* parent = nullptr);
+    // A new seed is drawn from the desk's Zufall.
+    explicit TArbeitsblattSeite(TZufall& Zufall, QWidget* parent = nullptr);
     QString Titel() const override { return QStringLiteral("Arbeitsblatt erstellen"); }
 
     // Lays out the sheet of the choices now instead of after the pause.
@@ -49,6 +51,7 @@ private:
     QRadioButton* FNachCode = nullptr;
     TArtenwahl* FArten = nullptr;
     QSpinBox* FAnzahl = nullptr;
+    TZufall& FZufall;
     QLineEdit* FSaat = nullptr;
     QPushButton* FWuerfeln = nullptr;
     QLineEdit* FCode = nullptr;

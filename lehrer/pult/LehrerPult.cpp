@@ -22,8 +22,9 @@
 
 namespace quotaro {
 
-TLehrerPult::TLehrerPult(QWidget* parent)
-    : QWidget(parent)
+TLehrerPult::TLehrerPult(std::uint64_t Saat, QWidget* parent)
+    : QWidget(parent),
+      FZufall(Saat)
 {
     setWindowTitle(QStringLiteral("Quotaro für Lehrkräfte"));
     const qreal dichte = qApp ? qApp->devicePixelRatio() : 1.0;
@@ -62,9 +63,9 @@ TLehrerPult::TLehrerPult(QWidget* parent)
     spalte->addWidget(FSeiten, 1);
 
     // The pages in the order of the teacher's work; a new page is one line here.
-    FuegeSeiteHinzu(new TPruefungErstellenSeite);
+    FuegeSeiteHinzu(new TPruefungErstellenSeite(FZufall));
     FuegeSeiteHinzu(new TErgebnissePruefenSeite);
-    FuegeSeiteHinzu(new TArbeitsblattSeite);
+    FuegeSeiteHinzu(new TArbeitsblattSeite(FZufall));
 
     // Whatever brings the focus to a control (Tab, a mnemonic, a click on the
     // tab bar and Shift+Tab) scrolls its page to it.

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Random.h"
+
 #include <QWidget>
+
+#include <cstdint>
 
 class QTabWidget;
 
@@ -12,7 +16,9 @@ class TPultSeite;
 class TLehrerPult : public QWidget {
     Q_OBJECT
 public:
-    explicit TLehrerPult(QWidget* parent = nullptr);
+    // New codes and worksheet seeds are drawn from a generator of the desk's
+    // own, seeded with Saat; checking results never draws from it.
+    explicit TLehrerPult(std::uint64_t Saat, QWidget* parent = nullptr);
 
     // Adds a page as the last tab; the desk owns it. A page scrolls where
     // the window is smaller than it (a small screen, a large scale), so
@@ -30,6 +36,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    TZufall FZufall;
     QTabWidget* FSeiten = nullptr;
 };
 

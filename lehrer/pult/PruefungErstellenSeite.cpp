@@ -23,8 +23,9 @@
 
 namespace quotaro {
 
-TPruefungErstellenSeite::TPruefungErstellenSeite(QWidget* parent)
-    : TPultSeite(parent)
+TPruefungErstellenSeite::TPruefungErstellenSeite(TZufall& Zufall, QWidget* parent)
+    : TPultSeite(parent),
+      FZufall(Zufall)
 {
     const auto [links, rechts] = ZweiSpalten(this);
 
@@ -122,8 +123,8 @@ QString TPruefungErstellenSeite::Codetext() const { return FPruefung.Text; }
 void TPruefungErstellenSeite::ErstelleCode()
 {
     const TNeuePruefung neu =
-        ErstellePruefung(FArten->Optionen(), FAnzahl->value(), FZeitlimit->isChecked() ? FSekunden->value() : 0,
-                         FVarianten->isChecked(), FTag->date());
+        ErstellePruefung(FZufall, FArten->Optionen(), FAnzahl->value(),
+                         FZeitlimit->isChecked() ? FSekunden->value() : 0, FVarianten->isChecked(), FTag->date());
     if (!neu.Fehler.isEmpty()) {
         ZeigeMeldung(FMeldung, neu.Fehler, true);
         return;

@@ -20,7 +20,8 @@ class TArtenwahl;
 class TPruefungErstellenSeite : public TPultSeite {
     Q_OBJECT
 public:
-    explicit TPruefungErstellenSeite(QWidget* parent = nullptr);
+    // A new code's seed is drawn from the desk's Zufall.
+    explicit TPruefungErstellenSeite(TZufall& Zufall, QWidget* parent = nullptr);
     QString Titel() const override { return QStringLiteral("Prüfung erstellen"); }
 
     // The code shown, as written on the board; empty before the first.
@@ -32,6 +33,7 @@ public:
 private:
     void ZettelSpeichern();
 
+    TZufall& FZufall;
     TArtenwahl* FArten = nullptr;
     QSpinBox* FAnzahl = nullptr;
     QCheckBox* FZeitlimit = nullptr;

@@ -88,9 +88,9 @@ TEST(Arbeitsblatt, TheAnswerIsWrittenAsTheSolutionPathWritesIt)
         {{aaFindeP0, 2, 5, 600, "l", 4}, "40\\:\\%"},
         {{aaFindeW0, 1, 3, 110, "dm²", 5}, "110\\:\\text{dm²}"},
     };
-    InitialisiereProzentaufgaben();
+    TAufgabenzufall zufall(1);
     for (const Fall& f : faelle) {
-        const TAufgabeProzent a(f.vorgabe);
+        const TAufgabeProzent a(zufall, f.vorgabe);
         EXPECT_EQ(Antwortformel(a), f.antwort) << a.LoesungTexString;
     }
 }
@@ -110,9 +110,9 @@ TEST(Arbeitsblatt, TheKeyLeavesOutTheHintOnTypingTheAnswer)
         {{aaFindeP1u, 4, 3, 3, "m", 1}, "Eingabefeld"},
         {{aaFindeP0, 2, 5, 600, "l", 4}, nullptr},
     };
-    InitialisiereProzentaufgaben();
+    TAufgabenzufall zufall(1);
     for (const Fall& f : faelle) {
-        const TAufgabeProzent a(f.vorgabe);
+        const TAufgabeProzent a(zufall, f.vorgabe);
         const std::string papier = LoesungswegAufPapier(a);
         EXPECT_EQ(papier + a.EingabeHinweis, a.FLoesungsweg);
         if (f.hinweis)

@@ -3,7 +3,6 @@
 #include "Groessen.h"
 #include "NullTexCanvas.h"
 #include "ProzentPools.h"
-#include "Random.h"
 #include "SchuelerAntwort.h"
 #include "Seed.h"
 #include "TexFormel.h"
@@ -93,14 +92,13 @@ TEST(AlleAufgaben, EveryExerciseOfEveryKindIsTypesetAndJudged)
 {
     const std::uint64_t seed = LaufSeed(20261215);
     const int proArt = Anzahl("QUOTARO_E2E_PRO_ART", QUOTARO_E2E_PRO_ART);
-    rnd::seed(seed);
-    InitialisiereProzentaufgaben();
-    resetRandomRings();
+    TAufgabenzufall zufall(seed);
+    ErneuereAufgabenartringe(zufall);
     TTexFormel f;
     for (int code = 0; code < AnzahlAufgabenarten; ++code) {
         const auto art = static_cast<TAufgabenartProzent>(code);
         for (int i = 0; i < proArt; ++i) {
-            TAufgabeProzent a(art, 1, 1);
+            TAufgabeProzent a(zufall, art, 1, 1);
             const std::string wo = "seed " + GanzzahlText(seed) + ", " + std::string(AufgabenartName(art)) + " #"
                                    + GanzzahlText(i) + " (" + std::string(AufgabenartName(a.Aufgabenart())) + "): ";
             for (const std::string* text : {&a.FAufgabenstellung, &a.FTipp, &a.FLoesungsweg})

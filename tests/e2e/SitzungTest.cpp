@@ -82,6 +82,8 @@ int Quote(int richtig, int gesamt) { return (200 * richtig + gesamt) / (2 * gesa
 class SitzungTest : public FensterFixture {
 protected:
     std::vector<std::string> kaputt;
+    // The pupil's moves; the test seeds them and the window's run alike.
+    TZufall zufall{0};
 
     void SetUp() override
     {
@@ -92,7 +94,8 @@ protected:
         f = std::make_unique<TTrainerfenster>(
             [this, echt](TTexScrollBox* sb, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
                 return std::make_unique<TEchteAufzeichnendeAnsicht>(ansichten[r], kaputt, echt(sb, r));
-            });
+            },
+            Fensterzufall());
         f->show();
         QApplication::setActiveWindow(f.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
@@ -164,9 +167,9 @@ protected:
         uhr.advance(3000);
         if (f->Sperre().IsRunning())
             f->Sperre().tick();
-        if (rnd::Random(2) == 0) {
-            const int m = 1 + rnd::Random(7);
-            waehle(m & 1, m & 2, m & 4, rnd::Random(2), rnd::Random(2), rnd::Random(2));
+        if (zufall.Unter(2) == 0) {
+            const int m = 1 + zufall.Unter(7);
+            waehle(m & 1, m & 2, m & 4, zufall.Unter(2), zufall.Unter(2), zufall.Unter(2));
         }
         strgEnter();
         ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand);
@@ -184,7 +187,8 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
 {
     const std::uint64_t seed = LaufSeed(4242);
     const int aufgaben = Anzahl("QUOTARO_E2E_SITZUNG", QUOTARO_E2E_SITZUNG);
-    rnd::seed(seed);
+    zufall = TZufall(seed);
+    SaeeLauf(*f, seed);
     waehle(true, true, true, true, true, true);
     klick(knopf(QStringLiteral("Zeitlimit")));
     ASSERT_TRUE(f->Lauf().ZeitlimitAktiv());
@@ -199,21 +203,21 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
         const std::string wo = "seed " + GanzzahlText(seed) + ", exercise " + GanzzahlText(n) + " ("
                                + std::string(AufgabenartName(f->Lauf().AktuelleAufgabe()->Aufgabenart())) + "): ";
         ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand) << wo;
-        if (!f->Lauf().AktuelleAufgabe()->FTipp.empty() && rnd::Random(5) == 0) {
+        if (!f->Lauf().AktuelleAufgabe()->FTipp.empty() && zufall.Unter(5) == 0) {
             ASSERT_TRUE(knopf(QStringLiteral("Tipp"))->isVisible()) << wo;
             klick(knopf(QStringLiteral("Tipp")));
             ++g.tipps;
             ASSERT_EQ(loesungsweg().Letztes(), f->Lauf().AktuelleAufgabe()->FTipp) << wo;
         }
-        int w = rnd::Random(20);
+        int w = zufall.Unter(20);
         const TZug zug = w < 9 ? Richtig : w < 14 ? Falsch : w < 16 ? Leer : w < 19 ? ZeitAus : ZeitAusMitAntwort;
         ++zuege[zug];
         if (zug == Leer) {
             // A blank line is not judged; the exercise waits for a real answer.
-            antworte(std::string(rnd::Random(3), ' '));
+            antworte(std::string(zufall.Unter(3), ' '));
             ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand) << wo;
             ASSERT_EQ(f->Lauf().AufgabenGesamt(), g.gesamt) << wo;
-            w = rnd::Random(2);
+            w = zufall.Unter(2);
         }
         const bool recht = zug == Richtig || zug == ZeitAusMitAntwort || (zug == Leer && w == 0);
         std::string antwort;
@@ -225,7 +229,7 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
             uhr.advance(30000);
             f->Zeitlimit().tick();
         } else {
-            antwort = recht ? richtig() : falsch(rnd::Random(5));
+            antwort = recht ? richtig() : falsch(zufall.Unter(5));
             antworte(antwort);
         }
         ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand) << wo;
@@ -251,7 +255,7 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
         pruefeAnzeige(g, wo);
         ASSERT_TRUE(kaputt.empty()) << wo << kaputt.front();
 
-        if (rnd::Random(100) == 0) {
+        if (zufall.Unter(100) == 0) {
             neuerLauf(g);
             ++laeufe;
             continue;

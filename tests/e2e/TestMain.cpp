@@ -1,12 +1,10 @@
 #include "Datenordner.h"
-#include "ProzentPools.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
-// The window and the formula views need an application object; the exercise
-// pools are built once, as the trainer does at start-up.
+// The window and the formula views need an application object.
 int main(int argc, char** argv)
 {
     const quotaro::test::TDatenordner datenordner;
@@ -14,6 +12,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    quotaro::InitialisiereProzentaufgaben();
     return RUN_ALL_TESTS();
 }

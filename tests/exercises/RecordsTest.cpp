@@ -58,8 +58,9 @@ TEST(Records, ExerciseRingOwnsItsExercises)
         EXPECT_TRUE(ring.isEmpty());
         for (int i = 0; i < 7; ++i)
             ring.add(new Counted);
-        ring.get();
-        ring.get();
+        TZufall zufall(1);
+        ring.get(zufall);
+        ring.get(zufall);
         EXPECT_EQ(Counted::alive, 7);
         ring.FreeAllAndClear();
         EXPECT_EQ(Counted::alive, 0);

@@ -229,7 +229,7 @@ TEST_F(Fehlerdiagnose, EveryMistakeOfEveryKind)
         const auto art = static_cast<TAufgabenartProzent>(code);
         std::set<TFehler> gesehen, moeglich;
         for (int i = 0; i < ProArt; ++i) {
-            const TAufgabeProzent a(art, 1, 1);
+            const TAufgabeProzent a(zufall, art, 1, 1);
             const Zahlen x = ZahlenVon(a);
             const std::string& E = a.LoesungEinheit;
             const std::string wo = std::string(AufgabenartName(a.Aufgabenart())) + " G=" + GanzzahlText(x.G)
@@ -340,7 +340,7 @@ TEST_F(Fehlerdiagnose, EachSentenceNamesTheMistakeWithTheExercisesRates)
         {aaFindeP0u, 1, 3, 6, "g", "33,3 %", R"(\text{Rechne genau: Schreibe }{)" + C0 + R"(\text{33 1/3 %}})"},
     };
     for (const Satzfall& f : faelle) {
-        const TAufgabeProzent a({f.art, f.zaehler, f.nenner, static_cast<double>(f.faktor), f.einheit, 1});
+        const TAufgabeProzent a(zufall, {f.art, f.zaehler, f.nenner, static_cast<double>(f.faktor), f.einheit, 1});
         const std::optional<TDiagnose> d = Diagnostiziere(a, f.antwort);
         ASSERT_TRUE(d) << AufgabenartName(a.Aufgabenart()) << " '" << f.antwort << "'";
         EXPECT_EQ(d->Satz, f.satz) << AufgabenartName(a.Aufgabenart()) << " '" << f.antwort << "'";
@@ -353,7 +353,7 @@ TEST_F(Fehlerdiagnose, RateOfFiftyLeavesNothingToDiagnose)
 {
     for (const TAufgabenartProzent art :
          {aaFindeW0, aaFindeG0, aaFindeP0, aaFindeW0a, aaFindeW0u, aaFindeG0a, aaFindeG0u, aaFindeP0a, aaFindeP0u}) {
-        const TAufgabeProzent a({art, 1, 2, 30, "m", 1});
+        const TAufgabeProzent a(zufall, {art, 1, 2, 30, "m", 1});
         const std::string richtig = SchuelerAntwort(a);
         EXPECT_EQ(Name(Diagnostiziere(a, richtig)), "keine") << AufgabenartName(art);
         for (const TFehlerwert& w : Fehlerwerte(a)) {

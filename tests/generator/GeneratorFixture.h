@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ProzentPools.h"
-#include "Random.h"
 #include "UAufgabenProzent.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +12,12 @@ namespace quotaro::test {
 // Fresh pools from a fixed seed for every test.
 class ProzentTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        rnd::seed(20240611);
-        InitialisiereProzentaufgaben();
-        resetRandomRings();
-    }
+    TAufgabenzufall zufall{20240611};
+
+    void SetUp() override { ErneuereAufgabenartringe(zufall); }
 
     // The value the ring gives next, without taking it.
-    static int naechster(TRandomRingInt& ring) { return ring.getElement(); }
+    int naechster(TRandomRingInt& ring) { return ring.getElement(zufall.Zufall); }
 };
 
 // The palette and snippets, written out as the exercise texts must show them.

@@ -10,7 +10,7 @@ using Generator = ProzentTest;
 
 TEST_F(Generator, ReductionByAThirdKeepsTwoThirds)
 {
-    const TAufgabeProzent a({aaFindeW0u, 1, 3, 7, "m", 1});
+    const TAufgabeProzent a(zufall, {aaFindeW0u, 1, 3, 7, "m", 1});
     EXPECT_EQ(a.Zaehler, 2);
     EXPECT_EQ(a.Nenner, 3);
     EXPECT_EQ(a.ProzentsatzTex, R"(66,\overline{6}\:\%)");
@@ -24,10 +24,10 @@ TEST_F(Generator, ReductionByAThirdKeepsTwoThirds)
 
 TEST_F(Generator, IncreaseByAThirdWritesTheBar)
 {
-    const TAufgabeProzent a({aaFindeW1u, 4, 3, 5, "m", 1});
+    const TAufgabeProzent a(zufall, {aaFindeW1u, 4, 3, 5, "m", 1});
     EXPECT_EQ(a.ProzentsatzTex, R"(133,\overline{3}\:\%)");
     EXPECT_EQ(a.AenderungTex, R"(33,\overline{3}\:\%)");
-    const TAufgabeProzent b({aaFindeG1a, 5, 3, 5, "m", 1});
+    const TAufgabeProzent b(zufall, {aaFindeG1a, 5, 3, 5, "m", 1});
     EXPECT_EQ(b.ProzentsatzTex, R"(166,\overline{6}\:\%)");
     EXPECT_EQ(b.AufUm, R"(\text{ auf }166,\overline{6}\:\%)");
 }
@@ -35,7 +35,7 @@ TEST_F(Generator, IncreaseByAThirdWritesTheBar)
 TEST_F(Generator, RateKindsAnswerInPercent)
 {
     // Reducing by 1/4 leaves 3/4: the answer is the change, 25 %.
-    const TAufgabeProzent a({aaFindeP0u, 1, 4, 8, "kg", 1});
+    const TAufgabeProzent a(zufall, {aaFindeP0u, 1, 4, 8, "kg", 1});
     EXPECT_DOUBLE_EQ(a.p, 75);
     EXPECT_DOUBLE_EQ(a.LoesungZahl, 25);
     EXPECT_EQ(a.LoesungEinheit, "%");
@@ -47,18 +47,18 @@ TEST_F(Generator, RateKindsAnswerInPercent)
     EXPECT_EQ(a.ProzentwertTex, R"(24\:\text{kg})");
     EXPECT_EQ(a.AufUm, "um");
 
-    const TAufgabeProzent b({aaFindeP1a, 5, 4, 8, "kg", 1});
+    const TAufgabeProzent b(zufall, {aaFindeP1a, 5, 4, 8, "kg", 1});
     EXPECT_DOUBLE_EQ(b.LoesungZahl, 125);
     EXPECT_EQ(b.AufUm, "auf");
 }
 
 TEST_F(Generator, AnswerTextCarriesTheUnit)
 {
-    const TAufgabeProzent a({aaFindeW0, 1, 2, 15, "€", 1});
+    const TAufgabeProzent a(zufall, {aaFindeW0, 1, 2, 15, "€", 1});
     EXPECT_EQ(a.LoesungTexString, "15\\:\\text{€}");
     EXPECT_EQ(a.IstSindG, "sind");
     EXPECT_EQ(a.IstSindP, "sind");
-    const TAufgabeProzent g({aaFindeG0, 1, 2, 15, "€", 1});
+    const TAufgabeProzent g(zufall, {aaFindeG0, 1, 2, 15, "€", 1});
     EXPECT_DOUBLE_EQ(g.LoesungZahl, 30);
     EXPECT_EQ(g.IstSindW, "sind");
 }
@@ -83,17 +83,17 @@ TEST_F(Generator, MethodTableInItsOrder)
         {aaFindeW0u, 3, 10, lmDezimal}, // becomes 7/10
     };
     for (const auto& f : faelle) {
-        const TAufgabeProzent a({f.art, f.zaehler, f.nenner, 4, "m", 1});
+        const TAufgabeProzent a(zufall, {f.art, f.zaehler, f.nenner, 4, "m", 1});
         EXPECT_EQ(a.Loesungsmethode(), f.methode) << AufgabenartName(f.art) << " " << f.zaehler << "/" << f.nenner;
     }
 }
 
 TEST_F(Generator, DecimalMethodRateOfOnePart)
 {
-    const TAufgabeProzent a({aaFindeG1, 13, 10, 4, "m", 1});
+    const TAufgabeProzent a(zufall, {aaFindeG1, 13, 10, 4, "m", 1});
     EXPECT_EQ(a.EinTeilProzentTex, R"(10\:\%)");
     EXPECT_EQ(a.EinTeilTex, R"(4\:\text{m})");
-    const TAufgabeProzent b({aaFindeW0, 1, 4, 4, "m", 1});
+    const TAufgabeProzent b(zufall, {aaFindeW0, 1, 4, 4, "m", 1});
     EXPECT_EQ(b.EinTeilProzentTex, "");
 }
 
@@ -101,19 +101,20 @@ TEST_F(Generator, SameSeedSameExercises)
 {
     std::vector<std::string> erste;
     for (int i = 0; i < 30; ++i) {
-        const TAufgabeProzent a(aaFindeW01dau, 1, 1);
+        const TAufgabeProzent a(zufall, aaFindeW01dau, 1, 1);
         erste.push_back(a.FAufgabenstellung + a.FTipp + a.FLoesungsweg);
     }
-    SetUp();
+    TAufgabenzufall nochmal(20240611);
+    ErneuereAufgabenartringe(nochmal);
     for (int i = 0; i < 30; ++i) {
-        const TAufgabeProzent a(aaFindeW01dau, 1, 1);
+        const TAufgabeProzent a(nochmal, aaFindeW01dau, 1, 1);
         EXPECT_EQ(a.FAufgabenstellung + a.FTipp + a.FLoesungsweg, erste[i]);
     }
 }
 
 TEST_F(Generator, CreateMakesTheKindConcrete)
 {
-    const TAufgabeProzent a(aaFindeP01dau, 1, 1);
+    const TAufgabeProzent a(zufall, aaFindeP01dau, 1, 1);
     EXPECT_TRUE(IstKonkret(a.Aufgabenart()));
     EXPECT_EQ(Familie(a.Aufgabenart()), fmP);
     EXPECT_EQ(a.Level(), 1);
@@ -122,14 +123,14 @@ TEST_F(Generator, CreateMakesTheKindConcrete)
 
 TEST_F(Generator, GivenNumbersAreChecked)
 {
-    EXPECT_THROW(TAufgabeProzent({aaFindeW01, 1, 2, 4, "m", 1}), Exception);
-    EXPECT_THROW(TAufgabeProzent({aaFindeW0, 1, 0, 4, "m", 1}), Exception);
-    EXPECT_THROW(TAufgabeProzent({aaFindeW0, 1, 2, 4, "m", 13}), Exception);
-    EXPECT_THROW(TAufgabeProzent({aaFindeP0u, 1, 2, 4, "m", 8}), Exception);
-    EXPECT_THROW(TAufgabeProzent({aaFindeW0u, 3, 2, 4, "m", 1}), Exception);
-    EXPECT_THROW(TAufgabeProzent({aaFindeG1, 1, 2, 4, "m", 1}), Exception);
-    EXPECT_THROW(TAufgabeProzent({aaFindeG1, 3, 2, 0, "m", 1}), Exception);
-    EXPECT_THROW(TAufgabeProzent(static_cast<TAufgabenartProzent>(36), 1, 1), Exception);
+    EXPECT_THROW(TAufgabeProzent(zufall, {aaFindeW01, 1, 2, 4, "m", 1}), Exception);
+    EXPECT_THROW(TAufgabeProzent(zufall, {aaFindeW0, 1, 0, 4, "m", 1}), Exception);
+    EXPECT_THROW(TAufgabeProzent(zufall, {aaFindeW0, 1, 2, 4, "m", 13}), Exception);
+    EXPECT_THROW(TAufgabeProzent(zufall, {aaFindeP0u, 1, 2, 4, "m", 8}), Exception);
+    EXPECT_THROW(TAufgabeProzent(zufall, {aaFindeW0u, 3, 2, 4, "m", 1}), Exception);
+    EXPECT_THROW(TAufgabeProzent(zufall, {aaFindeG1, 1, 2, 4, "m", 1}), Exception);
+    EXPECT_THROW(TAufgabeProzent(zufall, {aaFindeG1, 3, 2, 0, "m", 1}), Exception);
+    EXPECT_THROW(TAufgabeProzent(zufall, static_cast<TAufgabenartProzent>(36), 1, 1), Exception);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ std::size_t anzahl(const std::string& text, const std::string& teil)
 TEST_F(GrundwertTexte, OneStepBelowHundredMultipliesByNenner)
 {
     // 20 € are 25 % of 80 €.
-    const TAufgabeProzent a({aaFindeG0, 1, 4, 20, "€", 9});
+    const TAufgabeProzent a(zufall, {aaFindeG0, 1, 4, 20, "€", 9});
     EXPECT_EQ(a.Loesungsmethode(), lmEinSchritt);
     EXPECT_EQ(a.FAufgabenstellung, R"(20\:\text{€}\text{ sind }25\:\%\text{ wovon?})" + BStrut);
 
@@ -37,7 +37,7 @@ TEST_F(GrundwertTexte, OneStepBelowHundredMultipliesByNenner)
 
 TEST_F(GrundwertTexte, OneStepAboveHundredDividesByZaehler)
 {
-    const TAufgabeProzent a({aaFindeG1, 3, 1, 5, "h", 12});
+    const TAufgabeProzent a(zufall, {aaFindeG1, 3, 1, 5, "h", 12});
     EXPECT_EQ(a.Loesungsmethode(), lmEinSchritt);
     EXPECT_EQ(a.FAufgabenstellung, R"(300\:\%\text{ wovon sind }15\:\text{h}\text{?})" + BStrut);
 
@@ -55,7 +55,7 @@ TEST_F(GrundwertTexte, OneStepAboveHundredDividesByZaehler)
 TEST_F(GrundwertTexte, FractionMethodBelowHundredHasOneStrutInThePath)
 {
     // 8 cm are 2/3 of 12 cm; template 11 names the length.
-    const TAufgabeProzent a({aaFindeG0, 2, 3, 4, "cm", 11});
+    const TAufgabeProzent a(zufall, {aaFindeG0, 2, 3, 4, "cm", 11});
     EXPECT_EQ(a.Loesungsmethode(), lmBruch);
     EXPECT_EQ(a.FAufgabenstellung,
               R"(8\:\text{cm}\text{ sind }66,\overline{6}\:\%\text{ einer Länge. Berechne diese.})" + BStrut);
@@ -86,9 +86,9 @@ TEST_F(GrundwertTexte, IncreaseByTwoThirdsHasFourStrutsInThePath)
 {
     const std::array<const char*, 3> infinitive = {"erhöhen", "vergrößern", "vermehren"};
     const std::array<const char*, 2> damit = {"damit", "so dass"};
-    const std::string verb = infinitive[naechster(ProzentPools().WortringErhoehen)];
-    const std::string so = damit[naechster(ProzentPools().WortringDamit)];
-    const TAufgabeProzent a({aaFindeG1u, 5, 3, 3, "kg", 5});
+    const std::string verb = infinitive[naechster(zufall.Pools.WortringErhoehen)];
+    const std::string so = damit[naechster(zufall.Pools.WortringDamit)];
+    const TAufgabeProzent a(zufall, {aaFindeG1u, 5, 3, 3, "kg", 5});
     EXPECT_EQ(a.Loesungsmethode(), lmBruch);
     EXPECT_EQ(a.FAufgabenstellung, R"(\text{Was muss man}\text{ um }66,\overline{6}\:\%\text{ )" + verb + ", " + so
                                        + R"( man }15\:\text{kg}\text{ erhält?})" + BStrut);
@@ -109,7 +109,7 @@ TEST_F(GrundwertTexte, IncreaseByTwoThirdsHasFourStrutsInThePath)
 
 TEST_F(GrundwertTexte, DecimalMethodGoesDownToOnePartAndUpToHundred)
 {
-    const TAufgabeProzent a({aaFindeG0, 3, 5, 30, "kg", 13});
+    const TAufgabeProzent a(zufall, {aaFindeG0, 3, 5, 30, "kg", 13});
     EXPECT_EQ(a.Loesungsmethode(), lmDezimal);
     EXPECT_EQ(a.FAufgabenstellung, R"(60\:\%\text{ von welcher Masse sind }90\:\text{kg}\text{?})" + BStrut);
 
@@ -138,17 +138,17 @@ TEST_F(GrundwertTexte, TemplateTwoDiffersBetweenReductionAndIncrease)
     const std::array<const char*, 3> erhoehen = {"Erhöhen", "Vergrößern", "Vermehren"};
     const std::array<const char*, 3> zuvor = {"zuvor", "vorher", "anfangs"};
 
-    std::string verb = verringern[naechster(ProzentPools().WortringVerringern)];
-    std::string vorher = zuvor[naechster(ProzentPools().WortringZuvor)];
-    const TAufgabeProzent weniger({aaFindeG0a, 3, 4, 4, "€", 2});
+    std::string verb = verringern[naechster(zufall.Pools.WortringVerringern)];
+    std::string vorher = zuvor[naechster(zufall.Pools.WortringZuvor)];
+    const TAufgabeProzent weniger(zufall, {aaFindeG0a, 3, 4, 4, "€", 2});
     EXPECT_EQ(weniger.FAufgabenstellung,
               R"(\text{Nach dem )" + verb
                   + R"(}\text{ auf }75\:\%\text{ sind von einem Preis }12\:\text{€}\text{ übrig. Wie groß war er )"
                   + vorher + "?}" + BStrut);
 
-    verb = erhoehen[naechster(ProzentPools().WortringErhoehen)];
-    vorher = zuvor[naechster(ProzentPools().WortringZuvor)];
-    const TAufgabeProzent mehr({aaFindeG1a, 5, 4, 4, "€", 2});
+    verb = erhoehen[naechster(zufall.Pools.WortringErhoehen)];
+    vorher = zuvor[naechster(zufall.Pools.WortringZuvor)];
+    const TAufgabeProzent mehr(zufall, {aaFindeG1a, 5, 4, 4, "€", 2});
     EXPECT_EQ(mehr.FAufgabenstellung,
               R"(\text{Nach dem )" + verb
                   + R"(}\text{ auf }125\:\%\text{ beträgt ein Preis }20\:\text{€}\text{. Wie groß war er )" + vorher

@@ -44,7 +44,7 @@ TEST(Aufgabenarten, NamesAndCodesInOrder)
 
 TEST_F(Pools, StartUpFillsEveryRingWithItsRange)
 {
-    auto& p = ProzentPools();
+    auto& p = zufall.Pools;
     EXPECT_EQ(inhalt(p.WortringRechnen), bereich(0, 3));
     EXPECT_EQ(inhalt(p.WortringErhoehen), bereich(0, 2));
     EXPECT_EQ(inhalt(p.VorlagenringW), bereich(1, 12));
@@ -71,26 +71,24 @@ TEST_F(Pools, StartUpFillsEveryRingWithItsRange)
     auto& geld = p.Einheitenringe[6];
     ASSERT_EQ(geld.Count(), 1);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(geld.get(), "€");
+        EXPECT_EQ(geld.get(zufall.Zufall), "€");
 }
 
 TEST_F(Pools, SameSeedGivesTheSamePools)
 {
-    const auto vorlagen = ProzentPools().VorlagenringG.toString();
-    const auto brueche = ProzentPools().BruchringUeber100.toString();
-    SetUp();
-    EXPECT_EQ(ProzentPools().VorlagenringG.toString(), vorlagen);
-    EXPECT_EQ(ProzentPools().BruchringUeber100.toString(), brueche);
+    const TAufgabenzufall neu(20240611);
+    EXPECT_EQ(neu.Pools.VorlagenringG.toString(), zufall.Pools.VorlagenringG.toString());
+    EXPECT_EQ(neu.Pools.BruchringUeber100.toString(), zufall.Pools.BruchringUeber100.toString());
 }
 
 TEST_F(Pools, DauKindsStartWithAToOrByKind)
 {
     for (int lauf = 0; lauf < 200; ++lauf) {
-        resetRandomRings();
+        ErneuereAufgabenartringe(zufall);
         std::set<int> erste3;
         for (int i = 0; i < 3; ++i) {
             TAufgabenartProzent a = aaFindeW0dau;
-            KonkretisiereMetaAufgabenart(a);
+            KonkretisiereMetaAufgabenart(zufall, a);
             if (i == 0) {
                 EXPECT_TRUE(a == aaFindeW0a || a == aaFindeW0u) << AufgabenartName(a);
             }
@@ -99,7 +97,7 @@ TEST_F(Pools, DauKindsStartWithAToOrByKind)
         EXPECT_EQ(erste3, (std::set<int>{aaFindeW0, aaFindeW0a, aaFindeW0u}));
 
         TAufgabenartProzent g = aaFindeG1dau;
-        KonkretisiereMetaAufgabenart(g);
+        KonkretisiereMetaAufgabenart(zufall, g);
         EXPECT_TRUE(g == aaFindeG1a || g == aaFindeG1u) << AufgabenartName(g);
     }
 }
@@ -118,7 +116,7 @@ TEST_F(Pools, MetaKindsBecomeConcreteKindsOfTheirFamily)
         std::set<int> gesehen;
         for (int i = 0; i < 300; ++i) {
             TAufgabenartProzent a = meta;
-            KonkretisiereMetaAufgabenart(a);
+            KonkretisiereMetaAufgabenart(zufall, a);
             EXPECT_TRUE(erlaubt.count(a)) << AufgabenartName(meta) << " gave " << AufgabenartName(a);
             gesehen.insert(a);
         }
@@ -128,51 +126,51 @@ TEST_F(Pools, MetaKindsBecomeConcreteKindsOfTheirFamily)
 
 TEST_F(Pools, ConcreteKindsStayAndDrawNothing)
 {
-    rnd::seed(99);
-    const int ohne = rnd::Random(1000000);
+    zufall.Zufall = TZufall(99);
+    const int ohne = zufall.Zufall.Unter(1000000);
     for (int code = 0; code < AnzahlKonkreterAufgabenarten; ++code) {
-        rnd::seed(99);
+        zufall.Zufall = TZufall(99);
         auto a = static_cast<TAufgabenartProzent>(code);
-        KonkretisiereMetaAufgabenart(a);
+        KonkretisiereMetaAufgabenart(zufall, a);
         EXPECT_EQ(a, code);
-        EXPECT_EQ(rnd::Random(1000000), ohne);
+        EXPECT_EQ(zufall.Zufall.Unter(1000000), ohne);
     }
-    for (const auto& ring : ProzentPools().Aufgabenartringe)
+    for (const auto& ring : zufall.Pools.Aufgabenartringe)
         EXPECT_EQ(ring.getPos(), 0);
 }
 
 TEST_F(Pools, PickersOnOneRingShareItsDraws)
 {
-    auto& ring = ProzentPools().WortringVerringern;
+    auto& ring = zufall.Pools.WortringVerringern;
     const std::array<const char*, 4> imperativ = {"Verringere", "Verkleinere", "Reduziere", "Vermindere"};
     const std::array<const char*, 4> partizip = {"verringert", "verkleinert", "reduziert", "vermindert"};
     for (int i = 0; i < 10; ++i) {
         const int erste = naechster(ring);
-        EXPECT_EQ(ImperativVerringern(), imperativ[erste]);
+        EXPECT_EQ(ImperativVerringern(zufall), imperativ[erste]);
         const int naechste = naechster(ring);
-        EXPECT_EQ(PartizipVerringert(), partizip[naechste]);
+        EXPECT_EQ(PartizipVerringert(zufall), partizip[naechste]);
     }
 }
 
 TEST_F(Pools, RechenverbOhneBildeSkipsBilde)
 {
     for (int i = 0; i < 200; ++i) {
-        const auto w = RechenverbOhneBilde();
+        const auto w = RechenverbOhneBilde(zufall);
         EXPECT_TRUE(w == "Berechne" || w == "Bestimme" || w == "Ermittle") << w;
     }
-    auto& ring = ProzentPools().WortringRechnen;
+    auto& ring = zufall.Pools.WortringRechnen;
     ring.clear();
     ring.addX(3, 7).add(2);
-    EXPECT_EQ(RechenverbOhneBilde(), "");
-    EXPECT_EQ(RechenverbOhneBilde(), "Ermittle");
+    EXPECT_EQ(RechenverbOhneBilde(zufall), "");
+    EXPECT_EQ(RechenverbOhneBilde(zufall), "Ermittle");
 }
 
 TEST(Zahlhilfen, ZufallsZahlGivesDigitsTimesAPowerOfTen)
 {
-    rnd::seed(7);
+    TZufall zufall(7);
     std::set<double> gesehen;
     for (int i = 0; i < 5000; ++i) {
-        const double k = ZufallsZahl(0, 2, 16, true, 1, 3, 0, 0).Zahl;
+        const double k = ZufallsZahl(zufall, 0, 2, 16, true, 1, 3, 0, 0).Zahl;
         ASSERT_EQ(k, std::trunc(k));
         ASSERT_GE(k, 2);
         ASSERT_LE(k, 999);
@@ -190,15 +188,15 @@ TEST(Zahlhilfen, ZufallsZahlGivesDigitsTimesAPowerOfTen)
 
 TEST(Zahlhilfen, ZufallsZahlWithDecimalPlacesAndWithoutMultiplesOfTen)
 {
-    rnd::seed(3);
+    TZufall zufall(3);
     for (int i = 0; i < 2000; ++i) {
         // One or two decimal places, no multiple of ten drawn, always negative.
-        const auto z = ZufallsZahl(100, 1, 99, false, 0, 0, 1, 2);
+        const auto z = ZufallsZahl(zufall, 100, 1, 99, false, 0, 0, 1, 2);
         ASSERT_NE(z.Ziffern % 10, 0) << z.Zahl;
         ASSERT_TRUE(z.Nachkommastellen == 1 || z.Nachkommastellen == 2) << z.Zahl;
         ASSERT_NEAR(z.Zahl, -z.Ziffern * Zehnerpotenz(-z.Nachkommastellen), 1e-12);
     }
-    const auto ganz = ZufallsZahl(0, 40, 40, true, 2, 2, 0, 0);
+    const auto ganz = ZufallsZahl(zufall, 0, 40, 40, true, 2, 2, 0, 0);
     EXPECT_EQ(ganz.Zahl, 40);
     EXPECT_EQ(ganz.Nachkommastellen, 0);
     EXPECT_EQ(ganz.Ziffern, 40);

@@ -41,7 +41,7 @@ TEST_F(Eigenschaften, EveryKindGivesWholeSmallNumbersAndWellFormedTexts)
     for (int code = 0; code < AnzahlAufgabenarten; ++code) {
         const auto art = static_cast<TAufgabenartProzent>(code);
         for (int i = 0; i < ProArt; ++i, ++gesamt) {
-            TAufgabeProzent a(art, 1, 1);
+            TAufgabeProzent a(zufall, art, 1, 1);
             const std::string wo = std::string(AufgabenartName(a.Aufgabenart())) + " from "
                                    + std::string(AufgabenartName(art)) + ": " + a.FAufgabenstellung;
             ASSERT_TRUE(IstKonkret(a.Aufgabenart())) << wo;
@@ -104,13 +104,14 @@ TEST_F(Eigenschaften, EveryKindGivesWholeSmallNumbersAndWellFormedTexts)
 
 TEST(SchuelerAntwortHelfer, WritesThirdsAsMixedNumbers)
 {
-    const TAufgabeProzent drittel({aaFindeP0u, 2, 3, 6, "g", 1});
+    TAufgabenzufall zufall(1);
+    const TAufgabeProzent drittel(zufall, {aaFindeP0u, 2, 3, 6, "g", 1});
     EXPECT_EQ(SchuelerAntwort(drittel), "66 2/3 %");
-    const TAufgabeProzent mehr({aaFindeP1, 4, 3, 6, "g", 1});
+    const TAufgabeProzent mehr(zufall, {aaFindeP1, 4, 3, 6, "g", 1});
     EXPECT_EQ(SchuelerAntwort(mehr), "133 1/3 %");
-    const TAufgabeProzent kg({aaFindeW0, 1, 8, 20, "kg", 1});
+    const TAufgabeProzent kg(zufall, {aaFindeW0, 1, 8, 20, "kg", 1});
     EXPECT_EQ(SchuelerAntwort(kg), "20 kg");
-    const TAufgabeProzent satz({aaFindeP0, 1, 8, 20, "kg", 1});
+    const TAufgabeProzent satz(zufall, {aaFindeP0, 1, 8, 20, "kg", 1});
     EXPECT_EQ(SchuelerAntwort(satz), "12,5 %");
 }
 

@@ -33,7 +33,7 @@ std::string SchlichterWegSchluss(const std::string& rate)
 TEST_F(ProzentsatzTexte, TwoReductionsFirstByThePowerOfTen)
 {
     // 270 s of 900 s: 27/90, then 3/10.
-    const TAufgabeProzent a({aaFindeP0, 3, 10, 90, "s", 5});
+    const TAufgabeProzent a(zufall, {aaFindeP0, 3, 10, 90, "s", 5});
     EXPECT_EQ(a.Kuerzung.Zehnerfaktor, 10);
     EXPECT_EQ(a.Kuerzung.Kuerzfaktor, 9);
     EXPECT_EQ(a.FAufgabenstellung, R"(270\:\text{s}\text{ sind wie viel Prozent von }900\:\text{s}\text{?})" + BStrut);
@@ -50,7 +50,7 @@ TEST_F(ProzentsatzTexte, TwoReductionsFirstByThePowerOfTen)
 TEST_F(ProzentsatzTexte, OneReductionTowardsTenths)
 {
     // 12 € of 40 €: no common zero, reduced by 4 to 3/10.
-    const TAufgabeProzent a({aaFindeP0, 3, 10, 4, "€", 1});
+    const TAufgabeProzent a(zufall, {aaFindeP0, 3, 10, 4, "€", 1});
     EXPECT_EQ(a.Kuerzung.Zehnerfaktor, 1);
     EXPECT_EQ(a.Kuerzung.Kuerzfaktor, 4);
     EXPECT_EQ(a.FAufgabenstellung,
@@ -66,7 +66,7 @@ TEST_F(ProzentsatzTexte, OneReductionTowardsTenths)
 
 TEST_F(ProzentsatzTexte, BaseValueTenNeedsNoReduction)
 {
-    const TAufgabeProzent a({aaFindeP0, 1, 2, 5, "m", 3});
+    const TAufgabeProzent a(zufall, {aaFindeP0, 1, 2, 5, "m", 3});
     EXPECT_EQ(a.Kuerzung.Kuerzfaktor, 1);
     EXPECT_EQ(a.FAufgabenstellung, R"(5\:\text{m}\text{ von }10\:\text{m}\text{ sind wie viel Prozent?})" + BStrut);
 
@@ -81,7 +81,7 @@ TEST_F(ProzentsatzTexte, BaseValueTenNeedsNoReduction)
 TEST_F(ProzentsatzTexte, DavonRefersToTheSentenceBefore)
 {
     // 15 l of 9 l is 166 2/3 %: reduced by 3, a repeating decimal and the typing hint.
-    const TAufgabeProzent a({aaFindeP1, 5, 3, 3, "l", 10});
+    const TAufgabeProzent a(zufall, {aaFindeP1, 5, 3, 3, "l", 10});
     EXPECT_TRUE(a.DavonSatz);
     EXPECT_EQ(a.FAufgabenstellung,
               R"(\text{Gegeben sind }9\:\text{l}\text{. Wie viel Prozent davon sind }15\:\text{l}\text{?})" + BStrut);
@@ -99,9 +99,9 @@ TEST_F(ProzentsatzTexte, DavonRefersToTheSentenceBefore)
 TEST_F(ProzentsatzTexte, ReductionToAThirdAsksForTheChange)
 {
     const std::array<const char*, 4> infinitive = {"verringern", "verkleinern", "reduzieren", "vermindern"};
-    std::string verb = infinitive[naechster(ProzentPools().WortringVerringern)];
+    std::string verb = infinitive[naechster(zufall.Pools.WortringVerringern)];
     verb[0] = static_cast<char>(verb[0] - 'a' + 'A');
-    const TAufgabeProzent a({aaFindeP0u, 2, 3, 6, "g", 5});
+    const TAufgabeProzent a(zufall, {aaFindeP0u, 2, 3, 6, "g", 5});
     EXPECT_DOUBLE_EQ(a.LoesungZahl, 200.0 / 3);
     EXPECT_EQ(a.FAufgabenstellung, R"(18\:\text{g}\text{ werden zu }6\:\text{g}\text{ durch )" + verb
                                        + R"( um wie viel Prozent?})" + BStrut);
@@ -124,7 +124,7 @@ TEST_F(ProzentsatzTexte, ReductionToAThirdAsksForTheChange)
 TEST_F(ProzentsatzTexte, IncreaseEndsWithTheChangeRate)
 {
     // 16 kg to 20 kg: an increase by 25 %.
-    const TAufgabeProzent a({aaFindeP1u, 5, 4, 4, "kg", 6});
+    const TAufgabeProzent a(zufall, {aaFindeP1u, 5, 4, 4, "kg", 6});
     EXPECT_DOUBLE_EQ(a.LoesungZahl, 25);
     const std::string ende = R"(\\[2.6em]\text{Der zugehörige Prozentsatz lautet }125\:\%\text{.}\\[1.1em])"
                              R"(\text{Es liegt also eine }{)"
@@ -148,11 +148,11 @@ TEST_F(ProzentsatzTexte, TypingHintsForThirds)
         {aaFindeP1u, 5, 3, "66 2/3 % ins Eingabefeld.}}", R"(1,\overline{6})"},
     };
     for (const auto& [art, zaehler, nenner, hinweis, dezimal] : faelle) {
-        const TAufgabeProzent a({art, zaehler, nenner, 3, "m", 1});
+        const TAufgabeProzent a(zufall, {art, zaehler, nenner, 3, "m", 1});
         EXPECT_EQ(a.EingabeHinweis, anfang + hinweis) << AufgabenartName(art) << " " << zaehler;
         EXPECT_EQ(a.DezimalTex, dezimal) << AufgabenartName(art) << " " << zaehler;
     }
-    const TAufgabeProzent ohne({aaFindeP0, 1, 4, 3, "m", 1});
+    const TAufgabeProzent ohne(zufall, {aaFindeP0, 1, 4, 3, "m", 1});
     EXPECT_EQ(ohne.EingabeHinweis, "");
     EXPECT_EQ(ohne.DezimalTex, "0,25");
 }

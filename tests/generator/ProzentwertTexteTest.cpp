@@ -12,7 +12,7 @@ using ProzentwertTexte = ProzentTest;
 TEST_F(ProzentwertTexte, OneStepBelowHundredDividesByNenner)
 {
     // 25 % of 80 €.
-    const TAufgabeProzent a({aaFindeW0, 1, 4, 20, "€", 2});
+    const TAufgabeProzent a(zufall, {aaFindeW0, 1, 4, 20, "€", 2});
     EXPECT_EQ(a.Loesungsmethode(), lmEinSchritt);
     EXPECT_EQ(a.FAufgabenstellung, R"(\text{Wie viel sind }25\:\%\text{ von }80\:\text{€}\text{?})" + BStrut);
 
@@ -30,7 +30,7 @@ TEST_F(ProzentwertTexte, OneStepBelowHundredDividesByNenner)
 TEST_F(ProzentwertTexte, OneStepAboveHundredMultipliesByZaehler)
 {
     // 200 % of 30 kg, template 4 with the genitive of the quantity.
-    const TAufgabeProzent a({aaFindeW1, 2, 1, 30, "kg", 4});
+    const TAufgabeProzent a(zufall, {aaFindeW1, 2, 1, 30, "kg", 4});
     EXPECT_EQ(a.Loesungsmethode(), lmEinSchritt);
     EXPECT_EQ(a.FAufgabenstellung, R"(\text{Wie viel sind }200\:\%\text{ der Masse }30\:\text{kg}\text{?})" + BStrut);
 
@@ -49,8 +49,8 @@ TEST_F(ProzentwertTexte, ReductionByAThirdTakesTheFractionMethod)
 {
     // Reducing 18 l by 1/3 leaves 2/3.
     const std::array<const char*, 4> imperative = {"Verringere", "Verkleinere", "Reduziere", "Vermindere"};
-    const std::string verb = imperative[naechster(ProzentPools().WortringVerringern)];
-    const TAufgabeProzent a({aaFindeW0u, 1, 3, 6, "l", 1});
+    const std::string verb = imperative[naechster(zufall.Pools.WortringVerringern)];
+    const TAufgabeProzent a(zufall, {aaFindeW0u, 1, 3, 6, "l", 1});
     EXPECT_EQ(a.Loesungsmethode(), lmBruch);
     EXPECT_EQ(a.FAufgabenstellung,
               R"(\text{)" + verb + R"( }18\:\text{l}\text{ um }33,\overline{3}\:\%\text{.})" + BStrut);
@@ -79,9 +79,9 @@ TEST_F(ProzentwertTexte, IncreaseByAThirdShowsTheMixedNumber)
 {
     const std::array<const char*, 3> partizipien = {"erhöht", "vergrößert", "vermehrt"};
     const std::array<const char*, 2> danach = {"danach", "anschließend"};
-    const std::string partizip = partizipien[naechster(ProzentPools().WortringErhoehen)];
-    const std::string spaeter = danach[naechster(ProzentPools().WortringDanach)];
-    const TAufgabeProzent a({aaFindeW1u, 4, 3, 9, "€", 7});
+    const std::string partizip = partizipien[naechster(zufall.Pools.WortringErhoehen)];
+    const std::string spaeter = danach[naechster(zufall.Pools.WortringDanach)];
+    const TAufgabeProzent a(zufall, {aaFindeW1u, 4, 3, 9, "€", 7});
     EXPECT_EQ(a.Loesungsmethode(), lmBruch);
     EXPECT_EQ(a.FAufgabenstellung, R"(\text{Der Preis }27\:\text{€}\text{ wird}\text{ um }33,\overline{3}\:\%\text{ )"
                                        + partizip + ". Wie groß ist er " + spaeter + "?}" + BStrut);
@@ -102,7 +102,7 @@ TEST_F(ProzentwertTexte, IncreaseByAThirdShowsTheMixedNumber)
 TEST_F(ProzentwertTexte, DecimalMethodGoesThroughTheRateOfOnePart)
 {
     // 60 % of 150 m: one part is 20 %, that is 150 m : 5.
-    const TAufgabeProzent a({aaFindeW0, 3, 5, 30, "m", 8});
+    const TAufgabeProzent a(zufall, {aaFindeW0, 3, 5, 30, "m", 8});
     EXPECT_EQ(a.Loesungsmethode(), lmDezimal);
     EXPECT_EQ(a.EinTeilProzentTex, R"(20\:\%)");
     EXPECT_EQ(a.FAufgabenstellung,
@@ -130,7 +130,7 @@ TEST_F(ProzentwertTexte, DecimalMethodGoesThroughTheRateOfOnePart)
 TEST_F(ProzentwertTexte, ByKindsStartWithWhatTheChangeMeans)
 {
     // Increase by 75 %: the rate rounds to 175, so the fraction method applies.
-    const TAufgabeProzent plus75({aaFindeW1u, 7, 4, 8, "g", 1});
+    const TAufgabeProzent plus75(zufall, {aaFindeW1u, 7, 4, 8, "g", 1});
     EXPECT_EQ(plus75.Loesungsmethode(), lmBruch);
     EXPECT_EQ(plus75.FTipp.rfind(R"(\text{Erhöhen um }\tfrac{3}{4}\text{ heißt }{)" + C4
                                      + R"(\text{auf }\tfrac{7}{4}}\;{)" + Grau
@@ -139,7 +139,7 @@ TEST_F(ProzentwertTexte, ByKindsStartWithWhatTheChangeMeans)
               0u);
 
     // Reduce by 50 %: one step, with the by-sentence in front.
-    const TAufgabeProzent minus50({aaFindeW0u, 1, 2, 6, "g", 1});
+    const TAufgabeProzent minus50(zufall, {aaFindeW0u, 1, 2, 6, "g", 1});
     EXPECT_EQ(minus50.Loesungsmethode(), lmEinSchritt);
     EXPECT_EQ(minus50.FTipp.rfind(R"(\text{Verringern}\text{ um }50\:\%\text{ bedeutet }{)" + C2
                                       + R"(\text{auf }50\:\%}\text{.}\\[1.1em]\text{Die }{)",
@@ -147,7 +147,7 @@ TEST_F(ProzentwertTexte, ByKindsStartWithWhatTheChangeMeans)
               0u);
 
     // Increase by 20 % in the decimal method.
-    const TAufgabeProzent plus20({aaFindeW1u, 6, 5, 7, "g", 1});
+    const TAufgabeProzent plus20(zufall, {aaFindeW1u, 6, 5, 7, "g", 1});
     EXPECT_EQ(plus20.Loesungsmethode(), lmDezimal);
     EXPECT_EQ(plus20.FTipp.rfind(R"(\text{Erhöhen}\text{ um }20\:\%\text{ bedeutet }{)" + C4
                                      + R"(\text{auf }120\:\%}\text{.}\\[2.1em]\text{Die }{)",
@@ -158,12 +158,12 @@ TEST_F(ProzentwertTexte, ByKindsStartWithWhatTheChangeMeans)
 TEST_F(ProzentwertTexte, TemplatesUseTheQuantityOfTheUnit)
 {
     const std::array<const char*, 4> verben = {"Berechne", "Bestimme", "Ermittle", "Bilde"};
-    const std::string verb = verben[naechster(ProzentPools().WortringRechnen)];
-    const TAufgabeProzent a({aaFindeW0, 1, 2, 7, "l", 3});
+    const std::string verb = verben[naechster(zufall.Pools.WortringRechnen)];
+    const TAufgabeProzent a(zufall, {aaFindeW0, 1, 2, 7, "l", 3});
     EXPECT_EQ(a.FAufgabenstellung,
               R"(\text{)" + verb + R"( }50\:\%\text{ des Volumens }14\:\text{l}\text{.})" + BStrut);
 
-    const TAufgabeProzent b({aaFindeW0, 1, 2, 7, "€", 12});
+    const TAufgabeProzent b(zufall, {aaFindeW0, 1, 2, 7, "€", 12});
     EXPECT_EQ(b.FAufgabenstellung,
               R"(\text{Ein Preis beträgt }14\:\text{€}\text{. Wie viel sind }50\:\%\text{ davon?})" + BStrut);
 }

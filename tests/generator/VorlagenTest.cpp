@@ -177,15 +177,15 @@ using VorlagenFuellen = ProzentTest;
 
 TEST_F(VorlagenFuellen, ASlotOutsideItsFamilyFailsInsteadOfStayingEmpty)
 {
-    const TAufgabeProzent w({aaFindeW0, 1, 4, 20, "€", 1});
-    const TAufgabeProzent g({aaFindeG0, 1, 4, 20, "€", 1});
-    const TAufgabeProzent p({aaFindeP0, 1, 4, 20, "€", 1});
-    EXPECT_EQ(FuelleProzentvorlage({"<grundwert>"}, w), R"(80\:\text{€})");
+    const TAufgabeProzent w(zufall, {aaFindeW0, 1, 4, 20, "€", 1});
+    const TAufgabeProzent g(zufall, {aaFindeG0, 1, 4, 20, "€", 1});
+    const TAufgabeProzent p(zufall, {aaFindeP0, 1, 4, 20, "€", 1});
+    EXPECT_EQ(FuelleProzentvorlage(zufall, {"<grundwert>"}, w), R"(80\:\text{€})");
     for (const auto& [vorlage, a] : {std::pair{"<unbekannt>", &w},
                                      {"<grundwert>", &g},
                                      {"<kuerzfaktor>", &w},
                                      {"<teilen>", &w},
                                      {"<dies_liefert>", &p}}) {
-        EXPECT_THROW(FuelleProzentvorlage({vorlage}, *a), Exception) << vorlage;
+        EXPECT_THROW(FuelleProzentvorlage(zufall, {vorlage}, *a), Exception) << vorlage;
     }
 }

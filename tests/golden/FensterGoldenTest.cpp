@@ -18,19 +18,6 @@ class FensterGolden : public FensterFixture {
 protected:
     std::string protokoll;
 
-    // The window seeds from the clock when it is made and shuffles its
-    // praise right then; the pinned seed makes that replay too.
-    void SetUp() override
-    {
-        rnd::pinClockSeed(20260102);
-        FensterFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        FensterFixture::TearDown();
-        rnd::pinClockSeed(std::nullopt);
-    }
-
     void schritt(const std::string& was)
     {
         protokoll += "## " + was + "\n";

@@ -1,14 +1,11 @@
 #include "Datenordner.h"
-#include "ProzentPools.h"
-#include "Random.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 // The window needs an application object (which also takes the process
-// locale from the environment); the exercise pools are built once, as the
-// trainer does at start-up.
+// locale from the environment).
 int main(int argc, char* argv[])
 {
     const quotaro::test::TDatenordner datenordner;
@@ -16,7 +13,5 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    quotaro::rnd::seed(7);
-    quotaro::InitialisiereProzentaufgaben();
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,6 @@
 #include "Fehleruebung.h"
 #include "ErgebnisText.h"
 #include "ProzentPools.h"
-#include "Random.h"
 #include "SchuelerAntwort.h"
 #include "Textwerkzeug.h"
 #include "Uebungslauf.h"
@@ -30,19 +29,16 @@ TGestellteAufgabe Gestellt(const TAufgabeProzent& a) { return {a.FVorgabe, a.Auf
 class LaufFixture : public ::testing::Test {
 protected:
     std::unique_ptr<TUebungslauf> lauf;
+    // The test's own draws, apart from the run's.
+    TAufgabenzufall zufall{20261208};
 
-    void SetUp() override
-    {
-        rnd::seed(20261207);
-        InitialisiereProzentaufgaben();
-        lauf = std::make_unique<TUebungslauf>(16);
-    }
+    void SetUp() override { lauf = std::make_unique<TUebungslauf>(16, TAufgabenzufall(20261207)); }
     // Problems as the generator poses them, each of another kind.
-    static std::vector<TGestellteAufgabe> Probleme(std::initializer_list<TAufgabenartProzent> Arten)
+    std::vector<TGestellteAufgabe> Probleme(std::initializer_list<TAufgabenartProzent> Arten)
     {
         std::vector<TGestellteAufgabe> p;
         for (TAufgabenartProzent a : Arten)
-            p.push_back(Gestellt(TAufgabeProzent(a, 1, 1)));
+            p.push_back(Gestellt(TAufgabeProzent(zufall, a, 1, 1)));
         return p;
     }
     void antworte(bool Richtig)
@@ -60,8 +56,8 @@ TEST_F(FehleruebungTest, EveryKindIsPosedAgainExactly)
 {
     for (int art = 0; art < AnzahlKonkreterAufgabenarten; ++art)
         for (int i = 0; i < 40; ++i) {
-            const TAufgabeProzent original(static_cast<TAufgabenartProzent>(art), 1, 1);
-            const std::unique_ptr<TAufgabeProzent> wieder = StelleErneut(Gestellt(original));
+            const TAufgabeProzent original(zufall, static_cast<TAufgabenartProzent>(art), 1, 1);
+            const std::unique_ptr<TAufgabeProzent> wieder = StelleErneut(zufall, Gestellt(original));
             ASSERT_NE(wieder, nullptr) << AufgabenartName(original.Aufgabenart());
             const std::string wo = original.FAufgabenstellung;
             ASSERT_EQ(wieder->Aufgabenart(), original.Aufgabenart()) << wo;
@@ -80,9 +76,9 @@ TEST_F(FehleruebungTest, NumbersThatMakeNoProblemAreRefused)
 {
     const TProzentVorgabe gut{aaFindeG0u, 1, 4, 2.5, "kg", 3};
     ASSERT_TRUE(VorgabeMoeglich(gut));
-    ASSERT_NE(StelleErneut({gut, ""}), nullptr);
+    ASSERT_NE(StelleErneut(zufall, {gut, ""}), nullptr);
     // An empty text takes the words the generator draws now.
-    EXPECT_FALSE(StelleErneut({gut, ""})->FAufgabenstellung.empty());
+    EXPECT_FALSE(StelleErneut(zufall, {gut, ""})->FAufgabenstellung.empty());
 
     struct TFall {
         const char* Wo;
@@ -108,7 +104,7 @@ TEST_F(FehleruebungTest, NumbersThatMakeNoProblemAreRefused)
         {"template too high", {aaFindeG0u, 1, 4, 2.5, "kg", 99}},
     };
     for (const TFall& f : faelle)
-        EXPECT_EQ(StelleErneut({f.Vorgabe, "\\text{alt}"}), nullptr) << f.Wo;
+        EXPECT_EQ(StelleErneut(zufall, {f.Vorgabe, "\\text{alt}"}), nullptr) << f.Wo;
 }
 
 TEST_F(FehleruebungTest, MistakesComeOldestFirstUntilEachIsAnsweredRight)

@@ -2,7 +2,6 @@
 #include "ErgebnisPruefung.h"
 #include "ProzentPools.h"
 #include "Pruefungsaufgaben.h"
-#include "Random.h"
 #include "SchuelerAntwort.h"
 #include "Textwerkzeug.h"
 #include "Uebungslauf.h"
@@ -13,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
 #include <memory>
 
 using namespace quotaro;
@@ -39,12 +39,7 @@ class PruefungslaufTest : public ::testing::Test {
 protected:
     std::unique_ptr<TUebungslauf> lauf;
 
-    void SetUp() override
-    {
-        rnd::seed(20260101);
-        InitialisiereProzentaufgaben();
-        lauf = std::make_unique<TUebungslauf>(16);
-    }
+    void SetUp() override { lauf = std::make_unique<TUebungslauf>(16, TAufgabenzufall(20260101)); }
     std::string richtig() const { return test::SchuelerAntwort(*lauf->AktuelleAufgabe()); }
     TUrteil antworte(const std::string& a, int Sekunde = 0)
     {
@@ -143,7 +138,7 @@ TEST_F(PruefungslaufTest, TheResultTextIsWhatTheTeachersCheckCallsGenuine)
 TEST_F(PruefungslaufTest, AnEmptyAnswerCountsAsWrongAndTheExamGoesOn)
 {
     for (const int sekunden : {30, 0}) {
-        TUebungslauf l(16);
+        TUebungslauf l(16, TAufgabenzufall(20260101));
         ASSERT_EQ(l.StartePruefung(pruefung(sekunden), "Ben", Beginn), "");
         EXPECT_EQ(l.ZeitlimitAktiv(), sekunden > 0);
         for (int i = 0; i < 5; ++i) {
@@ -213,4 +208,45 @@ TEST_F(PruefungslaufTest, TheKeyTypedIntoTheTrainerIsAllRight)
     const auto r = PruefeErgebnisTexte(lauf->Ergebnistext("clara"), {});
     EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund;
     EXPECT_EQ(r[0].nachgeprueftRichtig, 50);
+}
+
+// Each run draws from a generator of its own: two runs of one seed pose the
+// same problems with the same words and praise, even when, between the
+// answers of the second, the desk checks a pupil's exam result (which draws
+// the exam's problems again) and a third generator of the same seed draws
+// exercises of its own.
+TEST(Generatorkontext, ARunReplaysWhateverIsDrawnBetweenItsAnswers)
+{
+    TUebungslauf pruefling(16, TAufgabenzufall(1));
+    ASSERT_EQ(pruefling.StartePruefung(pruefung(0), "Anna", Beginn), "");
+    for (int i = 0; i < 5; ++i) {
+        pruefling.Pruefe(test::SchuelerAntwort(*pruefling.AktuelleAufgabe()), Beginn + std::chrono::seconds(9));
+        pruefling.NaechsteAufgabe();
+    }
+    const std::string ergebnis = pruefling.Ergebnistext("anna");
+
+    const auto spiele = [](TUebungslauf& l, const std::function<void()>& dazwischen) {
+        std::vector<std::string> gezeigt;
+        l.Starte({true, true, true, true, true, true}, Beginn);
+        for (int i = 0; i < 24; ++i) {
+            gezeigt.push_back(l.Aufgabenstellung() + l.Tipp());
+            const std::string a = i % 3 ? test::SchuelerAntwort(*l.AktuelleAufgabe()) : "0,0001";
+            gezeigt.push_back(l.Pruefe(a, Beginn)->Text);
+            dazwischen();
+            l.NaechsteAufgabe();
+        }
+        return gezeigt;
+    };
+    TUebungslauf erster(16, TAufgabenzufall(4711));
+    const std::vector<std::string> ungestoert = spiele(erster, [] {});
+    TUebungslauf zweiter(16, TAufgabenzufall(4711));
+    TAufgabenzufall dritter(4711);
+    const std::vector<std::string> gestoert = spiele(zweiter, [&] {
+        const auto r = PruefeErgebnisTexte(ergebnis, {});
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund;
+        EXPECT_EQ(r[0].nachgeprueftRichtig, 5);
+        TAufgabeProzent(dritter, aaFindeP01dau, 1, 1);
+    });
+    EXPECT_EQ(gestoert, ungestoert);
 }

@@ -4,7 +4,6 @@
 #include "LaufEingriff.h"
 #include "Lob.h"
 #include "ProzentPools.h"
-#include "Random.h"
 #include "SchuelerAntwort.h"
 #include "Statistik.h"
 #include "UAufgabenProzent.h"
@@ -28,12 +27,7 @@ class LaufTest : public ::testing::Test {
 protected:
     std::unique_ptr<TUebungslauf> lauf;
 
-    void SetUp() override
-    {
-        rnd::seed(20260101);
-        InitialisiereProzentaufgaben();
-        lauf = std::make_unique<TUebungslauf>(16);
-    }
+    void SetUp() override { lauf = std::make_unique<TUebungslauf>(16, TAufgabenzufall(20260101)); }
     std::string richtig() const { return test::SchuelerAntwort(*lauf->AktuelleAufgabe()); }
     TUrteil antworte(const std::string& a, int Sekunde = 0)
     {
@@ -83,18 +77,17 @@ TEST_F(LaufTest, DrawsFromTheGeneratorInTheTrainersOrder)
     };
     const std::vector<std::string> modell = spiele(*lauf);
 
-    rnd::seed(20260101);
-    InitialisiereProzentaufgaben();
-    TRandomRingInt lob = ErzeugeLobspruchRing();
+    TAufgabenzufall zufall(20260101);
+    TRandomRingInt lob = ErzeugeLobspruchRing(zufall.Zufall);
     TRandomRing<TAufgabenartProzent> arten(EOR_PERMUTE, 0);
-    TAufgabeProzent::resetRandomRings();
-    BaueAufgabenartRing(arten, Alle);
+    ErneuereAufgabenartringe(zufall);
+    BaueAufgabenartRing(zufall.Zufall, arten, Alle);
     std::vector<std::string> hand;
     for (bool r : antworten) {
-        TAufgabeProzent a(arten.get(), 1, 1);
+        TAufgabeProzent a(zufall, arten.get(zufall.Zufall), 1, 1);
         hand.push_back(a.FAufgabenstellung);
         a.Bewerte(r ? test::SchuelerAntwort(a) : "0,0001");
-        hand.push_back(r ? NaechsterLobString(lob, 16) : a.FLoesungsweg);
+        hand.push_back(r ? NaechsterLobString(zufall.Zufall, lob, 16) : a.FLoesungsweg);
     }
     EXPECT_EQ(modell, hand);
 }
@@ -357,7 +350,7 @@ TEST_F(LaufTest, EnteringExamModeStartsAFreshRun)
     EXPECT_NE(lauf->Ergebnistext("anna").find("$correct=1$total=1$perc=100%"), std::string::npos);
 
     // On the options page the next start begins the exam's run.
-    TUebungslauf frisch(16);
+    TUebungslauf frisch(16, TAufgabenzufall(20260101));
     EXPECT_FALSE(frisch.StartePruefungsmodus(Beginn));
     EXPECT_TRUE(frisch.Pruefungsmodus());
     EXPECT_EQ(frisch.Zustand(), Optionenzustand);

@@ -248,10 +248,9 @@ TEST(Notenschluessel, PercentagesHaveOneDecimalAfterAComma)
 
 TEST(Pruefungsentwurf, ChoicesBecomeACodeThatReadsBack)
 {
-    rnd::pinClockSeed(42);
-    rnd::seed(42);
-    const TNeuePruefung p = ErstellePruefung({true, false, true, false, true, true}, 25, 45, true, QDate(2026, 5, 4));
-    rnd::pinClockSeed(std::nullopt);
+    TZufall zufall(42);
+    const TNeuePruefung p =
+        ErstellePruefung(zufall, {true, false, true, false, true, true}, 25, 45, true, QDate(2026, 5, 4));
     ASSERT_EQ(p.Fehler, QString());
     const TCodeLesung l = LiesPruefungscode(p.Text.toStdString());
     ASSERT_TRUE(l.Code) << l.Fehler;
@@ -260,11 +259,11 @@ TEST(Pruefungsentwurf, ChoicesBecomeACodeThatReadsBack)
     EXPECT_LT(p.Code.Saat, std::uint64_t{1} << PruefungSaatBits);
 
     const TNeuePruefung ohneGroesse =
-        ErstellePruefung({false, false, false, true, false, false}, 10, 0, false, QDate(2026, 5, 4));
+        ErstellePruefung(zufall, {false, false, false, true, false, false}, 10, 0, false, QDate(2026, 5, 4));
     EXPECT_TRUE(ohneGroesse.Text.isEmpty());
     EXPECT_EQ(ohneGroesse.Fehler, QStringLiteral("Es ist keine gesuchte Größe gewählt (W, G oder P)."));
-    EXPECT_FALSE(ErstellePruefung({true}, 51, 0, false, QDate(2026, 5, 4)).Fehler.isEmpty());
-    EXPECT_FALSE(ErstellePruefung({true}, 10, 5, false, QDate(2026, 5, 4)).Fehler.isEmpty());
+    EXPECT_FALSE(ErstellePruefung(zufall, {true}, 51, 0, false, QDate(2026, 5, 4)).Fehler.isEmpty());
+    EXPECT_FALSE(ErstellePruefung(zufall, {true}, 10, 5, false, QDate(2026, 5, 4)).Fehler.isEmpty());
 }
 
 TEST(Pruefungsentwurf, TheSlipShowsTheCodeAndHowToStart)

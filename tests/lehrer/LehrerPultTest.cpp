@@ -9,7 +9,6 @@
 #include "Klasse.h"
 #include "PdfWerkzeuge.h"
 #include "PruefungErstellenSeite.h"
-#include "Random.h"
 #include "Zahltext.h"
 
 #include <QApplication>
@@ -66,7 +65,7 @@ struct Aufzeichnung : TClipboard {
 
 TEST(LehrerPult, APastedClassFillsTheTableAndARowOpensItsAnswers)
 {
-    TLehrerPult pult;
+    TLehrerPult pult(1);
     pult.show();
     QApplication::setActiveWindow(&pult);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&pult));
@@ -110,7 +109,7 @@ TEST(LehrerPult, APastedClassFillsTheTableAndARowOpensItsAnswers)
 // gets the focus, however it gets it, is scrolled into view.
 TEST(LehrerPult, FitsSmallScreensAndLargeScalesAndItsPagesScroll)
 {
-    TLehrerPult pult;
+    TLehrerPult pult(1);
     pult.show();
     QApplication::setActiveWindow(&pult);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&pult));
@@ -136,8 +135,7 @@ TEST(LehrerPult, FitsSmallScreensAndLargeScalesAndItsPagesScroll)
 
 TEST(LehrerPult, TheFirstPageMakesACodeToCopy)
 {
-    rnd::pinClockSeed(7);
-    TLehrerPult pult;
+    TLehrerPult pult(7);
     pult.show();
     auto* seite = pult.Seite<TPruefungErstellenSeite>();
     ASSERT_NE(seite, nullptr);
@@ -162,14 +160,12 @@ TEST(LehrerPult, TheFirstPageMakesACodeToCopy)
     EXPECT_EQ(ablage.Text, seite->Codetext());
     pult.grab().save(QStringLiteral("lehrer-pruefung.png"));
     TClipboard::install(nullptr);
-    rnd::pinClockSeed(std::nullopt);
     PruefeNamen(pult);
 }
 
 TEST(LehrerPult, TheWorksheetPageShowsTheSheetOfTheChoicesAndSavesIt)
 {
-    rnd::pinClockSeed(11);
-    TLehrerPult pult;
+    TLehrerPult pult(11);
     pult.show();
     auto* seite = pult.Seite<TArbeitsblattSeite>();
     ASSERT_NE(seite, nullptr);
@@ -182,12 +178,12 @@ TEST(LehrerPult, TheWorksheetPageShowsTheSheetOfTheChoicesAndSavesIt)
     auto* saat = Benannt<QLineEdit>(seite, "Startwert");
     const QString gezogen = saat->text();
     EXPECT_TRUE(LeseGanzzahl(gezogen.toStdString())) << gezogen.toStdString();
-    rnd::pinClockSeed(12);
-    const std::uint64_t neu = NeueCodeSaat();
+    TZufall nachgebaut(11);
+    NeueCodeSaat(nachgebaut);
+    const std::uint64_t neu = NeueCodeSaat(nachgebaut);
     Benannt<QPushButton>(seite, "Neu würfeln")->click();
     EXPECT_EQ(saat->text().toStdString(), GanzzahlText(static_cast<long long>(neu)));
     EXPECT_NE(saat->text(), gezogen);
-    rnd::pinClockSeed(std::nullopt);
 
     auto* arten = seite->findChild<TArtenwahl*>();
     arten->Schalter(1)->setChecked(true); // G beside the W chosen from the start
@@ -243,16 +239,16 @@ TEST(LehrerPult, OpensWhereItWasClosed)
     const test::TDatenordner ordner;
     // Within the offscreen platform's screen of 800 x 600.
     const QRect ort(40, 30, 700, 480);
-    const TLehrerPult neu;
+    const TLehrerPult neu(1);
     {
-        TLehrerPult pult;
+        TLehrerPult pult(1);
         pult.setGeometry(ort);
         pult.show();
         pult.close();
     }
     ASSERT_TRUE(QFile::exists(PultEinstellungsDatei()));
     {
-        TLehrerPult pult;
+        TLehrerPult pult(1);
         EXPECT_EQ(pult.geometry(), ort);
     }
     for (const QByteArray& inhalt :
@@ -262,7 +258,7 @@ TEST(LehrerPult, OpensWhereItWasClosed)
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
         datei.write(inhalt);
         datei.close();
-        TLehrerPult pult;
+        TLehrerPult pult(1);
         EXPECT_EQ(pult.size(), neu.size()) << inhalt.toStdString();
         EXPECT_EQ(pult.pos(), neu.pos()) << inhalt.toStdString();
     }

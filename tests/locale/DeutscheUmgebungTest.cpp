@@ -2,7 +2,6 @@
 #include "Bewertung.h"
 #include "Groessen.h"
 #include "ProzentPools.h"
-#include "Random.h"
 #include "UAufgabenProzent.h"
 #include "Zahltext.h"
 
@@ -20,12 +19,11 @@ namespace {
 std::vector<std::string> AlleTexte(std::uint64_t seed)
 {
     std::vector<std::string> texte;
-    rnd::seed(seed);
-    InitialisiereProzentaufgaben();
-    TAufgabeProzent::resetRandomRings();
+    TAufgabenzufall zufall(seed);
+    ErneuereAufgabenartringe(zufall);
     for (int code = 0; code < 36; ++code)
         for (int i = 0; i < 20; ++i) {
-            TAufgabeProzent a(static_cast<TAufgabenartProzent>(code), 1, 1);
+            TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(code), 1, 1);
             texte.insert(texte.end(), {a.FAufgabenstellung, a.FTipp, a.FLoesungsweg, a.LoesungTexString});
         }
     return texte;

@@ -2,6 +2,7 @@
 
 #include "ErgebnisText.h"
 #include "Groessen.h"
+#include "ProzentPools.h"
 
 #include <gtest/gtest.h>
 
@@ -118,12 +119,13 @@ TEST(Pruefungsaufgaben, TheTypedSolutionIsJudgedRightForEveryKind)
 
 TEST(Pruefungsaufgaben, TypedSolutionsReadAsPupilsWriteThem)
 {
+    TAufgabenzufall zufall(1);
     TProzentVorgabe v{aaFindeP0, 1, 3, 4, "kg", 1};
-    EXPECT_EQ(GetippteLoesung(TAufgabeProzent(v)), "33 1/3 %");
+    EXPECT_EQ(GetippteLoesung(TAufgabeProzent(zufall, v)), "33 1/3 %");
     v = {aaFindeP1, 5, 3, 4, "kg", 1};
-    EXPECT_EQ(GetippteLoesung(TAufgabeProzent(v)), "166 2/3 %");
+    EXPECT_EQ(GetippteLoesung(TAufgabeProzent(zufall, v)), "166 2/3 %");
     v = {aaFindeW0, 1, 8, 4, "kg", 1};
-    const TAufgabeProzent w(v);
+    const TAufgabeProzent w(zufall, v);
     EXPECT_EQ(GetippteLoesung(w), Allgemein(w.LoesungZahl) + " kg");
 }
 

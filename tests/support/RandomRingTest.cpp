@@ -22,30 +22,31 @@ TRandomRingInt ring(int lb, int ub, TEOR eor = EOR_PERMUTE, int avoiding = 0)
 
 TEST(RandomRing, DrawingCycleReshufflesAfterTheLastElement)
 {
-    rnd::seed(1);
+    TZufall z(1);
     auto r = ring(0, 2);
-    EXPECT_EQ(r.get(), 0);
-    EXPECT_EQ(r.get(), 1);
-    EXPECT_EQ(r.get(), 2);
+    EXPECT_EQ(r.get(z), 0);
+    EXPECT_EQ(r.get(z), 1);
+    EXPECT_EQ(r.get(z), 2);
     EXPECT_EQ(r.getPos(), 3);
     EXPECT_TRUE(r.isOver());
-    const int fourth = r.get();
+    const int fourth = r.get(z);
     EXPECT_EQ(fourth, r.FList[0]);
     EXPECT_EQ(r.getPos(), 1);
 }
 
 TEST(RandomRing, EndModes)
 {
+    TZufall z(0);
     auto stay = ring(1, 3, EOR_STAY);
     for (int i = 0; i < 3; ++i)
-        stay.get();
-    EXPECT_EQ(stay.get(), 3);
-    EXPECT_EQ(stay.get(), 3);
+        stay.get(z);
+    EXPECT_EQ(stay.get(z), 3);
+    EXPECT_EQ(stay.get(z), 3);
 
     auto first = ring(1, 3, EOR_GOTO_FIRST);
     for (int i = 0; i < 3; ++i)
-        first.get();
-    EXPECT_EQ(first.get(), 1);
+        first.get(z);
+    EXPECT_EQ(first.get(z), 1);
 
     // EOR_NONE relies on its callback to make the ring drawable again.
     TRandomRingInt none(EOR_NONE);
@@ -55,32 +56,33 @@ TEST(RandomRing, EndModes)
         ++calls;
         none.add(8);
     });
-    EXPECT_EQ(none.get(), 7);
-    EXPECT_EQ(none.get(), 8);
+    EXPECT_EQ(none.get(z), 7);
+    EXPECT_EQ(none.get(z), 8);
     EXPECT_EQ(calls, 1);
 
     // A callback that leaves the ring over is an error, not a read past the end.
     TRandomRingInt broken(EOR_NONE);
     broken.add(1);
-    broken.get();
-    EXPECT_THROW(broken.get(), Exception);
+    broken.get(z);
+    EXPECT_THROW(broken.get(z), Exception);
 }
 
 TEST(RandomRing, SingleElementAlwaysReturnsIt)
 {
+    TZufall z(0);
     auto r = ring(5, 5, EOR_PERMUTE, 3);
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(r.get(), 5);
+        EXPECT_EQ(r.get(z), 5);
 }
 
 TEST(RandomRing, TwoElementsShuffleFreelyWhateverTheAvoidingLength)
 {
-    rnd::seed(2);
+    TZufall z(2);
     auto r = ring(0, 1, EOR_PERMUTE, 5);
     int repeats = 0;
     int last = -1;
     for (int i = 0; i < 400; ++i) {
-        const int e = r.get();
+        const int e = r.get(z);
         repeats += e == last;
         last = e;
     }
@@ -89,13 +91,13 @@ TEST(RandomRing, TwoElementsShuffleFreelyWhateverTheAvoidingLength)
 
 TEST(RandomRing, AvoidingLengthHoldsAcrossReshuffles)
 {
-    rnd::seed(3);
+    TZufall z(3);
     auto r = ring(0, 240, EOR_PERMUTE, 20);
-    r.permute();
+    r.permute(z);
     std::map<int, int> lastDraw;
     int minGap = 1 << 30;
     for (int draw = 0; draw < 241 * 60; ++draw) {
-        const int e = r.get();
+        const int e = r.get(z);
         if (auto it = lastDraw.find(e); it != lastDraw.end())
             minGap = std::min(minGap, draw - it->second - 1);
         lastDraw[e] = draw;
@@ -105,12 +107,12 @@ TEST(RandomRing, AvoidingLengthHoldsAcrossReshuffles)
 
 TEST(RandomRing, PermuteRangeLeavesOutsideAloneAndIsFair)
 {
-    rnd::seed(4);
+    TZufall z(4);
     int swapped = 0;
     const int trials = 4000;
     for (int t = 0; t < trials; ++t) {
         auto r = ring(0, 2);
-        r.permute(1, 2);
+        r.permute(z, 1, 2);
         ASSERT_EQ(r.FList[0], 0);
         swapped += r.FList[1] == 2;
     }
@@ -118,16 +120,16 @@ TEST(RandomRing, PermuteRangeLeavesOutsideAloneAndIsFair)
 
     // Negative bounds count from the end.
     auto r = ring(0, 4);
-    r.permute(-2, -1);
+    r.permute(z, -2, -1);
     EXPECT_EQ((std::vector<int>(r.FList.begin(), r.FList.begin() + 3)), (std::vector<int>{0, 1, 2}));
 }
 
 TEST(RandomRing, PermuteNoRepNeverPutsTheLastFirst)
 {
-    rnd::seed(5);
+    TZufall z(5);
     for (int t = 0; t < 500; ++t) {
         auto r = ring(0, 4);
-        r.permuteNoRep();
+        r.permuteNoRep(z);
         ASSERT_NE(r.FList[0], 4);
         std::multiset<int> s(r.FList.begin(), r.FList.begin() + r.FCount);
         ASSERT_EQ(s, (std::multiset<int>{0, 1, 2, 3, 4}));
@@ -136,19 +138,19 @@ TEST(RandomRing, PermuteNoRepNeverPutsTheLastFirst)
 
 TEST(RandomRing, MoveByPostponesTheCurrentElement)
 {
+    TZufall z(6);
     // Enough room ahead: a plain move.
     auto r = ring(0, 9);
     r.goToPos(2);
-    EXPECT_EQ(r.moveBy(3), 0);
+    EXPECT_EQ(r.moveBy(z, 3), 0);
     EXPECT_EQ(elements(r), (std::vector<int>{0, 1, 3, 4, 5, 2, 6, 7, 8, 9}));
 
     // Past the end: drawn elements are brought back behind the undrawn ones,
     // and the current element comes up again after `steps` draws.
-    rnd::seed(6);
     for (int steps = 3; steps <= 6; ++steps) {
         auto q = ring(0, 9);
         q.goToPos(7);
-        const int over = q.moveBy(steps);
+        const int over = q.moveBy(z, steps);
         EXPECT_EQ(over, 7 + steps + 1 - 10);
         std::multiset<int> s(q.FList.begin(), q.FList.begin() + 10);
         ASSERT_EQ(s.size(), 10u);
@@ -157,10 +159,10 @@ TEST(RandomRing, MoveByPostponesTheCurrentElement)
     }
 
     // With an avoiding length the most recent draws stay out of the block.
-    rnd::seed(7);
+    z = TZufall(7);
     auto a = ring(0, 9);
     a.goToPos(8);
-    const int over = a.moveBy(4, 2);
+    const int over = a.moveBy(z, 4, 2);
     EXPECT_EQ(over, 3);
     EXPECT_EQ(a.FList[9], 8);
     for (int i = a.getPos(); i < 9; ++i)
@@ -169,6 +171,7 @@ TEST(RandomRing, MoveByPostponesTheCurrentElement)
 
 TEST(RandomRing, EditingOperations)
 {
+    TZufall z(0);
     auto r = ring(5, 1);
     EXPECT_EQ(elements(r), (std::vector<int>{1, 2, 3, 4, 5}));
     r.insertAt(9, r.Count());
@@ -194,13 +197,14 @@ TEST(RandomRing, EditingOperations)
 
     TRandomRingBool b(EOR_STAY);
     b.add(true).add(false);
-    b.get();
-    b.get();
+    b.get(z);
+    b.get(z);
     EXPECT_EQ(b.toString(), "W;F►");
 }
 
 TEST(RandomRing, CapacityGrowsGeometricallyAndClearKeepsSettings)
 {
+    TZufall z(0);
     TRandomRingInt r(EOR_GOTO_FIRST, 3);
     int calls = 0;
     r.SetCallOnEOR([&] { ++calls; });
@@ -213,13 +217,14 @@ TEST(RandomRing, CapacityGrowsGeometricallyAndClearKeepsSettings)
     EXPECT_EQ(r.FEor, EOR_GOTO_FIRST);
     EXPECT_EQ(r.AvoidingLength(), 3);
     r.add(4);
-    r.get();
-    r.get();
+    r.get(z);
+    r.get(z);
     EXPECT_EQ(calls, 1);
 }
 
 TEST(RandomRing, ErrorsLeaveTheRingUnchanged)
 {
+    TZufall z(0);
     TRandomRingInt empty;
     const auto message = [](auto&& f) {
         try {
@@ -229,10 +234,10 @@ TEST(RandomRing, ErrorsLeaveTheRingUnchanged)
         }
         return std::string("no error");
     };
-    EXPECT_EQ(message([&] { empty.get(); }), "Error: Ring is empty.");
+    EXPECT_EQ(message([&] { empty.get(z); }), "Error: Ring is empty.");
     EXPECT_EQ(message([&] { empty.getElementAt(0); }), "Error: Ring is empty.");
-    EXPECT_EQ(message([&] { empty.getRandom(); }), "Error: Ring is empty.");
-    empty.goToNext();
+    EXPECT_EQ(message([&] { empty.getRandom(z); }), "Error: Ring is empty.");
+    empty.goToNext(z);
     EXPECT_EQ(empty.getPos(), 0);
 
     auto r = ring(1, 3);
@@ -243,7 +248,7 @@ TEST(RandomRing, ErrorsLeaveTheRingUnchanged)
     EXPECT_EQ(message([&] { r.replaceAt(0, 3); }), "Error in TRandomRing<T>.replaceAt: Index out of bounds");
     EXPECT_EQ(message([&] { r.deleteAt(-1); }), "Error in TRandomRing<T>.deleteAt: Index out of bounds");
     r.goToPos(2);
-    r.goToNext();
+    r.goToNext(z);
     EXPECT_EQ(message([&] { r.replace(0); }), "Error in TRandomRing<T>.replace: Index out of bounds");
     EXPECT_EQ(message([&] { r.deleteCurrent(); }), "Error in TRandomRing<T>.delete: Index out of bounds");
     EXPECT_EQ(elements(r), before);

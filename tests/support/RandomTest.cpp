@@ -8,25 +8,29 @@ using namespace quotaro;
 
 namespace {
 
-std::vector<int> draws()
+std::vector<int> draws(TZufall& z)
 {
     std::vector<int> v;
     for (int i = 0; i < 8; ++i)
-        v.push_back(rnd::Random(1000000));
+        v.push_back(z.Unter(1000000));
     return v;
 }
 
-// A pinned seed replaces the clock until it is released.
-TEST(Random, PinnedClockSeedReplays)
+// A seed replays its draws, whatever another generator draws meanwhile.
+TEST(Random, ASeedReplaysAndGeneratorsDoNotShareDraws)
 {
-    rnd::seed(99);
-    const std::vector<int> erwartet = draws();
-    rnd::pinClockSeed(99);
-    EXPECT_EQ(rnd::seedFromClock(), 99u);
-    EXPECT_EQ(draws(), erwartet);
-    rnd::pinClockSeed(std::nullopt);
-    EXPECT_NE(rnd::seedFromClock(), 99u);
-    EXPECT_NE(draws(), erwartet);
+    TZufall erster(99);
+    const std::vector<int> erwartet = draws(erster);
+    TZufall zweiter(99);
+    TZufall anderer(100);
+    std::vector<int> v;
+    for (int i = 0; i < 8; ++i) {
+        v.push_back(zweiter.Unter(1000000));
+        anderer.Unter(1000000);
+    }
+    EXPECT_EQ(v, erwartet);
+    TZufall dritter(100);
+    EXPECT_NE(draws(dritter), erwartet);
 }
 
 } // namespace

@@ -393,7 +393,7 @@ std::vector<std::string> outcome(TTexParser& f, const std::string& s, bool useRe
 
 // Pieces of formulas: well-formed constructs with room for more inside, and
 // stray tokens that make some formulas fail at every kind of check.
-std::string randomFormula(int depth)
+std::string randomFormula(TZufall& zufall, int depth)
 {
     static const std::vector<std::string> atoms = {"a",
                                                    "xyz",
@@ -462,33 +462,34 @@ std::string randomFormula(int depth)
                                                     "^}",
                                                     "_"};
     std::string s;
-    const int n = rnd::RandomBetween(1, 6);
+    const int n = zufall.Zwischen(1, 6);
     for (int k = 0; k < n; ++k) {
-        const int what = rnd::Random(depth > 0 ? 10 : 6);
+        const int what = zufall.Unter(depth > 0 ? 10 : 6);
         if (what < 5)
-            s += atoms[static_cast<std::size_t>(rnd::Random(static_cast<int>(atoms.size())))];
+            s += atoms[static_cast<std::size_t>(zufall.Unter(static_cast<int>(atoms.size())))];
         else if (what == 5)
-            s += rnd::Random(8) == 0 ? faults[static_cast<std::size_t>(rnd::Random(static_cast<int>(faults.size())))]
-                                     : " ";
+            s += zufall.Unter(8) == 0 ? faults[static_cast<std::size_t>(zufall.Unter(static_cast<int>(faults.size())))]
+                                      : " ";
         else if (what == 6)
-            s += "{" + randomFormula(depth - 1) + "}";
+            s += "{" + randomFormula(zufall, depth - 1) + "}";
         else if (what == 7)
-            s += "\\frac{" + randomFormula(depth - 1) + "}{" + randomFormula(depth - 1) + "}";
+            s += "\\frac{" + randomFormula(zufall, depth - 1) + "}{" + randomFormula(zufall, depth - 1) + "}";
         else if (what == 8)
-            s += rnd::Random(2) ? "\\sqrt[" + randomFormula(depth - 1) + "]{" + randomFormula(depth - 1) + "}"
-                                : "\\edit{" + randomFormula(depth - 1) + "}";
+            s += zufall.Unter(2)
+                     ? "\\sqrt[" + randomFormula(zufall, depth - 1) + "]{" + randomFormula(zufall, depth - 1) + "}"
+                     : "\\edit{" + randomFormula(zufall, depth - 1) + "}";
         else
-            s += "x^{" + randomFormula(depth - 1) + "}";
+            s += "x^{" + randomFormula(zufall, depth - 1) + "}";
     }
     return s;
 }
 
 TEST(InPlacePassesTest, OnePassListsEqualTheInPlaceOnesOnRandomFormulas)
 {
-    rnd::seed(20261215);
+    TZufall zufall(20261215);
     int failed = 0;
     for (int n = 0; n < 3000; ++n) {
-        const std::string s = randomFormula(3);
+        const std::string s = randomFormula(zufall, 3);
         TTexParser built, reference;
         const auto expected = outcome(reference, s, true);
         ASSERT_EQ(outcome(built, s, false), expected) << s;

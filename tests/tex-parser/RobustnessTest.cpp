@@ -114,27 +114,27 @@ void expectParsesOrReportsWithin(const std::string& s)
 
 TEST(Robustness, RandomFormulasParseOrReportWithinTheString)
 {
-    rnd::seed(4711);
+    TZufall zufall(4711);
     for (int n = 0; n < 20000; ++n) {
         std::string s;
-        const int k = rnd::Random(25);
+        const int k = zufall.Unter(25);
         for (int j = 0; j < k; ++j)
-            s += pieces[static_cast<std::size_t>(rnd::Random(static_cast<int>(pieces.size())))];
+            s += pieces[static_cast<std::size_t>(zufall.Unter(static_cast<int>(pieces.size())))];
         expectParsesOrReportsWithin(s);
     }
 }
 
 TEST(Robustness, MutatedFormulasParseOrReportWithinTheString)
 {
-    rnd::seed(815);
+    TZufall zufall(815);
     for (const auto formula : validFormulas) {
         expectParsesOrReportsWithin(std::string(formula));
         for (int n = 0; n < 2000; ++n) {
             std::string s(formula);
-            for (int m = rnd::RandomBetween(1, 3); m > 0; --m) {
-                const auto at = static_cast<std::size_t>(rnd::Random(static_cast<int>(s.size()) + 1));
-                const auto piece = pieces[static_cast<std::size_t>(rnd::Random(static_cast<int>(pieces.size())))];
-                switch (rnd::Random(3)) {
+            for (int m = zufall.Zwischen(1, 3); m > 0; --m) {
+                const auto at = static_cast<std::size_t>(zufall.Unter(static_cast<int>(s.size()) + 1));
+                const auto piece = pieces[static_cast<std::size_t>(zufall.Unter(static_cast<int>(pieces.size())))];
+                switch (zufall.Unter(3)) {
                 case 0:
                     s.insert(at, piece);
                     break;

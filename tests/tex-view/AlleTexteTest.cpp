@@ -34,12 +34,12 @@ void setze(TTexFormel& f, const std::string& s)
 
 // A problem's tip, solution path and the explanations of wrong answers
 // (unit missing, wrong unit, wrong number with a conversion, no number).
-std::vector<std::string> loesungstexte(TAufgabenartProzent art, const TAufgabeProzent& a)
+std::vector<std::string> loesungstexte(TAufgabenzufall& zufall, TAufgabenartProzent art, const TAufgabeProzent& a)
 {
     std::vector<std::string> texte{a.FTipp, a.FLoesungsweg};
     for (const std::string& antwort :
          {Allgemein(a.LoesungZahl), Allgemein(a.LoesungZahl) + " kg", std::string("1 g"), std::string("3/0")}) {
-        TAufgabeProzent b(art, 1, 1);
+        TAufgabeProzent b(zufall, art, 1, 1);
         b.Bewerte(antwort);
         texte.push_back(b.FLoesungsweg);
     }
@@ -71,13 +71,12 @@ TEST(AlleTexte, EveryTextFitsTheWidthOfItsViewAtEveryStep)
     // Seeds 9 and 15 draw, each once, an explanation whose conversion is a
     // line of mathematics wider than the room at 200 %.
     for (const unsigned saat : {4711u, 9u, 15u}) {
-        rnd::seed(saat);
-        InitialisiereProzentaufgaben();
-        resetRandomRings();
+        TAufgabenzufall zufall(saat);
+        ErneuereAufgabenartringe(zufall);
         for (int nummer = 0; nummer < 36 * 4; ++nummer) {
             const auto art = static_cast<TAufgabenartProzent>(nummer % 36);
-            const TAufgabeProzent a(art, 1, 1);
-            const std::vector<std::string> texte = loesungstexte(art, a);
+            const TAufgabeProzent a(zufall, art, 1, 1);
+            const std::vector<std::string> texte = loesungstexte(zufall, art, a);
             for (const int punkte : {16, 20, 24, 28, 32}) {
                 aufgabe.FontPointSize = loesung.FontPointSize = punkte;
                 zeige(*aufgabenansicht, aufgabe, a.FAufgabenstellung);
@@ -92,13 +91,12 @@ TEST(AlleTexte, EveryTextFitsTheWidthOfItsViewAtEveryStep)
 
 TEST(AlleTexte, EveryGeneratedTextAndExplanationIsTypeset)
 {
-    rnd::seed(4711);
-    InitialisiereProzentaufgaben();
-    resetRandomRings();
+    TAufgabenzufall zufall(4711);
+    ErneuereAufgabenartringe(zufall);
     TTexFormel f;
     for (int code = 0; code < 36; ++code) {
         for (int n = 0; n < 25; ++n) {
-            TAufgabeProzent a(static_cast<TAufgabenartProzent>(code), 1, 1);
+            TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(code), 1, 1);
             const std::string ort = "kind " + GanzzahlText(code) + ": ";
             ASSERT_NO_THROW(setze(f, a.FAufgabenstellung)) << ort << a.FAufgabenstellung;
             ASSERT_NO_THROW(setze(f, a.FTipp)) << ort << a.FTipp;
@@ -106,7 +104,7 @@ TEST(AlleTexte, EveryGeneratedTextAndExplanationIsTypeset)
             // The explanations: unit missing, wrong unit, wrong number with a conversion.
             for (const std::string& antwort :
                  {Allgemein(a.LoesungZahl), Allgemein(a.LoesungZahl) + " kg", std::string("1 g"), std::string("3/0")}) {
-                TAufgabeProzent b(static_cast<TAufgabenartProzent>(code), 1, 1);
+                TAufgabeProzent b(zufall, static_cast<TAufgabenartProzent>(code), 1, 1);
                 b.Bewerte(antwort);
                 ASSERT_NO_THROW(setze(f, b.FLoesungsweg)) << ort << antwort << ": " << b.FLoesungsweg;
             }

@@ -1,6 +1,7 @@
 #include "Verlauf.h"
 
 #include "Datenordner.h"
+#include "ProzentPools.h"
 #include "UAufgabenProzent.h"
 #include "Zahltext.h"
 
@@ -436,7 +437,8 @@ TEST_F(VerlaufTest, TheMessagesNameTheFileInGerman)
 
 TEST_F(VerlaufTest, AnAnswerCarriesWhatPosesItsProblemAgain)
 {
-    const TAufgabeProzent aufgabe(aaFindeP0u, 1, 1);
+    TAufgabenzufall zufall(11);
+    const TAufgabeProzent aufgabe(zufall, aaFindeP0u, 1, 1);
     const QDateTime zeit(QDate(2026, 12, 9), QTime(10, 0));
     const TAntwort a = AntwortVon(aufgabe, "12 %", zeit, 4.5, true);
     EXPECT_EQ(a.Art(), aaFindeP0u);
@@ -445,7 +447,7 @@ TEST_F(VerlaufTest, AnAnswerCarriesWhatPosesItsProblemAgain)
     EXPECT_TRUE(a.Wiederholung);
     EXPECT_EQ(a.Eingabe, "12 %");
     EXPECT_EQ(a.Aufgabe.Aufgabenstellung, aufgabe.Aufgabenstellung());
-    const std::unique_ptr<TAufgabeProzent> wieder = StelleErneut(a.Aufgabe);
+    const std::unique_ptr<TAufgabeProzent> wieder = StelleErneut(zufall, a.Aufgabe);
     ASSERT_NE(wieder, nullptr);
     EXPECT_EQ(wieder->LoesungTexString, aufgabe.LoesungTexString);
 }

@@ -104,8 +104,7 @@ int Pruefe(QWidget* Fenster, const QString& Zustand)
 
 int PruefeTrainer()
 {
-    InitialisiereProzentaufgaben();
-    TTrainerfenster f(TexFormelAnsichten());
+    TTrainerfenster f(TexFormelAnsichten(), TAufgabenzufall(1));
     f.show();
     if (!QTest::qWaitForWindowExposed(&f))
         return 1;
@@ -137,7 +136,7 @@ int PruefeTrainer()
 
 int PruefePult()
 {
-    TLehrerPult pult;
+    TLehrerPult pult(1);
     pult.show();
     if (!QTest::qWaitForWindowExposed(&pult))
         return 1;

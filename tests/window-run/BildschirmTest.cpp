@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         FensterFixture::SetUp();
-        f = std::make_unique<TTrainerfenster>(TexFormelAnsichten());
-        rnd::seed(99);
+        f = std::make_unique<TTrainerfenster>(TexFormelAnsichten(), Fensterzufall());
+        SaeeLauf(*f, 99);
         zeige();
     }
     QImage aufnahme(const char* name)

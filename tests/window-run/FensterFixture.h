@@ -8,7 +8,6 @@
 #include "LaufEingriff.h"
 #include "MessageBox.h"
 #include "Pruefungsdialog.h"
-#include "Random.h"
 #include "SchuelerAntwort.h"
 #include "Standbild.h"
 #include "Statistik.h"
@@ -85,6 +84,22 @@ inline const QString Artnamen[] = {
     QStringLiteral("Prozentsätze über 100 Prozent"), QStringLiteral("prozentuale Änderungen"),
 };
 
+// The generator and pools of a window under test: the pools built from one
+// seed, as the trainer's start-up built them, and the praise shuffled from
+// another, so that a window replays.
+inline TAufgabenzufall Fensterzufall()
+{
+    TAufgabenzufall z(7);
+    z.Zufall = TZufall(20260102);
+    return z;
+}
+
+// Seeds the run of the window anew, so that what it draws from now on replays.
+inline void SaeeLauf(const TTrainerfenster& f, std::uint64_t Saat)
+{
+    TLaufEingriff::Saeen(const_cast<TUebungslauf&>(f.Lauf()), Saat);
+}
+
 // The real window on the offscreen platform with a manual clock, recorded
 // boxes, clipboard and formula views, a seeded generator and a data folder
 // of its own. The tests reach its controls as a screen reader does, by name.
@@ -103,7 +118,7 @@ protected:
         TMessageBox::install(&box);
         TClipboard::install(&ablage);
         baueFenster();
-        rnd::seed(20260101);
+        SaeeLauf(*f, 20260101);
         zeige();
     }
     // A new window whose formula views record what they are given.
@@ -112,7 +127,8 @@ protected:
         f = std::make_unique<TTrainerfenster>(
             [this](TTexScrollBox*, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
                 return std::make_unique<TAufzeichnendeAnsicht>(ansichten[r]);
-            });
+            },
+            Fensterzufall());
     }
     // On screen and active, so that the window's shortcuts reach it.
     void zeige()

@@ -5,11 +5,11 @@
 #include "Clock.h"
 #include "Countdown.h"
 #include "Datenordner.h"
+#include "FensterFixture.h"
 #include "Fensterzugriff.h"
 #include "Grossschrift.h"
 #include "Lob.h"
 #include "MessageBox.h"
-#include "Random.h"
 #include "SchuelerAntwort.h"
 #include "TexFormel.h"
 #include "TexFormelAnsicht.h"
@@ -49,7 +49,7 @@ protected:
     {
         TClock::install(&uhr);
         TMessageBox::install(&box);
-        f = std::make_unique<TTrainerfenster>(TexFormelAnsichten());
+        f = std::make_unique<TTrainerfenster>(TexFormelAnsichten(), Fensterzufall());
         f->show();
         QApplication::setActiveWindow(f.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
@@ -91,7 +91,7 @@ TEST_F(GrosseSchriftTest, EveryTextOfEveryKindFitsTheWidthAtEveryStep)
     for (int prozent : Schriftstufen) {
         SCOPED_TRACE(prozent);
         stufe(prozent);
-        rnd::seed(static_cast<unsigned>(prozent));
+        SaeeLauf(*f, static_cast<unsigned>(prozent));
         Knopf(f.get(), QStringLiteral("Übung starten"))->click();
         // Each kind twice, with other numbers and words; right and wrong
         // answers take turns, so praise and solution paths both show.

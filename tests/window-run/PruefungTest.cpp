@@ -109,11 +109,12 @@ TEST_F(PruefungTest, ExamModeOnTheOptionsPageKeepsItDisabledOnReturn)
 TEST_F(PruefungTest, EnteringExamModeShowsAFreshRun)
 {
     for (bool benutzt : {true, false}) {
-        auto fenster =
-            std::make_unique<TTrainerfenster>([](TTexScrollBox*, TFormelRolle) -> std::unique_ptr<TFormelAnsicht> {
+        auto fenster = std::make_unique<TTrainerfenster>(
+            [](TTexScrollBox*, TFormelRolle) -> std::unique_ptr<TFormelAnsicht> {
                 static TAufzeichnung leer;
                 return std::make_unique<TAufzeichnendeAnsicht>(leer);
-            });
+            },
+            Fensterzufall());
         std::swap(fenster, f);
         zeige();
         strgEnter();

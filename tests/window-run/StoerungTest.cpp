@@ -74,12 +74,13 @@ protected:
         f = std::make_unique<TTrainerfenster>(
             [this](TTexScrollBox*, TFormelRolle r) -> std::unique_ptr<TFormelAnsicht> {
                 return std::make_unique<TWerfendeAnsicht>(ansichten[r], fehler[r]);
-            });
+            },
+            Fensterzufall());
         zeige();
     }
     void mitEchtenAnsichten()
     {
-        f = std::make_unique<TTrainerfenster>(TexFormelAnsichten());
+        f = std::make_unique<TTrainerfenster>(TexFormelAnsichten(), Fensterzufall());
         zeige();
     }
     void speichereFehler(const TProzentVorgabe& Vorgabe, const std::string& Aufgabenstellung)

@@ -18,8 +18,8 @@ protected:
     void SetUp() override
     {
         FensterFixture::SetUp();
-        f = std::make_unique<TTrainerfenster>(TexFormelAnsichten());
-        rnd::seed(20260101);
+        f = std::make_unique<TTrainerfenster>(TexFormelAnsichten(), Fensterzufall());
+        SaeeLauf(*f, 20260101);
         zeige();
     }
 

@@ -1,7 +1,5 @@
 #include "Anwendung.h"
 #include "Datenordner.h"
-#include "ProzentPools.h"
-#include "Random.h"
 
 #include <QFile>
 
@@ -28,8 +26,7 @@ QByteArray Bildschirme(const QString& Ordner)
 } // namespace
 
 // The window needs the trainer's application object, which also catches what
-// reaches the event loop; the exercise pools are built once, as the trainer
-// does at start-up.
+// reaches the event loop.
 int main(int argc, char* argv[])
 {
     const quotaro::test::TDatenordner datenordner;
@@ -38,7 +35,5 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", Bildschirme(datenordner.Pfad()));
     ::testing::InitGoogleTest(&argc, argv);
     quotaro::TAnwendung app(argc, argv);
-    quotaro::rnd::seed(7);
-    quotaro::InitialisiereProzentaufgaben();
     return RUN_ALL_TESTS();
 }

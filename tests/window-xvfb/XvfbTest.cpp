@@ -94,10 +94,9 @@ TEST(Xvfb, TheTrainerOpensItsOptionsPage)
     EXPECT_EQ(bild.pixel(fenster.bottomRight()), qRgb(105, 105, 105));
     // The W toggle is on at start: its square is orange. Where the square
     // lies, the same window laid out here tells.
-    InitialisiereProzentaufgaben();
     QPoint quadrat;
     {
-        TTrainerfenster muster(TexFormelAnsichten());
+        TTrainerfenster muster(TexFormelAnsichten(), TAufgabenzufall(1));
         muster.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&muster));
         ASSERT_EQ(muster.size(), fenster.size());
@@ -112,11 +111,10 @@ TEST(Xvfb, InExamModeACloseRequestLeavesTheWindowOpen)
 {
     if (!aufX11())
         GTEST_SKIP() << "no X server";
-    InitialisiereProzentaufgaben();
     JaBox ja;
     TMessageBox::install(&ja);
     {
-        TTrainerfenster form(TexFormelAnsichten());
+        TTrainerfenster form(TexFormelAnsichten(), TAufgabenzufall(1));
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         QWidget* exit = test::Knopf(&form, QStringLiteral("Programm beenden"));

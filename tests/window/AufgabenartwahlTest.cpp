@@ -1,6 +1,5 @@
 #include "Aufgabenartwahl.h"
 #include "Errors.h"
-#include "Random.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +14,10 @@ TOptionen optionen(bool W, bool G, bool P, bool Down, bool Up, bool Um) { return
 
 std::vector<int> sortedRing(const TOptionen& o)
 {
+    TZufall zufall(1);
     TRandomRing<int> ring(EOR_PERMUTE, 0);
     ring.add(99); // left over from an earlier run
-    BaueAufgabenartRing(ring, o);
+    BaueAufgabenartRing(zufall, ring, o);
     std::vector<int> v(ring.FList.begin(), ring.FList.begin() + ring.Count());
     std::sort(v.begin(), v.end());
     return v;
@@ -72,12 +72,12 @@ TEST(Aufgabenartwahl, EveryKeyHasARowOfDistinctKinds)
 
 TEST(Aufgabenartwahl, OrderOfThePassIsRandom)
 {
-    rnd::seed(11);
+    TZufall zufall(11);
     std::set<std::vector<int>> orders;
     TRandomRing<int> ring(EOR_PERMUTE, 0);
     for (int run = 0; run < 60; ++run) {
-        BaueAufgabenartRing(ring, optionen(true, true, true, false, true, true));
-        orders.insert({ring.get(), ring.get(), ring.get()});
+        BaueAufgabenartRing(zufall, ring, optionen(true, true, true, false, true, true));
+        orders.insert({ring.get(zufall), ring.get(zufall), ring.get(zufall)});
     }
     EXPECT_EQ(orders.size(), 6u);
 }

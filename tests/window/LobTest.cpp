@@ -1,5 +1,4 @@
 #include "Lob.h"
-#include "Random.h"
 #include "ULobsprueche.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +40,13 @@ TEST(Lob, PraiseStringIsTheColouredEnlargedPhrase)
 
 TEST(Lob, NoPhraseRepeatsWithinAPassOf241RightAnswers)
 {
-    rnd::seed(7);
-    TRandomRingInt ring = ErzeugeLobspruchRing();
+    TZufall zufall(7);
+    TRandomRingInt ring = ErzeugeLobspruchRing(zufall);
     std::vector<std::string> firstPass, secondPass;
     for (int i = 0; i < 241; ++i)
-        firstPass.push_back(NaechsterLobString(ring, 16));
+        firstPass.push_back(NaechsterLobString(zufall, ring, 16));
     for (int i = 0; i < 241; ++i)
-        secondPass.push_back(NaechsterLobString(ring, 16));
+        secondPass.push_back(NaechsterLobString(zufall, ring, 16));
 
     EXPECT_EQ(std::set<std::string>(firstPass.begin(), firstPass.end()).size(), 241u);
     EXPECT_EQ(std::set<std::string>(secondPass.begin(), secondPass.end()).size(), 241u);
@@ -57,7 +56,8 @@ TEST(Lob, NoPhraseRepeatsWithinAPassOf241RightAnswers)
 
 TEST(Lob, ForeignIndexInTheRingIsRefused)
 {
+    TZufall zufall(1);
     TRandomRingInt ring(EOR_PERMUTE, 0);
     ring.add(241);
-    EXPECT_THROW(NaechsterLobString(ring, 16), Exception);
+    EXPECT_THROW(NaechsterLobString(zufall, ring, 16), Exception);
 }

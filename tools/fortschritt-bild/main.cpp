@@ -51,7 +51,9 @@ std::vector<TTag> Woche()
     };
 }
 
-bool SchreibeWoche(TVerlauf& Verlauf)
+// The kinds, verdicts and times are drawn from the same generator as the
+// exercises, so that the week stays the one in docs/fortschritt.png.
+bool SchreibeWoche(TAufgabenzufall& Zufall, TVerlauf& Verlauf)
 {
     const std::vector<TTag> woche = Woche();
     for (int tag = 0; tag < static_cast<int>(woche.size()); ++tag) {
@@ -59,11 +61,11 @@ bool SchreibeWoche(TVerlauf& Verlauf)
         QDateTime zeit(Montag.addDays(tag), QTime(16, 0));
         for (int i = 0; i < t.Antworten; ++i) {
             const TAufgabenartProzent art =
-                t.Arten[static_cast<std::size_t>(rnd::Random(static_cast<int>(t.Arten.size())))];
-            const TAufgabeProzent aufgabe(art, 1, 1);
+                t.Arten[static_cast<std::size_t>(Zufall.Zufall.Unter(static_cast<int>(t.Arten.size())))];
+            const TAufgabeProzent aufgabe(Zufall, art, 1, 1);
             const double schwer = IstUmArt(art) ? 0.1 : 0;
-            const bool richtig = rnd::RandomReal() < t.Trefferquote - schwer;
-            const double sekunden = 15 + rnd::Random(40);
+            const bool richtig = Zufall.Zufall.Anteil() < t.Trefferquote - schwer;
+            const double sekunden = 15 + Zufall.Zufall.Unter(40);
             zeit = zeit.addSecs(static_cast<qint64>(sekunden) + 5);
             TAntwort a = AntwortVon(aufgabe, richtig ? aufgabe.LoesungTexString : "", zeit, sekunden, false);
             a.Ergebnis = richtig ? LsgRichtig : LsgFalsch;
@@ -90,12 +92,10 @@ int main(int argc, char* argv[])
     werkzeug::LaptopBildschirm(daten.path());
     qputenv("XDG_DATA_HOME", daten.path().toUtf8());
     QApplication app(argc, argv);
-    rnd::pinClockSeed(20261213);
-    rnd::seed(20261213);
-    InitialisiereProzentaufgaben();
+    TAufgabenzufall zufall(20261213);
     {
         TVerlauf verlauf(StandardVerlaufPfad());
-        if (!verlauf.Offen() || !SchreibeWoche(verlauf)) {
+        if (!verlauf.Offen() || !SchreibeWoche(zufall, verlauf)) {
             std::cerr << "fortschritt-bild: cannot write the history\n";
             return 1;
         }
@@ -105,7 +105,9 @@ int main(int argc, char* argv[])
     TClock::install(&uhr);
     int fehler = 0;
     {
-        TTrainerfenster fenster(TexFormelAnsichten());
+        // The window's draws start afresh from the same seed.
+        zufall.Zufall = TZufall(20261213);
+        TTrainerfenster fenster(TexFormelAnsichten(), std::move(zufall));
         fenster.show();
         for (QAbstractButton* k : fenster.findChildren<QAbstractButton*>())
             if (k->accessibleName() == QStringLiteral("Fortschritt"))

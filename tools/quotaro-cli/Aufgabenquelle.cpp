@@ -1,19 +1,14 @@
 #include "Aufgabenquelle.h"
 
-#include "ProzentPools.h"
 #include "Random.h"
-#include "UAufgabenProzent.h"
 
 namespace quotaro::cli {
 
-void StarteAufgaben(std::optional<std::uint64_t> Saat)
+TAufgabenzufall StarteAufgaben(std::optional<std::uint64_t> Saat)
 {
-    if (Saat)
-        rnd::seed(*Saat);
-    else
-        rnd::seedFromClock();
-    InitialisiereProzentaufgaben();
-    TAufgabeProzent::resetRandomRings();
+    TAufgabenzufall z(Saat ? *Saat : SaatVonDerUhr());
+    ErneuereAufgabenartringe(z);
+    return z;
 }
 
 } // namespace quotaro::cli

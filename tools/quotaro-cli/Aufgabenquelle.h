@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProzentPools.h"
+
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -7,9 +9,9 @@
 
 namespace quotaro::cli {
 
-// Seeds the generator (from the clock without a seed) and builds the exercise
-// pools afresh, so that the same seed gives the same exercises in every command.
-void StarteAufgaben(std::optional<std::uint64_t> Saat);
+// A generator seeded with Saat (from the clock without one) and its exercise
+// pools, so that the same seed gives the same exercises in every command.
+TAufgabenzufall StarteAufgaben(std::optional<std::uint64_t> Saat);
 
 // A whole number in decimal digits, without sign or blanks.
 template <typename T> std::optional<T> parseUnsigned(std::string_view s)

@@ -78,9 +78,9 @@ int runGenerate(const Args& args)
     if (!art)
         return usageError(generateCommand);
 
-    StarteAufgaben(saat);
+    TAufgabenzufall zufall = StarteAufgaben(saat);
     for (int i = 0; i < anzahl; ++i)
-        std::cout << alsJson(TAufgabeProzent(*art, 1, 1)) << "\n";
+        std::cout << alsJson(TAufgabeProzent(zufall, *art, 1, 1)) << "\n";
     return 0;
 }
 

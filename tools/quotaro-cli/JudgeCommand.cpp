@@ -116,8 +116,8 @@ int runJudge(const Args& args)
     if (art) {
         if (expect || erwartungsOption || !saat)
             return usageError(judgeCommand);
-        StarteAufgaben(saat);
-        const TAufgabeProzent aufgabe(*art, 1, 1);
+        TAufgabenzufall zufall = StarteAufgaben(saat);
+        const TAufgabeProzent aufgabe(zufall, *art, 1, 1);
         v.erwartet = {aufgabe.LoesungZahl, aufgabe.LoesungEinheit, aufgabe.LoesungTexString,
                       aufgabe.FLoesungEinheitVorgeschrieben};
         v.fehlerwerte = Fehlerwerte(aufgabe);

@@ -80,14 +80,15 @@ int main(int argc, char* argv[])
     for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
         qputenv(v, (ordner.path() + QLatin1Char('/') + QLatin1String(v)).toUtf8());
     QApplication app(argc, argv);
-    rnd::pinClockSeed(20270103);
-    rnd::seed(20270103);
-    InitialisiereProzentaufgaben();
+    // The pools are built from the seed, and the window's draws start afresh
+    // from it: the exercise in the pictures of docs/.
+    TAufgabenzufall zufall(20270103);
+    zufall.Zufall = TZufall(20270103);
     TManualClock uhr;
     TClock::install(&uhr);
     int fehler = 0;
     {
-        TTrainerfenster fenster(TexFormelAnsichten());
+        TTrainerfenster fenster(TexFormelAnsichten(), std::move(zufall));
         fenster.show();
         Warte();
         while (fenster.Schriftprozent() != schrift)
