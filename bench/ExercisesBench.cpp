@@ -28,8 +28,7 @@ void Bewerte(benchmark::State& state, TAufgabenartProzent art, bool richtig)
     TAufgabeProzent a(zufall, art, 1, 1);
     const std::string antwort = richtig ? test::SchuelerAntwort(a) : "0,0001";
     for (auto _ : state) {
-        a.Bewerte(antwort);
-        benchmark::DoNotOptimize(a.FBewertung);
+        benchmark::DoNotOptimize(a.Bewerte(antwort).Bewertung);
     }
 }
 

@@ -208,39 +208,40 @@ std::string EingabeOhneRand(std::string_view Text)
     return std::string(Text.substr(a, b - a));
 }
 
-void Bewerte(TAufgabe& aufgabe, const TErwarteteLoesung& erwartet, std::string_view EingabeText)
+TBeurteilung Bewerte(const TErwarteteLoesung& erwartet, std::string_view Loesungsweg, std::string_view EingabeText)
 {
+    TBeurteilung b{LsgNochNichtBewertet, std::string(Loesungsweg)};
     const TEingabeTeile teile = ZerlegeEingabe(EingabeText);
     const std::string& u = teile.Einheit;
     const double v = teile.Wert();
     const std::string& einheit = erwartet.LoesungEinheit;
 
     if (EingabeText == erwartet.LoesungTexString) {
-        aufgabe.FBewertung = LsgRichtig;
-        return;
+        b.Bewertung = LsgRichtig;
+        return b;
     }
     if (teile.Status == -1) {
-        aufgabe.FBewertung = LsgFalsch;
-        return;
+        b.Bewertung = LsgFalsch;
+        return b;
     }
     if (teile.Status == 0) {
-        aufgabe.FBewertung = LsgUnvollstaendig;
-        return;
+        b.Bewertung = LsgUnvollstaendig;
+        return b;
     }
     if (std::fabs(teile.Nenner) < 1e-12) {
-        aufgabe.FBewertung = LsgFalsch;
-        aufgabe.FLoesungsweg = "\\text{Im Nenner deines Bruches steht die Zahl }0\\text{.}\\\\[1.1em]\\text{Das }{"
-                               + TAufgabe::c(4) + "\\text{Dividieren durch }0}\\text{ ist aber unzulässig.}";
-        return;
+        b.Bewertung = LsgFalsch;
+        b.Erklaerung = "\\text{Im Nenner deines Bruches steht die Zahl }0\\text{.}\\\\[1.1em]\\text{Das }{"
+                       + TAufgabe::c(4) + "\\text{Dividieren durch }0}\\text{ ist aber unzulässig.}";
+        return b;
     }
     const bool r = WerteGleich(einheit, u, erwartet.LoesungZahl, v);
     if (r && (!erwartet.FLoesungEinheitVorgeschrieben || IstSynonym(einheit, u))) {
-        aufgabe.FBewertung = LsgRichtig;
-        aufgabe.FLoesungsweg.clear();
-        return;
+        b.Bewertung = LsgRichtig;
+        b.Erklaerung.clear();
+        return b;
     }
     if (std::fabs(erwartet.LoesungZahl - v) < 1e-12) {
-        aufgabe.FBewertung = u.empty() ? LsgEinheitFehlt : LsgFalscheEinheit;
+        b.Bewertung = u.empty() ? LsgEinheitFehlt : LsgFalscheEinheit;
         // A mixed number in thirds is repeated as the pupil wrote it, whole part included.
         std::string n;
         if (teile.Nenner == 3 && (teile.Zaehler == 1 || teile.Zaehler == 2))
@@ -250,40 +251,41 @@ void Bewerte(TAufgabe& aufgabe, const TErwarteteLoesung& erwartet, std::string_v
             n = Allgemein(erwartet.LoesungZahl);
         if (einheit.empty())
             // The answer wants a bare number; naming an empty unit would read "die Einheit  ".
-            aufgabe.FLoesungsweg = "\\text{Hinter der }" + n + "\\text{ darf }{" + TAufgabe::c(0)
-                                   + "\\text{keine Einheit}}\\text{ stehen.}";
+            b.Erklaerung = "\\text{Hinter der }" + n + "\\text{ darf }{" + TAufgabe::c(0)
+                           + "\\text{keine Einheit}}\\text{ stehen.}";
         else if (einheit == "%")
-            aufgabe.FLoesungsweg = "\\text{Hinter der }" + n + "\\text{ muss das }{" + TAufgabe::c(0)
-                                   + "\\text{Zeichen %}}\\text{ stehen.}";
+            b.Erklaerung = "\\text{Hinter der }" + n + "\\text{ muss das }{" + TAufgabe::c(0)
+                           + "\\text{Zeichen %}}\\text{ stehen.}";
         else
-            aufgabe.FLoesungsweg = "\\text{Hinter der }" + n + "\\text{ muss die }{" + TAufgabe::c(0)
-                                   + "\\text{Einheit " + einheit + "}}\\text{ stehen.}";
-        return;
+            b.Erklaerung = "\\text{Hinter der }" + n + "\\text{ muss die }{" + TAufgabe::c(0) + "\\text{Einheit "
+                           + einheit + "}}\\text{ stehen.}";
+        return b;
     }
-    aufgabe.FBewertung = LsgFalsch;
+    b.Bewertung = LsgFalsch;
     if (IstSynonym(einheit, u))
-        return;
+        return b;
     if (!erwartet.FLoesungEinheitVorgeschrieben) {
         const double k = Umrechnungsfaktor(einheit, u);
         if (std::fabs(k) >= 0.0005 && std::fabs(k) <= 2000)
-            aufgabe.FLoesungsweg +=
+            b.Erklaerung +=
                 "\\qquad{ " + std::string(FarbeGrau) + "(=" + ZahlMitEinheitToTex(u, erwartet.LoesungZahl * k) + ")}";
     }
     if (r) {
-        aufgabe.FBewertung = LsgUmrechnungFehlt;
-        aufgabe.FLoesungsweg = "\\text{Die Lösung ist zwar mathematisch richtig,}\\\\"
-                               "\\text{es wurde aber eine Angabe }{"
-                               + TAufgabe::c(0)
-                               + (einheit.empty() ? std::string("\\text{ohne Einheit}}\\text{ verlangt.}")
-                                                  : "\\text{in " + einheit + "}}\\text{ verlangt.}");
+        b.Bewertung = LsgUmrechnungFehlt;
+        b.Erklaerung = "\\text{Die Lösung ist zwar mathematisch richtig,}\\\\"
+                       "\\text{es wurde aber eine Angabe }{"
+                       + TAufgabe::c(0)
+                       + (einheit.empty() ? std::string("\\text{ohne Einheit}}\\text{ verlangt.}")
+                                          : "\\text{in " + einheit + "}}\\text{ verlangt.}");
     }
+    return b;
 }
 
-void TAufgabeProzent::Bewerte(std::string_view EingabeText)
+TBeurteilung TAufgabeProzent::Bewerte(std::string_view EingabeText) const
 {
-    quotaro::Bewerte(*this,
-                     TErwarteteLoesung{LoesungZahl, LoesungEinheit, LoesungTexString, FLoesungEinheitVorgeschrieben},
-                     EingabeText);
+    return quotaro::Bewerte(
+        TErwarteteLoesung{LoesungZahl, LoesungEinheit, LoesungTexString, FLoesungEinheitVorgeschrieben}, FLoesungsweg,
+        EingabeText);
 }
 
 } // namespace quotaro

@@ -33,9 +33,17 @@ TEingabeTeile ZerlegeEingabe(std::string_view Text);
 // characters, as the trainer reads its input field; what Bewerte expects.
 std::string EingabeOhneRand(std::string_view Text);
 
-// Judges the trimmed answer text: sets aufgabe.FBewertung and, for a missing
-// or wrong unit, a division by zero or a missing conversion, replaces or
-// extends aufgabe.FLoesungsweg with an explanation. Never throws.
-void Bewerte(TAufgabe& aufgabe, const TErwarteteLoesung& erwartet, std::string_view EingabeText);
+// What judging an answer gives: the verdict and what is shown to explain it.
+struct TBeurteilung {
+    TLoesungsbewertung Bewertung = LsgNochNichtBewertet;
+    std::string Erklaerung;
+};
+
+// Judges the trimmed answer text. The explanation is the exercise's solution
+// path, replaced by a sentence for a missing or wrong unit, a division by zero
+// or a missing conversion, extended by the value in the typed unit, or empty
+// after a right value typed otherwise than the solution's own text. Never
+// throws.
+TBeurteilung Bewerte(const TErwarteteLoesung& erwartet, std::string_view Loesungsweg, std::string_view EingabeText);
 
 } // namespace quotaro

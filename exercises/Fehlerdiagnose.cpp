@@ -151,9 +151,7 @@ std::optional<TDiagnose> KommaStattPunkt(const TErwarteteLoesung& e, std::string
     std::string mitKomma(text);
     mitKomma[punkt] = ',';
     // A readable answer holds no formula commands, so it may stand in \text.
-    TAufgabe probe(1, 1);
-    Bewerte(probe, e, mitKomma);
-    if (probe.FBewertung != LsgRichtig || ZerlegeEingabe(mitKomma).Status != 1)
+    if (Bewerte(e, "", mitKomma).Bewertung != LsgRichtig || ZerlegeEingabe(mitKomma).Status != 1)
         return std::nullopt;
     return TDiagnose{TFehler::Dezimalpunkt,
                      "\\text{Im Deutschen schreibt man ein Komma: }{" + Richtig() + "\\text{" + mitKomma + "}}"};
@@ -265,9 +263,7 @@ std::vector<TFehlerwert> Fehlerwerte(const TAufgabeProzent& a)
 std::optional<TDiagnose> Diagnostiziere(const TErwarteteLoesung& erwartet, const std::vector<TFehlerwert>& Werte,
                                         std::string_view EingabeText)
 {
-    TAufgabe probe(1, 1);
-    Bewerte(probe, erwartet, EingabeText);
-    if (probe.FBewertung != LsgFalsch)
+    if (Bewerte(erwartet, "", EingabeText).Bewertung != LsgFalsch)
         return std::nullopt;
     const TEingabeTeile t = ZerlegeEingabe(EingabeText);
     if (t.Status == -1)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AufgabenartenProzent.h"
+#include "Bewertung.h"
 #include "Kuerzungsplan.h"
 #include "UAufgaben.h"
 
@@ -76,8 +77,8 @@ public:
     bool LoesungBruchZulaessig() const { return FLoesungBruchZulaessig; }
     bool LoesungEinheitVorgeschrieben() const { return FLoesungEinheitVorgeschrieben; }
 
-    // Judges the trimmed answer; sets FBewertung and may replace FLoesungsweg.
-    void Bewerte(std::string_view EingabeText);
+    // Judges the trimmed answer against this exercise, which stays as it is.
+    TBeurteilung Bewerte(std::string_view EingabeText) const;
 
     TLoesungsmethode Loesungsmethode() const;
 

@@ -1,7 +1,8 @@
 // The answer evaluation on any text a pupil might type. The first byte picks
 // the kind (so every family is reached), the rest is the answer. Bewerte must
-// not throw, and the solution path it leaves (possibly an explanation that
-// quotes the answer) must still be a formula that parses, lays out and draws.
+// not throw, and the text it explains the verdict with (the solution path or
+// an explanation that quotes the answer) must still be a formula that parses,
+// lays out and draws.
 #include "GuiAnwendung.h"
 #include "NullTexCanvas.h"
 #include "ProzentPools.h"
@@ -27,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same input always meets the same exercise.
     TAufgabenzufall zufall(data[0]);
     TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(data[0] % AnzahlAufgabenarten), 1, 1);
-    a.Bewerte(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    const TBeurteilung urteil = a.Bewerte(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
 
     TTexFormel f;
-    f.parse(a.FLoesungsweg);
+    f.parse(urteil.Erklaerung);
     const TTexBox b = f.measure(16);
     TNullTexCanvas canvas;
     canvas.resize(b.width + 40, b.exactAscent + b.exactDescent + 40, texRgb(105, 105, 105));

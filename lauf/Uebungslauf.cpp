@@ -204,12 +204,13 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
     FEndZeit = Jetzt;
     if (FCodePruefung)
         FCodePruefung->Antworten.push_back(Antwort);
-    if (ZeitUm && FZeitlimitAktiv && Antwort.empty())
-        FAktuelleAufgabe->FBewertung = LsgZeitAbgelaufen;
-    else
-        FAktuelleAufgabe->Bewerte(Antwort);
+    const TBeurteilung b = ZeitUm && FZeitlimitAktiv && Antwort.empty()
+                               ? TBeurteilung{LsgZeitAbgelaufen, FAktuelleAufgabe->FLoesungsweg}
+                               : FAktuelleAufgabe->Bewerte(Antwort);
+    // The history and the window read the verdict on the exercise.
+    FAktuelleAufgabe->FBewertung = b.Bewertung;
     TUrteil u;
-    u.Bewertung = FAktuelleAufgabe->FBewertung;
+    u.Bewertung = b.Bewertung;
     if (FFehleruebung)
         FFehleruebung->Beurteilt(u.Richtig());
     if (u.Richtig()) {
@@ -224,7 +225,7 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
         if (FAktuelleSerie > FBesteSerie)
             FBesteSerie = FAktuelleSerie;
     } else {
-        u.Text = FAktuelleAufgabe->FLoesungsweg;
+        u.Text = b.Erklaerung;
         // A recognised mistake is named before the way to the solution.
         if (const std::optional<TDiagnose> d = Diagnostiziere(*FAktuelleAufgabe, Antwort))
             u.Text = d->Satz + "\\\\[2.1em]" + u.Text;

@@ -67,13 +67,11 @@ int main(int argc, char* argv[])
             behalteLaengsten(korpus, gruppe + "-Tipp", a.FTipp);
             behalteLaengsten(korpus, gruppe + "-Loesungsweg", a.FLoesungsweg);
             // Wrong answers of several sorts; those that are explained
-            // replace the solution path with the explanation.
-            const std::string vorher = a.FLoesungsweg;
+            // show the explanation instead of the solution path.
             for (const char* antwort : {"3 kWh", "3", "3 m", "1/0", "3,5 %", "2 1/"}) {
-                a.FLoesungsweg = vorher;
-                a.Bewerte(antwort);
-                if (a.FLoesungsweg != vorher && a.FLoesungsweg.size() > erklaerung.size())
-                    erklaerung = a.FLoesungsweg;
+                const std::string e = a.Bewerte(antwort).Erklaerung;
+                if (e != a.FLoesungsweg && e.size() > erklaerung.size())
+                    erklaerung = e;
             }
         }
     korpus["Bewertung-Erklaerung"] = erklaerung;

@@ -124,17 +124,15 @@ TEST(AlleAufgaben, EveryExerciseOfEveryKindIsTypesetAndJudged)
             const TErwarteteLoesung erwartet{a.LoesungZahl, a.LoesungEinheit, a.LoesungTexString,
                                              a.FLoesungEinheitVorgeschrieben};
             for (const Antwort& antwort : antworten) {
-                // The exercise's own judgement, on a copy of its solution path.
-                TAufgabe b(1, 1);
-                b.FLoesungsweg = a.FLoesungsweg;
-                Bewerte(b, erwartet, antwort.text);
-                ASSERT_EQ(b.FBewertung, antwort.erwartet)
-                    << wo << "'" << antwort.text << "' got " << LoesungsbewertungName(b.FBewertung);
+                // The exercise's own judgement with its solution path.
+                const TBeurteilung b = Bewerte(erwartet, a.FLoesungsweg, antwort.text);
+                ASSERT_EQ(b.Bewertung, antwort.erwartet)
+                    << wo << "'" << antwort.text << "' got " << LoesungsbewertungName(b.Bewertung);
                 if (!antwort.imWeg.empty()) {
-                    ASSERT_NE(b.FLoesungsweg.find(antwort.imWeg), std::string::npos)
-                        << wo << "'" << antwort.text << "': " << b.FLoesungsweg;
+                    ASSERT_NE(b.Erklaerung.find(antwort.imWeg), std::string::npos)
+                        << wo << "'" << antwort.text << "': " << b.Erklaerung;
                 }
-                ASSERT_EQ(setze(f, b.FLoesungsweg), "") << wo << "'" << antwort.text << "': " << b.FLoesungsweg;
+                ASSERT_EQ(setze(f, b.Erklaerung), "") << wo << "'" << antwort.text << "': " << b.Erklaerung;
             }
             // The sentences on typical mistakes typeset as well: the exercise's
             // own, and those on a unit slip, a rounded third and a decimal point.

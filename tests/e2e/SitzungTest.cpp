@@ -244,7 +244,7 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
             // Ten times the right number is the right number in a unit ten
             // times smaller, where there is one: its sentence comes first.
             const TAufgabeProzent& a = *f->Lauf().AktuelleAufgabe();
-            std::string erklaerung = a.FLoesungsweg;
+            std::string erklaerung = a.Bewerte(EingabeOhneRand(antwort)).Erklaerung;
             if (const std::optional<TDiagnose> d = Diagnostiziere(a, antwort)) {
                 erklaerung = d->Satz + "\\\\[2.1em]" + erklaerung;
                 ++diagnosen;

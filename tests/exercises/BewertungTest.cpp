@@ -27,11 +27,9 @@ void pruefe(double zahl, const std::string& einheit, bool vorgeschrieben, const 
 {
     const TErwarteteLoesung erwartet{zahl, einheit, ZahlMitEinheitToTex(einheit, zahl), vorgeschrieben};
     for (const auto& f : faelle) {
-        TAufgabe a(1, 1);
-        a.FLoesungsweg = weg;
-        Bewerte(a, erwartet, f.eingabe);
-        EXPECT_EQ(LoesungsbewertungName(a.FBewertung), LoesungsbewertungName(f.urteil)) << "'" << f.eingabe << "'";
-        EXPECT_EQ(a.FLoesungsweg, f.loesungsweg) << "'" << f.eingabe << "'";
+        const TBeurteilung b = Bewerte(erwartet, weg, f.eingabe);
+        EXPECT_EQ(LoesungsbewertungName(b.Bewertung), LoesungsbewertungName(f.urteil)) << "'" << f.eingabe << "'";
+        EXPECT_EQ(b.Erklaerung, f.loesungsweg) << "'" << f.eingabe << "'";
     }
 }
 
@@ -165,11 +163,8 @@ TEST(Bewertung, AnyInputSetsAVerdict)
                                     "9/" + lang,
                                     std::string(5000, '/'),
                                     "1" + std::string(400, '0') + " %"};
-    for (const auto& e : eingaben) {
-        TAufgabe a(1, 1);
-        Bewerte(a, erwartet, e);
-        EXPECT_NE(a.FBewertung, LsgNochNichtBewertet);
-    }
+    for (const auto& e : eingaben)
+        EXPECT_NE(Bewerte(erwartet, "", e).Bewertung, LsgNochNichtBewertet);
 }
 
 TEST(Bewertung, InputLosesBlanksAndControlCharactersAtItsEdgesOnly)

@@ -89,8 +89,8 @@ TEST_F(Eigenschaften, EveryKindGivesWholeSmallNumbersAndWellFormedTexts)
                 break;
             }
             // The answer as a pupil writes it is judged right.
-            a.Bewerte(SchuelerAntwort(a));
-            ASSERT_EQ(a.FBewertung, LsgRichtig) << wo << " answer '" << SchuelerAntwort(a) << "'";
+            ASSERT_EQ(a.Bewerte(SchuelerAntwort(a)).Bewertung, LsgRichtig)
+                << wo << " answer '" << SchuelerAntwort(a) << "'";
         }
     }
     // All eleven attempts failing is rare: it needs the one bad multiplier of

@@ -86,8 +86,8 @@ TEST_F(LaufTest, DrawsFromTheGeneratorInTheTrainersOrder)
     for (bool r : antworten) {
         TAufgabeProzent a(zufall, arten.get(zufall.Zufall), 1, 1);
         hand.push_back(a.FAufgabenstellung);
-        a.Bewerte(r ? test::SchuelerAntwort(a) : "0,0001");
-        hand.push_back(r ? NaechsterLobString(zufall.Zufall, lob, 16) : a.FLoesungsweg);
+        const TBeurteilung b = a.Bewerte(r ? test::SchuelerAntwort(a) : "0,0001");
+        hand.push_back(r ? NaechsterLobString(zufall.Zufall, lob, 16) : b.Erklaerung);
     }
     EXPECT_EQ(modell, hand);
 }

@@ -85,9 +85,9 @@ TEST_F(DeutscheUmgebung, DecimalAnswersAreJudgedRight)
         {100.0 / 3, "%", "33 1/3 %", LsgRichtig},
     };
     for (const auto& f : faelle) {
-        TAufgabe a(1, 1);
-        Bewerte(a, {f.zahl, f.einheit, ZahlMitEinheitToTex(f.einheit, f.zahl), false}, f.antwort);
-        EXPECT_EQ(LoesungsbewertungName(a.FBewertung), LoesungsbewertungName(f.urteil)) << f.antwort;
+        const TBeurteilung b =
+            Bewerte({f.zahl, f.einheit, ZahlMitEinheitToTex(f.einheit, f.zahl), false}, "", f.antwort);
+        EXPECT_EQ(LoesungsbewertungName(b.Bewertung), LoesungsbewertungName(f.urteil)) << f.antwort;
     }
 }
 

@@ -144,8 +144,7 @@ TEST(ExamCli, TheKeyListsTheProblemsOfCodeAndNameWithTypeableAnswers)
         EXPECT_EQ(antwort["number"].toDouble(), a.LoesungZahl);
         EXPECT_EQ(antwort["unit"].toString().toStdString(), a.LoesungEinheit);
         EXPECT_EQ(antwort["tex"].toString().toStdString(), a.LoesungTexString);
-        a.Bewerte(o["typed"].toString().toStdString());
-        EXPECT_EQ(a.FBewertung, LsgRichtig) << zeilen[i].toStdString();
+        EXPECT_EQ(a.Bewerte(o["typed"].toString().toStdString()).Bewertung, LsgRichtig) << zeilen[i].toStdString();
     }
 }
 

@@ -40,10 +40,8 @@ TErgebnis examen(const std::string& name, std::vector<std::string> antworten,
     e.SekundenProAufgabe = c.Sekunden;
     e.StartZeit = std::chrono::local_days(c.Tag) + start;
     e.EndZeit = e.StartZeit + 600s;
-    for (std::size_t i = 0; i < antworten.size(); ++i) {
-        aufgaben[i]->Bewerte(antworten[i]);
-        e.AufgabenRichtig += aufgaben[i]->FBewertung == LsgRichtig;
-    }
+    for (std::size_t i = 0; i < antworten.size(); ++i)
+        e.AufgabenRichtig += aufgaben[i]->Bewerte(antworten[i]).Bewertung == LsgRichtig;
     e.AufgabenGesamt = c.Anzahl;
     e.Pruefung = TPruefungsangaben{PruefungscodeText(c), name, std::move(antworten)};
     return e;

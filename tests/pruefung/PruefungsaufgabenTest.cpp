@@ -110,8 +110,7 @@ TEST(Pruefungsaufgaben, TheTypedSolutionIsJudgedRightForEveryKind)
         for (const auto& a : ErzeugePruefungsaufgaben(c, "")) {
             arten.insert(a->FAufgabenart);
             const std::string getippt = GetippteLoesung(*a);
-            a->Bewerte(getippt);
-            EXPECT_EQ(a->FBewertung, LsgRichtig) << getippt << " for " << a->FAufgabenstellung;
+            EXPECT_EQ(a->Bewerte(getippt).Bewertung, LsgRichtig) << getippt << " for " << a->FAufgabenstellung;
         }
     }
     EXPECT_EQ(arten.size(), static_cast<std::size_t>(AnzahlKonkreterAufgabenarten));

@@ -39,9 +39,8 @@ std::vector<std::string> loesungstexte(TAufgabenzufall& zufall, TAufgabenartProz
     std::vector<std::string> texte{a.FTipp, a.FLoesungsweg};
     for (const std::string& antwort :
          {Allgemein(a.LoesungZahl), Allgemein(a.LoesungZahl) + " kg", std::string("1 g"), std::string("3/0")}) {
-        TAufgabeProzent b(zufall, art, 1, 1);
-        b.Bewerte(antwort);
-        texte.push_back(b.FLoesungsweg);
+        const TAufgabeProzent b(zufall, art, 1, 1);
+        texte.push_back(b.Bewerte(antwort).Erklaerung);
     }
     return texte;
 }
@@ -104,9 +103,9 @@ TEST(AlleTexte, EveryGeneratedTextAndExplanationIsTypeset)
             // The explanations: unit missing, wrong unit, wrong number with a conversion.
             for (const std::string& antwort :
                  {Allgemein(a.LoesungZahl), Allgemein(a.LoesungZahl) + " kg", std::string("1 g"), std::string("3/0")}) {
-                TAufgabeProzent b(zufall, static_cast<TAufgabenartProzent>(code), 1, 1);
-                b.Bewerte(antwort);
-                ASSERT_NO_THROW(setze(f, b.FLoesungsweg)) << ort << antwort << ": " << b.FLoesungsweg;
+                const TAufgabeProzent b(zufall, static_cast<TAufgabenartProzent>(code), 1, 1);
+                const std::string erklaerung = b.Bewerte(antwort).Erklaerung;
+                ASSERT_NO_THROW(setze(f, erklaerung)) << ort << antwort << ": " << erklaerung;
             }
         }
     }

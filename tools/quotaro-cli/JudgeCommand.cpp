@@ -63,10 +63,8 @@ struct Judgement {
 Judgement judge(const Vorgabe& v, const std::string& answer)
 {
     const std::string text = EingabeOhneRand(answer);
-    TAufgabe aufgabe(1, 1);
-    aufgabe.FLoesungsweg = v.solution;
-    Bewerte(aufgabe, v.erwartet, text);
-    return {aufgabe.FBewertung, aufgabe.FLoesungsweg, Diagnostiziere(v.erwartet, v.fehlerwerte, text)};
+    const TBeurteilung b = Bewerte(v.erwartet, v.solution, text);
+    return {b.Bewertung, b.Erklaerung, Diagnostiziere(v.erwartet, v.fehlerwerte, text)};
 }
 
 int runJudge(const Args& args)
