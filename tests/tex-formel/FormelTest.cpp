@@ -1,6 +1,8 @@
 #include "NullTexCanvas.h"
 #include "ParseError.h"
+#include "QtFaceMeasurer.h"
 #include "QtTexCanvas.h"
+#include "TableMeasurer.h"
 #include "TexFormel.h"
 #include "Zahltext.h"
 
@@ -10,6 +12,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 using namespace quotaro;
 
@@ -204,4 +207,21 @@ TEST(Formel, LayoutConstantsArePerObject)
     TTexFormel a, b;
     a.FParameter.PERC_FONTSIZE_TFRAC = 0.8;
     EXPECT_EQ(b.FParameter.PERC_FONTSIZE_TFRAC, 0.7);
+}
+
+// Every font of a formula measures with the faces it was given; without,
+// with those Qt draws.
+TEST(Formel, MeasuresWithTheFacesItIsGiven)
+{
+    static const TTableMeasurer tables;
+    TTexFormel qt, tabellen(tables);
+    for (const auto& [f, faces] : {std::pair<TTexFormel*, const TFaceMeasurer*>{&qt, &QtFaceMeasurer()},
+                                   std::pair<TTexFormel*, const TFaceMeasurer*>{&tabellen, &tables}}) {
+        const TTexLayoutParameter& p = f->FParameter;
+        for (const TMeasuredFont* font : {&p.fontText, &p.fontFunction, &p.fontVariable, &p.fontGreek, &p.fontSymbol,
+                                          &p.fontBracket, &p.fontNumber})
+            EXPECT_EQ(font->FMeasurer, faces) << font->FName;
+        f->parse("\\text{W}");
+        EXPECT_EQ(f->measure(16).width, p.fontText.getWidth("W", 16));
+    }
 }

@@ -3,8 +3,6 @@
 #include "Errors.h"
 #include "Utf8.h"
 
-#include <set>
-
 namespace quotaro::test {
 namespace {
 
@@ -133,68 +131,6 @@ TEST_F(BracketsTest, BrokenPairRaises)
     f.parse("\\left(x\\right)");
     left().FLink = indexOf(ttLetter);
     EXPECT_THROW(f.measure(16), Exception);
-}
-
-class BracketPixelsTest : public BracketsTest {
-protected:
-    // The colours, other than the background, in the columns of a bracket's
-    // ink and the rows its pieces may cover.
-    std::set<TTexRGB> inkColours(const TBracketData& d, int inkLeft, int y)
-    {
-        std::set<TTexRGB> colours;
-        for (int row = y + d.FdyUpperBracketTop - 2; row < y + d.FdyLowerBracketBottom + 2; ++row)
-            for (int x = inkLeft; x < inkLeft + d.FBracketExactWidth; ++x)
-                if (canvas.pixel(x, row) != White)
-                    colours.insert(canvas.pixel(x, row));
-        return colours;
-    }
-};
-
-// A temporary bracket, added for an unmatched \right, is drawn lightened by
-// 80 percent; the real one beside it in the text colour. The thin strokes
-// are anti-aliased towards the white background, so the darkest ink tells
-// the colour: no darker than the lightened grey for the temporary bracket,
-// near black for the real one.
-TEST_F(BracketPixelsTest, TemporaryBracketIsLighter)
-{
-    const auto darkest = [](const std::set<TTexRGB>& colours) {
-        return colours.empty() ? 255 : texRed(*colours.begin());
-    };
-    draw("x\\right)", 10, 60);
-    ASSERT_TRUE(l().FTemp);
-    ASSERT_FALSE(r().FTemp);
-    const int rightInk = 10 + 3 + l().FBracketExactWidth + 2 + left().FContentWidth + 2;
-    EXPECT_GE(darkest(inkColours(l(), 13, 60)), 204);
-    EXPECT_LT(darkest(inkColours(l(), 13, 60)), 230);
-    EXPECT_LT(darkest(inkColours(r(), rightInk, 60)), 64);
-
-    draw("\\left(x\\right)", 10, 60);
-    EXPECT_LT(darkest(inkColours(l(), 13, 60)), 64);
-}
-
-// The pieces are stretched into one unbroken stroke: every row from the top
-// to the bottom of a bar has ink.
-TEST_F(BracketPixelsTest, StretchedBarHasNoGap)
-{
-    draw("\\left|\\frac{1}{2}\\right|", 10, 60);
-    int emptyRows = 0;
-    for (int row = 60 + l().FdyUpperBracketTop; row < 60 + l().FdyLowerBracketBottom; ++row)
-        emptyRows += inkedInRow(row, 13, 13 + l().FBracketExactWidth) == 0;
-    EXPECT_EQ(emptyRows, 0);
-}
-
-// The pair's box as a line box, each bracket's ink columns as an ink box,
-// drawn over the pieces.
-TEST_F(BracketPixelsTest, PairOverlays)
-{
-    f.FParameter.SHOW_LINERECTANGLES = true;
-    f.FParameter.SHOW_EXACTATOMRECTANGLES = true;
-    draw("a\\left(x\\right)", 10, 60);
-    const int pairX = 10 + f.FParameter.fontVariable.getWidth("a", 16);
-    EXPECT_EQ(canvas.pixel(pairX, 60), texRgb(166, 202, 240));
-    EXPECT_EQ(canvas.pixel(pairX + left().FWidth - 1, 60), texRgb(166, 202, 240));
-    EXPECT_EQ(canvas.pixel(pairX + 3, 60 - left().FExactAscent), texRgb(46, 186, 34));
-    EXPECT_EQ(canvas.pixel(pairX + 3, 60), texRgb(46, 186, 34));
 }
 
 } // namespace

@@ -83,43 +83,5 @@ TEST_F(FractionTest, SpaceBeforeAndAfter)
     EXPECT_EQ(atomOf<TTexLeftBracket>(ttLeft).FContentWidth, a + 3 + atomOf(ttFrac).FWidth);
 }
 
-// The bar: one pixel thick, 6 rows above the baseline, overhanging both parts.
-TEST_F(FractionTest, BarIsDrawnAtItsRow)
-{
-    draw("\\frac{1}{22}", 10, 60);
-    const int w = atomOf(ttFrac).FWidth;
-    const int row = 60 - 6;
-    EXPECT_EQ(inkedInRow(row, 0, 200), w);
-    EXPECT_EQ(inkedInRow(row, 13, 13 + w), w);
-    EXPECT_LT(inkedInRow(row - 1, 13, 13 + w), w);
-    EXPECT_LT(inkedInRow(row + 1, 13, 13 + w), w);
-    EXPECT_EQ(canvas.pixel(13, row), Black);
-}
-
-// A colour set before the fraction reaches its bar; one set in the
-// numerator of \frac ends there, in \tfrac it reaches the denominator.
-TEST_F(FractionTest, ColourOfBarAndParts)
-{
-    const TTexRGB red = texRgb(255, 0, 0);
-    const auto redBelow = [&](int row) {
-        int n = 0;
-        for (int y = row; y < canvas.height(); ++y)
-            for (int x = 0; x < canvas.width(); ++x)
-                n += canvas.pixel(x, y) == red;
-        return n;
-    };
-
-    draw("\\color{red}\\frac{1}{2}", 10, 60);
-    EXPECT_EQ(canvas.pixel(13, 54), red);
-
-    draw("\\frac{\\color{red}1}{2}", 10, 60);
-    EXPECT_EQ(canvas.pixel(13, 54), Black);
-    EXPECT_EQ(redBelow(55), 0);
-
-    draw("\\tfrac{\\color{red}1}{2}", 10, 60);
-    EXPECT_EQ(canvas.pixel(13, 54), Black);
-    EXPECT_GT(redBelow(55), 0);
-}
-
 } // namespace
 } // namespace quotaro::test

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "QtTexCanvas.h"
 #include "TexFormel.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace quotaro::test {
 
 constexpr TTexRGB Black = texRgb(0, 0, 0);
 constexpr TTexRGB White = texRgb(255, 255, 255);
+
+// The canvas the tests draw on: Qt's where the suite has Qt, so that its
+// pixels can be looked at (PixelsTest.cpp); under emscripten one that draws
+// nothing.
+std::unique_ptr<TTexCanvas> NewTestCanvas();
 
 // A formula measured at size 16 (H = 26 in Carlito), with helpers to find
 // its atoms and to draw it black on white.
@@ -56,7 +61,8 @@ protected:
     }
 
     TTexFormel f;
-    TQtTexCanvas canvas;
+    std::unique_ptr<TTexCanvas> FCanvas = NewTestCanvas();
+    TTexCanvas& canvas = *FCanvas;
 };
 
 } // namespace quotaro::test

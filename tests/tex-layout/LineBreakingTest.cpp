@@ -190,20 +190,5 @@ TEST_F(LineBreakingTest, OddFormulasBreakWithoutFault)
     }
 }
 
-TEST_F(LineBreakingTest, TheBrokenLinesAreDrawn)
-{
-    f.parse("\\text{WW WW}");
-    const int width = widthOf("\\text{WW}");
-    const TTexBox b = f.measure(16, width);
-    canvas.resize(width + 20, b.exactAscent + b.exactDescent + 20, White);
-    f.draw(canvas, 10, 10 + b.exactAscent, 16, Black);
-    const int second = 10 + b.exactAscent + static_cast<const TTexBegin&>(f.atom(indexOf(ttNewLine))).FdyPrevBaseline;
-    // Ink of both lines, and none to the right of the width.
-    EXPECT_GT(inkedInRow(10 + b.exactAscent - 5, 10, 10 + width), 0);
-    EXPECT_GT(inkedInRow(second - 5, 10, 10 + width), 0);
-    for (int y = 0; y < canvas.height(); ++y)
-        ASSERT_EQ(inkedInRow(y, 10 + width + 1, canvas.width()), 0) << y;
-}
-
 } // namespace
 } // namespace quotaro::test

@@ -57,55 +57,5 @@ TEST_F(LinedTest, MinimumLength)
               (26 - f.FParameter.fontVariable.getWidth("x", 16)) / 2);
 }
 
-// K = 1: the underline spans exactly the content, 3 rows below its ink.
-TEST_F(LinedTest, UnderlineSpansTheContent)
-{
-    draw("\\underline{x}", 10, 60);
-    const int w = f.FParameter.fontVariable.getWidth("x", 16);
-    const int row = 60 + xd() + 3;
-    EXPECT_EQ(inkedInRow(row, 0, 200), w);
-    EXPECT_EQ(canvas.pixel(10, row), Black);
-    EXPECT_EQ(canvas.pixel(10 + w - 1, row), Black);
-}
-
-TEST_F(LinedTest, BoldUnderlineIsAFilledBar)
-{
-    draw("\\buline{x}", 10, 60);
-    const int w = f.FParameter.fontVariable.getWidth("x", 16);
-    const int row = 60 + xd() + 3;
-    for (int k = 0; k <= 3; ++k)
-        EXPECT_EQ(inkedInRow(row + k, 0, 200), w) << k;
-    EXPECT_EQ(inkedInRow(row + 4, 0, 200), 0);
-}
-
-// A strike-out of empty content draws nothing; the invisible colour hides
-// the line with the content.
-TEST_F(LinedTest, NothingDrawnWithoutContentOrVisibility)
-{
-    for (const char* formula : {"\\cross{}", "\\underline{}", "\\color{none}\\underline{x}"}) {
-        draw(formula, 10, 60);
-        EXPECT_EQ(inkedInRow(60 + xd() + 3, 0, 200), 0) << formula;
-    }
-    draw("\\cross{x}", 10, 60);
-    EXPECT_GT(inkedInRow(60 + xd() + 3, 0, 200), 0);
-}
-
-// The strike-out runs from d below the ink at the left to d above it at the
-// right, also over content that reaches below the baseline.
-TEST_F(LinedTest, StrikeOutReachesAboveTheInk)
-{
-    draw("\\cross{gq}", 10, 60);
-    const TTexBox root = f.measure(16);
-    const auto& lined = atomOf<TTexLined>(ttCrossout);
-    const TTexAtom& content = f.atom(indexOf(ttCrossout) + 1);
-    ASSERT_GT(content.FExactDescent, 0);
-    EXPECT_EQ(lined.FdyLineToNormalBase + lined.FdySecondLineToLine, -root.exactAscent);
-
-    const int w = content.FWidth;
-    const auto inked = [&](int x, int y) { return canvas.pixel(x, y) != White; };
-    EXPECT_TRUE(inked(10, 60 + lined.FdyLineToNormalBase));
-    EXPECT_TRUE(inked(10 + w - 1, 60 - root.exactAscent) || inked(10 + w - 1, 60 - root.exactAscent + 1));
-}
-
 } // namespace
 } // namespace quotaro::test

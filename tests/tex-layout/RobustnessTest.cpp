@@ -25,8 +25,8 @@ TEST_F(ConstructsRobustnessTest, OddButWellFormedFormulas)
         "\\sqrt{a\\\\b}^{x\\\\y}",
         "\\fontsize{0}{0}\\left(\\frac{\\sqrt{x}}{y}\\right)^2",
         "\\fontsize{150}{0}\\left\\|\\frac{\\sqrt{x}}{y}\\right\\|_2",
-        "\\left(\\left[\\left\\{\\left|\\left\\lceil\\left\\lfloor x\\right\\rfloor\\right\\rceil\\right|\\right\\}"
-        "\\right]\\right)",
+        ("\\left(\\left[\\left\\{\\left|\\left\\lceil\\left\\lfloor x\\right\\rfloor\\right\\rceil\\right|\\right\\}"
+         "\\right]\\right)"),
         "\\underline{\\frac{\\frac{\\frac{1}{2}}{3}}{4}}",
     };
     for (const char* formula : formulas) {

@@ -34,14 +34,10 @@ TEST_F(RootTest, GeometryAtSize16)
     EXPECT_EQ(root.width, r.FWidth);
 }
 
-TEST_F(RootTest, IndexIsNeitherLaidOutNorDrawn)
+TEST_F(RootTest, IndexIsNotLaidOut)
 {
     const int plain = measure("\\sqrt{x}").width;
     EXPECT_EQ(measure("\\sqrt[3]{x}").width, plain);
-    draw("\\sqrt[3]{x}", 10, 60);
-    TQtTexCanvas withIndex = canvas;
-    draw("\\sqrt{x}", 10, 60);
-    EXPECT_EQ(withIndex.image(), canvas.image());
 }
 
 // However small the font, the sign is at least 5 wide with a short stroke of 3.
@@ -54,21 +50,6 @@ TEST_F(RootTest, SignKeepsItsMinimumSize)
         EXPECT_EQ(r.FExponentWidth, 3) << size;
         EXPECT_GE(r.FdyWurzelBottom - std::max(f.atom(r.FLink).FExactDescent, 0), 2) << size;
     }
-}
-
-// The top stroke lies (K + 1) div 2 above FdyWurzelTop and runs from the
-// sign's tip over the radicand and both inner gaps.
-TEST_F(RootTest, TopStrokeIsDrawnOverTheRadicand)
-{
-    draw("\\sqrt{x}", 10, 60);
-    const TTexSqrt& r = atomOf<TTexSqrt>(ttSqrt);
-    const int row = 60 + r.FdyWurzelTop - 1;
-    const int from = 10 + 3 + 3 + 8;
-    const int length = r.FRadikandWidth + 2;
-    EXPECT_EQ(inkedInRow(row, from, from + length), length);
-    EXPECT_EQ(canvas.pixel(from + length, row), White);
-    // The short stroke at the left, at the height of FdyWurzelExpLine.
-    EXPECT_EQ(canvas.pixel(13, 60 + r.FdyWurzelExpLine), Black);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FaceRegistry.h"
 #include "GlyphInk.h"
 #include "MeasuredFont.h"
+#include "QtFaceMeasurer.h"
 #include "TextDrawing.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ using namespace quotaro;
 TEST(FaceTables, CalibriCellsAreThoseOfWindows)
 {
     TMeasuredFont font;
-    font.setFont("Calibri", false, false);
+    font.setFont(QtFaceMeasurer(), "Calibri", false, false);
     const struct {
         int size, height, ascent;
     } rows[] = {{9, 14, 11}, {10, 15, 12}, {11, 18, 14}, {12, 19, 15}, {14, 23, 18}, {16, 26, 20}};
@@ -31,7 +32,7 @@ TEST(FaceTables, CalibriCellsAreThoseOfWindows)
     }
     font.FSize = 16;
     EXPECT_EQ(FontCellHeight(font), 26);
-    EXPECT_EQ(font.getExactAscent('A', 100), 127 - CarlitoMetrics.overFree['A']);
+    EXPECT_EQ(font.getExactAscent('A', 100), 127 - CarlitoMetrics.overFree[U'A']);
 }
 
 // The committed tables must be what the generator makes of the installed faces.
@@ -89,6 +90,10 @@ TEST(FaceRegistry, PointsAt96Dpi)
     EXPECT_EQ(TFaceRegistry::pixelSize(0), 1);
     EXPECT_EQ(TFaceRegistry::pixelSize(-5), 1);
     EXPECT_EQ(TFaceRegistry::instance().font("Arial", false, false, 0).pixelSize(), 1);
+    // A font is measured at the registry's pixel size of its points and drawn
+    // at its own: the two must agree at every size.
+    for (int s = -5; s <= 1000; ++s)
+        ASSERT_EQ(TMeasuredFont::pixelSize(s), TFaceRegistry::pixelSize(s)) << s;
 }
 
 // Text placed at a measured width continues exactly where one drawing of
@@ -98,7 +103,7 @@ TEST(MeasuredFont, WidthsMatchTheDrawing)
     for (const bool antialias : {false, true}) {
         for (const char* face : {"Arial", "Calibri", "Times New Roman"}) {
             TMeasuredFont font;
-            font.setFont(face, false, false);
+            font.setFont(QtFaceMeasurer(), face, false, false);
             font.FAntialias = antialias;
             font.FSize = 11;
             const std::string first = "Prozentwert W ", second = "Grundwert 1234";
@@ -107,12 +112,13 @@ TEST(MeasuredFont, WidthsMatchTheDrawing)
             pieces.fill(Qt::white);
             {
                 QPainter p(&whole);
-                DrawTextAtBaseline(p, font.qfont(), Qt::black, 3, 30, QString::fromStdString(first + second));
+                DrawTextAtBaseline(p, QtFont(font, font.FSize), Qt::black, 3, 30,
+                                   QString::fromStdString(first + second));
             }
             {
                 QPainter p(&pieces);
-                DrawTextAtBaseline(p, font.qfont(), Qt::black, 3, 30, QString::fromStdString(first));
-                DrawTextAtBaseline(p, font.qfont(), Qt::black, 3 + font.measureWidth(first), 30,
+                DrawTextAtBaseline(p, QtFont(font, font.FSize), Qt::black, 3, 30, QString::fromStdString(first));
+                DrawTextAtBaseline(p, QtFont(font, font.FSize), Qt::black, 3 + font.measureWidth(first), 30,
                                    QString::fromStdString(second));
             }
             EXPECT_EQ(whole, pieces) << face << (antialias ? " anti-aliased" : "");
@@ -128,7 +134,7 @@ TEST(MeasuredFont, CharactersAboveTheTableAreMeasuredFromTheFace)
     // (Carlito's is smaller) and above the x-height.
     for (const char* face : {"Calibri", "Arial", "Times New Roman"}) {
         TMeasuredFont font;
-        font.setFont(face, false, false);
+        font.setFont(QtFaceMeasurer(), face, false, false);
         const int euro = font.getExactAscent(U'€', 100);
         EXPECT_GT(euro, font.getExactAscent('x', 100)) << face;
         EXPECT_LE(euro, font.getExactAscent('C', 100) + 2) << face;

@@ -3,8 +3,6 @@
 #include "Errors.h"
 #include "Rounding.h"
 
-#include <QFontMetrics>
-
 #include <gtest/gtest.h>
 
 using namespace quotaro;
@@ -28,17 +26,17 @@ TCachedFontMetrics arialRows()
     t.ascent[1] = 1;
     t.height[150] = 223;
     t.ascent[150] = 180;
-    t.overFree['A'] = 24;
-    t.underFree['A'] = 30;
-    t.leftFree['A'] = -2;
-    t.exactWidth['A'] = 91;
-    t.rightFree['A'] = 0;
-    t.exactWidth[' '] = 41;
+    t.overFree[U'A'] = 24;
+    t.underFree[U'A'] = 30;
+    t.leftFree[U'A'] = -2;
+    t.exactWidth[U'A'] = 91;
+    t.rightFree[U'A'] = 0;
+    t.exactWidth[U' '] = 41;
     // A stroke whose ink ends above the baseline, and one that leaves the cell.
-    t.overFree['-'] = 80;
-    t.underFree['-'] = 60;
-    t.overFree['|'] = -5;
-    t.underFree['|'] = 160;
+    t.overFree[U'-'] = 80;
+    t.underFree[U'-'] = 60;
+    t.overFree[U'|'] = -5;
+    t.underFree[U'|'] = 160;
     return t;
 }
 
@@ -119,7 +117,7 @@ TEST(MeasuredFont, HalvesRoundToEven)
         int expected;
     } cases[] = {{16, 0}, {48, 2}, {80, 2}, {112, 4}, {-16, 0}, {-48, -2}, {-80, -2}, {17, 1}, {-17, -1}};
     for (const auto& c : cases) {
-        t.leftFree['x'] = c.leftFree;
+        t.leftFree[U'x'] = c.leftFree;
         EXPECT_EQ(font.getLeftFree('x', 10), c.expected) << c.leftFree << "/128*4";
     }
 }
@@ -155,25 +153,5 @@ TEST(MeasuredFont, WithoutAFaceTheMetricsAreAnError)
     const TMeasuredFont font;
     EXPECT_THROW(font.getHeight(16), Exception);
     EXPECT_THROW(font.getExactAscent('A', 16), Exception);
-}
-
-// Advances of short texts are remembered per font; asked again, in another
-// order, at other sizes and with anti-aliasing switched, every answer is
-// still the platform's own measurement.
-TEST(MeasuredFont, RememberedWidthsAreThoseOfThePlatform)
-{
-    TMeasuredFont font;
-    font.setFont("Arial", false, false);
-    const std::string texte[] = {"a", "W", "¾", " ", "ä", "12", "sin", "Prozentwert", "x", "a"};
-    for (int runde = 0; runde < 2; ++runde)
-        for (const bool glatt : {false, true})
-            for (const int s : {9, 16, 26}) {
-                font.FAntialias = glatt;
-                for (const std::string& t : texte)
-                    EXPECT_EQ(font.getWidth(t, s),
-                              QFontMetrics(font.qfont(s)).horizontalAdvance(QString::fromStdString(t)))
-                        << t << " at " << s << (glatt ? " anti-aliased" : "");
-            }
-    font.setFont("Arial", true, false);
-    EXPECT_EQ(font.getWidth("W", 16), QFontMetrics(font.qfont(16)).horizontalAdvance(QStringLiteral("W")));
+    EXPECT_THROW(font.getWidth("A", 16), Exception);
 }

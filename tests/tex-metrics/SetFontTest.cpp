@@ -1,5 +1,7 @@
 #include "FontChains.h"
 #include "MeasuredFont.h"
+#include "QtFaceMeasurer.h"
+#include "TableMeasurer.h"
 
 #include "Errors.h"
 
@@ -13,10 +15,12 @@ using namespace quotaro;
 
 namespace {
 
+const TTableMeasurer tables;
+
 std::string setFontError(TMeasuredFont& font, const std::string& name)
 {
     try {
-        font.setFont(name, false, false);
+        font.setFont(QtFaceMeasurer(), name, false, false);
     } catch (const Exception& e) {
         return e.what();
     }
@@ -39,11 +43,13 @@ protected:
 
 TEST_F(SetFont, SelectsTheTableWhateverTheCaseAndKeepsTheName)
 {
-    font.setFont("ARIAL", false, false);
+    font.setFont(QtFaceMeasurer(), "ARIAL", false, false);
     EXPECT_EQ(font.FName, "ARIAL");
     EXPECT_EQ(font.FCachedFontMetrics, &LiberationSansMetrics);
+    EXPECT_EQ(font.FMeasurer, &QtFaceMeasurer());
 
-    // Only the Symbol face is reached by raw 8-bit codes.
+    // Only the Symbol face is reached by raw 8-bit codes, as drawn by Qt and
+    // as the tables alone know it.
     const struct {
         const char* name;
         const TCachedFontMetrics* table;
@@ -54,24 +60,26 @@ TEST_F(SetFont, SelectsTheTableWhateverTheCaseAndKeepsTheName)
         {"Symbol", &StandardSymbolsPSMetrics, true}, {"Times New Roman", &LiberationSerifMetrics, false},
         {"ARIAL", &LiberationSansMetrics, false},    {"symbol", &StandardSymbolsPSMetrics, true},
     };
-    for (const auto& c : cases) {
-        font.setFont(c.name, false, false);
-        EXPECT_EQ(font.FCachedFontMetrics, c.table) << c.name;
-        EXPECT_EQ(font.FName, c.name);
-        EXPECT_EQ(font.FRawCodes, c.rawCodes) << c.name;
-    }
+    for (const TFaceMeasurer* measurer : {&QtFaceMeasurer(), static_cast<const TFaceMeasurer*>(&tables)})
+        for (const auto& c : cases) {
+            font.setFont(*measurer, c.name, false, false);
+            EXPECT_EQ(font.FCachedFontMetrics, c.table) << c.name;
+            EXPECT_EQ(font.FName, c.name);
+            EXPECT_EQ(font.FRawCodes, c.rawCodes) << c.name;
+            EXPECT_EQ(font.FMeasurer, measurer) << c.name;
+        }
 }
 
 TEST_F(SetFont, StylesShareTheUprightTable)
 {
-    font.setFont("Calibri", true, true);
+    font.setFont(QtFaceMeasurer(), "Calibri", true, true);
     EXPECT_TRUE(font.FBold);
     EXPECT_TRUE(font.FItalic);
     EXPECT_EQ(font.FCachedFontMetrics, &CarlitoMetrics);
-    EXPECT_TRUE(font.qfont().bold());
-    EXPECT_TRUE(font.qfont().italic());
+    EXPECT_TRUE(QtFont(font, 16).bold());
+    EXPECT_TRUE(QtFont(font, 16).italic());
 
-    font.setFont("Calibri", false, true);
+    font.setFont(QtFaceMeasurer(), "Calibri", false, true);
     EXPECT_FALSE(font.FBold);
     EXPECT_TRUE(font.FItalic);
     EXPECT_EQ(font.FCachedFontMetrics, &CarlitoMetrics);
@@ -92,13 +100,15 @@ TEST_F(SetFont, ErrorsNameTheFaceAndComeInOrder)
 
 TEST_F(SetFont, AFailedCallKeepsThePreviousFont)
 {
-    font.setFont("Times New Roman", true, false);
+    font.setFont(QtFaceMeasurer(), "Times New Roman", true, false);
     for (const char* name : {"Liberation Mono", "Keine Schrift"}) {
-        EXPECT_THROW(font.setFont(name, false, true), Exception);
+        EXPECT_THROW(font.setFont(tables, name, false, true), Exception);
+        EXPECT_THROW(font.setFont(QtFaceMeasurer(), name, false, true), Exception);
         EXPECT_EQ(font.FName, "Times New Roman");
         EXPECT_TRUE(font.FBold);
         EXPECT_FALSE(font.FItalic);
         EXPECT_EQ(font.FCachedFontMetrics, &LiberationSerifMetrics);
+        EXPECT_EQ(font.FMeasurer, &QtFaceMeasurer());
     }
 }
 
@@ -114,15 +124,16 @@ TEST(FontChains, EachRoleTakesItsFirstDrawableFace)
         {frGreek, "Symbol", &StandardSymbolsPSMetrics},   {frSymbol, "Symbol", &StandardSymbolsPSMetrics},
         {frBracket, "Symbol", &StandardSymbolsPSMetrics},
     };
-    for (const auto& c : cases) {
-        TMeasuredFont font;
-        font.FBold = true;
-        SetFontFromChain(font, FontChain(c.role));
-        EXPECT_EQ(font.FName, c.face);
-        EXPECT_EQ(font.FCachedFontMetrics, c.table);
-        EXPECT_FALSE(font.FBold);
-        EXPECT_FALSE(font.FItalic);
-    }
+    for (const TFaceMeasurer* measurer : {&QtFaceMeasurer(), static_cast<const TFaceMeasurer*>(&tables)})
+        for (const auto& c : cases) {
+            TMeasuredFont font;
+            font.FBold = true;
+            SetFontFromChain(font, *measurer, FontChain(c.role));
+            EXPECT_EQ(font.FName, c.face);
+            EXPECT_EQ(font.FCachedFontMetrics, c.table);
+            EXPECT_FALSE(font.FBold);
+            EXPECT_FALSE(font.FItalic);
+        }
 }
 
 TEST(FontChains, WhenNoFaceFitsTheLastErrorEscapes)
@@ -130,7 +141,7 @@ TEST(FontChains, WhenNoFaceFitsTheLastErrorEscapes)
     const std::string_view faces[] = {"Keine Schrift", "Comic Sans MS", "cmex10"};
     TMeasuredFont font;
     try {
-        SetFontFromChain(font, faces);
+        SetFontFromChain(font, QtFaceMeasurer(), faces);
         FAIL() << "no error";
     } catch (const Exception& e) {
         EXPECT_STREQ(e.what(), "SetFont: Unbekannte Schriftart 'cmex10'");
@@ -138,6 +149,6 @@ TEST(FontChains, WhenNoFaceFitsTheLastErrorEscapes)
     EXPECT_EQ(font.FCachedFontMetrics, nullptr);
 
     const std::string_view arialLast[] = {"Keine Schrift", "Arial"};
-    SetFontFromChain(font, arialLast);
+    SetFontFromChain(font, QtFaceMeasurer(), arialLast);
     EXPECT_EQ(font.FName, "Arial");
 }

@@ -2,21 +2,27 @@
 
 #include "FontChains.h"
 #include "LineBreaking.h"
+#include "StandardFaces.h"
 #include "TexLayout.h"
 #include "Vorlesetext.h"
 
 namespace quotaro {
 
-TTexFormel::TTexFormel()
+TTexFormel::TTexFormel(const TFaceMeasurer& faces)
 {
     TTexLayoutParameter& p = FParameter;
-    SetFontFromChain(p.fontText, FontChain(frText));
-    SetFontFromChain(p.fontFunction, FontChain(frFunction));
-    SetFontFromChain(p.fontVariable, FontChain(frVariable));
-    SetFontFromChain(p.fontGreek, FontChain(frGreek));
-    SetFontFromChain(p.fontSymbol, FontChain(frSymbol));
-    SetFontFromChain(p.fontBracket, FontChain(frBracket));
-    SetFontFromChain(p.fontNumber, FontChain(frNumber));
+    SetFontFromChain(p.fontText, faces, FontChain(frText));
+    SetFontFromChain(p.fontFunction, faces, FontChain(frFunction));
+    SetFontFromChain(p.fontVariable, faces, FontChain(frVariable));
+    SetFontFromChain(p.fontGreek, faces, FontChain(frGreek));
+    SetFontFromChain(p.fontSymbol, faces, FontChain(frSymbol));
+    SetFontFromChain(p.fontBracket, faces, FontChain(frBracket));
+    SetFontFromChain(p.fontNumber, faces, FontChain(frNumber));
+}
+
+TTexFormel::TTexFormel()
+    : TTexFormel(StandardFaces())
+{
 }
 
 TTexFormel::TTexFormel(std::string_view s)

@@ -55,7 +55,11 @@ public:
     // The constants and fonts the next layout uses.
     TTexLayoutParameter FParameter;
 
-    // Sets the fonts from their face chains; raises when a chain has no face.
+    // Sets the fonts from their face chains as the measurer finds the faces;
+    // raises when a chain has no face.
+    explicit TTexFormel(const TFaceMeasurer& faces);
+    // The same with the faces of the build's front end: Qt's natively
+    // (QtFaceMeasurer.h), the tables' alone under emscripten (TTableMeasurer).
     TTexFormel();
     explicit TTexFormel(std::string_view s);
 

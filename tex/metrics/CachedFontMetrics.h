@@ -36,8 +36,8 @@ extern const TCachedFontMetrics LiberationSansMetrics;
 extern const TCachedFontMetrics LiberationSerifMetrics;
 extern const TCachedFontMetrics StandardSymbolsPSMetrics;
 
-// The table selected by a face name in lower case; nullptr for a face
-// without a table.
-const TCachedFontMetrics* FaceTable(std::string_view lowerName);
+// The table selected by a face name (any case); nullptr for a face without
+// a table.
+const TCachedFontMetrics* FaceTable(std::string_view name);
 
 } // namespace quotaro

@@ -34,18 +34,18 @@ std::span<const std::string_view> FontChain(TFontRole role)
     return {};
 }
 
-void SetFontFromChain(TMeasuredFont& font, std::span<const std::string_view> faces)
+void SetFontFromChain(TMeasuredFont& font, const TFaceMeasurer& measurer, std::span<const std::string_view> faces)
 {
     if (faces.empty())
         throw Exception("Error in SetFontFromChain: no face to try");
     for (std::size_t i = 0; i + 1 < faces.size(); ++i) {
         try {
-            font.setFont(std::string(faces[i]), false, false);
+            font.setFont(measurer, std::string(faces[i]), false, false);
             return;
         } catch (const Exception&) {
         }
     }
-    font.setFont(std::string(faces.back()), false, false);
+    font.setFont(measurer, std::string(faces.back()), false, false);
 }
 
 } // namespace quotaro

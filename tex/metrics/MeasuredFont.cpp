@@ -1,17 +1,12 @@
 #include "MeasuredFont.h"
 
 #include "Errors.h"
-#include "FaceRegistry.h"
-#include "GlyphInk.h"
 #include "Rounding.h"
-
-#include <QFontMetrics>
-#include <QString>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <tuple>
 #include <unordered_map>
@@ -22,67 +17,63 @@ namespace {
 
 int tableSize(int s) { return std::clamp(s, 1, TCachedFontMetrics::MaxSize); }
 
-std::string lowerCase(const std::string& s)
-{
-    std::string r = s;
-    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return r;
-}
-
 } // namespace
 
-void TMeasuredFont::setFont(const std::string& name, bool bold, bool italic)
+void TMeasuredFont::setFont(const TFaceMeasurer& measurer, const std::string& name, bool bold, bool italic)
 {
-    if (!TFaceRegistry::instance().isInstalled(name))
+    if (!measurer.isInstalled(name))
         throw Exception("SetFont: Unbekannte Schriftart '" + name + "'");
-    const TCachedFontMetrics* metrics = FaceTable(lowerCase(name));
+    const TCachedFontMetrics* metrics = FaceTable(name);
     if (!metrics)
         throw Exception("SetFont: Nicht unterstützte Schriftart '" + name + "'");
     FName = name;
     FBold = bold;
     FItalic = italic;
     FCachedFontMetrics = metrics;
-    FRawCodes = TFaceRegistry::drawsRawCodes(name);
+    FRawCodes = measurer.drawsRawCodes(name);
+    FMeasurer = &measurer;
 }
 
-QFont TMeasuredFont::qfont(int size) const
+int TMeasuredFont::pixelSize(int s)
 {
-    return TFaceRegistry::instance().font(FName, FBold, FItalic, size, FAntialias);
+    // Windows' MulDiv(size, 96, 72): rounded, halves away from zero.
+    return std::max(1, (std::clamp(s, 0, 100000) * 96 + 36) / 72);
 }
-
-int TMeasuredFont::pixelSize(int s) { return TFaceRegistry::pixelSize(s); }
 
 // The metrics of one font at one size, made once and kept for the program's
 // life, with the advances of the short texts measured so far.
 struct TMeasuredFont::TBreiten {
+    const TFaceMeasurer* measurer;
     std::string name;
     bool bold, italic, antialias;
     int size;
-    QFontMetrics metrics;
+    std::unique_ptr<TSizedFace> face;
     // Single ASCII characters, the bulk of a formula, by code; -1: not measured yet.
     std::array<int, 128> zeichen;
     std::unordered_map<std::string, int> kurzeTexte;
 
     bool gehoertZu(const TMeasuredFont& f, int s) const
     {
-        return size == s && bold == f.FBold && italic == f.FItalic && antialias == f.FAntialias && name == f.FName;
+        return size == s && measurer == f.FMeasurer && bold == f.FBold && italic == f.FItalic
+               && antialias == f.FAntialias && name == f.FName;
     }
 };
 
 TMeasuredFont::TBreiten& TMeasuredFont::breiten(int parameterSize) const
 {
-    // Making a QFont and its metrics costs far more than the measurement, and
-    // a formula measures many texts in few fonts, mostly at one size: the
+    // Making a face at a size costs far more than the measurement, and a
+    // formula measures many texts in few fonts, mostly at one size: the
     // font remembers the entry it used last, so nearly every call finds it
     // without a search.
     if (FBreiten && FBreiten->gehoertZu(*this, parameterSize))
         return *FBreiten;
-    using TSchluessel = std::tuple<std::string, bool, bool, bool, int>;
+    const TFaceMeasurer& m = measurer();
+    using TSchluessel = std::tuple<const TFaceMeasurer*, std::string, bool, bool, bool, int>;
     static std::map<TSchluessel, TBreiten> cache;
-    TSchluessel key{FName, FBold, FItalic, FAntialias, parameterSize};
+    TSchluessel key{&m, FName, FBold, FItalic, FAntialias, parameterSize};
     auto it = cache.find(key);
     if (it == cache.end()) {
-        TBreiten b{FName, FBold, FItalic, FAntialias, parameterSize, QFontMetrics(qfont(parameterSize)), {}, {}};
+        TBreiten b{&m, FName, FBold, FItalic, FAntialias, parameterSize, m.sized(*this, parameterSize), {}, {}};
         b.zeichen.fill(-1);
         it = cache.emplace(std::move(key), std::move(b)).first;
     }
@@ -99,18 +90,20 @@ int TMeasuredFont::getWidth(const std::string& text, int parameterSize) const
     if (text.size() == 1 && static_cast<unsigned char>(text[0]) < m.zeichen.size()) {
         int& w = m.zeichen[static_cast<unsigned char>(text[0])];
         if (w < 0)
-            w = m.metrics.horizontalAdvance(QString::fromStdString(text));
+            w = m.face->advance(text);
         return w;
     }
     if (text.size() > kurz)
-        return m.metrics.horizontalAdvance(QString::fromStdString(text));
+        return m.face->advance(text);
     const auto bekannt = m.kurzeTexte.find(text);
     if (bekannt != m.kurzeTexte.end())
         return bekannt->second;
-    const int w = m.metrics.horizontalAdvance(QString::fromStdString(text));
+    const int w = m.face->advance(text);
     m.kurzeTexte.emplace(text, w);
     return w;
 }
+
+int TMeasuredFont::getCellHeight(int s) const { return breiten(s).face->cellHeight(); }
 
 const TCachedFontMetrics& TMeasuredFont::table() const
 {
@@ -119,33 +112,39 @@ const TCachedFontMetrics& TMeasuredFont::table() const
     return *FCachedFontMetrics;
 }
 
+const TFaceMeasurer& TMeasuredFont::measurer() const
+{
+    if (!FMeasurer)
+        throw Exception("Error in TMeasuredFont: no face set");
+    return *FMeasurer;
+}
+
 std::int64_t TMeasuredFont::h100() const { return table().height[TCachedFontMetrics::ReferenceSize]; }
 
 std::int64_t TMeasuredFont::a100() const { return table().ascent[TCachedFontMetrics::ReferenceSize]; }
 
-TMeasuredFont::TRow TMeasuredFont::row(char32_t c) const
+TGlyphRow TMeasuredFont::row(char32_t c) const
 {
     const TCachedFontMetrics& t = table();
     if (c < 256)
         return {t.overFree[c], t.underFree[c], t.leftFree[c], t.rightFree[c], t.exactWidth[c]};
 
     // Measured like the table rows: upright face, reference size, once per
-    // face and character.
+    // measurer, face and character.
+    const TFaceMeasurer& m = measurer();
     static std::mutex lock;
-    static std::map<std::pair<const TCachedFontMetrics*, char32_t>, TRow> measured;
+    static std::map<std::tuple<const TFaceMeasurer*, const TCachedFontMetrics*, char32_t>, TGlyphRow> measured;
     const std::lock_guard<std::mutex> guard(lock);
-    const auto key = std::make_pair(&t, c);
+    const auto key = std::make_tuple(&m, &t, c);
     const auto found = measured.find(key);
     if (found != measured.end())
         return found->second;
-    const QFont reference = TFaceRegistry::instance().font(FName, false, false, TCachedFontMetrics::ReferenceSize);
-    const TGlyphInk ink = MeasureGlyphInk(reference, QString::fromUcs4(&c, 1));
-    const TRow r{ink.overFree, ink.underFree, ink.leftFree, ink.rightFree, ink.exactWidth};
+    const TGlyphRow r = m.ink(*this, c);
     measured.emplace(key, r);
     return r;
 }
 
-int TMeasuredFont::scaled(std::int64_t n, int s) const
+int ScaledToSize(const TCachedFontMetrics& table, std::int64_t n, int s)
 {
     // Rounding in extended precision switches the x87 rounding mode several
     // times, which made it the bulk of measuring. The exact quotient lies at
@@ -153,8 +152,8 @@ int TMeasuredFont::scaled(std::int64_t n, int s) const
     // units in the last place the extended-precision quotient may be off; so
     // rounding it in integers gives the same result, and only an exact half
     // takes the extended-precision path, where that error could decide.
-    const std::int64_t hoehe = getHeight(s);
-    const std::int64_t nenner = h100();
+    const std::int64_t hoehe = table.height[tableSize(s)];
+    const std::int64_t nenner = table.height[TCachedFontMetrics::ReferenceSize];
     if (nenner > 0) {
         const std::int64_t zaehler = n * hoehe;
         std::int64_t q = zaehler / nenner;
@@ -184,7 +183,7 @@ double TMeasuredFont::getExactDescentPerc(char32_t c) const { return perc(h100()
 
 double TMeasuredFont::getExactHeightPerc(char32_t c) const
 {
-    const TRow r = row(c);
+    const TGlyphRow r = row(c);
     return perc(h100() - r.overFree - r.underFree);
 }
 
@@ -196,30 +195,42 @@ double TMeasuredFont::getMaxExactDescentPerc() const { return perc(table().maxEx
 
 double TMeasuredFont::getMaxLetterExactDescentPerc() const { return perc(table().maxLetterExactDescent); }
 
-int TMeasuredFont::getExactAscent(char32_t c, int s) const { return scaled(a100() - row(c).overFree, s); }
+int TMeasuredFont::getExactAscent(char32_t c, int s) const
+{
+    return ScaledToSize(table(), a100() - row(c).overFree, s);
+}
 
-int TMeasuredFont::getExactDescent(char32_t c, int s) const { return scaled(h100() - a100() - row(c).underFree, s); }
+int TMeasuredFont::getExactDescent(char32_t c, int s) const
+{
+    return ScaledToSize(table(), h100() - a100() - row(c).underFree, s);
+}
 
 int TMeasuredFont::getExactHeight(char32_t c, int s) const
 {
-    const TRow r = row(c);
-    return scaled(h100() - r.overFree - r.underFree, s);
+    const TGlyphRow r = row(c);
+    return ScaledToSize(table(), h100() - r.overFree - r.underFree, s);
 }
 
-int TMeasuredFont::getMaxExactAscent(int s) const { return scaled(table().maxExactAscent, s); }
+int TMeasuredFont::getMaxExactAscent(int s) const { return ScaledToSize(table(), table().maxExactAscent, s); }
 
-int TMeasuredFont::getMaxLetterExactAscent(int s) const { return scaled(table().maxLetterExactAscent, s); }
+int TMeasuredFont::getMaxLetterExactAscent(int s) const
+{
+    return ScaledToSize(table(), table().maxLetterExactAscent, s);
+}
 
-int TMeasuredFont::getMaxExactDescent(int s) const { return scaled(table().maxExactDescent, s); }
+int TMeasuredFont::getMaxExactDescent(int s) const { return ScaledToSize(table(), table().maxExactDescent, s); }
 
-int TMeasuredFont::getMaxLetterExactDescent(int s) const { return scaled(table().maxLetterExactDescent, s); }
+int TMeasuredFont::getMaxLetterExactDescent(int s) const
+{
+    return ScaledToSize(table(), table().maxLetterExactDescent, s);
+}
 
-int TMeasuredFont::getLeftFree(char32_t c, int s) const { return scaled(row(c).leftFree, s); }
+int TMeasuredFont::getLeftFree(char32_t c, int s) const { return ScaledToSize(table(), row(c).leftFree, s); }
 
-int TMeasuredFont::getRightFree(char32_t c, int s) const { return scaled(row(c).rightFree, s); }
+int TMeasuredFont::getRightFree(char32_t c, int s) const { return ScaledToSize(table(), row(c).rightFree, s); }
 
-int TMeasuredFont::getExactWidth(char32_t c, int s) const { return scaled(row(c).exactWidth, s); }
+int TMeasuredFont::getExactWidth(char32_t c, int s) const { return ScaledToSize(table(), row(c).exactWidth, s); }
 
-int FontCellHeight(const TMeasuredFont& font) { return QFontMetrics(font.qfont()).height(); }
+int FontCellHeight(const TMeasuredFont& font) { return font.getCellHeight(font.FSize); }
 
 } // namespace quotaro

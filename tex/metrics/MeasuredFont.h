@@ -1,9 +1,7 @@
 #pragma once
 
 #include "CachedFontMetrics.h"
-
-#include <QColor>
-#include <QFont>
+#include "FaceMeasurer.h"
 
 #include <cstdint>
 
@@ -11,15 +9,15 @@
 
 namespace quotaro {
 
-// A font of the typesetter: face, size in points, style and colour, plus the
-// constant glyph table of its face. Exact (ink) metrics at any size are
-// scaled from the table; only advance widths and the real cell height are
-// asked of the platform.
+// A font of the typesetter: face, size in points and style, plus the
+// constant glyph table of its face and the measurer that knows how the face
+// is drawn. Exact (ink) metrics at any size are scaled from the table; only
+// advance widths and the real cell height are asked of the measurer.
 //
 // Character codes are Unicode code points. Codes 0..255 are the table's;
-// a character above 255 (the euro sign) is measured once from the upright
-// face at the reference size and then scaled like a table row.
-// Sizes outside 1..150 take the rows of the nearest size in that range.
+// a character above 255 (the euro sign) is measured once by the measurer,
+// from the upright face at the reference size, and then scaled like a table
+// row. Sizes outside 1..150 take the rows of the nearest size in that range.
 class TMeasuredFont {
 public:
     std::string FName;
@@ -29,26 +27,29 @@ public:
     // Anti-aliasing changes hinted advances, so widths are measured in the
     // quality the text is drawn in.
     bool FAntialias = false;
-    QColor FColor = Qt::black;
     // Not owned: the constant table of the face, shared by all its fonts.
     const TCachedFontMetrics* FCachedFontMetrics = nullptr;
     // Whether the face reaches its glyphs by raw 8-bit codes; set with the
     // face, like the table.
     bool FRawCodes = false;
+    // Not owned: what measures the face as it is drawn; set with the face.
+    const TFaceMeasurer* FMeasurer = nullptr;
 
-    // Selects face, style and table. A face that is not installed or has no
-    // table raises Exception; the font then keeps its previous state.
-    void setFont(const std::string& name, bool bold, bool italic);
+    // Selects face, style, table and the measurer. A face the measurer does
+    // not know or that has no table raises Exception; the font then keeps
+    // its previous state.
+    void setFont(const TFaceMeasurer& measurer, const std::string& name, bool bold, bool italic);
 
-    // The drawing font at a size (default: the font's own).
-    QFont qfont() const { return qfont(FSize); }
-    QFont qfont(int size) const;
-    // The pixel size a font of s points is drawn at.
+    // The pixel size a font of s points is drawn at: points at 96 dpi,
+    // rounded like the Windows font mapper; at least 1.
     static int pixelSize(int s);
 
     // Advance widths in pixels, as drawn.
     int getWidth(const std::string& text, int parameterSize) const;
     int measureWidth(const std::string& text) const { return getWidth(text, FSize); }
+    // The height of the cell as drawn at size s, the font's style and
+    // quality included; the tables hold the upright one.
+    int getCellHeight(int s) const;
 
     int getHeight(int s) const;
     int getAscent(int s) const;
@@ -85,22 +86,17 @@ private:
 
     TBreiten& breiten(int parameterSize) const;
 
-    struct TRow {
-        int overFree;
-        int underFree;
-        int leftFree;
-        int rightFree;
-        int exactWidth;
-    };
-
     const TCachedFontMetrics& table() const;
-    TRow row(char32_t c) const;
+    const TFaceMeasurer& measurer() const;
+    TGlyphRow row(char32_t c) const;
     std::int64_t h100() const;
     std::int64_t a100() const;
     double perc(long double n) const { return static_cast<double>(n / static_cast<long double>(h100())); }
-    // n reference units at size s, rounded half to even.
-    int scaled(std::int64_t n, int s) const;
 };
+
+// n units of a table's reference size at size s, rounded half to even: how
+// every row of a table is scaled.
+int ScaledToSize(const TCachedFontMetrics& table, std::int64_t n, int s);
 
 // The cell height of the real font at its face, style and size.
 int FontCellHeight(const TMeasuredFont& font);

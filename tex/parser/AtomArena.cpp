@@ -31,7 +31,7 @@ void* TAtomArena::allocate(std::size_t size, std::size_t align)
 #else
     // Large enough that a block holds a few hundred atoms, small enough that
     // a short formula does not hold much more memory than it uses.
-    constexpr std::size_t Blockgroesse = 64 * 1024;
+    constexpr std::size_t Blockgroesse = std::size_t{64} * 1024;
     for (;;) {
         if (FBlock < FBlocks.size()) {
             TBlock& b = FBlocks[FBlock];
@@ -45,7 +45,9 @@ void* TAtomArena::allocate(std::size_t size, std::size_t align)
             continue;
         }
         const std::size_t groesse = std::max(Blockgroesse, size + align);
-        FBlocks.push_back({std::make_unique_for_overwrite<std::byte[]>(groesse), groesse});
+        // Left uninitialised, as make_unique_for_overwrite would, which
+        // emscripten's C++ library lacks.
+        FBlocks.push_back({std::unique_ptr<std::byte[]>(new std::byte[groesse]), groesse});
     }
 #endif
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <compare>
 #include <string>
+#include <tuple>
 
 namespace quotaro {
 
@@ -22,7 +22,14 @@ struct TTexFont {
     // black and white pixels.
     bool antialias = false;
 
-    auto operator<=>(const TTexFont&) const = default;
+    bool operator==(const TTexFont&) const = default;
+    // An order, for the canvases' maps of faces. Spelt out: emscripten's
+    // C++ library has no three-way comparison of strings.
+    bool operator<(const TTexFont& o) const
+    {
+        return std::tie(face, pixelSize, bold, italic, rawCodes, antialias)
+               < std::tie(o.face, o.pixelSize, o.bold, o.italic, o.rawCodes, o.antialias);
+    }
 };
 
 } // namespace quotaro

@@ -1,0 +1,9 @@
+#include "LayoutFixture.h"
+
+#include "QtTexCanvas.h"
+
+namespace quotaro::test {
+
+std::unique_ptr<TTexCanvas> NewTestCanvas() { return std::make_unique<TQtTexCanvas>(); }
+
+} // namespace quotaro::test
