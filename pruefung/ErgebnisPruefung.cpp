@@ -402,27 +402,6 @@ std::string pruefeExamen(TGeprueftesErgebnis& e, const std::vector<std::string>&
     return {};
 }
 
-// The text without line ends and with no blanks before a marker.
-std::string ohneUmbruch(std::string_view text)
-{
-    std::string aus;
-    std::size_t blanks = 0;
-    for (const char c : text) {
-        if (c == '\r' || c == '\n')
-            continue;
-        if (c == ' ') {
-            ++blanks;
-            continue;
-        }
-        if (c != '$')
-            aus.append(blanks, ' ');
-        blanks = 0;
-        aus += c;
-    }
-    aus.append(blanks, ' ');
-    return aus;
-}
-
 bool hexziffer(char c) { return ziffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 bool alnum(char c) { return ziffer(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -442,7 +421,7 @@ TGeprueftesErgebnis pruefeEines(std::string_view stueck, const TRueckstellungen&
     while (zeilenEnde > 0 && stueck[zeilenEnde - 1] == ' ')
         --zeilenEnde;
     const std::string_view roh = stueck.substr(0, zeilenEnde);
-    const std::string zeilen = ohneUmbruch(roh);
+    const std::string zeilen = OhneUmbruch(roh);
     std::string nameFeld;
     std::vector<std::string> antwortFelder;
     e.grund = leseFelder(zeilen, e, nameFeld, antwortFelder);

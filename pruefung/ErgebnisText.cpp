@@ -137,9 +137,9 @@ std::string ErgebnisZeilen(const TErgebnis& e)
            + (e.Pruefung ? pruefungsZeilen(*e.Pruefung) : std::string());
 }
 
-std::string Pruefsumme(std::string_view zeilen)
+std::string OhneUmbruch(std::string_view zeilen)
 {
-    std::string eingabe = QUOTARO_CHECKSUM_PREFIX;
+    std::string aus;
     std::size_t blanks = 0; // blanks not yet written: they go if a marker follows
     for (const char c : zeilen) {
         if (c == '\r' || c == '\n')
@@ -149,13 +149,15 @@ std::string Pruefsumme(std::string_view zeilen)
             continue;
         }
         if (c != '$')
-            eingabe.append(blanks, ' ');
+            aus.append(blanks, ' ');
         blanks = 0;
-        eingabe += c;
+        aus += c;
     }
-    eingabe.append(blanks, ' ');
-    return Md5Hex(eingabe);
+    aus.append(blanks, ' ');
+    return aus;
 }
+
+std::string Pruefsumme(std::string_view zeilen) { return Md5Hex(QUOTARO_CHECKSUM_PREFIX + OhneUmbruch(zeilen)); }
 
 std::string ErgebnisText(const TErgebnis& e)
 {

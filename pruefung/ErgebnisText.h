@@ -51,8 +51,12 @@ std::optional<std::string> FeldDemaskieren(std::string_view Feld);
 // "$answerN=" per answer.
 std::string ErgebnisZeilen(const TErgebnis& e);
 
-// The checksum of the lines: line ends and blanks before a marker do not
-// count, so a mail program that rewraps the text does not break it.
+// The lines as the checksum reads them: without line ends, and without
+// blanks before a marker, so a mail program that rewraps the text does not
+// break it.
+std::string OhneUmbruch(std::string_view zeilen);
+
+// The checksum of the lines as OhneUmbruch reads them.
 std::string Pruefsumme(std::string_view zeilen);
 
 // The complete result text: the lines and "$checksum=" with the digits.

@@ -4,13 +4,17 @@
 #include <cmath>
 
 // Emscripten's C++ library (libc++ 13) has no floating-point to_chars and
-// from_chars. Its C library has no locales, so printf and strtod always write
-// and read the point there; the few conversions of doubles go through them
-// on that target only, in the forms to_chars gives.
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+// from_chars. On that target only, the few conversions of doubles go through
+// its C library, in the forms to_chars gives, with the thread's locale pinned
+// to "C" for the call (that C library writes the point in every locale
+// anyway). Any other library without them fails to build rather than fall
+// back to the process locale.
+#if defined(__EMSCRIPTEN__) && defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 #define QUOTARO_ZAHLEN_UEBER_C 1
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 #endif
 
 namespace quotaro {
@@ -18,9 +22,33 @@ namespace quotaro {
 namespace {
 
 #ifdef QUOTARO_ZAHLEN_UEBER_C
+// The "C" locale for this thread while it lives.
+class TCLocale {
+public:
+    TCLocale()
+        : FC(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))),
+          FAlt(FC ? uselocale(FC) : static_cast<locale_t>(nullptr))
+    {
+    }
+    ~TCLocale()
+    {
+        if (FC) {
+            uselocale(FAlt);
+            freelocale(FC);
+        }
+    }
+    TCLocale(const TCLocale&) = delete;
+    TCLocale& operator=(const TCLocale&) = delete;
+
+private:
+    locale_t FC;
+    locale_t FAlt;
+};
+
 // printf of a double: "%.*e", "%.*f" or "%.*g" at the precision.
 std::string Gedruckt(const char* Form, int Stellen, double Zahl)
 {
+    const TCLocale c;
     char buf[400];
     const int n = std::snprintf(buf, sizeof buf, Form, Stellen, Zahl);
     return std::string(buf, static_cast<std::size_t>(n > 0 ? n : 0));
@@ -37,6 +65,7 @@ std::string Kuerzester(double Zahl)
     std::string e;
     for (int stellen = 1; stellen <= 17; ++stellen) {
         e = Gedruckt("%.*e", stellen - 1, Zahl);
+        const TCLocale c;
         if (std::strtod(e.c_str(), nullptr) == Zahl)
             break;
     }
@@ -143,7 +172,10 @@ std::optional<double> LeseDezimalzahl(std::string_view Text)
         Text.find_first_not_of("0123456789.") == std::string_view::npos && Text.find('.') == Text.rfind('.');
     if (!fest)
         return std::nullopt;
-    v = std::strtod(std::string(Text).c_str(), nullptr);
+    {
+        const TCLocale c;
+        v = std::strtod(std::string(Text).c_str(), nullptr);
+    }
     const std::errc ec = std::isinf(v) || (v == 0 && Text.find_first_of("123456789") != std::string_view::npos)
                              ? std::errc::result_out_of_range
                              : std::errc();
