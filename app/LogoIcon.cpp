@@ -1,6 +1,6 @@
-#include "Bilder.h"
-#include "Datei.h"
-#include "Zahltext.h"
+#include "bilder/Bilder.h"
+#include "platform/Datei.h"
+#include "support/Zahltext.h"
 
 #include <QDir>
 #include <QGuiApplication>

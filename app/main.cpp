@@ -1,10 +1,10 @@
-#include "Anwendung.h"
-#include "ErsterFrame.h"
-#include "ProzentPools.h"
-#include "Random.h"
-#include "Standardausgabe.h"
-#include "TexFormelAnsicht.h"
-#include "Trainerfenster.h"
+#include "exercises/ProzentPools.h"
+#include "platform/Anwendung.h"
+#include "platform/ErsterFrame.h"
+#include "platform/Standardausgabe.h"
+#include "support/Random.h"
+#include "window/TexFormelAnsicht.h"
+#include "window/Trainerfenster.h"
 
 #include <QCommandLineParser>
 

@@ -1,13 +1,13 @@
-#include "Arbeitsblatt.h"
+#include "arbeitsblatt/Arbeitsblatt.h"
 
-#include "Datei.h"
-#include "Errors.h"
-#include "FaceRegistry.h"
-#include "ProzentPools.h"
-#include "Pruefungsaufgaben.h"
-#include "TexFormel.h"
-#include "UAufgabenProzent.h"
-#include "Zahltext.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/ProzentPools.h"
+#include "platform/Datei.h"
+#include "platform/FaceRegistry.h"
+#include "pruefung/Pruefungsaufgaben.h"
+#include "support/Errors.h"
+#include "support/Zahltext.h"
+#include "tex/formel/TexFormel.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

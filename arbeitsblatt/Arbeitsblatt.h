@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Aufgabenartwahl.h"
-#include "PdfTexCanvas.h"
-#include "Pruefungscode.h"
+#include "exercises/Aufgabenartwahl.h"
+#include "pruefung/Pruefungscode.h"
+#include "tex/render-qt/PdfTexCanvas.h"
 
 #include <QImage>
 #include <QString>

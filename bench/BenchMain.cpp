@@ -1,6 +1,6 @@
 // The benchmarks register per corpus string at start, so they need the
 // application (fonts, widgets) before Google Benchmark reads its flags.
-#include "Datenordner.h"
+#include "tests/common/Datenordner.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // The generator per family and the evaluation of an answer.
-#include "AufgabenartenProzent.h"
-#include "ProzentPools.h"
-#include "SchuelerAntwort.h"
-#include "UAufgabenProzent.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/AufgabenartenProzent.h"
+#include "exercises/ProzentPools.h"
+#include "tests/common/SchuelerAntwort.h"
 
 #include <benchmark/benchmark.h>
 

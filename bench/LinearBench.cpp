@@ -2,9 +2,9 @@
 // 1,000, 10,000 and 100,000 characters. Each step is ten times as long, so
 // linear cost shows as ratios near 10 between neighbouring sizes
 // (bench/linear_ratios.py prints them).
-#include "NullTexCanvas.h"
-#include "QtTexCanvas.h"
-#include "TexFormel.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/render-qt/QtTexCanvas.h"
+#include "tex/render/NullTexCanvas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // view for every corpus string, and at large print the measure and show with
 // the lines broken.
 #include "Corpus.h"
-#include "NullTexCanvas.h"
-#include "QtTexCanvas.h"
-#include "TexFormel.h"
-#include "TexScrollBox.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/render-qt/QtTexCanvas.h"
+#include "tex/render/NullTexCanvas.h"
+#include "tex/view/TexScrollBox.h"
 
 #include <benchmark/benchmark.h>
 

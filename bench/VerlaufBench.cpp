@@ -1,10 +1,10 @@
 // The history: storing one answer (in the memory folder BenchMain points the
 // data folder at, so without the disk's sync), reading a long history back and
 // drawing the progress figures from it.
-#include "Fortschritt.h"
-#include "ProzentPools.h"
-#include "UAufgabenProzent.h"
-#include "Verlauf.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/ProzentPools.h"
+#include "verlauf/Fortschritt.h"
+#include "verlauf/Verlauf.h"
 
 #include <QDir>
 #include <QFile>

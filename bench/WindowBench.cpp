@@ -1,12 +1,12 @@
 // The window's whole answer check: "Kontrolle" judges the answer and redraws
 // the three formula views (problem, solution path or praise, statistics
 // line), on the offscreen platform.
-#include "Clock.h"
-#include "Countdown.h"
-#include "Fensterzugriff.h"
-#include "SchuelerAntwort.h"
-#include "TexFormelAnsicht.h"
-#include "Trainerfenster.h"
+#include "platform/Clock.h"
+#include "tests/common/Fensterzugriff.h"
+#include "tests/common/SchuelerAntwort.h"
+#include "widgets/Countdown.h"
+#include "window/TexFormelAnsicht.h"
+#include "window/Trainerfenster.h"
 
 #include <benchmark/benchmark.h>
 

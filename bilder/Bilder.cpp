@@ -1,6 +1,6 @@
-#include "Bilder.h"
-#include "BilderStil.h"
-#include "Zahltext.h"
+#include "bilder/Bilder.h"
+#include "bilder/BilderStil.h"
+#include "support/Zahltext.h"
 
 #include <QPainter>
 

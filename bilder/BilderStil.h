@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bilder.h"
+#include "bilder/Bilder.h"
 
 #include <QColor>
 #include <QFont>

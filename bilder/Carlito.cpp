@@ -1,6 +1,6 @@
-#include "BilderStil.h"
+#include "bilder/BilderStil.h"
 
-#include "FaceRegistry.h"
+#include "platform/FaceRegistry.h"
 
 namespace quotaro::bilder {
 

@@ -1,4 +1,4 @@
-#include "BilderStil.h"
+#include "bilder/BilderStil.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "BilderStil.h"
+#include "bilder/BilderStil.h"
 
 #include <QPainterPath>
 #include <QPolygonF>

@@ -1,6 +1,6 @@
-#include "AufgabenartenProzent.h"
+#include "exercises/AufgabenartenProzent.h"
 
-#include "ProzentPools.h"
+#include "exercises/ProzentPools.h"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "Aufgabenartwahl.h"
+#include "exercises/Aufgabenartwahl.h"
 
-#include "Errors.h"
+#include "support/Errors.h"
 
 #include <algorithm>
 #include <utility>

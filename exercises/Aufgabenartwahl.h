@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RandomRing.h"
+#include "support/RandomRing.h"
 
 #include <array>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "Bewertung.h"
+#include "exercises/Bewertung.h"
 
-#include "Groessen.h"
-#include "UAufgabenProzent.h"
-#include "Utf8.h"
-#include "Zahltext.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/Groessen.h"
+#include "support/Utf8.h"
+#include "support/Zahltext.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UAufgaben.h"
+#include "exercises/Aufgabe.h"
 
 #include <string>
 #include <string_view>

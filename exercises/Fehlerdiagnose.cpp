@@ -1,7 +1,7 @@
-#include "Fehlerdiagnose.h"
+#include "exercises/Fehlerdiagnose.h"
 
-#include "Groessen.h"
-#include "UAufgabenProzent.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/Groessen.h"
 
 #include <array>
 #include <cmath>

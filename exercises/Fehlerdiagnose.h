@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bewertung.h"
+#include "exercises/Bewertung.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "Groessen.h"
+#include "exercises/Groessen.h"
 
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
 #include <cmath>
 #include <optional>

@@ -1,6 +1,6 @@
 // The texts of the base value (G): given the percentage value and the rate.
 
-#include "ProzentTexte.h"
+#include "exercises/ProzentTexte.h"
 
 namespace quotaro {
 namespace {

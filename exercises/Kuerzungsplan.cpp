@@ -1,6 +1,6 @@
-#include "Kuerzungsplan.h"
+#include "exercises/Kuerzungsplan.h"
 
-#include "Zahlhilfen.h"
+#include "exercises/Zahlhilfen.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "ProzentPools.h"
+#include "exercises/ProzentPools.h"
 
-#include "Groessen.h"
+#include "exercises/Groessen.h"
 
 #include <initializer_list>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AufgabenartenProzent.h"
-#include "Random.h"
-#include "RandomRing.h"
+#include "exercises/AufgabenartenProzent.h"
+#include "support/Random.h"
+#include "support/RandomRing.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "ProzentTexte.h"
+#include "exercises/ProzentTexte.h"
 
-#include "Errors.h"
-#include "Groessen.h"
-#include "ProzentPools.h"
-#include "Textvorlage.h"
-#include "UAufgabenProzent.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/Groessen.h"
+#include "exercises/ProzentPools.h"
+#include "exercises/Textvorlage.h"
+#include "support/Errors.h"
 
 #include <cmath>
 

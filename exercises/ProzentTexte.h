@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AufgabenartenProzent.h"
-#include "Zahltext.h"
+#include "exercises/AufgabenartenProzent.h"
+#include "support/Zahltext.h"
 
 #include <array>
 #include <optional>

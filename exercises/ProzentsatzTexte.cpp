@@ -1,6 +1,6 @@
 // The texts of the rate (P): given the base value and the percentage value.
 
-#include "ProzentTexte.h"
+#include "exercises/ProzentTexte.h"
 
 namespace quotaro {
 namespace {

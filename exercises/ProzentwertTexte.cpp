@@ -1,6 +1,6 @@
 // The texts of the percentage value (W): given the base value and the rate.
 
-#include "ProzentTexte.h"
+#include "exercises/ProzentTexte.h"
 
 namespace quotaro {
 namespace {

@@ -8,7 +8,7 @@
 // einschritt_…, bruch_… and dezimal_…. Each line of source is a line of the
 // text.
 
-#include "ProzentTexte.h"
+#include "exercises/ProzentTexte.h"
 
 namespace quotaro {
 namespace {

@@ -1,7 +1,7 @@
-#include "Textvorlage.h"
+#include "exercises/Textvorlage.h"
 
-#include "Errors.h"
-#include "Satzbausteine.h"
+#include "exercises/Satzbausteine.h"
+#include "support/Errors.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Zahlhilfen.h"
+#include "exercises/Zahlhilfen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 // an explanation that quotes the answer) must still be a formula that parses,
 // lays out and draws.
 #include "GuiAnwendung.h"
-#include "NullTexCanvas.h"
-#include "ProzentPools.h"
-#include "TexFormel.h"
-#include "UAufgabenProzent.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/ProzentPools.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/render/NullTexCanvas.h"
 
 #include <cstddef>
 #include <cstdint>

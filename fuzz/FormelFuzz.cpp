@@ -4,10 +4,10 @@
 // drawing outside the picture is exercised too. A malformed formula must end
 // in EParseTexString; every other exception, crash, leak or hang is a finding.
 #include "GuiAnwendung.h"
-#include "NullTexCanvas.h"
-#include "ParseError.h"
-#include "QtTexCanvas.h"
-#include "TexFormel.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/parser/ParseError.h"
+#include "tex/render-qt/QtTexCanvas.h"
+#include "tex/render/NullTexCanvas.h"
 
 #include <cstddef>
 #include <cstdint>

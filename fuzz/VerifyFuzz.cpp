@@ -1,8 +1,8 @@
 // The teacher's check of a result text (quotaro-cli verify) on any bytes,
 // read as verify reads a file, mails included, with the core's own charsets:
 // it must answer with a verdict for every text and never crash or hang.
-#include "ErgebnisPruefung.h"
-#include "Mailtext.h"
+#include "pruefung/ErgebnisPruefung.h"
+#include "pruefung/Mailtext.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Fehleruebung.h"
+#include "lauf/Fehleruebung.h"
 
-#include "ProzentPools.h"
+#include "exercises/ProzentPools.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UAufgabenProzent.h"
+#include "exercises/AufgabeProzent.h"
 
 #include <deque>
 #include <functional>

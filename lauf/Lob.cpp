@@ -1,8 +1,8 @@
-#include "Lob.h"
-#include "Zahltext.h"
+#include "lauf/Lob.h"
+#include "support/Zahltext.h"
 
-#include "UAufgaben.h"
-#include "ULobsprueche.h"
+#include "exercises/Aufgabe.h"
+#include "lauf/Lobsprueche.h"
 
 #include <cmath>
 

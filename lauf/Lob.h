@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RandomRing.h"
+#include "support/RandomRing.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "Statistik.h"
+#include "lauf/Statistik.h"
 
-#include "UAufgaben.h"
-#include "Zahltext.h"
+#include "exercises/Aufgabe.h"
+#include "support/Zahltext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "Uebungslauf.h"
+#include "lauf/Uebungslauf.h"
 
-#include "ErgebnisText.h"
-#include "Fehlerdiagnose.h"
-#include "Lob.h"
-#include "Pruefungsaufgaben.h"
-#include "UAufgabenProzent.h"
-#include "Zaehlerschutz.h"
-#include "Zahltext.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/Fehlerdiagnose.h"
+#include "lauf/Lob.h"
+#include "lauf/Zaehlerschutz.h"
+#include "pruefung/ErgebnisText.h"
+#include "pruefung/Pruefungsaufgaben.h"
+#include "support/Zahltext.h"
 
 namespace quotaro {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "AufgabenartenProzent.h"
-#include "Aufgabenartwahl.h"
-#include "Fehleruebung.h"
-#include "Kalender.h"
-#include "ProzentPools.h"
-#include "Pruefungscode.h"
-#include "RandomRing.h"
-#include "Statistik.h"
-#include "UAufgaben.h"
+#include "exercises/Aufgabe.h"
+#include "exercises/AufgabenartenProzent.h"
+#include "exercises/Aufgabenartwahl.h"
+#include "exercises/ProzentPools.h"
+#include "lauf/Fehleruebung.h"
+#include "lauf/Statistik.h"
+#include "pruefung/Pruefungscode.h"
+#include "support/Kalender.h"
+#include "support/RandomRing.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "Zaehlerschutz.h"
+#include "lauf/Zaehlerschutz.h"
 
-#include "Sha256.h"
-#include "Zahltext.h"
+#include "support/Sha256.h"
+#include "support/Zahltext.h"
 
 namespace quotaro {
 

@@ -1,7 +1,7 @@
-#include "Anwendung.h"
-#include "LehrerPult.h"
-#include "Random.h"
-#include "Standardausgabe.h"
+#include "lehrer/pult/LehrerPult.h"
+#include "platform/Anwendung.h"
+#include "platform/Standardausgabe.h"
+#include "support/Random.h"
 
 #include <iostream>
 #include <string_view>

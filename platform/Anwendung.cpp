@@ -1,7 +1,7 @@
-#include "Anwendung.h"
+#include "platform/Anwendung.h"
 
-#include "MessageBox.h"
-#include "Uebersetzung.h"
+#include "platform/MessageBox.h"
+#include "platform/Uebersetzung.h"
 
 #include <QDebug>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "Benutzer.h"
+#include "platform/Benutzer.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "Datei.h"
+#include "platform/Datei.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ErsterFrame.h"
+#include "platform/ErsterFrame.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "FaceRegistry.h"
+#include "platform/FaceRegistry.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "GlyphInk.h"
+#include "platform/GlyphInk.h"
 
-#include "TextDrawing.h"
+#include "platform/TextDrawing.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "Konfiguration.h"
+#include "platform/Konfiguration.h"
 
-#include "Datei.h"
+#include "platform/Datei.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "Standardausgabe.h"
+#include "platform/Standardausgabe.h"
 
-#include "Datei.h"
+#include "platform/Datei.h"
 
 #include <cerrno>
 #include <csignal>

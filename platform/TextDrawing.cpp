@@ -1,4 +1,4 @@
-#include "TextDrawing.h"
+#include "platform/TextDrawing.h"
 
 #include <QPoint>
 

@@ -1,4 +1,4 @@
-#include "Uebersetzung.h"
+#include "platform/Uebersetzung.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "Zeichensaetze.h"
+#include "platform/Zeichensaetze.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "Zeitwandel.h"
+#include "platform/Zeitwandel.h"
 
 namespace quotaro {
 

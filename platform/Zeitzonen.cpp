@@ -1,6 +1,6 @@
-#include "Zeitzonen.h"
+#include "platform/Zeitzonen.h"
 
-#include "Zeitwandel.h"
+#include "platform/Zeitwandel.h"
 
 #include <QTimeZone>
 

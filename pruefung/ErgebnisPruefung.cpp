@@ -1,12 +1,12 @@
-#include "ErgebnisPruefung.h"
+#include "pruefung/ErgebnisPruefung.h"
 
-#include "ErgebnisText.h"
-#include "Mailtext.h"
-#include "Pruefungsaufgaben.h"
-#include "Sha256.h"
-#include "Unicode.h"
-#include "Utf8.h"
-#include "Zahltext.h"
+#include "pruefung/ErgebnisText.h"
+#include "pruefung/Mailtext.h"
+#include "pruefung/Pruefungsaufgaben.h"
+#include "support/Sha256.h"
+#include "support/Unicode.h"
+#include "support/Utf8.h"
+#include "support/Zahltext.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Kalender.h"
-#include "Pruefungscode.h"
+#include "pruefung/Pruefungscode.h"
+#include "support/Kalender.h"
 
 #include <chrono>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "ErgebnisText.h"
+#include "pruefung/ErgebnisText.h"
 
-#include "Md5.h"
-#include "Unicode.h"
-#include "Utf8.h"
-#include "Zahltext.h"
+#include "support/Md5.h"
+#include "support/Unicode.h"
+#include "support/Utf8.h"
+#include "support/Zahltext.h"
 
 #ifndef QUOTARO_CHECKSUM_PREFIX
 #error "QUOTARO_CHECKSUM_PREFIX is set by the build (CMake cache variable)"

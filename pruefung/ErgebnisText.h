@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kalender.h"
+#include "support/Kalender.h"
 
 #include <optional>
 #include <string>

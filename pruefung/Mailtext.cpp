@@ -1,7 +1,7 @@
-#include "Mailtext.h"
+#include "pruefung/Mailtext.h"
 
-#include "Base64.h"
-#include "Zeichensatz.h"
+#include "support/Base64.h"
+#include "support/Zeichensatz.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "Pruefungsaufgaben.h"
+#include "pruefung/Pruefungsaufgaben.h"
 
-#include "Groessen.h"
-#include "ProzentPools.h"
-#include "Unicode.h"
-#include "Utf8.h"
-#include "Zahltext.h"
+#include "exercises/Groessen.h"
+#include "exercises/ProzentPools.h"
+#include "support/Unicode.h"
+#include "support/Utf8.h"
+#include "support/Zahltext.h"
 
 #include <algorithm>
 #include <cmath>

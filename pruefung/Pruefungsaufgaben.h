@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Pruefungscode.h"
-#include "UAufgabenProzent.h"
+#include "exercises/AufgabeProzent.h"
+#include "pruefung/Pruefungscode.h"
 
 #include <cstdint>
 #include <memory>

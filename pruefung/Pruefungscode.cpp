@@ -1,10 +1,10 @@
-#include "Pruefungscode.h"
+#include "pruefung/Pruefungscode.h"
 
-#include "Kalender.h"
-#include "Pruefungsaufgaben.h"
-#include "Unicode.h"
-#include "Utf8.h"
-#include "Zahltext.h"
+#include "pruefung/Pruefungsaufgaben.h"
+#include "support/Kalender.h"
+#include "support/Unicode.h"
+#include "support/Utf8.h"
+#include "support/Zahltext.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "Base64.h"
+#include "support/Base64.h"
 
 namespace quotaro {
 namespace {

@@ -1,6 +1,6 @@
-#include "Kalender.h"
+#include "support/Kalender.h"
 
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
 namespace quotaro {
 namespace {

@@ -1,6 +1,6 @@
-#include "Md5.h"
+#include "support/Md5.h"
 
-#include "Hexziffern.h"
+#include "support/Hexziffern.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "RandomRing.h"
-#include "Zahltext.h"
+#include "support/RandomRing.h"
+#include "support/Zahltext.h"
 
 namespace quotaro {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Errors.h"
-#include "Random.h"
+#include "support/Errors.h"
+#include "support/Random.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "Sha256.h"
+#include "support/Sha256.h"
 
-#include "Hexziffern.h"
+#include "support/Hexziffern.h"
 
 #include <array>
 #include <cstdint>

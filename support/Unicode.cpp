@@ -1,6 +1,6 @@
-#include "Unicode.h"
+#include "support/Unicode.h"
 
-#include "Unicodetabellen.h"
+#include "support/Unicodetabellen.h"
 
 #include <algorithm>
 

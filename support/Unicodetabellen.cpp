@@ -3,7 +3,7 @@
 // stay those of its name; the test UnicodeQt holds them to Qt's tables of
 // that version.
 
-#include "Unicodetabellen.h"
+#include "support/Unicodetabellen.h"
 
 namespace quotaro::unicode {
 namespace {

@@ -1,4 +1,4 @@
-#include "Utf8.h"
+#include "support/Utf8.h"
 
 namespace quotaro {
 

@@ -1,4 +1,4 @@
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
 #include <charconv>
 #include <cmath>

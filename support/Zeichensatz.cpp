@@ -1,6 +1,6 @@
-#include "Zeichensatz.h"
+#include "support/Zeichensatz.h"
 
-#include "Utf8.h"
+#include "support/Utf8.h"
 
 #include <array>
 #include <cstdint>

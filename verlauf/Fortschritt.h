@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Verlauf.h"
+#include "verlauf/Verlauf.h"
 
 #include <QDate>
 #include <QString>

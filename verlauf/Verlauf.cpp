@@ -1,4 +1,4 @@
-#include "Verlauf.h"
+#include "verlauf/Verlauf.h"
 
 #include <QDir>
 #include <QFile>

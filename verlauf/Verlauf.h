@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Fehleruebung.h"
-#include "UAufgaben.h"
+#include "exercises/Aufgabe.h"
+#include "lauf/Fehleruebung.h"
 
 #include <QDateTime>
 #include <QString>

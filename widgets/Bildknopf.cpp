@@ -1,6 +1,6 @@
-#include "Bildknopf.h"
+#include "widgets/Bildknopf.h"
 
-#include "Bildmassstab.h"
+#include "widgets/Bildmassstab.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "Bildmassstab.h"
+#include "widgets/Bildmassstab.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "Countdown.h"
+#include "widgets/Countdown.h"
 
-#include "Clock.h"
-#include "Errors.h"
+#include "platform/Clock.h"
+#include "support/Errors.h"
 
 #include <cmath>
 

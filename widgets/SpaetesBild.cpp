@@ -1,4 +1,4 @@
-#include "SpaetesBild.h"
+#include "widgets/SpaetesBild.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "Standbild.h"
+#include "widgets/Standbild.h"
 
-#include "Bildmassstab.h"
+#include "widgets/Bildmassstab.h"
 
 #include <QMouseEvent>
 #include <QPainter>

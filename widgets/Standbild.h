@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpaetesBild.h"
+#include "widgets/SpaetesBild.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "Antwortzeile.h"
+#include "window/Antwortzeile.h"
 
 #include <QKeyEvent>
 

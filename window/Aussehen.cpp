@@ -1,4 +1,4 @@
-#include "Aussehen.h"
+#include "window/Aussehen.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,7 +1,7 @@
-#include "Bildknoepfe.h"
+#include "window/Bildknoepfe.h"
 
-#include "Bildknopf.h"
-#include "Standbild.h"
+#include "widgets/Bildknopf.h"
+#include "widgets/Standbild.h"
 
 namespace quotaro {
 

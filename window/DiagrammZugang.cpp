@@ -1,6 +1,6 @@
-#include "DiagrammZugang.h"
+#include "window/DiagrammZugang.h"
 
-#include "Diagramme.h"
+#include "window/Diagramme.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

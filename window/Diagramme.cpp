@@ -1,9 +1,9 @@
-#include "Diagramme.h"
+#include "window/Diagramme.h"
 
-#include "BilderStil.h"
-#include "DiagrammZugang.h"
-#include "ErgebnisText.h"
-#include "Statistik.h"
+#include "bilder/BilderStil.h"
+#include "lauf/Statistik.h"
+#include "pruefung/ErgebnisText.h"
+#include "window/DiagrammZugang.h"
 
 #include <QLocale>
 #include <QPainter>

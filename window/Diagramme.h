@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fortschritt.h"
+#include "verlauf/Fortschritt.h"
 
 #include <QStringList>
 #include <QWidget>

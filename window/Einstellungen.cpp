@@ -1,8 +1,8 @@
-#include "Einstellungen.h"
+#include "window/Einstellungen.h"
 
-#include "Grossschrift.h"
-#include "Konfiguration.h"
-#include "Uebungslauf.h"
+#include "lauf/Uebungslauf.h"
+#include "platform/Konfiguration.h"
+#include "window/Grossschrift.h"
 
 #include <QFileInfo>
 #include <QSettings>

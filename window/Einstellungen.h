@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Aufgabenartwahl.h"
+#include "exercises/Aufgabenartwahl.h"
 
 #include <QPoint>
 #include <QSize>

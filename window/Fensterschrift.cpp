@@ -1,6 +1,6 @@
-#include "Fensterschrift.h"
+#include "window/Fensterschrift.h"
 
-#include "FaceRegistry.h"
+#include "platform/FaceRegistry.h"
 
 namespace quotaro {
 

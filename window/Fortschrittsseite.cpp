@@ -1,6 +1,6 @@
-#include "Fortschrittsseite.h"
+#include "window/Fortschrittsseite.h"
 
-#include "BilderStil.h"
+#include "bilder/BilderStil.h"
 
 #include <QBoxLayout>
 #include <QLabel>

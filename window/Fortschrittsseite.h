@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Diagramme.h"
-#include "OptionsKnopf.h"
-#include "Verlauf.h"
+#include "verlauf/Verlauf.h"
+#include "window/Diagramme.h"
+#include "window/OptionsKnopf.h"
 
 #include <QDate>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "Grossschrift.h"
+#include "window/Grossschrift.h"
 
 #include <QFont>
 #include <QVariant>

@@ -1,13 +1,13 @@
-#include "Kopfleiste.h"
+#include "window/Kopfleiste.h"
 
-#include "Bilder.h"
-#include "BilderStil.h"
-#include "Bildknoepfe.h"
-#include "Bildknopf.h"
-#include "Fensterschrift.h"
-#include "OptionsKnopf.h"
-#include "Standbild.h"
-#include "Uebungslauf.h"
+#include "bilder/Bilder.h"
+#include "bilder/BilderStil.h"
+#include "lauf/Uebungslauf.h"
+#include "widgets/Bildknopf.h"
+#include "widgets/Standbild.h"
+#include "window/Bildknoepfe.h"
+#include "window/Fensterschrift.h"
+#include "window/OptionsKnopf.h"
 
 #include <QActionGroup>
 #include <QBoxLayout>

@@ -1,6 +1,6 @@
-#include "OptionsKnopf.h"
+#include "window/OptionsKnopf.h"
 
-#include "BilderStil.h"
+#include "bilder/BilderStil.h"
 
 #include <QEvent>
 #include <QPainter>

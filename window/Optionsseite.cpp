@@ -1,11 +1,11 @@
-#include "Optionsseite.h"
+#include "window/Optionsseite.h"
 
-#include "Bilder.h"
-#include "Bildknoepfe.h"
-#include "Bildknopf.h"
-#include "Fensterschrift.h"
-#include "Fortschrittsseite.h"
-#include "OptionsKnopf.h"
+#include "bilder/Bilder.h"
+#include "widgets/Bildknopf.h"
+#include "window/Bildknoepfe.h"
+#include "window/Fensterschrift.h"
+#include "window/Fortschrittsseite.h"
+#include "window/OptionsKnopf.h"
 
 #include <QGridLayout>
 #include <QLabel>

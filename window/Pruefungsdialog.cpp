@@ -1,7 +1,7 @@
-#include "Pruefungsdialog.h"
+#include "window/Pruefungsdialog.h"
 
-#include "BilderStil.h"
-#include "OptionsKnopf.h"
+#include "bilder/BilderStil.h"
+#include "window/OptionsKnopf.h"
 
 #include <QBoxLayout>
 #include <QLabel>

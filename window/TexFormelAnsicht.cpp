@@ -1,8 +1,8 @@
-#include "TexFormelAnsicht.h"
+#include "window/TexFormelAnsicht.h"
 
-#include "Anwendung.h"
-#include "TexFormel.h"
-#include "TexScrollBox.h"
+#include "platform/Anwendung.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/view/TexScrollBox.h"
 
 #include <exception>
 

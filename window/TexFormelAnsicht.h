@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormelAnsicht.h"
+#include "window/FormelAnsicht.h"
 
 namespace quotaro {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Einstellungen.h"
-#include "FormelAnsicht.h"
-#include "Uebungslauf.h"
+#include "lauf/Uebungslauf.h"
+#include "window/Einstellungen.h"
+#include "window/FormelAnsicht.h"
 
 #include <QWidget>
 

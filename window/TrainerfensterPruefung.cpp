@@ -1,16 +1,16 @@
-#include "Trainerfenster.h"
+#include "window/Trainerfenster.h"
 
-#include "Benutzer.h"
-#include "Clipboard.h"
-#include "Clock.h"
-#include "Countdown.h"
-#include "Kopfleiste.h"
-#include "MessageBox.h"
-#include "Optionsseite.h"
-#include "Pruefungsaufgaben.h"
-#include "Pruefungsdialog.h"
-#include "Uebungsseite.h"
-#include "Zeitwandel.h"
+#include "platform/Benutzer.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/Zeitwandel.h"
+#include "pruefung/Pruefungsaufgaben.h"
+#include "widgets/Countdown.h"
+#include "window/Kopfleiste.h"
+#include "window/Optionsseite.h"
+#include "window/Pruefungsdialog.h"
+#include "window/Uebungsseite.h"
 
 namespace quotaro {
 

@@ -1,16 +1,16 @@
-#include "Uebungsseite.h"
+#include "window/Uebungsseite.h"
 
-#include "Antwortzeile.h"
-#include "Bewertung.h"
-#include "Bildknoepfe.h"
-#include "Bildknopf.h"
-#include "Fensterschrift.h"
-#include "OptionsKnopf.h"
-#include "Standbild.h"
-#include "TexScrollBox.h"
-#include "UAufgabenProzent.h"
-#include "Uebungslauf.h"
-#include "Zeitbalken.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/Bewertung.h"
+#include "lauf/Uebungslauf.h"
+#include "tex/view/TexScrollBox.h"
+#include "widgets/Bildknopf.h"
+#include "widgets/Standbild.h"
+#include "window/Antwortzeile.h"
+#include "window/Bildknoepfe.h"
+#include "window/Fensterschrift.h"
+#include "window/OptionsKnopf.h"
+#include "window/Zeitbalken.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "Verlaufsanschluss.h"
+#include "window/Verlaufsanschluss.h"
 
-#include "MessageBox.h"
-#include "Verlauf.h"
+#include "platform/MessageBox.h"
+#include "verlauf/Verlauf.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "Zeitbalken.h"
+#include "window/Zeitbalken.h"
 
 #include <QPainter>
 

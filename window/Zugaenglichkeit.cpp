@@ -1,7 +1,7 @@
-#include "Zugaenglichkeit.h"
+#include "window/Zugaenglichkeit.h"
 
-#include "TexScrollBox.h"
-#include "Trainerfenster.h"
+#include "tex/view/TexScrollBox.h"
+#include "window/Trainerfenster.h"
 
 #include <QAccessibleWidget>
 

@@ -1,12 +1,12 @@
 // Writes the benchmark corpus: real formula strings of the trainer, one per
 // line as "name<TAB>formula". Run once; the file is kept with the sources so
 // that every measurement uses the same strings.
-#include "AufgabenartenProzent.h"
-#include "Lob.h"
-#include "ProzentPools.h"
-#include "Random.h"
-#include "Statistik.h"
-#include "UAufgabenProzent.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/AufgabenartenProzent.h"
+#include "exercises/ProzentPools.h"
+#include "lauf/Lob.h"
+#include "lauf/Statistik.h"
+#include "support/Random.h"
 
 #include <fstream>
 #include <iostream>

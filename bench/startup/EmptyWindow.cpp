@@ -1,6 +1,6 @@
 // The yardstick of the start-up measurement: an empty Qt window of the
 // trainer's size, reporting its first frame the same way.
-#include "ErsterFrame.h"
+#include "platform/ErsterFrame.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,13 +1,13 @@
-#include "Ergebnistabelle.h"
+#include "lehrer/modell/Ergebnistabelle.h"
 
-#include "Datei.h"
-#include "Mailtext.h"
-#include "Pdfseite.h"
-#include "TexParser.h"
-#include "Vorlesetext.h"
-#include "Zeichensaetze.h"
-#include "Zeitwandel.h"
-#include "Zeitzonen.h"
+#include "lehrer/modell/Pdfseite.h"
+#include "platform/Datei.h"
+#include "platform/Zeichensaetze.h"
+#include "platform/Zeitwandel.h"
+#include "platform/Zeitzonen.h"
+#include "pruefung/Mailtext.h"
+#include "tex/parser/TexParser.h"
+#include "tex/parser/Vorlesetext.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ErgebnisPruefung.h"
-#include "Notenschluessel.h"
+#include "lehrer/modell/Notenschluessel.h"
+#include "pruefung/ErgebnisPruefung.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>

@@ -1,6 +1,6 @@
-#include "Notenschluessel.h"
+#include "lehrer/modell/Notenschluessel.h"
 
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
 namespace quotaro {
 

@@ -1,7 +1,7 @@
-#include "Pdfseite.h"
+#include "lehrer/modell/Pdfseite.h"
 
-#include "Datei.h"
-#include "FaceRegistry.h"
+#include "platform/Datei.h"
+#include "platform/FaceRegistry.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,7 +1,7 @@
-#include "Pruefungsentwurf.h"
+#include "lehrer/modell/Pruefungsentwurf.h"
 
-#include "ErgebnisPruefung.h"
-#include "Zeitwandel.h"
+#include "platform/Zeitwandel.h"
+#include "pruefung/ErgebnisPruefung.h"
 
 namespace quotaro {
 

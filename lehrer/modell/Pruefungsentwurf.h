@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Pruefungscode.h"
-#include "Random.h"
+#include "pruefung/Pruefungscode.h"
+#include "support/Random.h"
 
 #include <QDate>
 #include <QString>

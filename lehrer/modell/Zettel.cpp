@@ -1,8 +1,8 @@
-#include "ErgebnisPruefung.h"
-#include "FaceRegistry.h"
-#include "Kalender.h"
-#include "Pdfseite.h"
-#include "Pruefungsentwurf.h"
+#include "lehrer/modell/Pdfseite.h"
+#include "lehrer/modell/Pruefungsentwurf.h"
+#include "platform/FaceRegistry.h"
+#include "pruefung/ErgebnisPruefung.h"
+#include "support/Kalender.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

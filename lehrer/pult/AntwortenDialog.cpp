@@ -1,6 +1,6 @@
-#include "AntwortenDialog.h"
+#include "lehrer/pult/AntwortenDialog.h"
 
-#include "Ergebnistabelle.h"
+#include "lehrer/modell/Ergebnistabelle.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

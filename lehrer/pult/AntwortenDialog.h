@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ErgebnisPruefung.h"
+#include "pruefung/ErgebnisPruefung.h"
 
 #include <QDialog>
 

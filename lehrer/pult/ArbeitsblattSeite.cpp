@@ -1,7 +1,7 @@
-#include "ArbeitsblattSeite.h"
+#include "lehrer/pult/ArbeitsblattSeite.h"
 
-#include "Artenwahl.h"
-#include "PultStil.h"
+#include "lehrer/pult/Artenwahl.h"
+#include "lehrer/pult/PultStil.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Arbeitsblatt.h"
-#include "PultSeite.h"
-#include "Random.h"
+#include "arbeitsblatt/Arbeitsblatt.h"
+#include "lehrer/pult/PultSeite.h"
+#include "support/Random.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "Artenwahl.h"
+#include "lehrer/pult/Artenwahl.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>

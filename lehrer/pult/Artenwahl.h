@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pruefungsentwurf.h"
+#include "lehrer/modell/Pruefungsentwurf.h"
 
 #include <QGroupBox>
 

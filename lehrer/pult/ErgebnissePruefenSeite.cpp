@@ -1,7 +1,7 @@
-#include "ErgebnissePruefenSeite.h"
+#include "lehrer/pult/ErgebnissePruefenSeite.h"
 
-#include "AntwortenDialog.h"
-#include "PultStil.h"
+#include "lehrer/pult/AntwortenDialog.h"
+#include "lehrer/pult/PultStil.h"
 
 #include <QClipboard>
 #include <QDir>

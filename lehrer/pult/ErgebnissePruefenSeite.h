@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Ergebnistabelle.h"
-#include "PultSeite.h"
+#include "lehrer/modell/Ergebnistabelle.h"
+#include "lehrer/pult/PultSeite.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "Fensterort.h"
+#include "lehrer/pult/Fensterort.h"
 
-#include "Konfiguration.h"
+#include "platform/Konfiguration.h"
 
 #include <QSettings>
 

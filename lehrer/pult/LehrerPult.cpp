@@ -1,11 +1,11 @@
-#include "LehrerPult.h"
+#include "lehrer/pult/LehrerPult.h"
 
-#include "ArbeitsblattSeite.h"
-#include "Bilder.h"
-#include "ErgebnissePruefenSeite.h"
-#include "Fensterort.h"
-#include "PruefungErstellenSeite.h"
-#include "PultStil.h"
+#include "bilder/Bilder.h"
+#include "lehrer/pult/ArbeitsblattSeite.h"
+#include "lehrer/pult/ErgebnissePruefenSeite.h"
+#include "lehrer/pult/Fensterort.h"
+#include "lehrer/pult/PruefungErstellenSeite.h"
+#include "lehrer/pult/PultStil.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Random.h"
+#include "support/Random.h"
 
 #include <QWidget>
 

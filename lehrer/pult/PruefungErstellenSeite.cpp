@@ -1,10 +1,10 @@
-#include "PruefungErstellenSeite.h"
+#include "lehrer/pult/PruefungErstellenSeite.h"
 
-#include "Artenwahl.h"
-#include "Clipboard.h"
-#include "ErgebnisPruefung.h"
-#include "PultStil.h"
-#include "Zeitwandel.h"
+#include "lehrer/pult/Artenwahl.h"
+#include "lehrer/pult/PultStil.h"
+#include "platform/Clipboard.h"
+#include "platform/Zeitwandel.h"
+#include "pruefung/ErgebnisPruefung.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Pruefungsentwurf.h"
-#include "PultSeite.h"
+#include "lehrer/modell/Pruefungsentwurf.h"
+#include "lehrer/pult/PultSeite.h"
 
 class QCheckBox;
 class QDateEdit;

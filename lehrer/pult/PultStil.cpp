@@ -1,6 +1,6 @@
-#include "PultStil.h"
+#include "lehrer/pult/PultStil.h"
 
-#include "FaceRegistry.h"
+#include "platform/FaceRegistry.h"
 
 #include <QAccessible>
 #include <QApplication>

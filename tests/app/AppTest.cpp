@@ -1,4 +1,4 @@
-#include "Datenordner.h"
+#include "tests/common/Datenordner.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,7 +1,7 @@
-#include "Arbeitsblatt.h"
-#include "ProzentPools.h"
-#include "Pruefungsaufgaben.h"
-#include "QtTexCanvas.h"
+#include "arbeitsblatt/Arbeitsblatt.h"
+#include "exercises/ProzentPools.h"
+#include "pruefung/Pruefungsaufgaben.h"
+#include "tex/render-qt/QtTexCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "PdfTexCanvas.h"
-#include "PdfWerkzeuge.h"
-#include "QtTexCanvas.h"
-#include "TexFormel.h"
-#include "UAufgaben.h"
+#include "exercises/Aufgabe.h"
+#include "tests/common/PdfWerkzeuge.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/render-qt/PdfTexCanvas.h"
+#include "tex/render-qt/QtTexCanvas.h"
 
 #include <QColor>
 #include <QImage>

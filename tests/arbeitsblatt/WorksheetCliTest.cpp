@@ -1,6 +1,6 @@
-#include "CliLauf.h"
-#include "PdfWerkzeuge.h"
-#include "Pruefungsaufgaben.h"
+#include "pruefung/Pruefungsaufgaben.h"
+#include "tests/common/CliLauf.h"
+#include "tests/common/PdfWerkzeuge.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,13 +1,13 @@
-#include "Bewertung.h"
-#include "Fehlerdiagnose.h"
-#include "Groessen.h"
-#include "NullTexCanvas.h"
-#include "ProzentPools.h"
-#include "SchuelerAntwort.h"
 #include "Seed.h"
-#include "TexFormel.h"
-#include "UAufgabenProzent.h"
-#include "Zahltext.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/Bewertung.h"
+#include "exercises/Fehlerdiagnose.h"
+#include "exercises/Groessen.h"
+#include "exercises/ProzentPools.h"
+#include "support/Zahltext.h"
+#include "tests/common/SchuelerAntwort.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/render/NullTexCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
 #include <cstdint>
 #include <cstdlib>

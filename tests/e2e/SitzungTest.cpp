@@ -1,13 +1,13 @@
-#include "Fehlerdiagnose.h"
-#include "FensterFixture.h"
 #include "Seed.h"
-#include "Zahltext.h"
+#include "exercises/Fehlerdiagnose.h"
+#include "support/Zahltext.h"
+#include "tests/common/FensterFixture.h"
 
-#include "Countdown.h"
-#include "Statistik.h"
-#include "TexFormelAnsicht.h"
-#include "TexParser.h"
-#include "Trainerfenster.h"
+#include "lauf/Statistik.h"
+#include "tex/parser/TexParser.h"
+#include "widgets/Countdown.h"
+#include "window/TexFormelAnsicht.h"
+#include "window/Trainerfenster.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "Bewertung.h"
-#include "Groessen.h"
-#include "Utf8.h"
+#include "exercises/Bewertung.h"
+#include "exercises/Groessen.h"
+#include "support/Utf8.h"
 
 #include <QChar>
 

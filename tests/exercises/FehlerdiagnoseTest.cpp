@@ -1,5 +1,5 @@
-#include "Fehlerdiagnose.h"
-#include "Groessen.h"
+#include "exercises/Fehlerdiagnose.h"
+#include "exercises/Groessen.h"
 
 #include <set>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Groessen.h"
+#include "exercises/Groessen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "UAufgaben.h"
+#include "exercises/Aufgabe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Satzbausteine.h"
+#include "exercises/Satzbausteine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Textvorlage.h"
-#include "Errors.h"
+#include "exercises/Textvorlage.h"
+#include "support/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CliLauf.h"
 #include "Golden.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
+#include "tests/common/CliLauf.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
-#include "FensterFixture.h"
 #include "Golden.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
+#include "tests/common/FensterFixture.h"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 // QUOTARO_GOLDEN_UPDATE=1 in the environment the file is rewritten instead.
 #pragma once
 
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "Fehleruebung.h"
-#include "ErgebnisText.h"
-#include "ProzentPools.h"
-#include "SchuelerAntwort.h"
-#include "Textwerkzeug.h"
-#include "Uebungslauf.h"
-#include "Zahltext.h"
+#include "lauf/Fehleruebung.h"
+#include "exercises/ProzentPools.h"
+#include "lauf/Uebungslauf.h"
+#include "pruefung/ErgebnisText.h"
+#include "support/Zahltext.h"
+#include "tests/common/SchuelerAntwort.h"
+#include "tests/common/Textwerkzeug.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "CliLauf.h"
-#include "ErgebnisPruefung.h"
-#include "ProzentPools.h"
-#include "Pruefungsaufgaben.h"
-#include "SchuelerAntwort.h"
-#include "Textwerkzeug.h"
-#include "Uebungslauf.h"
-#include "Zahltext.h"
+#include "exercises/ProzentPools.h"
+#include "lauf/Uebungslauf.h"
+#include "pruefung/ErgebnisPruefung.h"
+#include "pruefung/Pruefungsaufgaben.h"
+#include "support/Zahltext.h"
+#include "tests/common/CliLauf.h"
+#include "tests/common/SchuelerAntwort.h"
+#include "tests/common/Textwerkzeug.h"
 
 #include <gtest/gtest.h>
 

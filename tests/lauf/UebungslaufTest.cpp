@@ -1,12 +1,12 @@
-#include "Uebungslauf.h"
-#include "ErgebnisText.h"
-#include "Groessen.h"
-#include "LaufEingriff.h"
-#include "Lob.h"
-#include "ProzentPools.h"
-#include "SchuelerAntwort.h"
-#include "Statistik.h"
-#include "UAufgabenProzent.h"
+#include "lauf/Uebungslauf.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/Groessen.h"
+#include "exercises/ProzentPools.h"
+#include "lauf/Lob.h"
+#include "lauf/Statistik.h"
+#include "pruefung/ErgebnisText.h"
+#include "tests/common/LaufEingriff.h"
+#include "tests/common/SchuelerAntwort.h"
 
 #include <gtest/gtest.h>
 

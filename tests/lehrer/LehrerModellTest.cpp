@@ -1,8 +1,8 @@
-#include "Ergebnistabelle.h"
-#include "Klasse.h"
-#include "Notenschluessel.h"
-#include "Pruefungsentwurf.h"
-#include "Random.h"
+#include "lehrer/modell/Ergebnistabelle.h"
+#include "lehrer/modell/Notenschluessel.h"
+#include "lehrer/modell/Pruefungsentwurf.h"
+#include "support/Random.h"
+#include "tests/common/Klasse.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
-#include "AufgabenartenProzent.h"
-#include "Bewertung.h"
-#include "Groessen.h"
-#include "ProzentPools.h"
-#include "UAufgabenProzent.h"
-#include "Zahltext.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/AufgabenartenProzent.h"
+#include "exercises/Bewertung.h"
+#include "exercises/Groessen.h"
+#include "exercises/ProzentPools.h"
+#include "support/Zahltext.h"
 
 #include <clocale>
 #include <string>

@@ -1,14 +1,14 @@
 // Every path that saves a file, on a disk that is full. The test runs in a
 // mount namespace of its own (ctest starts it through `unshare`), where it
 // mounts a small tmpfs and fills it to the last block.
-#include "Arbeitsblatt.h"
-#include "CliLauf.h"
-#include "Datei.h"
-#include "Ergebnistabelle.h"
-#include "Klasse.h"
-#include "Pruefungsentwurf.h"
-#include "Verlauf.h"
-#include "Zahltext.h"
+#include "arbeitsblatt/Arbeitsblatt.h"
+#include "lehrer/modell/Ergebnistabelle.h"
+#include "lehrer/modell/Pruefungsentwurf.h"
+#include "platform/Datei.h"
+#include "support/Zahltext.h"
+#include "tests/common/CliLauf.h"
+#include "tests/common/Klasse.h"
+#include "verlauf/Verlauf.h"
 
 #include <QDir>
 #include <QFile>

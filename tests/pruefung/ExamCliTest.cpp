@@ -1,7 +1,7 @@
-#include "CliLauf.h"
-#include "ErgebnisText.h"
-#include "Pruefungsaufgaben.h"
-#include "Zeitwandel.h"
+#include "platform/Zeitwandel.h"
+#include "pruefung/ErgebnisText.h"
+#include "pruefung/Pruefungsaufgaben.h"
+#include "tests/common/CliLauf.h"
 
 #include <gtest/gtest.h>
 

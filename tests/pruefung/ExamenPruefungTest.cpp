@@ -1,8 +1,8 @@
-#include "ErgebnisPruefung.h"
-#include "ErgebnisText.h"
-#include "Pruefungsaufgaben.h"
-#include "Textwerkzeug.h"
-#include "Zahltext.h"
+#include "pruefung/ErgebnisPruefung.h"
+#include "pruefung/ErgebnisText.h"
+#include "pruefung/Pruefungsaufgaben.h"
+#include "support/Zahltext.h"
+#include "tests/common/Textwerkzeug.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Mailtext.h"
-#include "ErgebnisPruefung.h"
-#include "ErgebnisText.h"
-#include "Zeichensaetze.h"
-#include "Zeitzonen.h"
+#include "pruefung/Mailtext.h"
+#include "platform/Zeichensaetze.h"
+#include "platform/Zeitzonen.h"
+#include "pruefung/ErgebnisPruefung.h"
+#include "pruefung/ErgebnisText.h"
 
 #include <QStringEncoder>
 

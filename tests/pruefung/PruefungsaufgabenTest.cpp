@@ -1,8 +1,8 @@
-#include "Pruefungsaufgaben.h"
+#include "pruefung/Pruefungsaufgaben.h"
 
-#include "ErgebnisText.h"
-#include "Groessen.h"
-#include "ProzentPools.h"
+#include "exercises/Groessen.h"
+#include "exercises/ProzentPools.h"
+#include "pruefung/ErgebnisText.h"
 
 #include <gtest/gtest.h>
 

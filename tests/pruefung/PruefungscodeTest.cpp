@@ -1,5 +1,5 @@
-#include "Pruefungscode.h"
-#include "Textwerkzeug.h"
+#include "pruefung/Pruefungscode.h"
+#include "tests/common/Textwerkzeug.h"
 
 #include <gtest/gtest.h>
 

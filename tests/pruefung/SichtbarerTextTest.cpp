@@ -1,4 +1,4 @@
-#include "ErgebnisPruefung.h"
+#include "pruefung/ErgebnisPruefung.h"
 
 #include <gtest/gtest.h>
 

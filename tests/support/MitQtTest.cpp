@@ -2,10 +2,10 @@
 // when the trainer and the checks of results used it, so no name, answer
 // or mail reads differently now.
 
-#include "Base64.h"
-#include "Unicode.h"
-#include "Utf8.h"
-#include "Zeichensatz.h"
+#include "support/Base64.h"
+#include "support/Unicode.h"
+#include "support/Utf8.h"
+#include "support/Zeichensatz.h"
 
 #include <QByteArray>
 #include <QChar>

@@ -1,6 +1,6 @@
-#include "Base64.h"
-#include "Md5.h"
-#include "Sha256.h"
+#include "support/Base64.h"
+#include "support/Md5.h"
+#include "support/Sha256.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RandomRing.h"
+#include "support/RandomRing.h"
 
 #include <gtest/gtest.h>
 

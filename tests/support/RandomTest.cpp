@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "support/Random.h"
 
 #include <gtest/gtest.h>
 

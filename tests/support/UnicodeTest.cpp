@@ -1,4 +1,4 @@
-#include "Unicode.h"
+#include "support/Unicode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The number texts are the same on every target: where the C++ library has
 // no floating-point to_chars (emscripten), the same expectations check the
 // conversions made through the C library.
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
 #include <gtest/gtest.h>
 

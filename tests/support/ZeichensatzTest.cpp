@@ -1,4 +1,4 @@
-#include "Zeichensatz.h"
+#include "support/Zeichensatz.h"
 
 #include <gtest/gtest.h>
 

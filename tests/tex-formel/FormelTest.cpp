@@ -1,10 +1,10 @@
-#include "NullTexCanvas.h"
-#include "ParseError.h"
-#include "QtFaceMeasurer.h"
-#include "QtTexCanvas.h"
-#include "TableMeasurer.h"
-#include "TexFormel.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/metrics-qt/QtFaceMeasurer.h"
+#include "tex/metrics/TableMeasurer.h"
+#include "tex/parser/ParseError.h"
+#include "tex/render-qt/QtTexCanvas.h"
+#include "tex/render/NullTexCanvas.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "LayoutFixture.h"
 
-#include "Errors.h"
-#include "Utf8.h"
+#include "support/Errors.h"
+#include "support/Utf8.h"
 
 namespace quotaro::test {
 namespace {

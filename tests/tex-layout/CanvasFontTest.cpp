@@ -1,6 +1,6 @@
 #include "LayoutFixture.h"
 
-#include "NullTexCanvas.h"
+#include "tex/render/NullTexCanvas.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "LayoutFixture.h"
 
-#include "Befehle.h"
-#include "Utf8.h"
-#include "Zahltext.h"
+#include "support/Utf8.h"
+#include "support/Zahltext.h"
+#include "tex/parser/Befehle.h"
 
 #include <string>
 

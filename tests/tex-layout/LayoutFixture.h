@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TexFormel.h"
+#include "tex/formel/TexFormel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "LayoutFixture.h"
 
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
 #include <string>
 #include <vector>

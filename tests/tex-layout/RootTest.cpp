@@ -1,6 +1,6 @@
 #include "LayoutFixture.h"
 
-#include "Rounding.h"
+#include "tex/metrics/Rounding.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "LayoutFixture.h"
 
-#include "QtTexCanvas.h"
+#include "tex/render-qt/QtTexCanvas.h"
 
 namespace quotaro::test {
 

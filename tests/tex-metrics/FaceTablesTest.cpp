@@ -1,8 +1,8 @@
-#include "FaceRegistry.h"
-#include "GlyphInk.h"
-#include "MeasuredFont.h"
-#include "QtFaceMeasurer.h"
-#include "TextDrawing.h"
+#include "platform/FaceRegistry.h"
+#include "platform/GlyphInk.h"
+#include "platform/TextDrawing.h"
+#include "tex/metrics-qt/QtFaceMeasurer.h"
+#include "tex/metrics/MeasuredFont.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
-#include "QtFaceMeasurer.h"
-#include "TableMeasurer.h"
+#include "tex/metrics-qt/QtFaceMeasurer.h"
+#include "tex/metrics/TableMeasurer.h"
 
-#include "Utf8.h"
+#include "support/Utf8.h"
 
 #include <QFontMetrics>
 

@@ -1,9 +1,9 @@
-#include "FontChains.h"
-#include "MeasuredFont.h"
-#include "QtFaceMeasurer.h"
-#include "TableMeasurer.h"
+#include "tex/metrics-qt/QtFaceMeasurer.h"
+#include "tex/metrics/FontChains.h"
+#include "tex/metrics/MeasuredFont.h"
+#include "tex/metrics/TableMeasurer.h"
 
-#include "Errors.h"
+#include "support/Errors.h"
 
 #include <QFontDatabase>
 

@@ -1,7 +1,7 @@
-#include "TableMeasurer.h"
-#include "FontChains.h"
+#include "tex/metrics/TableMeasurer.h"
+#include "tex/metrics/FontChains.h"
 
-#include "Errors.h"
+#include "support/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Errors.h"
-#include "TexAtomList.h"
-#include "Zahltext.h"
+#include "support/Errors.h"
+#include "support/Zahltext.h"
+#include "tex/parser/TexAtomList.h"
 
 #include <gtest/gtest.h>
 

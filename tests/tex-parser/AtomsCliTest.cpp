@@ -1,4 +1,4 @@
-#include "CliLauf.h"
+#include "tests/common/CliLauf.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // doing the same (one insertUnchecked or Delete per change), which is kept
 // only in this test as the reference.
 #include "ParserTestSupport.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
-#include "Random.h"
-#include "Utf8.h"
+#include "support/Random.h"
+#include "support/Utf8.h"
 
 #include <array>
 #include <map>

@@ -1,5 +1,5 @@
 #include "ParserTestSupport.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
 using namespace quotaro;
 using namespace quotaro::test;

@@ -1,7 +1,7 @@
 #include "ParserTestSupport.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
-#include "Utf8.h"
+#include "support/Utf8.h"
 
 namespace quotaro::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TexParser.h"
+#include "tex/parser/TexParser.h"
 
 #include <gtest/gtest.h>
 

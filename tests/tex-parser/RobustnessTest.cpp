@@ -1,6 +1,6 @@
 #include "ParserTestSupport.h"
-#include "Random.h"
-#include "Utf8.h"
+#include "support/Random.h"
+#include "support/Utf8.h"
 
 #include <array>
 

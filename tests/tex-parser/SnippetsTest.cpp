@@ -1,5 +1,5 @@
 #include "ParserTestSupport.h"
-#include "UAufgaben.h"
+#include "exercises/Aufgabe.h"
 
 using namespace quotaro;
 

@@ -1,7 +1,7 @@
-#include "Vorlesetext.h"
-#include "Befehle.h"
-#include "TexParser.h"
-#include "UAufgaben.h"
+#include "tex/parser/Vorlesetext.h"
+#include "exercises/Aufgabe.h"
+#include "tex/parser/Befehle.h"
+#include "tex/parser/TexParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "CanvasFixture.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
-#include "BracketStretch.h"
+#include "tex/render/BracketStretch.h"
 
 namespace quotaro::test {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QtTexCanvas.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
+#include "tex/render-qt/QtTexCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "QtTexCanvas.h"
-#include "TexColor.h"
+#include "tex/render-qt/QtTexCanvas.h"
+#include "tex/render/TexColor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "BlockBackground.h"
-#include "BracketStretch.h"
-#include "DebugOverlay.h"
-#include "NullTexCanvas.h"
-#include "WuLine.h"
+#include "tex/render/BlockBackground.h"
+#include "tex/render/BracketStretch.h"
+#include "tex/render/DebugOverlay.h"
+#include "tex/render/NullTexCanvas.h"
+#include "tex/render/WuLine.h"
 
 #include <gtest/gtest.h>
 

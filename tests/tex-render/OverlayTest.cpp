@@ -1,8 +1,8 @@
 #include "CanvasFixture.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
-#include "BlockBackground.h"
-#include "DebugOverlay.h"
+#include "tex/render/BlockBackground.h"
+#include "tex/render/DebugOverlay.h"
 
 namespace quotaro::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "CanvasFixture.h"
 
-#include "Errors.h"
-#include "FaceRegistry.h"
-#include "PdfTexCanvas.h"
+#include "platform/FaceRegistry.h"
+#include "support/Errors.h"
+#include "tex/render-qt/PdfTexCanvas.h"
 
 #include <QImage>
 #include <QPainter>

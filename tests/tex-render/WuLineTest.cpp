@@ -1,6 +1,6 @@
 #include "CanvasFixture.h"
 
-#include "WuLine.h"
+#include "tex/render/WuLine.h"
 
 namespace quotaro::test {
 namespace {

@@ -1,7 +1,7 @@
-#include "QtTexCanvas.h"
-#include "TexFormel.h"
-#include "TexScrollBox.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/render-qt/QtTexCanvas.h"
+#include "tex/view/TexScrollBox.h"
 
 #include <QScrollBar>
 #include <QStyle>

@@ -1,5 +1,5 @@
-#include "QtTexCanvas.h"
-#include "TexFormel.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/render-qt/QtTexCanvas.h"
 
 #include <gtest/gtest.h>
 

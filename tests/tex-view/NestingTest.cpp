@@ -1,8 +1,8 @@
-#include "ParseError.h"
-#include "QtTexCanvas.h"
-#include "TexFormel.h"
-#include "TexScrollBox.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/parser/ParseError.h"
+#include "tex/render-qt/QtTexCanvas.h"
+#include "tex/view/TexScrollBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Fortschritt.h"
+#include "verlauf/Fortschritt.h"
 
 #include <gtest/gtest.h>
 

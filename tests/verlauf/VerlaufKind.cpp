@@ -1,7 +1,7 @@
 // verlauf_kind FILE: writes one answer into the history FILE, says
 // "gespeichert" on its standard output and waits to be killed.
 
-#include "Verlauf.h"
+#include "verlauf/Verlauf.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
-#include "Verlauf.h"
+#include "verlauf/Verlauf.h"
 
-#include "Datenordner.h"
-#include "ProzentPools.h"
-#include "UAufgabenProzent.h"
-#include "Zahltext.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/ProzentPools.h"
+#include "support/Zahltext.h"
+#include "tests/common/Datenordner.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Bildknopf.h"
-#include "Standbild.h"
+#include "widgets/Bildknopf.h"
 #include "WidgetFixture.h"
+#include "widgets/Standbild.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

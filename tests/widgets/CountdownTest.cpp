@@ -1,6 +1,6 @@
-#include "Countdown.h"
-#include "Clock.h"
-#include "Errors.h"
+#include "widgets/Countdown.h"
+#include "platform/Clock.h"
+#include "support/Errors.h"
 
 #include <gtest/gtest.h>
 

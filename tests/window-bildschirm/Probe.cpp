@@ -1,13 +1,13 @@
 #include "Probe.h"
 
-#include "Datenordner.h"
-#include "Fensterzugriff.h"
-#include "Grossschrift.h"
-#include "LehrerPult.h"
-#include "ProzentPools.h"
-#include "PultSeite.h"
-#include "TexFormelAnsicht.h"
-#include "Trainerfenster.h"
+#include "exercises/ProzentPools.h"
+#include "lehrer/pult/LehrerPult.h"
+#include "lehrer/pult/PultSeite.h"
+#include "tests/common/Datenordner.h"
+#include "tests/common/Fensterzugriff.h"
+#include "window/Grossschrift.h"
+#include "window/TexFormelAnsicht.h"
+#include "window/Trainerfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "FensterFixture.h"
+#include "tests/common/FensterFixture.h"
 
-#include "Kontrast.h"
+#include "tests/common/Kontrast.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -1,7 +1,7 @@
-#include "FensterFixture.h"
-#include "Kontrast.h"
+#include "tests/common/FensterFixture.h"
+#include "tests/common/Kontrast.h"
 
-#include "TexFormelAnsicht.h"
+#include "window/TexFormelAnsicht.h"
 
 #include <QDir>
 #include <QProgressBar>

@@ -1,8 +1,8 @@
-#include "FensterFixture.h"
+#include "tests/common/FensterFixture.h"
 
-#include "ErgebnisPruefung.h"
-#include "Pruefungsaufgaben.h"
-#include "Zeitwandel.h"
+#include "platform/Zeitwandel.h"
+#include "pruefung/ErgebnisPruefung.h"
+#include "pruefung/Pruefungsaufgaben.h"
 
 #include <QCloseEvent>
 #include <QLabel>

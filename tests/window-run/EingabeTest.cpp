@@ -1,7 +1,7 @@
-#include "FensterFixture.h"
+#include "tests/common/FensterFixture.h"
 
-#include "Bildknopf.h"
-#include "Diagramme.h"
+#include "widgets/Bildknopf.h"
+#include "window/Diagramme.h"
 
 #include <QProgressBar>
 

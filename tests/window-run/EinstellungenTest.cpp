@@ -1,7 +1,7 @@
-#include "FensterFixture.h"
+#include "tests/common/FensterFixture.h"
 
-#include "Einstellungen.h"
-#include "Grossschrift.h"
+#include "window/Einstellungen.h"
+#include "window/Grossschrift.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,20 +2,20 @@
 // problem, tip and solution path of every kind fits the window's width
 // without a horizontal scroll bar, and the praise keeps its size relative to
 // the solution path.
-#include "Clock.h"
-#include "Countdown.h"
-#include "Datenordner.h"
-#include "FensterFixture.h"
-#include "Fensterzugriff.h"
-#include "Grossschrift.h"
-#include "Lob.h"
-#include "MessageBox.h"
-#include "SchuelerAntwort.h"
-#include "TexFormel.h"
-#include "TexFormelAnsicht.h"
-#include "TexScrollBox.h"
-#include "Trainerfenster.h"
-#include "UAufgabenProzent.h"
+#include "exercises/AufgabeProzent.h"
+#include "lauf/Lob.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "tests/common/Datenordner.h"
+#include "tests/common/FensterFixture.h"
+#include "tests/common/Fensterzugriff.h"
+#include "tests/common/SchuelerAntwort.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/view/TexScrollBox.h"
+#include "widgets/Countdown.h"
+#include "window/Grossschrift.h"
+#include "window/TexFormelAnsicht.h"
+#include "window/Trainerfenster.h"
 
 #include <QApplication>
 #include <QScrollBar>

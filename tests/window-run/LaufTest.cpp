@@ -1,7 +1,7 @@
-#include "FensterFixture.h"
+#include "tests/common/FensterFixture.h"
 
-#include "Statistik.h"
-#include "ULobsprueche.h"
+#include "lauf/Lobsprueche.h"
+#include "lauf/Statistik.h"
 
 #include <QPointer>
 

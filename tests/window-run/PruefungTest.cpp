@@ -1,10 +1,10 @@
-#include "FensterFixture.h"
+#include "tests/common/FensterFixture.h"
 
-#include "Benutzer.h"
-#include "CliLauf.h"
-#include "ErgebnisPruefung.h"
-#include "ErgebnisText.h"
-#include "Zeitwandel.h"
+#include "platform/Benutzer.h"
+#include "platform/Zeitwandel.h"
+#include "pruefung/ErgebnisPruefung.h"
+#include "pruefung/ErgebnisText.h"
+#include "tests/common/CliLauf.h"
 
 #include <QCloseEvent>
 

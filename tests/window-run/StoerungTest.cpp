@@ -1,9 +1,9 @@
-#include "FensterFixture.h"
+#include "tests/common/FensterFixture.h"
 
-#include "Anwendung.h"
-#include "Errors.h"
-#include "TexFormelAnsicht.h"
-#include "Verlauf.h"
+#include "platform/Anwendung.h"
+#include "support/Errors.h"
+#include "verlauf/Verlauf.h"
+#include "window/TexFormelAnsicht.h"
 
 #include <QFile>
 

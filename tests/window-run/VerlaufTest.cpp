@@ -1,7 +1,7 @@
-#include "FensterFixture.h"
+#include "tests/common/FensterFixture.h"
 
-#include "Diagramme.h"
-#include "Verlauf.h"
+#include "verlauf/Verlauf.h"
+#include "window/Diagramme.h"
 
 #include <QAccessible>
 #include <QFile>

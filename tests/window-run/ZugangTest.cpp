@@ -1,8 +1,8 @@
-#include "FensterFixture.h"
+#include "tests/common/FensterFixture.h"
 
-#include "TexFormelAnsicht.h"
-#include "TexParser.h"
-#include "Vorlesetext.h"
+#include "tex/parser/TexParser.h"
+#include "tex/parser/Vorlesetext.h"
+#include "window/TexFormelAnsicht.h"
 
 #include <QAccessible>
 

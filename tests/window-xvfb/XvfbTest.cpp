@@ -1,13 +1,13 @@
-#include "ErgebnisPruefung.h"
-#include "FensterFixture.h"
-#include "Fensterzugriff.h"
-#include "Groessen.h"
-#include "MessageBox.h"
-#include "ProzentPools.h"
-#include "Pruefungsaufgaben.h"
-#include "TexFormelAnsicht.h"
-#include "Trainerfenster.h"
-#include "Zeitwandel.h"
+#include "exercises/Groessen.h"
+#include "exercises/ProzentPools.h"
+#include "platform/MessageBox.h"
+#include "platform/Zeitwandel.h"
+#include "pruefung/ErgebnisPruefung.h"
+#include "pruefung/Pruefungsaufgaben.h"
+#include "tests/common/FensterFixture.h"
+#include "tests/common/Fensterzugriff.h"
+#include "window/TexFormelAnsicht.h"
+#include "window/Trainerfenster.h"
 
 #include <QApplication>
 #include <QClipboard>

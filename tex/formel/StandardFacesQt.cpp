@@ -1,6 +1,6 @@
-#include "StandardFaces.h"
+#include "tex/formel/intern/StandardFaces.h"
 
-#include "QtFaceMeasurer.h"
+#include "tex/metrics-qt/QtFaceMeasurer.h"
 
 namespace quotaro {
 

@@ -1,6 +1,6 @@
-#include "StandardFaces.h"
+#include "tex/formel/intern/StandardFaces.h"
 
-#include "TableMeasurer.h"
+#include "tex/metrics/TableMeasurer.h"
 
 namespace quotaro {
 

@@ -1,10 +1,10 @@
-#include "TexFormel.h"
+#include "tex/formel/TexFormel.h"
 
-#include "FontChains.h"
-#include "LineBreaking.h"
-#include "StandardFaces.h"
-#include "TexLayout.h"
-#include "Vorlesetext.h"
+#include "tex/formel/intern/StandardFaces.h"
+#include "tex/layout/LineBreaking.h"
+#include "tex/layout/TexLayout.h"
+#include "tex/metrics/FontChains.h"
+#include "tex/parser/Vorlesetext.h"
 
 namespace quotaro {
 

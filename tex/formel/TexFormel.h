@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TexCanvas.h"
-#include "TexLayoutParameter.h"
-#include "TexParser.h"
+#include "tex/layout/TexLayoutParameter.h"
+#include "tex/parser/TexParser.h"
+#include "tex/render/TexCanvas.h"
 
 #include <string>
 #include <string_view>

@@ -1,11 +1,11 @@
-#include "Befehle.h"
-#include "ConstructParts.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
+#include "tex/layout/intern/ConstructParts.h"
+#include "tex/parser/Befehle.h"
 
-#include "BracketStretch.h"
-#include "DebugOverlay.h"
-#include "Errors.h"
-#include "Utf8.h"
+#include "support/Errors.h"
+#include "support/Utf8.h"
+#include "tex/render/BracketStretch.h"
+#include "tex/render/DebugOverlay.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
-#include "LineBreaking.h"
+#include "tex/layout/LineBreaking.h"
 
-#include "Befehle.h"
+#include "tex/parser/Befehle.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TexLayout.h"
-#include "TexParser.h"
+#include "tex/layout/TexLayout.h"
+#include "tex/parser/TexParser.h"
 
 namespace quotaro {
 

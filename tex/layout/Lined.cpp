@@ -1,6 +1,6 @@
-#include "ConstructParts.h"
+#include "tex/layout/intern/ConstructParts.h"
 
-#include "WuLine.h"
+#include "tex/render/WuLine.h"
 
 #include <algorithm>
 

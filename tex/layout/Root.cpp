@@ -1,4 +1,4 @@
-#include "ConstructParts.h"
+#include "tex/layout/intern/ConstructParts.h"
 
 #include <algorithm>
 

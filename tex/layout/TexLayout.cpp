@@ -1,10 +1,10 @@
-#include "TexLayout.h"
+#include "tex/layout/TexLayout.h"
 
-#include "Befehle.h"
-#include "BlockBackground.h"
-#include "DebugOverlay.h"
-#include "Errors.h"
-#include "Utf8.h"
+#include "support/Errors.h"
+#include "support/Utf8.h"
+#include "tex/parser/Befehle.h"
+#include "tex/render/BlockBackground.h"
+#include "tex/render/DebugOverlay.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TexAtomList.h"
-#include "TexCanvas.h"
-#include "TexLayoutParameter.h"
+#include "tex/layout/TexLayoutParameter.h"
+#include "tex/parser/TexAtomList.h"
+#include "tex/render/TexCanvas.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "QtFaceMeasurer.h"
+#include "tex/metrics-qt/QtFaceMeasurer.h"
 
-#include "FaceRegistry.h"
-#include "GlyphInk.h"
+#include "platform/FaceRegistry.h"
+#include "platform/GlyphInk.h"
 
 #include <QFontMetrics>
 #include <QString>

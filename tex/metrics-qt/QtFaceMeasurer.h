@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FaceMeasurer.h"
-#include "MeasuredFont.h"
+#include "tex/metrics/FaceMeasurer.h"
+#include "tex/metrics/MeasuredFont.h"
 
 #include <QFont>
 

@@ -1,4 +1,4 @@
-#include "CachedFontMetrics.h"
+#include "tex/metrics/CachedFontMetrics.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 //   LiberationSerifMetrics: /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf
 //   StandardSymbolsPSMetrics: /usr/share/fonts/opentype/urw-base35/StandardSymbolsPS.otf
 
-#include "CachedFontMetrics.h"
+#include "tex/metrics/CachedFontMetrics.h"
 
 namespace quotaro {
 

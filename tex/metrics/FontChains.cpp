@@ -1,6 +1,6 @@
-#include "FontChains.h"
+#include "tex/metrics/FontChains.h"
 
-#include "Errors.h"
+#include "support/Errors.h"
 
 #include <array>
 #include <string>

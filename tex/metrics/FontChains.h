@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MeasuredFont.h"
+#include "tex/metrics/MeasuredFont.h"
 
 #include <span>
 #include <string_view>

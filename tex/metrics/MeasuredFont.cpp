@@ -1,7 +1,7 @@
-#include "MeasuredFont.h"
+#include "tex/metrics/MeasuredFont.h"
 
-#include "Errors.h"
-#include "Rounding.h"
+#include "support/Errors.h"
+#include "tex/metrics/Rounding.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CachedFontMetrics.h"
-#include "FaceMeasurer.h"
+#include "tex/metrics/CachedFontMetrics.h"
+#include "tex/metrics/FaceMeasurer.h"
 
 #include <cstdint>
 

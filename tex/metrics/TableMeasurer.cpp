@@ -1,7 +1,7 @@
-#include "TableMeasurer.h"
+#include "tex/metrics/TableMeasurer.h"
 
-#include "MeasuredFont.h"
-#include "Utf8.h"
+#include "support/Utf8.h"
+#include "tex/metrics/MeasuredFont.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "AtomArena.h"
-#include "TexAtoms.h"
+#include "tex/parser/AtomArena.h"
+#include "tex/parser/TexAtoms.h"
 
 #include <algorithm>
 

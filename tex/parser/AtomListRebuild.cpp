@@ -1,4 +1,4 @@
-#include "AtomListRebuild.h"
+#include "tex/parser/intern/AtomListRebuild.h"
 
 namespace quotaro {
 

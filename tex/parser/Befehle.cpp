@@ -1,4 +1,4 @@
-#include "Befehle.h"
+#include "tex/parser/Befehle.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TexAtoms.h"
+#include "tex/parser/TexAtoms.h"
 
 #include <span>
 #include <string_view>

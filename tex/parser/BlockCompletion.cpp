@@ -1,7 +1,7 @@
-#include "AtomListRebuild.h"
-#include "Errors.h"
-#include "TexParser.h"
-#include "Zahltext.h"
+#include "support/Errors.h"
+#include "support/Zahltext.h"
+#include "tex/parser/TexParser.h"
+#include "tex/parser/intern/AtomListRebuild.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "Errors.h"
-#include "TexParser.h"
-#include "Zahltext.h"
+#include "support/Errors.h"
+#include "support/Zahltext.h"
+#include "tex/parser/TexParser.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "TexParser.h"
+#include "tex/parser/TexParser.h"
 
 namespace quotaro {
 

@@ -1,7 +1,7 @@
-#include "AtomListRebuild.h"
-#include "Befehle.h"
-#include "Errors.h"
-#include "TexParser.h"
+#include "support/Errors.h"
+#include "tex/parser/Befehle.h"
+#include "tex/parser/TexParser.h"
+#include "tex/parser/intern/AtomListRebuild.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "ParseError.h"
+#include "tex/parser/ParseError.h"
 
-#include "TexParser.h"
-#include "Utf8.h"
+#include "support/Utf8.h"
+#include "tex/parser/TexParser.h"
 
 namespace quotaro {
 

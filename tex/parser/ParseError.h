@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Errors.h"
+#include "support/Errors.h"
 
 #include <cstdint>
 #include <string>

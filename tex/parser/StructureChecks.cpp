@@ -1,8 +1,8 @@
-#include "Befehle.h"
-#include "TexParser.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
+#include "tex/parser/Befehle.h"
+#include "tex/parser/TexParser.h"
 
-#include "AtomListRebuild.h"
+#include "tex/parser/intern/AtomListRebuild.h"
 
 #include <algorithm>
 #include <array>

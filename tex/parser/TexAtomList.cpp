@@ -1,7 +1,7 @@
-#include "TexAtomList.h"
-#include "Zahltext.h"
+#include "tex/parser/TexAtomList.h"
+#include "support/Zahltext.h"
 
-#include "Errors.h"
+#include "support/Errors.h"
 
 #include <iterator>
 #include <string>

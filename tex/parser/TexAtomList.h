@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AtomArena.h"
-#include "TexAtoms.h"
+#include "tex/parser/AtomArena.h"
+#include "tex/parser/TexAtoms.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "TexAtoms.h"
+#include "tex/parser/TexAtoms.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "TexParser.h"
+#include "tex/parser/TexParser.h"
 
-#include "Utf8.h"
+#include "support/Utf8.h"
 
 namespace quotaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParseError.h"
-#include "TexAtomList.h"
+#include "tex/parser/ParseError.h"
+#include "tex/parser/TexAtomList.h"
 
 #include <span>
 #include <string>

@@ -1,6 +1,6 @@
-#include "Befehle.h"
-#include "TexParser.h"
-#include "Utf8.h"
+#include "support/Utf8.h"
+#include "tex/parser/Befehle.h"
+#include "tex/parser/TexParser.h"
 
 #include <utility>
 

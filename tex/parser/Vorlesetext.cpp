@@ -1,6 +1,6 @@
-#include "Vorlesetext.h"
+#include "tex/parser/Vorlesetext.h"
 
-#include "Befehle.h"
+#include "tex/parser/Befehle.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TexAtomList.h"
+#include "tex/parser/TexAtomList.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "PdfTexCanvas.h"
+#include "tex/render-qt/PdfTexCanvas.h"
 
-#include "FaceRegistry.h"
+#include "platform/FaceRegistry.h"
 
 #include <QColor>
 #include <QPainterPath>

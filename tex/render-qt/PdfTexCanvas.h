@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QtTexCanvas.h"
-#include "TexCanvas.h"
+#include "tex/render-qt/QtTexCanvas.h"
+#include "tex/render/TexCanvas.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "QtTexCanvas.h"
-#include "Zahltext.h"
+#include "tex/render-qt/QtTexCanvas.h"
+#include "support/Zahltext.h"
 
-#include "Errors.h"
-#include "FaceRegistry.h"
+#include "platform/FaceRegistry.h"
+#include "support/Errors.h"
 
-#include "Utf8.h"
+#include "support/Utf8.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>

@@ -1,4 +1,4 @@
-#include "BlockBackground.h"
+#include "tex/render/BlockBackground.h"
 
 namespace quotaro {
 

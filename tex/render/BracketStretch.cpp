@@ -1,4 +1,4 @@
-#include "BracketStretch.h"
+#include "tex/render/BracketStretch.h"
 
 #include <algorithm>
 

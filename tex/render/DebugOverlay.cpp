@@ -1,4 +1,4 @@
-#include "DebugOverlay.h"
+#include "tex/render/DebugOverlay.h"
 
 namespace quotaro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TexCanvas.h"
+#include "tex/render/TexCanvas.h"
 
 namespace quotaro {
 

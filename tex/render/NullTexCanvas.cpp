@@ -1,4 +1,4 @@
-#include "NullTexCanvas.h"
+#include "tex/render/NullTexCanvas.h"
 
 #include <algorithm>
 

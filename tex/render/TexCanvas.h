@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TexColor.h"
-#include "TexFont.h"
+#include "tex/render/TexColor.h"
+#include "tex/render/TexFont.h"
 
 #include <span>
 #include <string>

@@ -1,4 +1,4 @@
-#include "TexColor.h"
+#include "tex/render/TexColor.h"
 
 #include <algorithm>
 

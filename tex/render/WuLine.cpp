@@ -1,4 +1,4 @@
-#include "WuLine.h"
+#include "tex/render/WuLine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "TexScrollBox.h"
+#include "tex/view/TexScrollBox.h"
 
-#include "Anwendung.h"
-#include "QtTexCanvas.h"
-#include "TexFormel.h"
+#include "platform/Anwendung.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/render-qt/QtTexCanvas.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

@@ -2,8 +2,8 @@
 // ratios 1 and 2 as PNG into FOLDER, and Uebersicht.png with the header put
 // together and all of them on the window's grey.
 
-#include "Bilder.h"
-#include "Datei.h"
+#include "bilder/Bilder.h"
+#include "platform/Datei.h"
 
 #include <QDir>
 #include <QFont>

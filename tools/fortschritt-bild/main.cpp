@@ -3,16 +3,16 @@
 // a history in a temporary data folder, so the picture is the same each time
 // and the user's own history is never touched.
 
-#include "Bildschirm.h"
-#include "Clock.h"
-#include "Datei.h"
-#include "Fortschrittsseite.h"
-#include "ProzentPools.h"
-#include "Random.h"
-#include "TexFormelAnsicht.h"
-#include "Trainerfenster.h"
-#include "UAufgabenProzent.h"
-#include "Verlauf.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/ProzentPools.h"
+#include "platform/Clock.h"
+#include "platform/Datei.h"
+#include "support/Random.h"
+#include "tools/common/Bildschirm.h"
+#include "verlauf/Verlauf.h"
+#include "window/Fortschrittsseite.h"
+#include "window/TexFormelAnsicht.h"
+#include "window/Trainerfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,10 +3,10 @@
 // together with the cell height and ascent Qt reports for sizes 1..150.
 // The output depends only on the face files and the rasterizer.
 
-#include "Datei.h"
-#include "FaceRegistry.h"
-#include "GlyphInk.h"
-#include "Zahltext.h"
+#include "platform/Datei.h"
+#include "platform/FaceRegistry.h"
+#include "platform/GlyphInk.h"
+#include "support/Zahltext.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -135,7 +135,7 @@ int main(int argc, char** argv)
         }
         out << "//   " << face.table << ": " << file.toStdString() << '\n';
     }
-    out << "\n#include \"CachedFontMetrics.h\"\n\nnamespace quotaro {\n";
+    out << "\n#include \"tex/metrics/CachedFontMetrics.h\"\n\nnamespace quotaro {\n";
     for (const auto& face : faces) {
         out << '\n';
         writeFace(out, face);

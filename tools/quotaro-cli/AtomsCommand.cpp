@@ -1,8 +1,8 @@
 #include "Commands.h"
 #include "Formelfehler.h"
 #include "Json.h"
-#include "TexParser.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
+#include "tex/parser/TexParser.h"
 
 #include <iostream>
 #include <string>

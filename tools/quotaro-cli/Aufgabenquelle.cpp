@@ -1,6 +1,6 @@
 #include "Aufgabenquelle.h"
 
-#include "Random.h"
+#include "support/Random.h"
 
 namespace quotaro::cli {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProzentPools.h"
+#include "exercises/ProzentPools.h"
 
 #include <charconv>
 #include <cstdint>

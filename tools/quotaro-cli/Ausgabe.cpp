@@ -1,6 +1,6 @@
 #include "Ausgabe.h"
 
-#include "Datei.h"
+#include "platform/Datei.h"
 
 #include <cerrno>
 #include <iostream>

@@ -1,8 +1,8 @@
 #include "Commands.h"
 #include "Json.h"
-#include "Pruefungsaufgaben.h"
-#include "Zahltext.h"
-#include "Zeitwandel.h"
+#include "platform/Zeitwandel.h"
+#include "pruefung/Pruefungsaufgaben.h"
+#include "support/Zahltext.h"
 
 #include <QDate>
 #include <QRandomGenerator>

@@ -1,5 +1,5 @@
 #include "Commands.h"
-#include "Groessen.h"
+#include "exercises/Groessen.h"
 
 #include <iostream>
 

@@ -1,9 +1,9 @@
 #include "Formelfehler.h"
 
 #include "Json.h"
-#include "ParseError.h"
-#include "TexParser.h"
-#include "Zahltext.h"
+#include "support/Zahltext.h"
+#include "tex/parser/ParseError.h"
+#include "tex/parser/TexParser.h"
 
 #include <iostream>
 

@@ -1,9 +1,9 @@
-#include "AufgabenartenProzent.h"
 #include "Aufgabenquelle.h"
 #include "Commands.h"
 #include "Json.h"
-#include "UAufgabenProzent.h"
-#include "Zahltext.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/AufgabenartenProzent.h"
+#include "support/Zahltext.h"
 
 #include <cstdint>
 #include <iostream>

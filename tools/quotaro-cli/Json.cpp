@@ -1,6 +1,6 @@
 #include "Json.h"
 
-#include "Zahltext.h"
+#include "support/Zahltext.h"
 
 #include <cmath>
 

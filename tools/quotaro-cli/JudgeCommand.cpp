@@ -1,12 +1,12 @@
-#include "AufgabenartenProzent.h"
 #include "Aufgabenquelle.h"
-#include "Bewertung.h"
 #include "Commands.h"
-#include "Fehlerdiagnose.h"
-#include "Groessen.h"
 #include "Json.h"
-#include "UAufgabenProzent.h"
-#include "Zahltext.h"
+#include "exercises/AufgabeProzent.h"
+#include "exercises/AufgabenartenProzent.h"
+#include "exercises/Bewertung.h"
+#include "exercises/Fehlerdiagnose.h"
+#include "exercises/Groessen.h"
+#include "support/Zahltext.h"
 
 #include <iostream>
 #include <optional>

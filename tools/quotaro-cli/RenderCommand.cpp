@@ -1,11 +1,11 @@
 #include "Commands.h"
-#include "Datei.h"
 #include "Formelfehler.h"
 #include "Json.h"
-#include "ParseError.h"
-#include "QtTexCanvas.h"
-#include "TexFormel.h"
-#include "Zahltext.h"
+#include "platform/Datei.h"
+#include "support/Zahltext.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/parser/ParseError.h"
+#include "tex/render-qt/QtTexCanvas.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "Commands.h"
 #include "Formelfehler.h"
-#include "TexParser.h"
-#include "Vorlesetext.h"
+#include "tex/parser/TexParser.h"
+#include "tex/parser/Vorlesetext.h"
 
 #include <iostream>
 

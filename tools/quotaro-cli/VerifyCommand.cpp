@@ -1,9 +1,9 @@
 #include "Commands.h"
-#include "ErgebnisPruefung.h"
-#include "Mailtext.h"
-#include "Zahltext.h"
-#include "Zeichensaetze.h"
-#include "Zeitzonen.h"
+#include "platform/Zeichensaetze.h"
+#include "platform/Zeitzonen.h"
+#include "pruefung/ErgebnisPruefung.h"
+#include "pruefung/Mailtext.h"
+#include "support/Zahltext.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "Arbeitsblatt.h"
 #include "Aufgabenquelle.h"
 #include "Commands.h"
 #include "Json.h"
-#include "Zahltext.h"
+#include "arbeitsblatt/Arbeitsblatt.h"
+#include "support/Zahltext.h"
 
 #include <QGuiApplication>
 

@@ -4,14 +4,14 @@
 // (run it under an X server of the size wanted). Settings and history go to
 // a temporary folder, so the user's own are never touched.
 
-#include "Bildschirm.h"
-#include "Clock.h"
-#include "Datei.h"
-#include "Grossschrift.h"
-#include "ProzentPools.h"
-#include "Random.h"
-#include "TexFormelAnsicht.h"
-#include "Trainerfenster.h"
+#include "exercises/ProzentPools.h"
+#include "platform/Clock.h"
+#include "platform/Datei.h"
+#include "support/Random.h"
+#include "tools/common/Bildschirm.h"
+#include "window/Grossschrift.h"
+#include "window/TexFormelAnsicht.h"
+#include "window/Trainerfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>

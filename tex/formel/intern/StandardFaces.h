@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FaceMeasurer.h"
+#include "tex/metrics/FaceMeasurer.h"
 
 namespace quotaro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TexLayout.h"
+#include "tex/layout/TexLayout.h"
 
 #include <algorithm>
 

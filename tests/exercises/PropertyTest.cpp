@@ -1,0 +1,118 @@
+#include "tests/common/GeneratorFixture.h"
+#include "tests/common/SchuelerAntwort.h"
+
+#include <cmath>
+#include <set>
+
+using namespace quotaro;
+using namespace quotaro::test;
+
+namespace {
+
+constexpr int ProArt = 2000;
+
+bool ganz(double x) { return std::fabs(x - std::round(x)) < 1e-9; }
+
+// Braces open and close in order and none stays open.
+bool klammernAusgeglichen(const std::string& s)
+{
+    int tiefe = 0;
+    for (char c : s) {
+        if (c == '{')
+            ++tiefe;
+        else if (c == '}' && --tiefe < 0)
+            return false;
+    }
+    return tiefe == 0;
+}
+
+const std::set<std::string> Einheiten = {
+    "mm", "cm",  "dm", "m",  "km", "mm²", "cm²", "dm²", "m²", "a", "ha",  "km²", "mm³", "cm³",
+    "ml", "dm³", "l",  "m³", "mg", "g",   "kg",  "t",   "ms", "s", "min", "h",   "d",   "€",
+};
+
+using Eigenschaften = ProzentTest;
+
+TEST_F(Eigenschaften, EveryKindGivesWholeSmallNumbersAndWellFormedTexts)
+{
+    int abgelehnt = 0;
+    int wiederholt = 0;
+    int gesamt = 0;
+    for (int code = 0; code < AnzahlAufgabenarten; ++code) {
+        const auto art = static_cast<TAufgabenartProzent>(code);
+        for (int i = 0; i < ProArt; ++i, ++gesamt) {
+            TAufgabeProzent a(zufall, art, 1, 1);
+            const std::string wo = std::string(AufgabenartName(a.Aufgabenart())) + " from "
+                                   + std::string(AufgabenartName(art)) + ": " + a.FAufgabenstellung;
+            ASSERT_TRUE(IstKonkret(a.Aufgabenart())) << wo;
+            if (IstKonkret(art)) {
+                ASSERT_EQ(a.Aufgabenart(), art);
+            }
+            ASSERT_TRUE(ganz(a.Faktor) && ganz(a.G) && ganz(a.W)) << wo;
+            ASSERT_GE(a.Faktor, 2) << wo;
+            ASSERT_LE(a.Faktor, 999) << wo;
+            // Rates end in whole, half (12,5 %) or third percents.
+            ASSERT_TRUE(ganz(2 * a.LoesungZahl) || a.Nenner == 3) << wo;
+            if (a.FVersuche > 1)
+                ++wiederholt;
+            if (a.FZahlenAbgelehnt) {
+                ++abgelehnt;
+                ASSERT_EQ(a.FVersuche, 11);
+            } else {
+                ASSERT_NE(std::llround(a.G), 100) << wo;
+                ASSERT_GT(std::fabs(a.G - a.p), 1e-8) << wo;
+                ASSERT_GT(std::fabs(a.W - a.p), 1e-8) << wo;
+                ASSERT_GT(std::fabs(a.Faktor - a.p), 1e-8) << wo;
+            }
+            ASSERT_TRUE(Einheiten.count(a.Einheit)) << wo;
+            ASSERT_TRUE(klammernAusgeglichen(a.FAufgabenstellung)) << wo;
+            ASSERT_TRUE(klammernAusgeglichen(a.FTipp)) << a.FTipp;
+            ASSERT_TRUE(klammernAusgeglichen(a.FLoesungsweg)) << a.FLoesungsweg;
+            ASSERT_FALSE(a.FTipp.empty()) << wo;
+            ASSERT_TRUE(a.FAufgabenstellung.ends_with(BStrut)) << wo;
+            ASSERT_EQ(a.LoesungTexString, ZahlMitEinheitToTex(a.LoesungEinheit, a.LoesungZahl));
+            ASSERT_EQ(a.IstSindP, "sind");
+
+            switch (Familie(a.Aufgabenart())) {
+            case fmW:
+                ASSERT_DOUBLE_EQ(a.LoesungZahl, a.W);
+                ASSERT_EQ(a.LoesungEinheit, a.Einheit);
+                ASSERT_TRUE(a.FLoesungsweg.ends_with("{" + C0 + a.LoesungTexString + "}")) << wo;
+                break;
+            case fmG:
+                ASSERT_DOUBLE_EQ(a.LoesungZahl, a.G);
+                ASSERT_TRUE(a.FLoesungsweg.ends_with("{" + C0 + a.LoesungTexString + "}")) << wo;
+                break;
+            case fmP:
+                ASSERT_EQ(a.LoesungEinheit, "%");
+                ASSERT_TRUE(a.FLoesungEinheitVorgeschrieben && a.FLoesungBruchZulaessig);
+                break;
+            }
+            // The answer as a pupil writes it is judged right.
+            ASSERT_EQ(a.Bewerte(SchuelerAntwort(a)).Bewertung, LsgRichtig)
+                << wo << " answer '" << SchuelerAntwort(a) << "'";
+        }
+    }
+    // All eleven attempts failing is rare: it needs the one bad multiplier of
+    // a row eleven times in a row.
+    EXPECT_LE(abgelehnt, gesamt / 1000) << abgelehnt << " of " << gesamt;
+    RecordProperty("AllAttemptsRejected", abgelehnt);
+    // Single rejections do happen (G = 100, k = p, ...) and are drawn again.
+    EXPECT_GT(wiederholt, 0);
+    RecordProperty("DrawnAgain", wiederholt);
+}
+
+TEST(SchuelerAntwortHelfer, WritesThirdsAsMixedNumbers)
+{
+    TAufgabenzufall zufall(1);
+    const TAufgabeProzent drittel(zufall, {aaFindeP0u, 2, 3, 6, "g", 1});
+    EXPECT_EQ(SchuelerAntwort(drittel), "66 2/3 %");
+    const TAufgabeProzent mehr(zufall, {aaFindeP1, 4, 3, 6, "g", 1});
+    EXPECT_EQ(SchuelerAntwort(mehr), "133 1/3 %");
+    const TAufgabeProzent kg(zufall, {aaFindeW0, 1, 8, 20, "kg", 1});
+    EXPECT_EQ(SchuelerAntwort(kg), "20 kg");
+    const TAufgabeProzent satz(zufall, {aaFindeP0, 1, 8, 20, "kg", 1});
+    EXPECT_EQ(SchuelerAntwort(satz), "12,5 %");
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "lauf/Lob.h"
+#include "lauf/Lobsprueche.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace quotaro;
+
+TEST(Lobsprueche, TableHoldsTheDistinctPhrasesInOrder)
+{
+    ASSERT_EQ(AnzahlLobsprueche, 241);
+    std::set<std::string_view> distinct(Lobsprueche.begin(), Lobsprueche.end());
+    EXPECT_EQ(distinct.size(), 241u);
+    for (std::string_view p : Lobsprueche)
+        EXPECT_TRUE(p.size() > 1 && p.ends_with("!")) << p;
+
+    const std::pair<int, std::string_view> spots[] = {
+        {0, "Abgefahren!"},       {12, "Außergewöhnlich!"},    {28, "Boom Shaka Laka!"},
+        {43, "Du bist ein Ass!"}, {58, "Du hast Köpfchen!"},   {93, "Ganz große Klasse!"},
+        {144, "Lässig!"},         {184, "Schlaues Köpfchen!"}, {204, "Tofte!"},
+        {205, "Töfte!"},          {210, "Überragend!"},        {217, "Unübertrefflich!"},
+        {239, "Zauberhaft!"},     {240, "Zum Niederknien!"},
+    };
+    for (const auto& [i, p] : spots)
+        EXPECT_EQ(Lobsprueche[i], p) << i;
+    // Precomposed UTF-8, as the typesetter expects.
+    EXPECT_EQ(Lobsprueche[12], "Au\xC3\x9F"
+                               "ergew\xC3\xB6"
+                               "hnlich!");
+    EXPECT_EQ(Lobsprueche[210], "\xC3\x9C"
+                                "berragend!");
+}
+
+TEST(Lob, PraiseStringIsTheColouredEnlargedPhrase)
+{
+    EXPECT_EQ(LobString("Bravo!", 16), "\\color[RGB]{167,222,0}\\fontsize{26}{0}\\text{Bravo!}");
+    EXPECT_EQ(LobString("Lässig!", 10), "\\color[RGB]{167,222,0}\\fontsize{16}{0}\\text{Lässig!}");
+}
+
+TEST(Lob, NoPhraseRepeatsWithinAPassOf241RightAnswers)
+{
+    TZufall zufall(7);
+    TRandomRingInt ring = ErzeugeLobspruchRing(zufall);
+    std::vector<std::string> firstPass, secondPass;
+    for (int i = 0; i < 241; ++i)
+        firstPass.push_back(NaechsterLobString(zufall, ring, 16));
+    for (int i = 0; i < 241; ++i)
+        secondPass.push_back(NaechsterLobString(zufall, ring, 16));
+
+    EXPECT_EQ(std::set<std::string>(firstPass.begin(), firstPass.end()).size(), 241u);
+    EXPECT_EQ(std::set<std::string>(secondPass.begin(), secondPass.end()).size(), 241u);
+    EXPECT_NE(firstPass, secondPass);
+    EXPECT_EQ(firstPass.front().rfind("\\color[RGB]{167,222,0}\\fontsize{26}{0}\\text{", 0), 0u);
+}
+
+TEST(Lob, ForeignIndexInTheRingIsRefused)
+{
+    TZufall zufall(1);
+    TRandomRingInt ring(EOR_PERMUTE, 0);
+    ring.add(241);
+    EXPECT_THROW(NaechsterLobString(zufall, ring, 16), Exception);
+}
