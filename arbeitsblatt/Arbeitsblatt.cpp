@@ -81,7 +81,7 @@ QString ArbeitsblattFehler(const TArbeitsblattOptionen& o)
     if (o.Titel.simplified().size() > ArbeitsblattMaxTitellaenge)
         return QStringLiteral("Der Titel ist zu lang: höchstens %1 Zeichen.").arg(ArbeitsblattMaxTitellaenge);
     if (o.Code) {
-        const QString grund = QString::fromStdString(PruefungscodeFehler(*o.Code));
+        QString grund = QString::fromStdString(PruefungscodeFehler(*o.Code));
         if (!grund.isEmpty())
             return grund;
         if (o.Code->Varianten && o.Name.simplified().isEmpty())
@@ -297,7 +297,7 @@ QString TArbeitsblatt::SchreibePdf(const QString& Datei) const
     // The whole document is made in memory and reaches the file in one piece.
     QBuffer inhalt;
     inhalt.open(QIODevice::WriteOnly);
-    const QString nichtGesetzt =
+    QString nichtGesetzt =
         QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: Das PDF lässt sich nicht setzen.").arg(Datei);
     {
         QPdfWriter writer(&inhalt);

@@ -112,7 +112,7 @@ std::string TUebungslauf::CodeStartFehler(const TPruefungscode& Code, TWandzeit 
 
 std::string TUebungslauf::PruefungStartFehler(const TPruefungscode& Code, std::string_view Name, TWandzeit Jetzt) const
 {
-    const std::string codeFehler = CodeStartFehler(Code, Jetzt);
+    std::string codeFehler = CodeStartFehler(Code, Jetzt);
     if (!codeFehler.empty())
         return codeFehler;
     return NamensFehler(Name);
@@ -120,7 +120,7 @@ std::string TUebungslauf::PruefungStartFehler(const TPruefungscode& Code, std::s
 
 std::string TUebungslauf::StartePruefung(const TPruefungscode& Code, std::string_view Name, TWandzeit Jetzt)
 {
-    const std::string fehler = PruefungStartFehler(Code, Name, Jetzt);
+    std::string fehler = PruefungStartFehler(Code, Name, Jetzt);
     if (!fehler.empty())
         return fehler;
     TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(Code, Name);

@@ -11,7 +11,7 @@ namespace quotaro {
 
 namespace {
 // Far more than the few lines Quotaro writes.
-constexpr qint64 GroessteDatei = 64 * 1024;
+constexpr qint64 GroessteDatei = qint64{64} * 1024;
 } // namespace
 
 QString KonfigDatei(const QString& Name)

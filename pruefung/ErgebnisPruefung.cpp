@@ -379,7 +379,7 @@ std::string pruefeExamen(TGeprueftesErgebnis& e, const std::vector<std::string>&
     std::vector<std::string> antworten;
     for (std::size_t i = 0; i < antwortFelder.size(); ++i) {
         auto a = FeldDemaskieren(antwortFelder[i]);
-        const std::string nummer = zahl(static_cast<long long>(i + 1));
+        const std::string nummer = zahl(static_cast<long long>(i) + 1);
         if (!a && antwortFelder[i].find('$') != Nirgends)
             return "In der Antwort " + nummer
                    + " steht ein $, das das Programm als ~24 schreibt: dort wurde ein Feld eingeschoben.";

@@ -43,7 +43,7 @@ std::string pruefungsZeilen(const TPruefungsangaben& p)
 {
     std::string z = "$exam=" + p.Code + "$name=" + FeldMaskieren(p.Name) + "\r\n";
     for (std::size_t i = 0; i < p.Antworten.size(); ++i)
-        z += "$answer" + GanzzahlText(static_cast<long long>(i + 1)) + "=" + FeldMaskieren(p.Antworten[i]) + "\r\n";
+        z += "$answer" + GanzzahlText(static_cast<long long>(i) + 1) + "=" + FeldMaskieren(p.Antworten[i]) + "\r\n";
     return z;
 }
 

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Set up, build and run the whole test suite headless in Release, again in a
-# German locale, then the portable core's tests built with emscripten under
-# node, then the suite again under AddressSanitizer and UndefinedBehaviorSanitizer
-# with leak checking, then each fuzz target briefly over its seed corpus; last,
+# Set up, build and run the whole test suite headless in Release, check every
+# source with clang-tidy, run the suite again in a German locale, then the
+# portable core's tests built with emscripten under node, then the suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer with leak checking, then each fuzz target briefly over its seed corpus; last,
 # the Debian package is built from the Release build and checked
 # (scripts/package-check.sh).
 #
 # scripts/test.sh --quick: the inner loop, the Release suite once and nothing
-# else (no format check, no German run, no sanitizers, fuzzing or package).
+# else (no format check, clang-tidy, German run, sanitizers, fuzzing or package).
 set -euo pipefail
 quick=false
 case "${1:-}" in
@@ -28,6 +28,9 @@ quotaro_build -DQUOTARO_WARNINGS_AS_ERRORS=ON
 xserver="-screen 0 1280x1024x24 -noreset"
 (cd "$QUOTARO_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "$xserver" ctest --output-on-failure -j"$(nproc)")
 $quick && exit 0
+
+# clang-tidy over every source, on the Release build's compile commands.
+QUOTARO_TIDY_BUILD=$QUOTARO_BUILD bash "$QUOTARO_ROOT/scripts/tidy.sh"
 
 # The same suite again where the pupils live: a German desktop, whose decimal
 # comma the C library then uses for its own number conversions.

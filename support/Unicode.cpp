@@ -30,8 +30,8 @@ void zerlege(char32_t c, std::u32string& aus)
 {
     if (c >= SilbeAnfang && c < SilbeAnfang + Silben) {
         const char32_t i = c - SilbeAnfang;
-        aus += AnlautAnfang + i / (Vokale * Auslaute);
-        aus += VokalAnfang + i % (Vokale * Auslaute) / Auslaute;
+        aus += static_cast<char32_t>(AnlautAnfang + i / (Vokale * Auslaute));
+        aus += static_cast<char32_t>(VokalAnfang + i % (Vokale * Auslaute) / Auslaute);
         if (i % Auslaute != 0)
             aus += AuslautAnfang + i % Auslaute;
         return;

@@ -118,7 +118,7 @@ TTrainerfenster::~TTrainerfenster()
     delete FSperre;
 }
 
-void TTrainerfenster::ErzeugeSeiten(TFormelAnsichtFabrik Ansichten)
+void TTrainerfenster::ErzeugeSeiten(const TFormelAnsichtFabrik& Ansichten)
 {
     FKopf = new TKopfleiste(this);
     FOptionen = new TOptionsseite;
@@ -187,7 +187,7 @@ void TTrainerfenster::VerbindeSeiten()
 
 void TTrainerfenster::ErzeugeTastenkuerzel()
 {
-    const auto kuerzel = [this](QKeySequence Taste, auto Tat, bool Wiederholen = true) {
+    const auto kuerzel = [this](const QKeySequence& Taste, auto Tat, bool Wiederholen = true) {
         auto* k = new QShortcut(Taste, this);
         k->setAutoRepeat(Wiederholen);
         connect(k, &QShortcut::activated, this, Tat);

@@ -66,7 +66,7 @@ protected:
     bool focusNextPrevChild(bool Vorwaerts) override;
 
 private:
-    void ErzeugeSeiten(TFormelAnsichtFabrik Ansichten);
+    void ErzeugeSeiten(const TFormelAnsichtFabrik& Ansichten);
     void VerbindeSeiten();
     void ErzeugeTastenkuerzel();
 

@@ -158,7 +158,7 @@ void TErgebnistabelle::Leere()
 
 QString TErgebnistabelle::SetzeNotenschluessel(const TNotenschluessel& Schluessel)
 {
-    const QString grund = NotenschluesselFehler(Schluessel);
+    QString grund = NotenschluesselFehler(Schluessel);
     if (!grund.isEmpty())
         return grund;
     FNotenschluessel = Schluessel;

@@ -34,7 +34,7 @@ public:
     enum Spalte { Nr, Name, Benutzer, Pruefung, Start, Dauer, Richtig, Prozent, Note, Status, Spaltenzahl };
 
     // A text larger than this is no class's results; it is refused whole.
-    static constexpr qsizetype Obergrenze = 4 * 1024 * 1024;
+    static constexpr qsizetype Obergrenze = qsizetype{4} * 1024 * 1024;
 
     explicit TErgebnistabelle(QObject* parent = nullptr);
 

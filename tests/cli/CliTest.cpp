@@ -320,7 +320,7 @@ TEST(CliJudge, ALongLineOrAHugeInputEndsWithStatusTwo)
         qsizetype urteile;
         QString err;
     } faelle[] = {
-        {"a line of 64 KiB", "5\n" + QByteArray(64 * 1024, 'x') + "\n", 0, 2, ""},
+        {"a line of 64 KiB", "5\n" + QByteArray(qsizetype{64} * 1024, 'x') + "\n", 0, 2, ""},
         {"a longer line", "5\n" + QByteArray(64 * 1024 + 1, 'x') + "\n5\n", 2, 1, zuLang.arg(2)},
         {"4 MiB", vierMiB, 0, 64, ""},
         {"more than 4 MiB", vierMiB + "5", 2, 64,

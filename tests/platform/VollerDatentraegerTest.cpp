@@ -151,7 +151,7 @@ TEST_F(VollerDatentraeger, TheHistoryKeepsItsAnswersUntilThereIsRoomAgain)
         ASSERT_TRUE(verlauf.Speichere(antwort(0)));
         Fuelle();
         QFile fueller(Pfad("fueller"));
-        ASSERT_TRUE(fueller.resize(std::max<qint64>(0, fueller.size() - frei * 4096)));
+        ASSERT_TRUE(fueller.resize(std::max<qint64>(0, fueller.size() - qint64{frei} * 4096)));
         // Enough to need pages the disk does not have.
         for (int i = 1; i <= Anzahl; ++i)
             ASSERT_TRUE(verlauf.Speichere(antwort(i))) << i;

@@ -446,7 +446,7 @@ TEST(ErgebnisCli, VerifyTakesAMailReplyWithTrailingBlanks)
 
 TEST(ErgebnisCli, VerifyRefusesMoreThanFourMebibytes)
 {
-    const qsizetype grenze = 4 * 1024 * 1024;
+    const qsizetype grenze = qsizetype{4} * 1024 * 1024;
     const QByteArray text = textVon(beispiel()).toUtf8();
     // Blank lines before the result fill the text to the limit exactly.
     const QByteArray genau = QByteArray(grenze - text.size(), '\n') + text;

@@ -130,7 +130,7 @@ int readLineDistance(TTexParser& f, int n)
         distance = f.ReadIntInRange(i + 1, 0, 2147482) * 1000;
         f.Delete(i, i + 3);
     }
-    static_cast<TTexBegin&>(f.atom(n)).setGrundlinienabstandDavor(distance);
+    static_cast<TTexBegin&>(f.atom(n)).SetzeGrundlinienabstandDavor(distance);
     return i;
 }
 

@@ -206,7 +206,7 @@ TEST(StructureChecks, LineDistanceOptionIsReadInThousandths)
             ++n;
         const auto& br = dynamic_cast<const TTexBegin&>(f.atom(n));
         EXPECT_FALSE(br.FFlagVerwendeStandardgrundlinienabstand) << input;
-        EXPECT_EQ(br.getGrundlinienabstandDavor(), distance) << input;
+        EXPECT_EQ(br.GrundlinienabstandDavor(), distance) << input;
         EXPECT_NE(f.atom(n + 1).FStr, "[") << input;
     }
     TTexParser f;

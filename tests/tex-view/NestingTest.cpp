@@ -31,7 +31,7 @@ constexpr int Grenze = TTexLayoutParameter::MAX_NESTING;
 #ifdef QUOTARO_ASAN
 constexpr std::size_t KleinerStapel = 1024 * 1024;
 #else
-constexpr std::size_t KleinerStapel = 256 * 1024;
+constexpr std::size_t KleinerStapel = std::size_t{256} * 1024;
 #endif
 
 // Runs arbeit on a thread with the small stack. Returns what it threw as

@@ -25,7 +25,7 @@ protected:
     }
     QImage aufnahme(const char* name)
     {
-        const QImage bild = f->grab().toImage();
+        QImage bild = f->grab().toImage();
         bild.save(QDir::current().filePath(QStringLiteral("fenster-%1.png").arg(QLatin1String(name))));
         return bild;
     }

@@ -203,7 +203,7 @@ TEST_F(PruefungTest, EndTimeAcrossMidnightCarriesItsDate)
 {
     uhr.wall = QDateTime(QDate(2026, 5, 4), QTime(23, 50, 0));
     strgEnter();
-    uhr.advance(20 * 60 * 1000);
+    uhr.advance(qint64{20} * 60 * 1000);
     richtigeAntwort();
     klick(knopf(QStringLiteral("Prüfungsergebnis teilen")));
     ASSERT_EQ(ablage.Texte.size(), 1u);

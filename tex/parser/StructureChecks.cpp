@@ -215,7 +215,7 @@ int TTexParser::readLineDistance(int n, TAtomListRebuild& out)
         distance = ReadIntInRange(i + 1, 0, maxLineDistanceEm) * 1000;
         after = i + 4;
     }
-    static_cast<TTexBegin&>(atom(n)).setGrundlinienabstandDavor(distance);
+    static_cast<TTexBegin&>(atom(n)).SetzeGrundlinienabstandDavor(distance);
     out.keep(n);
     return after;
 }

@@ -48,13 +48,13 @@ void TTexBegin::SetRelativeCursorData(std::int32_t dyStart, std::int32_t dyEnd)
     FFlagAbsoluteCursorDataAvailable = false;
 }
 
-void TTexBegin::setGrundlinienabstandDavor(std::int32_t d)
+void TTexBegin::SetzeGrundlinienabstandDavor(std::int32_t d)
 {
     FGrundlinienabstandDavor = d;
     FFlagVerwendeStandardgrundlinienabstand = false;
 }
 
-void TTexBegin::clearGrundlinienabstandDavor() { FFlagVerwendeStandardgrundlinienabstand = true; }
+void TTexBegin::LoescheGrundlinienabstandDavor() { FFlagVerwendeStandardgrundlinienabstand = true; }
 
 TTexBegin* TTexBegin::SetEditierbar(bool b)
 {

@@ -126,9 +126,9 @@ public:
     std::int32_t BlockHeight() const { return FAscent + FBlockDescent; }
     std::int32_t BlockExactHeight() const { return FExactAscent + FBlockExactDescent; }
     void SetRelativeCursorData(std::int32_t dyStart, std::int32_t dyEnd);
-    void setGrundlinienabstandDavor(std::int32_t d);
-    void clearGrundlinienabstandDavor();
-    std::int32_t getGrundlinienabstandDavor() const { return FGrundlinienabstandDavor; }
+    void SetzeGrundlinienabstandDavor(std::int32_t d);
+    void LoescheGrundlinienabstandDavor();
+    std::int32_t GrundlinienabstandDavor() const { return FGrundlinienabstandDavor; }
     TTexBegin* SetEditierbar(bool b);
 };
 

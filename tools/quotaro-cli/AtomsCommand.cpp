@@ -71,7 +71,7 @@ int runAtoms(const Args& optionen)
     if (args.size() != 1)
         return usageError(atomsCommand);
     TTexParser formel;
-    if (!parseFormel(formel, args[0]))
+    if (!LiesFormel(formel, args[0]))
         return 1;
     for (int i = 0; i <= formel.high(); ++i)
         std::cout << atomLine(i, formel.atom(i)) << "\n";

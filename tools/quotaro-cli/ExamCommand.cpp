@@ -144,7 +144,7 @@ int runKey(const Args& args)
     const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(code, pruefling);
     for (std::size_t i = 0; i < aufgaben.size(); ++i) {
         const TAufgabeProzent& a = *aufgaben[i];
-        std::cout << "{\"n\":" << GanzzahlText(static_cast<long long>(i + 1))
+        std::cout << "{\"n\":" << GanzzahlText(static_cast<long long>(i) + 1)
                   << ",\"problem\":" << jsonString(a.FAufgabenstellung)
                   << ",\"answer\":{\"number\":" << jsonNumber(a.LoesungZahl)
                   << ",\"unit\":" << jsonString(a.LoesungEinheit) << ",\"tex\":" << jsonString(a.LoesungTexString)

@@ -9,18 +9,18 @@
 
 namespace quotaro::cli {
 
-std::string formelfehlerJson(const EParseTexString& e)
+std::string FormelfehlerJson(const EParseTexString& e)
 {
     return "{\"error\": " + jsonString(e.what()) + ", \"pos\": " + GanzzahlText(e.pos())
            + ", \"showFromPos\": " + GanzzahlText(e.showFromPos()) + "}\n";
 }
 
-bool parseFormel(TTexParser& formel, const std::string& text)
+bool LiesFormel(TTexParser& formel, const std::string& text)
 {
     try {
         formel.parse(text);
     } catch (const EParseTexString& e) {
-        std::cout << formelfehlerJson(e);
+        std::cout << FormelfehlerJson(e);
         return false;
     }
     return true;

@@ -11,10 +11,10 @@ namespace quotaro::cli {
 
 // The JSON line of an error in a formula, as every command that reads one
 // prints it on stdout: message, position and length of the offending stretch.
-std::string formelfehlerJson(const EParseTexString& e);
+std::string FormelfehlerJson(const EParseTexString& e);
 
 // Parses text into formel. On an error in the formula prints its JSON line
 // and returns false, so that the command can end with exit status 1.
-bool parseFormel(TTexParser& formel, const std::string& text);
+bool LiesFormel(TTexParser& formel, const std::string& text);
 
 } // namespace quotaro::cli

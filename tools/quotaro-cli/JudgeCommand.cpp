@@ -44,8 +44,8 @@ const RegisterCommand registration(judgeCommand);
 
 // An answer is a few characters and a class's answers a few kilobytes; judge
 // never holds more of a line than this, nor reads more than verify does.
-constexpr std::streamsize MaxZeile = 64 * 1024;
-constexpr std::streamsize MaxEingabe = 4 * 1024 * 1024;
+constexpr std::streamsize MaxZeile = std::streamsize{64} * 1024;
+constexpr std::streamsize MaxEingabe = std::streamsize{4} * 1024 * 1024;
 
 // What the answers are judged against.
 struct Vorgabe {

@@ -238,7 +238,7 @@ int runRender(const Args& args)
         std::cout << "}\n";
         return 0;
     } catch (const EParseTexString& e) {
-        std::cout << formelfehlerJson(e);
+        std::cout << FormelfehlerJson(e);
         return 1;
     } catch (const std::exception& e) {
         std::cout << "{\"error\": " << jsonString(e.what()) << "}\n";

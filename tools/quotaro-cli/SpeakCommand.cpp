@@ -26,7 +26,7 @@ int runSpeak(const Args& optionen)
     if (args.size() != 1)
         return usageError(speakCommand);
     TTexParser formel;
-    if (!parseFormel(formel, args[0]))
+    if (!LiesFormel(formel, args[0]))
         return 1;
     const std::string text = Vorlesetext(formel);
     std::cout << text << (text.empty() ? "" : "\n");

@@ -46,7 +46,7 @@ const RegisterCommand registration(verifyCommand);
 
 // A class's results are a few kilobytes; more than this is no result text,
 // and the check never holds more of it.
-constexpr std::size_t Obergrenze = 4 * 1024 * 1024;
+constexpr std::size_t Obergrenze = std::size_t{4} * 1024 * 1024;
 
 enum class Lesen { Gelesen, Fehler, ZuGross };
 
@@ -107,7 +107,7 @@ void zeigeAntworten(const TGeprueftesErgebnis& e)
               << GanzzahlText(static_cast<long long>(e.antworten.size())) << " richtig\n";
     for (std::size_t i = 0; i < e.antworten.size(); ++i) {
         const TNachgepruefteAntwort& a = e.antworten[i];
-        std::cout << "    " << GanzzahlText(static_cast<long long>(i + 1)) << ". "
+        std::cout << "    " << GanzzahlText(static_cast<long long>(i) + 1) << ". "
                   << (a.antwort.empty() ? std::string("keine Antwort") : "„" + sichtbar(a.antwort) + "“") << ": "
                   << (a.richtig ? std::string("richtig") : "falsch, richtig wäre „" + a.loesung + "“") << "\n";
     }
