@@ -7,6 +7,7 @@
 #include "support/Zahltext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace quotaro {
@@ -61,6 +62,40 @@ std::string NormalisierterName(std::string_view Name)
     return EncodeUtf8(name);
 }
 
+namespace {
+
+// Hyphens and apostrophes as keyboards type them: "Müller-Lüdenscheidt",
+// "O'Brien", "D’Angelo".
+bool IstNamenszeichensetzung(char32_t c)
+{
+    return c == U'-' || c == U'\u2010' || c == U'\u2011' || c == U'\'' || c == U'\u2019' || c == U'\u02BC';
+}
+
+std::string_view Schriftname(TNamenszeichen s)
+{
+    switch (s) {
+    case TNamenszeichen::Griechisch:
+        return "griechische";
+    case TNamenszeichen::Kyrillisch:
+        return "kyrillische";
+    default:
+        return "lateinische";
+    }
+}
+
+// "„7“ (U+0037)": the number too, since the character may print as nothing.
+std::string ZeichenUndNummer(char32_t c)
+{
+    char hex[8];
+    const auto [ende, _] = std::to_chars(hex, hex + sizeof hex, static_cast<std::uint32_t>(c), 16);
+    std::string nummer(hex, ende);
+    std::transform(nummer.begin(), nummer.end(), nummer.begin(), [](char z) { return z >= 'a' ? z - 'a' + 'A' : z; });
+    nummer.insert(0, nummer.size() < 4 ? 4 - nummer.size() : 0, '0');
+    return "„" + EncodeUtf8(std::u32string(1, c)) + "“ (U+" + nummer + ")";
+}
+
+} // namespace
+
 std::string NamensFehler(std::string_view Name)
 {
     const std::u32string name = bereinigt(Name);
@@ -68,9 +103,33 @@ std::string NamensFehler(std::string_view Name)
         return "Bitte gib deinen Namen ein.";
     if (name.size() > PruefungMaxNamenslaenge)
         return "Der Name ist zu lang: höchstens " + GanzzahlText(PruefungMaxNamenslaenge) + " Zeichen.";
-    for (const char32_t c : name)
-        if (Zeichenklasse(c) != TZeichenklasse::Sonstiges && Zeichenklasse(c) != TZeichenklasse::Trennraum)
+    // Letters that look alike in two scripts ("A" and the Cyrillic "А") would
+    // make two pupils of one; so would characters that show nothing.
+    TNamenszeichen schrift = TNamenszeichen::Fremd;
+    TNamenszeichen vorher = TNamenszeichen::Fremd;
+    for (const char32_t c : name) {
+        const TNamenszeichen art = Namenszeichen(c);
+        if (art == TNamenszeichen::Unsichtbar
+            || (Zeichenklasse(c) != TZeichenklasse::Sonstiges && Zeichenklasse(c) != TZeichenklasse::Trennraum))
             return "Der Name enthält ein unsichtbares oder unbekanntes Zeichen.";
+        if (art == TNamenszeichen::Akzent) {
+            if (vorher == TNamenszeichen::Fremd)
+                return "Der Name enthält einen Akzent ohne Buchstaben davor.";
+            continue;
+        }
+        vorher = art;
+        if (c == U' ' || IstNamenszeichensetzung(c))
+            continue;
+        if (art == TNamenszeichen::Fremd)
+            return "Das Zeichen " + ZeichenUndNummer(c)
+                   + " gehört nicht in einen Namen: erlaubt sind Buchstaben, Leerzeichen, Bindestriche und Apostrophe.";
+        if (schrift != TNamenszeichen::Fremd && art != schrift)
+            return "Der Name mischt " + std::string(Schriftname(schrift)) + " und " + std::string(Schriftname(art))
+                   + " Buchstaben, die gleich aussehen können. Bitte tippe ihn in einer Schrift.";
+        schrift = art;
+    }
+    if (schrift == TNamenszeichen::Fremd)
+        return "Der Name braucht mindestens einen Buchstaben.";
     return {};
 }
 

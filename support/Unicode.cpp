@@ -78,6 +78,12 @@ bool IstLeerraum(char32_t c)
     return (c >= 0x09 && c <= 0x0D) || c == 0x85 || Zeichenklasse(c) == TZeichenklasse::Trennraum;
 }
 
+TNamenszeichen Namenszeichen(char32_t c)
+{
+    const TBereich* b = bereich(unicode::Namenszeichen(), c);
+    return b ? static_cast<TNamenszeichen>(b->Wert) : TNamenszeichen::Fremd;
+}
+
 char32_t Gefaltet(char32_t c)
 {
     const auto tabelle = Faltungen();

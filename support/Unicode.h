@@ -21,6 +21,19 @@ TZeichenklasse Zeichenklasse(char32_t c);
 // A blank of any script, a separator, tab to carriage return or U+0085.
 bool IstLeerraum(char32_t c);
 
+// What a character can be in a pupil's name: a letter of one of the three
+// scripts a name is taken in, a mark that goes on a letter, a character that
+// shows nothing, or something else (a digit, a sign, another script).
+enum class TNamenszeichen : unsigned char {
+    Fremd,
+    Lateinisch,
+    Griechisch,
+    Kyrillisch,
+    Akzent,
+    Unsichtbar,
+};
+TNamenszeichen Namenszeichen(char32_t c);
+
 // Simple case folding: "Ä" and "ä" fold alike, "ß" stays.
 char32_t Gefaltet(char32_t c);
 

@@ -24,6 +24,9 @@ struct TPaar {
 std::span<const TBereich> Klassen();
 // Canonical combining classes other than 0.
 std::span<const TBereich> Kombinationsklassen();
+// The characters of names, as TNamenszeichen (Namenszeichen.generated.cpp,
+// written by tools/unicodegen).
+std::span<const TBereich> Namenszeichen();
 // Simple case folding.
 std::span<const TFaltung> Faltungen();
 std::span<const TZerlegung> Zerlegungen();

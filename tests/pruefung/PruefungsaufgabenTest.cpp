@@ -72,6 +72,28 @@ TEST(Pruefungsaufgaben, NamesAnExamTakes)
         {std::string(61, 'x'), "Der Name ist zu lang: höchstens 60 Zeichen."},
         {std::string("An\u200Bna"), "Der Name enthält ein unsichtbares oder unbekanntes Zeichen."},
         {std::string("An\u0007na"), "Der Name enthält ein unsichtbares oder unbekanntes Zeichen."},
+        {"Müller-Lüdenscheidt", ""},
+        {"O'Brien", ""},
+        {"D’Angelo", ""},
+        {"Ἀλέξανδρος", ""},
+        {"Иван Петров", ""},
+        {"Zoë", ""},
+        {"Zoe\u0308", ""},
+        {"N\u0303o\u0308", ""}, // a mark with no composed letter stays on its letter
+        // Look-alikes: they print like "Anna" or "Anna Müller" but are other names.
+        {"Anna\u034F", "Der Name enthält ein unsichtbares oder unbekanntes Zeichen."},
+        {"Anna\uFE00", "Der Name enthält ein unsichtbares oder unbekanntes Zeichen."},
+        {"Anna\u3164", "Der Name enthält ein unsichtbares oder unbekanntes Zeichen."},
+        {"Anna\u2800Müller", "Das Zeichen „\u2800“ (U+2800) gehört nicht in einen Namen: erlaubt sind Buchstaben, "
+                             "Leerzeichen, Bindestriche und Apostrophe."},
+        {"\u0410nna", "Der Name mischt kyrillische und lateinische Buchstaben, die gleich aussehen können. Bitte "
+                      "tippe ihn in einer Schrift."},
+        {"Ａnna", "Das Zeichen „Ａ“ (U+FF21) gehört nicht in einen Namen: erlaubt sind Buchstaben, Leerzeichen, "
+                  "Bindestriche und Apostrophe."},
+        {"Anna2", "Das Zeichen „2“ (U+0032) gehört nicht in einen Namen: erlaubt sind Buchstaben, Leerzeichen, "
+                  "Bindestriche und Apostrophe."},
+        {"\u0301Anna", "Der Name enthält einen Akzent ohne Buchstaben davor."},
+        {"- '", "Der Name braucht mindestens einen Buchstaben."},
     };
     for (const auto& [name, fehler] : faelle)
         EXPECT_EQ(NamensFehler(name), fehler) << name;

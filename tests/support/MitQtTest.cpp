@@ -9,8 +9,11 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -191,3 +194,20 @@ TEST(ZeichensatzQt, DateiMitBom)
 }
 
 } // namespace
+
+// The committed table of name characters is what its generator makes of Qt's
+// database.
+TEST(UnicodeQt, NamenszeichenSindDieDesGenerators)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString neu = ordner.filePath(QStringLiteral("Namenszeichen.generated.cpp"));
+    QProcess werkzeug;
+    werkzeug.start(QStringLiteral(QUOTARO_UNICODEGEN), {neu});
+    ASSERT_TRUE(werkzeug.waitForFinished(60000));
+    ASSERT_EQ(werkzeug.exitCode(), 0) << werkzeug.readAllStandardError().toStdString();
+    QFile a(neu), b(QStringLiteral(QUOTARO_NAMENSZEICHEN));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(a.readAll() == b.readAll()) << "regenerate with quotaro-unicodegen support/Namenszeichen.generated.cpp";
+}

@@ -239,7 +239,8 @@ TEST(Xvfb, AnExamFromTheCommandLineIsTypedSharedAndChecksGenuine)
     QString name;
     std::vector<std::string> antworten;
     for (int i = 1; i <= 500 && name.isEmpty(); ++i) {
-        const QString kandidat = QStringLiteral("Jörg Schüler ") + QString::number(i);
+        // Names hold letters only: the i-th of "Jörg Schüler Aa", "Jörg Schüler Ba", ...
+        const QString kandidat = QStringLiteral("Jörg Schüler ") + QChar(u'A' + i % 26) + QChar(u'a' + i / 26 % 26);
         antworten.clear();
         for (const auto& a : ErzeugePruefungsaufgaben(code, kandidat.toStdString()))
             antworten.push_back(GetippteLoesung(*a));
