@@ -459,6 +459,20 @@ TGeprueftesErgebnis pruefeEines(std::string_view stueck, const TRueckstellungen&
     return e;
 }
 
+std::string unplausibel(const TGeprueftesErgebnis& e)
+{
+    if (e.urteil != TGeprueftesErgebnis::Echt || !e.pruefung || !e.startZeit || !e.endZeit || e.anzahlAntworten <= 0)
+        return {};
+    const std::chrono::seconds dauer = *e.endZeit - *e.startZeit;
+    // An end before the start only passes the check where a clock was set
+    // back in between, which leaves the time taken unknown.
+    if (dauer < std::chrono::seconds{0} || dauer >= PruefungMindestzeitJeAufgabe * e.anzahlAntworten)
+        return {};
+    return GanzzahlText(e.anzahlAntworten) + (e.anzahlAntworten == 1 ? " Aufgabe in " : " Aufgaben in ")
+           + GanzzahlText(dauer.count()) + " s: weniger als " + GanzzahlText(PruefungMindestzeitJeAufgabe.count())
+           + " s je Aufgabe.";
+}
+
 } // namespace
 
 std::string PruefungBeschreibung(const TPruefungscode& c)
@@ -553,6 +567,7 @@ void PruefeErgebnisTexte(std::string_view text, const TRueckstellungen& Uhren,
             e.grund = e.pruefung ? "Der Code " + SichtbarerText(e.code) + " ist keiner der erwarteten."
                                  : std::string("Es ist ein Ergebnis freien Übens, keine Prüfung mit Code.");
         }
+        e.nichtPlausibel = unplausibel(e);
         // A text that is not genuine is no second attempt of its pupil.
         if (e.doppeltVon == 0 && e.urteil == TGeprueftesErgebnis::Echt && e.pruefung && e.name) {
             const std::string wer = PruefungscodeText(*e.pruefung) + "\n" + NormalisierterName(*e.name);

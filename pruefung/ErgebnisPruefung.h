@@ -50,7 +50,15 @@ struct TGeprueftesErgebnis {
     // A genuine exam: the number of an earlier genuine result of it with the
     // same name; 0 for none.
     int nameDoppeltVon = 0;
+    // A genuine exam that cannot have been sat as its text says (its problems
+    // answered faster than anyone reads them): why, in German; empty when
+    // nothing speaks against it. The checksum proves only that the program's
+    // rules made the text, not that a pupil sat the exam.
+    std::string nichtPlausibel;
 };
+
+// The least time a pupil needs to read a problem and type its answer.
+inline constexpr std::chrono::seconds PruefungMindestzeitJeAufgabe{2};
 
 // Where some clock in the world was set back (summer time ending) within two
 // days of a day: for each change the wall-clock times from .first to

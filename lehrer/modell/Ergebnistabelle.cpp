@@ -55,9 +55,11 @@ QString Statustext(const TGeprueftesErgebnis& e)
         return QStringLiteral("doppelt: derselbe Text wie Nr. %1").arg(e.doppeltVon);
     switch (e.urteil) {
     case TGeprueftesErgebnis::Echt:
-        return e.nameDoppeltVon > 0
-                   ? QStringLiteral("doppelt: derselbe Name in derselben Prüfung wie Nr. %1").arg(e.nameDoppeltVon)
-                   : QStringLiteral("echt");
+        if (e.nameDoppeltVon > 0)
+            return QStringLiteral("doppelt: derselbe Name in derselben Prüfung wie Nr. %1").arg(e.nameDoppeltVon);
+        return e.nichtPlausibel.empty()
+                   ? QStringLiteral("echt")
+                   : QStringLiteral("echt, aber nicht plausibel: ") + QString::fromStdString(e.nichtPlausibel);
     case TGeprueftesErgebnis::Veraendert:
         return QStringLiteral("nicht echt: Die Prüfsumme passt nicht zum Text, er wurde verändert.");
     case TGeprueftesErgebnis::Unmoeglich:
@@ -170,7 +172,8 @@ QString TErgebnistabelle::SetzeNotenschluessel(const TNotenschluessel& Schluesse
 bool TErgebnistabelle::Zaehlt(int Zeile) const
 {
     const TGeprueftesErgebnis& e = Ergebnis(Zeile);
-    return e.urteil == TGeprueftesErgebnis::Echt && e.doppeltVon == 0;
+    // A result that cannot have been sat as it says gets no grade.
+    return e.urteil == TGeprueftesErgebnis::Echt && e.doppeltVon == 0 && e.nichtPlausibel.empty();
 }
 
 QString TErgebnistabelle::Zelle(int Zeile, Spalte s) const

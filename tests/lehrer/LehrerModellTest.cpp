@@ -70,6 +70,18 @@ TEST_F(Klasse, EachResultIsARowWithItsVerdict)
     }
 }
 
+// Eight answers in five seconds: the checksum holds, no pupil did it.
+TEST_F(Klasse, AnImpossiblyFastExamIsShownAndNotGraded)
+{
+    ASSERT_EQ(Tabelle.FuegeTextHinzu(QString::fromStdString(
+                  ErgebnisText(klasse::Examen(QStringLiteral("Jana Ost"), 8, QTime(9, 0), 0, QStringLiteral("jana"))))),
+              QString());
+    ASSERT_EQ(Tabelle.Anzahl(), 6);
+    EXPECT_EQ(Tabelle.Zelle(5, S::Status),
+              QStringLiteral("echt, aber nicht plausibel: 8 Aufgaben in 5 s: weniger als 2 s je Aufgabe."));
+    EXPECT_EQ(Tabelle.Zelle(5, S::Note), QString());
+}
+
 TEST_F(Klasse, ALaterTextIsCheckedTogetherWithTheEarlierOnes)
 {
     // Ben's forged text sent again in a second mail is found as a copy.

@@ -229,6 +229,28 @@ TEST(ExamenPruefung, TheSameNameTwiceInOneExamIsMarked)
     }
 }
 
+// A text made by a script in a second claims what no pupil can do: its
+// checksum holds, the time it names does not.
+TEST(ExamenPruefung, AnExamFasterThanAnyoneReadsIsNotPlausible)
+{
+    const struct {
+        std::chrono::seconds dauer;
+        std::string grund;
+    } faelle[] = {
+        {1s, "6 Aufgaben in 1 s: weniger als 2 s je Aufgabe."},
+        {11s, "6 Aufgaben in 11 s: weniger als 2 s je Aufgabe."},
+        {12s, ""},
+        {600s, ""},
+    };
+    for (const auto& f : faelle) {
+        TErgebnis e = examen("Anna Müller", antworten("Anna Müller", 6));
+        e.EndZeit = e.StartZeit + f.dauer;
+        const TGeprueftesErgebnis r = eines(ErgebnisText(e));
+        EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << r.grund;
+        EXPECT_EQ(r.nichtPlausibel, f.grund) << f.dauer.count();
+    }
+}
+
 // Anyone can make a code of their own; only results of the codes a teacher
 // gave out count when the teacher names them.
 TEST(ExamenPruefung, OnlyTheExpectedCodesCountWhenTheTeacherNamesThem)

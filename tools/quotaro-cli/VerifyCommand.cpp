@@ -176,6 +176,8 @@ int zeige(int nummer, const TGeprueftesErgebnis& e)
         std::cout << "nicht lesbar: " << e.grund << "\n";
         break;
     }
+    if (!e.nichtPlausibel.empty())
+        std::cout << "  Achtung: nicht plausibel: " << e.nichtPlausibel << "\n";
     if (e.nameDoppeltVon > 0)
         std::cout << "  Achtung: derselbe Name wie in Ergebnis " << GanzzahlText(e.nameDoppeltVon)
                   << " zu derselben Prüfung\n";
@@ -252,6 +254,8 @@ int zeigeCsv(int nummer, const TGeprueftesErgebnis& e)
         hinweis = "derselbe Ergebnistext wie Ergebnis " + GanzzahlText(e.doppeltVon);
     else if (e.nameDoppeltVon > 0)
         hinweis = "derselbe Name wie in Ergebnis " + GanzzahlText(e.nameDoppeltVon);
+    if (!e.nichtPlausibel.empty())
+        hinweis += (hinweis.empty() ? "" : ", ") + ("nicht plausibel: " + e.nichtPlausibel);
     const bool gelesen = e.urteil != TGeprueftesErgebnis::KeinErgebnis;
     const std::string felder[] = {
         GanzzahlText(nummer),
