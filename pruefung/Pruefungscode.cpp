@@ -6,6 +6,7 @@
 #include "support/Utf8.h"
 #include "support/Zahltext.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quotaro {
@@ -21,7 +22,13 @@ constexpr int Gruppe = 4;
 constexpr int Formatbits = 2, Artbits = 6, Anzahlbits = 6, Sekundenbits = 9, Tagbits = 14;
 constexpr int Einstellungsbits = Formatbits + Artbits + Anzahlbits + Sekundenbits + 1 + Tagbits;
 static_assert(Einstellungsbits + PruefungSaatBits == 5 * Datensymbole);
-constexpr std::uint64_t Format = 0;
+// Format 1 puts feedback, marking and lesson above a shorter seed, in the
+// bits format 0 gives the seed: 2 + 2 + 7 + 4.
+constexpr int Rueckmeldungbits = 2, Formfehlerbits = 2, Beginnbits = 7, Dauerbits = 4;
+static_assert(PruefungSaatBitsMitStunde + Rueckmeldungbits + Formfehlerbits + Beginnbits + Dauerbits
+              == PruefungSaatBits);
+static_assert(PruefungStundeMaxDauer / PruefungStundeSchritt == (1 << Dauerbits) - 1);
+constexpr int NeuestesFormat = 1;
 
 constexpr std::uint64_t maske(int bits) { return (std::uint64_t{1} << bits) - 1; }
 
@@ -110,16 +117,63 @@ std::string PruefungscodeFehler(const TPruefungscode& c)
     if (!c.Tag.ok() || c.Tag < PruefungErsterTag() || c.Tag > PruefungLetzterTag())
         return "Der Tag muss zwischen dem " + DeutschesDatum(PruefungErsterTag()) + " und dem "
                + DeutschesDatum(PruefungLetzterTag()) + " liegen.";
-    if (c.Saat > maske(PruefungSaatBits))
-        return "Der Startwert des Zufalls hat mehr als " + zahl(PruefungSaatBits) + " Bit.";
+    if (c.Format < 0 || c.Format > NeuestesFormat)
+        return "Das Format " + zahl(c.Format) + " gibt es nicht.";
+    const int saatBits = c.Format == 0 ? PruefungSaatBits : PruefungSaatBitsMitStunde;
+    if (c.Saat > maske(saatBits))
+        return "Der Startwert des Zufalls hat mehr als " + zahl(saatBits) + " Bit.";
+    if (c.Format == 0)
+        return c.Rueckmeldung == TRueckmeldung::Voll && c.Formfehler == TFormfehlerPunkte::Keiner && c.StundeDauer == 0
+                   ? std::string()
+                   : std::string("Rückmeldung, Punkte für Formfehler und Stunde braucht ein Code im Format 1.");
+    if (c.Rueckmeldung > TRueckmeldung::ErstAmEnde || c.Formfehler > TFormfehlerPunkte::Ganzer)
+        return "Rückmeldung oder Punkte für Formfehler sind unbekannt.";
+    if (c.StundeDauer != 0
+        && (c.StundeBeginn < 0 || c.StundeBeginn % PruefungStundeSchritt != 0 || c.StundeBeginn >= 24 * 60
+            || c.StundeDauer < 0 || c.StundeDauer % PruefungStundeSchritt != 0
+            || c.StundeDauer > PruefungStundeMaxDauer))
+        return "Die Stunde beginnt zu einer vollen Viertelstunde und dauert eine bis fünfzehn Viertelstunden.";
+    if (c.StundeDauer == 0 && c.StundeBeginn != 0)
+        return "Ohne Dauer hat die Stunde keinen Beginn.";
     return {};
+}
+
+bool InDerStunde(const TPruefungscode& Code, std::chrono::minutes NachMitternacht)
+{
+    if (Code.StundeDauer == 0)
+        return true;
+    const auto m = NachMitternacht.count();
+    return m >= Code.StundeBeginn && m <= Code.StundeBeginn + Code.StundeDauer;
+}
+
+std::string StundeText(const TPruefungscode& Code)
+{
+    if (Code.StundeDauer == 0)
+        return {};
+    const auto uhrzeit = [](int minuten) {
+        const auto zweistellig = [](int z) {
+            std::string s = GanzzahlText(z);
+            s.insert(0, 2 - std::min<std::size_t>(s.size(), 2), '0');
+            return s;
+        };
+        return zweistellig(minuten / 60 % 24) + ":" + zweistellig(minuten % 60);
+    };
+    return uhrzeit(Code.StundeBeginn) + "–" + uhrzeit(Code.StundeBeginn + Code.StundeDauer) + " Uhr";
 }
 
 std::string PruefungscodeText(const TPruefungscode& c)
 {
     if (!PruefungscodeFehler(c).empty())
         return {};
-    std::uint64_t einstellungen = Format;
+    std::uint64_t saat = c.Saat;
+    if (c.Format == 1) {
+        std::uint64_t zusatz = static_cast<std::uint64_t>(c.Rueckmeldung);
+        zusatz = (zusatz << Formfehlerbits) | static_cast<std::uint64_t>(c.Formfehler);
+        zusatz = (zusatz << Beginnbits) | static_cast<std::uint64_t>(c.StundeBeginn / PruefungStundeSchritt);
+        zusatz = (zusatz << Dauerbits) | static_cast<std::uint64_t>(c.StundeDauer / PruefungStundeSchritt);
+        saat |= zusatz << PruefungSaatBitsMitStunde;
+    }
+    std::uint64_t einstellungen = static_cast<std::uint64_t>(c.Format);
     einstellungen = (einstellungen << Artbits) | static_cast<std::uint64_t>(artbits(c.Optionen));
     einstellungen = (einstellungen << Anzahlbits) | static_cast<std::uint64_t>(c.Anzahl - 1);
     einstellungen = (einstellungen << Sekundenbits) | static_cast<std::uint64_t>(c.Sekunden);
@@ -127,11 +181,11 @@ std::string PruefungscodeText(const TPruefungscode& c)
     einstellungen = (einstellungen << Tagbits)
                     | static_cast<std::uint64_t>(
                         (std::chrono::sys_days(c.Tag) - std::chrono::sys_days(PruefungErsterTag())).count());
-    einstellungen ^= einstellungsmaske(c.Saat);
+    einstellungen ^= einstellungsmaske(saat);
 
     // Bit i of the 75, counted from the lowest: the seed below, the settings above.
     const auto bit = [&](int i) {
-        return i < PruefungSaatBits ? (c.Saat >> i) & 1 : (einstellungen >> (i - PruefungSaatBits)) & 1;
+        return i < PruefungSaatBits ? (saat >> i) & 1 : (einstellungen >> (i - PruefungSaatBits)) & 1;
     };
     std::array<int, Symbole> s{};
     for (int k = 0; k < Datensymbole; ++k)
@@ -196,8 +250,22 @@ TCodeLesung LiesPruefungscode(std::string_view Text)
     c.Sekunden = nimm(Sekundenbits);
     c.Anzahl = nimm(Anzahlbits) + 1;
     c.Optionen = optionenAus(nimm(Artbits));
-    if (static_cast<std::uint64_t>(nimm(Formatbits)) != Format)
+    c.Format = nimm(Formatbits);
+    if (c.Format > NeuestesFormat)
         return {std::nullopt, "Dieser Prüfungscode stammt aus einer neueren Version von Quotaro."};
+    if (c.Format == 1) {
+        std::uint64_t zusatz = saat >> PruefungSaatBitsMitStunde;
+        c.Saat = saat & maske(PruefungSaatBitsMitStunde);
+        const auto zieh = [&](int bits) {
+            const auto v = static_cast<int>(zusatz & maske(bits));
+            zusatz >>= bits;
+            return v;
+        };
+        c.StundeDauer = zieh(Dauerbits) * PruefungStundeSchritt;
+        c.StundeBeginn = zieh(Beginnbits) * PruefungStundeSchritt;
+        c.Formfehler = static_cast<TFormfehlerPunkte>(zieh(Formfehlerbits));
+        c.Rueckmeldung = static_cast<TRueckmeldung>(zieh(Rueckmeldungbits));
+    }
     const std::string fehler = PruefungscodeFehler(c);
     if (!fehler.empty())
         return {std::nullopt, "Dieser Prüfungscode beschreibt keine gültige Prüfung: " + fehler};

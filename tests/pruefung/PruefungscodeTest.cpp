@@ -43,6 +43,22 @@ TEST(Pruefungscode, FixedFieldsGiveAFixedCode)
     EXPECT_EQ(PruefungscodeText(c), std::string("KW45-4ZVM-0000-0010"));
 }
 
+TEST(Pruefungscode, TheLessonIsReadInItsQuarterHours)
+{
+    TPruefungscode c = beispiel();
+    c.Format = 1;
+    c.Saat = 3;
+    EXPECT_TRUE(InDerStunde(c, std::chrono::minutes(3)));
+    EXPECT_EQ(StundeText(c), "");
+    c.StundeBeginn = 8 * 60;
+    c.StundeDauer = 45;
+    EXPECT_EQ(StundeText(c), "08:00–08:45 Uhr");
+    const std::pair<int, bool> faelle[] = {
+        {7 * 60 + 59, false}, {8 * 60, true}, {8 * 60 + 45, true}, {8 * 60 + 46, false}};
+    for (const auto& [minute, drin] : faelle)
+        EXPECT_EQ(InDerStunde(c, std::chrono::minutes(minute)), drin) << minute;
+}
+
 TEST(Pruefungscode, EveryFieldSurvivesTheRoundTrip)
 {
     const auto mit = [](auto aendern) {
@@ -65,6 +81,26 @@ TEST(Pruefungscode, EveryFieldSurvivesTheRoundTrip)
         mit([](TPruefungscode& c) { c.Optionen = {true, true, true, true, true, true}; }),
         mit([](TPruefungscode& c) { c.Optionen = {false, true, false, false, false, false}; }),
         mit([](TPruefungscode& c) { c.Optionen = {false, false, true, false, true, false}; }),
+        mit([](TPruefungscode& c) {
+            c.Format = 1;
+            c.Saat = 77;
+        }),
+        mit([](TPruefungscode& c) {
+            c.Format = 1;
+            c.Saat = (std::uint64_t{1} << PruefungSaatBitsMitStunde) - 1;
+            c.Rueckmeldung = TRueckmeldung::ErstAmEnde;
+            c.Formfehler = TFormfehlerPunkte::Ganzer;
+            c.StundeBeginn = 23 * 60 + 45;
+            c.StundeDauer = PruefungStundeMaxDauer;
+        }),
+        mit([](TPruefungscode& c) {
+            c.Format = 1;
+            c.Saat = 5;
+            c.Rueckmeldung = TRueckmeldung::NurUrteil;
+            c.Formfehler = TFormfehlerPunkte::Halber;
+            c.StundeBeginn = 8 * 60;
+            c.StundeDauer = 45;
+        }),
     };
     const std::regex form("[0-9A-HJKMNP-TV-Z]{4}(-[0-9A-HJKMNP-TV-Z]{4}){3}");
     for (const TPruefungscode& c : faelle) {
@@ -201,6 +237,29 @@ TEST(Pruefungscode, RefusesSettingsThatMakeNoExam)
         {mit([](TPruefungscode& c) { c.Tag = {}; }), "Der Tag muss zwischen dem 01.01.2024 und dem 08.11.2068 liegen."},
         {mit([](TPruefungscode& c) { c.Saat = std::uint64_t{1} << PruefungSaatBits; }),
          "Der Startwert des Zufalls hat mehr als 37 Bit."},
+        {mit([](TPruefungscode& c) { c.Format = 1; }), "Der Startwert des Zufalls hat mehr als 22 Bit."},
+        {mit([](TPruefungscode& c) { c.Format = 2; }), "Das Format 2 gibt es nicht."},
+        {mit([](TPruefungscode& c) { c.Rueckmeldung = TRueckmeldung::NurUrteil; }),
+         "Rückmeldung, Punkte für Formfehler und Stunde braucht ein Code im Format 1."},
+        {mit([](TPruefungscode& c) {
+             c.Format = 1;
+             c.Saat = 1;
+             c.StundeBeginn = 8 * 60 + 5;
+             c.StundeDauer = 45;
+         }),
+         "Die Stunde beginnt zu einer vollen Viertelstunde und dauert eine bis fünfzehn Viertelstunden."},
+        {mit([](TPruefungscode& c) {
+             c.Format = 1;
+             c.Saat = 1;
+             c.StundeDauer = PruefungStundeMaxDauer + PruefungStundeSchritt;
+         }),
+         "Die Stunde beginnt zu einer vollen Viertelstunde und dauert eine bis fünfzehn Viertelstunden."},
+        {mit([](TPruefungscode& c) {
+             c.Format = 1;
+             c.Saat = 1;
+             c.StundeBeginn = 8 * 60;
+         }),
+         "Ohne Dauer hat die Stunde keinen Beginn."},
     };
     for (const auto& [code, fehler] : faelle) {
         EXPECT_EQ(PruefungscodeFehler(code), fehler);
