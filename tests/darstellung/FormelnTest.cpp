@@ -17,6 +17,13 @@ std::string zeile(int richtig, int gesamt, int tipps, int serie, int beste)
     return StatistikFormel(Statistik({richtig, gesamt, tipps, serie, beste}, false));
 }
 
+// The points the line begins with: "Punkte: 3 von 4".
+std::string punkte(int richtig, int gesamt)
+{
+    return "{" + G + "\\text{Punkte:}}\\quad" + GanzzahlText(richtig) + "{" + G + "\\;\\text{von}\\;}"
+           + GanzzahlText(gesamt);
+}
+
 } // namespace
 
 TEST(StatistikFormel, ThreeOfFourWithATipAndASeriesOfTwo)
@@ -35,7 +42,7 @@ TEST(StatistikFormel, EachFigureReadsWithItsLabel)
     const struct {
         int richtig, gesamt, tipps, serie, beste;
         std::string quote;
-        bool tipps_, serie_, laengste;
+        bool mitTipps, mitSerie, mitLaengster;
     } cases[] = {
         {0, 1, 0, 0, 0, "\\quad0\\;%", false, false, false}, {1, 1, 0, 1, 1, "\\quad100\\;%", false, true, false},
         {2, 3, 0, 1, 1, "\\quad67\\;%", false, true, false}, {1, 8, 0, 0, 1, "\\quad13\\;%", false, false, true},
@@ -44,12 +51,11 @@ TEST(StatistikFormel, EachFigureReadsWithItsLabel)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quote);
         const std::string s = zeile(c.richtig, c.gesamt, c.tipps, c.serie, c.beste);
-        EXPECT_TRUE(s.starts_with("{" + G + "\\text{Punkte:}}\\quad" + GanzzahlText(c.richtig) + "{" + G
-                                  + "\\;\\text{von}\\;}" + GanzzahlText(c.gesamt) + "\\qquad\\quad"));
+        EXPECT_TRUE(s.starts_with(punkte(c.richtig, c.gesamt) + "\\qquad\\quad"));
         EXPECT_NE(s.find("{" + G + "\\text{Quote:}}" + c.quote), std::string::npos);
-        EXPECT_EQ(s.find("Tipps:") != std::string::npos, c.tipps_);
-        EXPECT_EQ(s.find("Aktuelle Serie:") != std::string::npos, c.serie_);
-        EXPECT_EQ(s.find("Längste Serie:") != std::string::npos, c.laengste);
+        EXPECT_EQ(s.find("Tipps:") != std::string::npos, c.mitTipps);
+        EXPECT_EQ(s.find("Aktuelle Serie:") != std::string::npos, c.mitSerie);
+        EXPECT_EQ(s.find("Längste Serie:") != std::string::npos, c.mitLaengster);
         EXPECT_TRUE(s.ends_with(Strut));
     }
 }
