@@ -35,15 +35,14 @@ enum TLoesungsbewertung : std::uint8_t {
 // The enumerator's name ("LsgRichtig"); "?" for a value outside the enumeration.
 std::string_view LoesungsbewertungName(TLoesungsbewertung b);
 
-// The colour commands from which all exercise texts take their colours. Each,
-// and the grey, stands out from the window's grey (105,105,105) by at least
-// 3:1, so that weak eyes can read it.
+// The colour commands from which all exercise texts take their colours; the
+// presentation layer holds them to the window's background
+// (darstellung/Farben.h).
 inline constexpr std::array<std::string_view, 8> Farbpalette = {
     "\\color[RGB]{90,255,0}",   "\\color[RGB]{113,205,255}", "\\color[RGB]{255,163,255}", "\\color[RGB]{255,210,0}",
     "\\color[RGB]{255,180,73}", "\\color[RGB]{170,225,0}",   "\\color[RGB]{199,186,255}", "\\color[RGB]{130,255,255}",
 };
 
-inline constexpr std::string_view FarbeLob = "\\color[RGB]{167,222,0}";
 inline constexpr std::string_view FarbeGrau = "\\color[RGB]{195,195,195}";
 inline constexpr std::string_view TexGleich = "\\quad=\\quad";
 inline constexpr std::string_view TexMal = "\\;\\;\\cdot\\;\\;";

@@ -1,18 +1,9 @@
 #include "lauf/Lob.h"
-#include "support/Zahltext.h"
 
-#include "exercises/Aufgabe.h"
 #include "lauf/Lobsprueche.h"
-
-#include <cmath>
+#include "support/Errors.h"
 
 namespace quotaro {
-
-std::string LobString(std::string_view Lobspruch, int Punktgroesse)
-{
-    const long n = std::lround(1.6 * Punktgroesse);
-    return std::string(FarbeLob) + "\\fontsize{" + GanzzahlText(n) + "}{0}\\text{" + std::string(Lobspruch) + "}";
-}
 
 TRandomRingInt ErzeugeLobspruchRing(TZufall& Zufall)
 {
@@ -22,12 +13,12 @@ TRandomRingInt ErzeugeLobspruchRing(TZufall& Zufall)
     return Ring;
 }
 
-std::string NaechsterLobString(TZufall& Zufall, TRandomRingInt& Ring, int Punktgroesse)
+std::string_view NaechsterLobspruch(TZufall& Zufall, TRandomRingInt& Ring)
 {
     const int i = Ring.get(Zufall);
     if (i < 0 || i >= AnzahlLobsprueche)
-        throw Exception("Error in NaechsterLobString: index out of range.");
-    return LobString(Lobsprueche[i], Punktgroesse);
+        throw Exception("Error in NaechsterLobspruch: index out of range.");
+    return Lobsprueche[i];
 }
 
 } // namespace quotaro

@@ -1,18 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace quotaro {
 
-struct TRGB {
-    int R = 0, G = 0, B = 0;
-    bool operator==(const TRGB&) const = default;
-};
-
-// The window's background; the frame strips take it while there is no quota.
-inline constexpr TRGB Hintergrundfarbe{105, 105, 105};
-
-// The counters of a run that the statistics line shows.
+// The counters of a run that the statistics line tells.
 struct TStatistikZaehler {
     int AufgabenRichtig = 0;
     int AufgabenGesamt = 0;
@@ -21,21 +15,33 @@ struct TStatistikZaehler {
     int BesteSerie = 0;
 };
 
-// What ZeigeStatistik puts on screen: the formula string of the statistics
-// line and the colour of the frame strips. ZeigeRahmen asks to make the strips
-// visible; when false their visibility is left as it is (hidden at that time).
-struct TStatistikAnzeige {
-    std::string Text;
-    TRGB Rahmenfarbe = Hintergrundfarbe;
-    bool ZeigeRahmen = false;
+// The figures the statistics line may tell, in the order it reads them.
+enum class TKennzahlArt { Punkte, Quote, Tipps, AktuelleSerie, LaengsteSerie };
+
+// One figure: its whole-number value (the quote in percent) and, for the
+// points, the number they are out of.
+struct TKennzahl {
+    TKennzahlArt Art = TKennzahlArt::Punkte;
+    std::string Wert;
+    std::string Von;
+
+    bool operator==(const TKennzahl&) const = default;
 };
 
-// The frame colour for a success quota q in 0..1: red up to a quarter, through
-// orange and yellow to green at 1. Values outside 0..1 count as the nearest end.
-TRGB QuotenFarbe(double q);
+// What the statistics line says; the presentation layer sets it and gives
+// the frame its colour (darstellung/Formeln.h).
+struct TStatistikzeile {
+    // "Aufgabe 3 von 10" while an exam from a code runs; empty otherwise.
+    std::string Pruefungsfortschritt;
+    // The points first, then each figure that has something to say; none
+    // before the first judged answer of a run and on the options page.
+    std::vector<TKennzahl> Kennzahlen;
+    // The share of right answers (0..1) whenever there are figures.
+    std::optional<double> Quote;
 
-// Before the first judged answer of a run, and on the options page, the line
-// is empty and the frame takes the background colour.
-TStatistikAnzeige Statistik(const TStatistikZaehler& z, bool Optionenzustand);
+    bool operator==(const TStatistikzeile&) const = default;
+};
+
+TStatistikzeile Statistik(const TStatistikZaehler& z, bool Optionenzustand);
 
 } // namespace quotaro

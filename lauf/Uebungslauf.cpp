@@ -13,9 +13,8 @@ namespace quotaro {
 // The project version of the build, which the result text carries.
 std::string TUebungslauf::Version() { return QUOTARO_VERSION; }
 
-TUebungslauf::TUebungslauf(int LobPunktgroesse, TAufgabenzufall Zufall)
+TUebungslauf::TUebungslauf(TAufgabenzufall Zufall)
     : FZufall(std::move(Zufall)),
-      FLobPunktgroesse(LobPunktgroesse),
       FAufgabenarten(EOR_PERMUTE, 0),
       FLobsprueche(ErzeugeLobspruchRing(FZufall.Zufall))
 {
@@ -214,7 +213,7 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
     if (FFehleruebung)
         FFehleruebung->Beurteilt(u.Richtig());
     if (u.Richtig()) {
-        u.Text = NaechsterLobString(FZufall.Zufall, FLobsprueche, FLobPunktgroesse);
+        u.Aussage = {TRolle::Lob, std::string(NaechsterLobspruch(FZufall.Zufall, FLobsprueche)), {}};
         FAufgaben.goToNext(FZufall.Zufall);
         if (!ZaehlerGeprueft()) {
             u.Abgebrochen = true;
@@ -225,10 +224,10 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
         if (FAktuelleSerie > FBesteSerie)
             FBesteSerie = FAktuelleSerie;
     } else {
-        u.Text = b.Erklaerung;
+        u.Aussage = {TRolle::Erklaerung, b.Erklaerung, {}};
         // A recognised mistake is named before the way to the solution.
         if (const std::optional<TDiagnose> d = Diagnostiziere(*FAktuelleAufgabe, Antwort))
-            u.Text = d->Satz + "\\\\[2.1em]" + u.Text;
+            u.Aussage.Diagnose = d->Satz;
         FAufgaben.goToNext(FZufall.Zufall);
         FAktuelleSerie = 0;
     }
@@ -327,10 +326,14 @@ const std::string& TUebungslauf::Aufgabenstellung() const { return FAktuelleAufg
 
 const std::string& TUebungslauf::Tipp() const { return FAktuelleAufgabe->FTipp; }
 
-TStatistikAnzeige TUebungslauf::Statistikanzeige() const
+TAussage TUebungslauf::Tippaussage() const { return {TRolle::Tipp, FAktuelleAufgabe->FTipp, {}}; }
+
+TStatistikzeile TUebungslauf::Statistikzeile() const
 {
-    return Statistik({FAufgabenRichtig, FAufgabenGesamt, FAnzahlTippsBenutzt, FAktuelleSerie, FBesteSerie},
-                     FZustand == Optionenzustand);
+    TStatistikzeile s = Statistik({FAufgabenRichtig, FAufgabenGesamt, FAnzahlTippsBenutzt, FAktuelleSerie, FBesteSerie},
+                                  FZustand == Optionenzustand);
+    s.Pruefungsfortschritt = PruefungFortschritt();
+    return s;
 }
 
 bool TUebungslauf::TippSichtbar() const

@@ -4,6 +4,7 @@
 #include "exercises/AufgabenartenProzent.h"
 #include "exercises/Aufgabenartwahl.h"
 #include "exercises/ProzentPools.h"
+#include "lauf/Aussage.h"
 #include "lauf/Fehleruebung.h"
 #include "lauf/Statistik.h"
 #include "pruefung/Pruefungscode.h"
@@ -24,9 +25,9 @@ enum TZustand { Optionenzustand, Vorbereitungszustand, Abfragezustand, Auswertun
 // What became of a judged answer, for the window to show.
 struct TUrteil {
     TLoesungsbewertung Bewertung = LsgNochNichtBewertet;
-    // The praise after a right answer (centred), else the solution path,
-    // after a sentence on the typical mistake when the answer shows one.
-    std::string Text;
+    // The praise after a right answer, else the explanation: the solution
+    // path, with the sentence on the typical mistake when the answer shows one.
+    TAussage Aussage;
     // The counter guard tripped: the run is over and the options page is due.
     bool Abgebrochen = false;
 
@@ -57,10 +58,9 @@ struct TCodePruefung {
 // Texts are UTF-8; times are the wall clock of the pupil's computer.
 class TUebungslauf {
 public:
-    // The praise is set at 1.6 times the point size of the solution view.
     // The run owns its generator and pools; building the praise ring is
     // their first draw.
-    TUebungslauf(int LobPunktgroesse, TAufgabenzufall Zufall);
+    explicit TUebungslauf(TAufgabenzufall Zufall);
     TUebungslauf(const TUebungslauf&) = delete;
     TUebungslauf& operator=(const TUebungslauf&) = delete;
 
@@ -126,7 +126,9 @@ public:
     const TAufgabeProzent* AktuelleAufgabe() const { return FAktuelleAufgabe; }
     const std::string& Aufgabenstellung() const;
     const std::string& Tipp() const;
-    TStatistikAnzeige Statistikanzeige() const;
+    // The tip of the open exercise in its role.
+    TAussage Tippaussage() const;
+    TStatistikzeile Statistikzeile() const;
     bool Pruefungsmodus() const { return FPruefungsmodus; }
     bool Fehleruebung() const { return FFehleruebung.has_value(); }
     // Every mistake of the run was answered right: the run is over.
@@ -192,7 +194,6 @@ private:
     bool ZaehlerGeprueft();
 
     TAufgabenzufall FZufall;
-    int FLobPunktgroesse;
     TZustand FZustand = Optionenzustand;
     TOptionen FOptionen;
     TAufgaben FAufgaben;

@@ -1,7 +1,7 @@
 #include "window/Diagramme.h"
 
 #include "bilder/BilderStil.h"
-#include "lauf/Statistik.h"
+#include "darstellung/Farben.h"
 #include "pruefung/ErgebnisText.h"
 #include "window/DiagrammZugang.h"
 

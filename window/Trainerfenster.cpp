@@ -1,6 +1,7 @@
 #include "window/Trainerfenster.h"
 
 #include "bilder/Bilder.h"
+#include "darstellung/Formeln.h"
 #include "exercises/AufgabeProzent.h"
 #include "exercises/Bewertung.h"
 #include "platform/Clock.h"
@@ -81,7 +82,7 @@ TTrainerfenster::TTrainerfenster(TFormelAnsichtFabrik Ansichten, TAufgabenzufall
     setMinimumSize(KleinsteFensterbreite, KleinsteFensterhoehe);
     resize(Grundbreite, Grundhoehe);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    FLauf = std::make_unique<TUebungslauf>(16, std::move(Zufall));
+    FLauf = std::make_unique<TUebungslauf>(std::move(Zufall));
     FZeitlimit = new TCountdown(
         this, FLauf->SekundenProAufgabe() * 1000.0, 50,
         [this] { FUebung->SetzeZeitanteil(FZeitlimit->GetPercentage()); }, [this] { Auswerten(); });
@@ -368,8 +369,8 @@ void TTrainerfenster::Zurueck()
 void TTrainerfenster::ZeigeStatistik()
 {
     FUebung->ZeigeStatistik(*FLauf);
-    const TStatistikAnzeige a = FLauf->Statistikanzeige();
-    ZeigeRahmen(FRahmen || a.ZeigeRahmen, a.Rahmenfarbe);
+    const TRahmen r = Rahmen(FLauf->Statistikzeile());
+    ZeigeRahmen(FRahmen || r.Zeigen, r.Farbe);
 }
 
 void TTrainerfenster::FokusAufEingabe()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "darstellung/Farben.h"
 #include "lauf/Uebungslauf.h"
 #include "window/Einstellungen.h"
 #include "window/FormelAnsicht.h"

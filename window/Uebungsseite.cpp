@@ -1,5 +1,6 @@
 #include "window/Uebungsseite.h"
 
+#include "darstellung/Formeln.h"
 #include "exercises/AufgabeProzent.h"
 #include "exercises/Bewertung.h"
 #include "lauf/Uebungslauf.h"
@@ -200,7 +201,7 @@ void TUebungsseite::SetzeMassstab(double Massstab)
     FMassstab = Massstab;
     const auto px = [Massstab](int n) { return static_cast<int>(std::lround(n * Massstab)); };
     FAufgabe->FontPointSize = px(16);
-    FLoesungsweg->FontPointSize = px(16);
+    FLoesungsweg->FontPointSize = px(LoesungswegPunktgroesse);
     FStatistik->FontPointSize = px(12);
     FAufgabe->setMinimumHeight(px(66));
     FAntwort->setFixedSize(px(179), px(34));
@@ -302,7 +303,7 @@ void TUebungsseite::ZeigeUrteil(const TUebungslauf& Lauf, const TUrteil& Urteil)
         (Urteil.Bewertung == LsgZeitAbgelaufen ? FZeitUm : FFalsch)->show();
         FLoesungswegAnsicht->SetAlignment(TFormelAusrichtung::Links);
     }
-    FLoesungswegAnsicht->show(Urteil.Text);
+    FLoesungswegAnsicht->show(Formel(Urteil.Aussage));
     FLoesungsweg->show();
     if (Urteil.Abgebrochen)
         return;
@@ -331,7 +332,7 @@ void TUebungsseite::ZeigeTipp(const TUebungslauf& Lauf)
 {
     ZeigeTippknopf(Lauf);
     FLoesungswegAnsicht->SetAlignment(TFormelAusrichtung::Links);
-    FLoesungswegAnsicht->show(Lauf.Tipp());
+    FLoesungswegAnsicht->show(Formel(Lauf.Tippaussage()));
     FLoesungsweg->show();
     FLoesungsweg->setAccessibleName(QStringLiteral("Tipp"));
     FAntwort->setAccessibleDescription(Vorgelesen(FAufgabe) + QLatin1Char('\n') + Vorgelesen(FLoesungsweg));
@@ -339,15 +340,7 @@ void TUebungsseite::ZeigeTipp(const TUebungslauf& Lauf)
 
 void TUebungsseite::ZeigeStatistik(const TUebungslauf& Lauf)
 {
-    const TStatistikAnzeige a = Lauf.Statistikanzeige();
-    // An exam from a code says first how far it has come.
-    const QString fortschritt = QString::fromStdString(Lauf.PruefungFortschritt());
-    if (fortschritt.isEmpty())
-        FStatistikAnsicht->show(a.Text);
-    else
-        FStatistikAnsicht->show(
-            "\\text{" + fortschritt.toStdString() + "}"
-            + (a.Text.empty() ? std::string("{\\color{none}\\frac{1}{2}}") : "\\qquad\\quad" + a.Text));
+    FStatistikAnsicht->show(StatistikFormel(Lauf.Statistikzeile()));
 }
 
 void TUebungsseite::ZeigePruefungsende(const QString& Zusammenfassung)

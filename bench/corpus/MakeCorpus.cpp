@@ -1,6 +1,7 @@
 // Writes the benchmark corpus: real formula strings of the trainer, one per
 // line as "name<TAB>formula". Run once; the file is kept with the sources so
 // that every measurement uses the same strings.
+#include "darstellung/Formeln.h"
 #include "exercises/AufgabeProzent.h"
 #include "exercises/AufgabenartenProzent.h"
 #include "exercises/ProzentPools.h"
@@ -75,10 +76,11 @@ int main(int argc, char* argv[])
             }
         }
     korpus["Bewertung-Erklaerung"] = erklaerung;
-    korpus["Statistikzeile"] = Statistik({17, 20, 3, 5, 9}, false).Text;
+    korpus["Statistikzeile"] = StatistikFormel(Statistik({17, 20, 3, 5, 9}, false));
     TRandomRingInt lob = ErzeugeLobspruchRing(zufall.Zufall);
     for (int n = 0; n < 241; ++n)
-        behalteLaengsten(korpus, "Lobspruch", NaechsterLobString(zufall.Zufall, lob, 16));
+        behalteLaengsten(korpus, "Lobspruch",
+                         LobFormel(NaechsterLobspruch(zufall.Zufall, lob), LoesungswegPunktgroesse));
 
     std::ofstream out(argv[1]);
     for (const auto& [name, formel] : korpus) {

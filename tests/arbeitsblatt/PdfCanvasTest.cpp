@@ -1,3 +1,4 @@
+#include "darstellung/Farben.h"
 #include "exercises/Aufgabe.h"
 #include "tests/common/PdfWerkzeuge.h"
 #include "tex/formel/TexFormel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "darstellung/Farben.h"
 #include "exercises/AufgabeProzent.h"
-#include "lauf/Statistik.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"

@@ -3,7 +3,7 @@
 #include "support/Zahltext.h"
 #include "tests/common/FensterFixture.h"
 
-#include "lauf/Statistik.h"
+#include "darstellung/Farben.h"
 #include "tex/parser/TexParser.h"
 #include "widgets/Countdown.h"
 #include "window/TexFormelAnsicht.h"

@@ -32,7 +32,7 @@ protected:
     // The test's own draws, apart from the run's.
     TAufgabenzufall zufall{20261208};
 
-    void SetUp() override { lauf = std::make_unique<TUebungslauf>(16, TAufgabenzufall(20261207)); }
+    void SetUp() override { lauf = std::make_unique<TUebungslauf>(TAufgabenzufall(20261207)); }
     // Problems as the generator poses them, each of another kind.
     std::vector<TGestellteAufgabe> Probleme(std::initializer_list<TAufgabenartProzent> Arten)
     {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
+#include <vector>
 
 using namespace quotaro;
 
@@ -32,26 +34,22 @@ TEST(Lobsprueche, TableHoldsTheDistinctPhrasesInOrder)
                                 "berragend!");
 }
 
-TEST(Lob, PraiseStringIsTheColouredEnlargedPhrase)
-{
-    EXPECT_EQ(LobString("Bravo!", 16), "\\color[RGB]{167,222,0}\\fontsize{26}{0}\\text{Bravo!}");
-    EXPECT_EQ(LobString("Lässig!", 10), "\\color[RGB]{167,222,0}\\fontsize{16}{0}\\text{Lässig!}");
-}
-
 TEST(Lob, NoPhraseRepeatsWithinAPassOf241RightAnswers)
 {
     TZufall zufall(7);
     TRandomRingInt ring = ErzeugeLobspruchRing(zufall);
-    std::vector<std::string> firstPass, secondPass;
+    std::vector<std::string_view> firstPass, secondPass;
     for (int i = 0; i < 241; ++i)
-        firstPass.push_back(NaechsterLobString(zufall, ring, 16));
+        firstPass.push_back(NaechsterLobspruch(zufall, ring));
     for (int i = 0; i < 241; ++i)
-        secondPass.push_back(NaechsterLobString(zufall, ring, 16));
+        secondPass.push_back(NaechsterLobspruch(zufall, ring));
 
-    EXPECT_EQ(std::set<std::string>(firstPass.begin(), firstPass.end()).size(), 241u);
-    EXPECT_EQ(std::set<std::string>(secondPass.begin(), secondPass.end()).size(), 241u);
+    EXPECT_EQ(std::set<std::string_view>(firstPass.begin(), firstPass.end()).size(), 241u);
+    EXPECT_EQ(std::set<std::string_view>(secondPass.begin(), secondPass.end()).size(), 241u);
     EXPECT_NE(firstPass, secondPass);
-    EXPECT_EQ(firstPass.front().rfind("\\color[RGB]{167,222,0}\\fontsize{26}{0}\\text{", 0), 0u);
+    const std::set<std::string_view> tabelle(Lobsprueche.begin(), Lobsprueche.end());
+    for (std::string_view p : firstPass)
+        EXPECT_TRUE(tabelle.contains(p)) << p;
 }
 
 TEST(Lob, ForeignIndexInTheRingIsRefused)
@@ -59,5 +57,5 @@ TEST(Lob, ForeignIndexInTheRingIsRefused)
     TZufall zufall(1);
     TRandomRingInt ring(EOR_PERMUTE, 0);
     ring.add(241);
-    EXPECT_THROW(NaechsterLobString(zufall, ring, 16), Exception);
+    EXPECT_THROW(NaechsterLobspruch(zufall, ring), Exception);
 }

@@ -39,7 +39,7 @@ class PruefungslaufTest : public ::testing::Test {
 protected:
     std::unique_ptr<TUebungslauf> lauf;
 
-    void SetUp() override { lauf = std::make_unique<TUebungslauf>(16, TAufgabenzufall(20260101)); }
+    void SetUp() override { lauf = std::make_unique<TUebungslauf>(TAufgabenzufall(20260101)); }
     std::string richtig() const { return test::SchuelerAntwort(*lauf->AktuelleAufgabe()); }
     TUrteil antworte(const std::string& a, int Sekunde = 0)
     {
@@ -138,7 +138,7 @@ TEST_F(PruefungslaufTest, TheResultTextIsWhatTheTeachersCheckCallsGenuine)
 TEST_F(PruefungslaufTest, AnEmptyAnswerCountsAsWrongAndTheExamGoesOn)
 {
     for (const int sekunden : {30, 0}) {
-        TUebungslauf l(16, TAufgabenzufall(20260101));
+        TUebungslauf l(TAufgabenzufall(20260101));
         ASSERT_EQ(l.StartePruefung(pruefung(sekunden), "Ben", Beginn), "");
         EXPECT_EQ(l.ZeitlimitAktiv(), sekunden > 0);
         for (int i = 0; i < 5; ++i) {
@@ -217,7 +217,7 @@ TEST_F(PruefungslaufTest, TheKeyTypedIntoTheTrainerIsAllRight)
 // exercises of its own.
 TEST(Generatorkontext, ARunReplaysWhateverIsDrawnBetweenItsAnswers)
 {
-    TUebungslauf pruefling(16, TAufgabenzufall(1));
+    TUebungslauf pruefling(TAufgabenzufall(1));
     ASSERT_EQ(pruefling.StartePruefung(pruefung(0), "Anna", Beginn), "");
     for (int i = 0; i < 5; ++i) {
         pruefling.Pruefe(test::SchuelerAntwort(*pruefling.AktuelleAufgabe()), Beginn + std::chrono::seconds(9));
@@ -231,15 +231,16 @@ TEST(Generatorkontext, ARunReplaysWhateverIsDrawnBetweenItsAnswers)
         for (int i = 0; i < 24; ++i) {
             gezeigt.push_back(l.Aufgabenstellung() + l.Tipp());
             const std::string a = i % 3 ? test::SchuelerAntwort(*l.AktuelleAufgabe()) : "0,0001";
-            gezeigt.push_back(l.Pruefe(a, Beginn)->Text);
+            const TAussage u = l.Pruefe(a, Beginn)->Aussage;
+            gezeigt.push_back(u.Diagnose + u.Text);
             dazwischen();
             l.NaechsteAufgabe();
         }
         return gezeigt;
     };
-    TUebungslauf erster(16, TAufgabenzufall(4711));
+    TUebungslauf erster(TAufgabenzufall(4711));
     const std::vector<std::string> ungestoert = spiele(erster, [] {});
-    TUebungslauf zweiter(16, TAufgabenzufall(4711));
+    TUebungslauf zweiter(TAufgabenzufall(4711));
     TAufgabenzufall dritter(4711);
     const std::vector<std::string> gestoert = spiele(zweiter, [&] {
         const auto r = PruefeErgebnisTexte(ergebnis, {});

@@ -3,6 +3,7 @@
 #include "exercises/Groessen.h"
 #include "exercises/ProzentPools.h"
 #include "lauf/Lob.h"
+#include "lauf/Lobsprueche.h"
 #include "lauf/Statistik.h"
 #include "pruefung/ErgebnisText.h"
 #include "tests/common/LaufEingriff.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@ class LaufTest : public ::testing::Test {
 protected:
     std::unique_ptr<TUebungslauf> lauf;
 
-    void SetUp() override { lauf = std::make_unique<TUebungslauf>(16, TAufgabenzufall(20260101)); }
+    void SetUp() override { lauf = std::make_unique<TUebungslauf>(TAufgabenzufall(20260101)); }
     std::string richtig() const { return test::SchuelerAntwort(*lauf->AktuelleAufgabe()); }
     TUrteil antworte(const std::string& a, int Sekunde = 0)
     {
@@ -52,7 +54,7 @@ TEST_F(LaufTest, StartsOnTheOptionsPageWithNothingToShare)
     EXPECT_FALSE(lauf->AufgabenartVorhanden());
     EXPECT_FALSE(lauf->Pruefe("12", Beginn).has_value());
     EXPECT_EQ(lauf->Teilen(), TTeilen::NichtsZuTeilen);
-    EXPECT_EQ(lauf->Statistikanzeige().Text, "");
+    EXPECT_EQ(lauf->Statistikzeile(), TStatistikzeile());
     EXPECT_TRUE(lauf->LogoSichtbar() && lauf->SchliessenErlaubt() && lauf->OptionenAktiv());
     EXPECT_FALSE(lauf->ZurueckSichtbar() || lauf->TeilenSichtbar() || lauf->TippSichtbar());
     EXPECT_EQ(lauf->Version(), std::string("2.1"));
@@ -70,7 +72,8 @@ TEST_F(LaufTest, DrawsFromTheGeneratorInTheTrainersOrder)
         for (bool r : antworten) {
             gezeigt.push_back(l.Aufgabenstellung());
             const std::string a = r ? test::SchuelerAntwort(*l.AktuelleAufgabe()) : "0,0001";
-            gezeigt.push_back(l.Pruefe(a, Beginn)->Text);
+            const TAussage u = l.Pruefe(a, Beginn)->Aussage;
+            gezeigt.push_back(u.Diagnose + u.Text);
             l.NaechsteAufgabe();
         }
         return gezeigt;
@@ -87,14 +90,14 @@ TEST_F(LaufTest, DrawsFromTheGeneratorInTheTrainersOrder)
         TAufgabeProzent a(zufall, arten.get(zufall.Zufall), 1, 1);
         hand.push_back(a.FAufgabenstellung);
         const TBeurteilung b = a.Bewerte(r ? test::SchuelerAntwort(a) : "0,0001");
-        hand.push_back(r ? NaechsterLobString(zufall.Zufall, lob, 16) : b.Erklaerung);
+        hand.push_back(r ? std::string(NaechsterLobspruch(zufall.Zufall, lob)) : b.Erklaerung);
     }
     EXPECT_EQ(modell, hand);
 }
 
 // After a wrong answer that shows a typical mistake, the explanation names
-// it first, in the trainer's colours, then gives the solution path; any other
-// answer leaves the explanation as the evaluation made it.
+// it, in the trainer's colours, beside the solution path; any other answer
+// leaves the explanation as the evaluation made it.
 TEST_F(LaufTest, ARecognisedMistakeIsNamedBeforeTheSolutionPath)
 {
     lauf->Starte(NurW, Beginn);
@@ -118,14 +121,15 @@ TEST_F(LaufTest, ARecognisedMistakeIsNamedBeforeTheSolutionPath)
         const std::optional<TUrteil> u = f.zeitUm ? lauf->ZeitIstUm(antwort, Beginn) : lauf->Pruefe(antwort, Beginn);
         ASSERT_TRUE(u.has_value());
         EXPECT_EQ(u->Bewertung, LsgFalsch) << antwort;
-        std::string erwartet = weg;
+        std::string diagnose;
         if (f.benannt) {
             std::string komma = antwort;
             komma[komma.find('.')] = ',';
-            erwartet = R"(\text{Im Deutschen schreibt man ein Komma: }{\color[RGB]{90,255,0}\text{)" + komma
-                       + R"(}}\\[2.1em])" + weg;
+            diagnose = R"(\text{Im Deutschen schreibt man ein Komma: }{\color[RGB]{90,255,0}\text{)" + komma + R"(}})";
         }
-        EXPECT_EQ(u->Text, erwartet) << antwort;
+        EXPECT_EQ(u->Aussage.Rolle, TRolle::Erklaerung) << antwort;
+        EXPECT_EQ(u->Aussage.Diagnose, diagnose) << antwort;
+        EXPECT_EQ(u->Aussage.Text, weg) << antwort;
         lauf->NaechsteAufgabe();
     }
 }
@@ -182,8 +186,8 @@ TEST_F(LaufTest, ScriptedRunKeepsCountersStreaksAndTips)
         EXPECT_EQ(lauf->AktuelleSerie(), s.Serie) << n;
         EXPECT_EQ(lauf->BesteSerie(), s.Beste) << n;
         EXPECT_EQ(lauf->AnzahlTippsBenutzt(), s.Tipps) << n;
-        EXPECT_EQ(lauf->Statistikanzeige().Text,
-                  Statistik({lauf->AufgabenRichtig(), lauf->AufgabenGesamt(), s.Tipps, s.Serie, s.Beste}, false).Text)
+        EXPECT_EQ(lauf->Statistikzeile(),
+                  Statistik({lauf->AufgabenRichtig(), lauf->AufgabenGesamt(), s.Tipps, s.Serie, s.Beste}, false))
             << n;
         // A judged exercise is not judged again, not even by a late countdown.
         EXPECT_FALSE(lauf->ZeitIstUm("", Beginn)) << n;
@@ -196,11 +200,13 @@ TEST_F(LaufTest, PraiseOrSolutionPathFollowsTheVerdict)
 {
     lauf->Starte(NurW, Beginn);
     const TUrteil recht = antworte(richtig());
-    EXPECT_EQ(recht.Text.rfind("\\color[RGB]{167,222,0}\\fontsize{26}{0}\\text{", 0), 0u);
+    EXPECT_EQ(recht.Aussage.Rolle, TRolle::Lob);
+    EXPECT_NE(std::find(Lobsprueche.begin(), Lobsprueche.end(), recht.Aussage.Text), Lobsprueche.end());
+    EXPECT_EQ(recht.Aussage.Diagnose, "");
     lauf->NaechsteAufgabe();
     const TAufgabeProzent* a = lauf->AktuelleAufgabe();
     const TUrteil falsch = antworte("0,0001");
-    EXPECT_EQ(falsch.Text, a->FLoesungsweg);
+    EXPECT_EQ(falsch.Aussage, (TAussage{TRolle::Erklaerung, a->FLoesungsweg, {}}));
     EXPECT_EQ(lauf->AnzahlAufgaben(), 2);
 }
 
@@ -225,7 +231,7 @@ TEST_F(LaufTest, ARunStartsAfreshAndKeepsItsCountersOnTheOptionsPage)
     ASSERT_TRUE(lauf->Zurueck());
     EXPECT_EQ(lauf->Zustand(), Optionenzustand);
     EXPECT_EQ(lauf->AufgabenGesamt(), 2);
-    EXPECT_EQ(lauf->Statistikanzeige().Text, "");
+    EXPECT_EQ(lauf->Statistikzeile(), TStatistikzeile());
     EXPECT_FALSE(lauf->TeilenSichtbar() || lauf->ZurueckSichtbar());
     EXPECT_FALSE(lauf->Pruefe(richtig(), Beginn));
 
@@ -350,7 +356,7 @@ TEST_F(LaufTest, EnteringExamModeStartsAFreshRun)
     EXPECT_NE(lauf->Ergebnistext("anna").find("$correct=1$total=1$perc=100%"), std::string::npos);
 
     // On the options page the next start begins the exam's run.
-    TUebungslauf frisch(16, TAufgabenzufall(20260101));
+    TUebungslauf frisch(TAufgabenzufall(20260101));
     EXPECT_FALSE(frisch.StartePruefungsmodus(Beginn));
     EXPECT_TRUE(frisch.Pruefungsmodus());
     EXPECT_EQ(frisch.Zustand(), Optionenzustand);

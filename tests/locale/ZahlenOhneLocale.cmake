@@ -21,7 +21,7 @@ foreach(z IN LISTS zeilen)
 endforeach()
 
 file(GLOB_RECURSE quellen RELATIVE "${QUELLE}"
-  "${QUELLE}/app/*" "${QUELLE}/bench/*" "${QUELLE}/exercises/*" "${QUELLE}/fuzz/*" "${QUELLE}/lauf/*"
+  "${QUELLE}/app/*" "${QUELLE}/bench/*" "${QUELLE}/darstellung/*" "${QUELLE}/exercises/*" "${QUELLE}/fuzz/*" "${QUELLE}/lauf/*"
   "${QUELLE}/platform/*" "${QUELLE}/support/*" "${QUELLE}/tests/*" "${QUELLE}/tex/*"
   "${QUELLE}/tools/*" "${QUELLE}/window/*" "${QUELLE}/lehrer/*" "${QUELLE}/pruefung/*" "${QUELLE}/verlauf/*"
   "${QUELLE}/arbeitsblatt/*" "${QUELLE}/bilder/*" "${QUELLE}/widgets/*" "${QUELLE}/wasm/*")

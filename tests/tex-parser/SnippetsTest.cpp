@@ -1,4 +1,5 @@
 #include "ParserTestSupport.h"
+#include "darstellung/Farben.h"
 #include "exercises/Aufgabe.h"
 
 using namespace quotaro;

@@ -1,8 +1,8 @@
+#include "darstellung/Formeln.h"
 #include "exercises/AufgabeProzent.h"
 #include "exercises/Bewertung.h"
 #include "exercises/Groessen.h"
 #include "exercises/ProzentPools.h"
-#include "lauf/Lob.h"
 #include "lauf/Lobsprueche.h"
 #include "lauf/Statistik.h"
 #include "support/Zahltext.h"
@@ -115,7 +115,7 @@ TEST(AlleTexte, StatisticsAndPraiseAreTypeset)
 {
     TTexFormel f;
     for (const auto& spruch : Lobsprueche)
-        ASSERT_NO_THROW(setze(f, LobString(spruch, 16))) << spruch;
+        ASSERT_NO_THROW(setze(f, LobFormel(spruch, LoesungswegPunktgroesse))) << spruch;
     for (int richtig = 0; richtig <= 9; ++richtig) {
         TStatistikZaehler z;
         z.AufgabenGesamt = 9;
@@ -123,6 +123,7 @@ TEST(AlleTexte, StatisticsAndPraiseAreTypeset)
         z.AnzahlTippsBenutzt = richtig % 3;
         z.AktuelleSerie = richtig / 2;
         z.BesteSerie = richtig;
-        ASSERT_NO_THROW(setze(f, Statistik(z, false).Text)) << Statistik(z, false).Text;
+        const std::string zeile = StatistikFormel(Statistik(z, false));
+        ASSERT_NO_THROW(setze(f, zeile)) << zeile;
     }
 }

@@ -2,8 +2,8 @@
 // problem, tip and solution path of every kind fits the window's width
 // without a horizontal scroll bar, and the praise keeps its size relative to
 // the solution path.
+#include "darstellung/Formeln.h"
 #include "exercises/AufgabeProzent.h"
-#include "lauf/Lob.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "tests/common/Datenordner.h"
@@ -123,9 +123,9 @@ TEST_F(GrosseSchriftTest, EveryTextOfEveryKindFitsTheWidthAtEveryStep)
 
 TEST_F(GrosseSchriftTest, ThePraiseGrowsWithTheSolutionPath)
 {
-    // The praise is the run's, made once for the base size; in the view it
-    // stands larger than a line of text by the same factor at every step.
-    const std::string lob = LobString("Toll!", 16);
+    // The praise is made once for the base size; in the view it stands
+    // larger than a line of text by the same factor at every step.
+    const std::string lob = LobFormel("Toll!", LoesungswegPunktgroesse);
     std::vector<double> verhaeltnisse;
     for (int prozent : Schriftstufen) {
         stufe(prozent);

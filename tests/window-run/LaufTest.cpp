@@ -1,5 +1,6 @@
 #include "tests/common/FensterFixture.h"
 
+#include "darstellung/Formeln.h"
 #include "lauf/Lobsprueche.h"
 #include "lauf/Statistik.h"
 
@@ -257,7 +258,7 @@ TEST_F(LaufTest, StatisticsLineAndFrameFollowTheCounters)
     richtigeAntwort();
     enter();
     richtigeAntwort();
-    EXPECT_EQ(statistik().Letztes(), Statistik({3, 4, 1, 2, 2}, false).Text);
+    EXPECT_EQ(statistik().Letztes(), StatistikFormel(Statistik({3, 4, 1, 2, 2}, false)));
     EXPECT_NE(statistik().Letztes().find("Punkte:}}\\quad3{"), std::string::npos);
     EXPECT_EQ(statistik().Letztes().find("Längste Serie"), std::string::npos);
     EXPECT_EQ(rahmenfarbe(), (TRGB{255, 229, 0}));

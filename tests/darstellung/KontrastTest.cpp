@@ -1,6 +1,6 @@
 #include "tests/common/Kontrast.h"
+#include "darstellung/Farben.h"
 #include "exercises/Aufgabe.h"
-#include "lauf/Statistik.h"
 #include "support/Zahltext.h"
 
 #include <gtest/gtest.h>
