@@ -388,14 +388,22 @@ std::string pruefeExamen(TGeprueftesErgebnis& e, const std::vector<std::string>&
         antworten.push_back(std::move(*a));
     }
     const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(code, name);
-    int richtig = 0;
+    int richtig = 0, halbePunkte = 0;
     for (std::size_t i = 0; i < aufgaben.size(); ++i) {
         const TAufgabeProzent& a = *aufgaben[i];
         const bool r = a.Bewerte(antworten[i]).Bewertung == LsgRichtig;
+        const std::optional<TFormfehler> formfehler =
+            r ? std::nullopt
+              : Formfehler(TErwarteteLoesung{a.LoesungZahl, a.LoesungEinheit, a.LoesungTexString,
+                                             a.FLoesungEinheitVorgeschrieben},
+                           antworten[i]);
+        const int punkte = r ? 2 : formfehler ? static_cast<int>(code.Formfehler) : 0;
         richtig += r;
-        e.antworten.push_back({antworten[i], r, a.FAufgabenstellung, GetippteLoesung(a)});
+        halbePunkte += punkte;
+        e.antworten.push_back({antworten[i], r, a.FAufgabenstellung, GetippteLoesung(a), formfehler, punkte});
     }
     e.nachgeprueftRichtig = richtig;
+    e.nachgeprueftHalbePunkte = halbePunkte;
     if (e.richtig != zahl(richtig))
         return "Angegeben sind " + e.richtig + " richtige Antworten, die Nachprüfung der Antworten ergibt "
                + zahl(richtig) + ".";
@@ -481,8 +489,16 @@ std::string PruefungBeschreibung(const TPruefungscode& c)
            + (c.Anzahl == 1 ? std::string("1 Aufgabe") : zahl(c.Anzahl) + " Aufgaben") + ", "
            + (c.Varianten ? "für jeden Namen eigene" : "für alle dieselben") + ", "
            + (c.Sekunden > 0 ? zahl(c.Sekunden) + " s pro Aufgabe" : std::string("ohne Zeitlimit")) + ", gültig am "
-           + DeutschesDatum(c.Tag);
+           + DeutschesDatum(c.Tag) + (c.StundeDauer > 0 ? ", " + StundeText(c) : std::string())
+           + (c.Rueckmeldung == TRueckmeldung::NurUrteil    ? ", Rückmeldung nur richtig oder falsch"
+              : c.Rueckmeldung == TRueckmeldung::ErstAmEnde ? ", Rückmeldung erst am Ende"
+                                                            : "")
+           + (c.Formfehler == TFormfehlerPunkte::Halber   ? ", ein Formfehler zählt ½ Punkt"
+              : c.Formfehler == TFormfehlerPunkte::Ganzer ? ", ein Formfehler zählt den vollen Punkt"
+                                                          : "");
 }
+
+std::string PunkteText(int HalbePunkte) { return zahl(HalbePunkte / 2) + (HalbePunkte % 2 != 0 ? ",5" : ""); }
 
 std::string SichtbarerText(std::string_view text)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/Formfehler.h"
 #include "pruefung/Pruefungscode.h"
 #include "support/Kalender.h"
 
@@ -16,10 +17,12 @@ namespace quotaro {
 // One answer of an exam result, judged again on the problem regenerated from
 // code and name.
 struct TNachgepruefteAntwort {
-    std::string antwort;  // as the pupil typed it
-    bool richtig = false; // by the trainer's evaluation
-    std::string aufgabe;  // the problem (formula)
-    std::string loesung;  // what a pupil could type to be right ("12,5 kg")
+    std::string antwort;                   // as the pupil typed it
+    bool richtig = false;                  // by the trainer's evaluation
+    std::string aufgabe;                   // the problem (formula)
+    std::string loesung;                   // what a pupil could type to be right ("12,5 kg")
+    std::optional<TFormfehler> formfehler; // the slip that alone made it wrong
+    int halbePunkte = 0;                   // what it is worth by the code's marking, in half points
 };
 
 // One result found in a text a pupil sent, and whether it is genuine.
@@ -47,6 +50,9 @@ struct TGeprueftesErgebnis {
     // (the checksum or the fields do not fit).
     std::vector<TNachgepruefteAntwort> antworten;
     int nachgeprueftRichtig = -1; // the right answers counted again; -1 when not counted
+    // The points of the answers judged again, in half points: a right answer
+    // 2, a form slip what the code gives it; -1 when not counted.
+    int nachgeprueftHalbePunkte = -1;
     // A genuine exam: the number of an earlier genuine result of it with the
     // same name; 0 for none.
     int nameDoppeltVon = 0;
@@ -96,6 +102,9 @@ std::string SichtbarerText(std::string_view text);
 // The first n UTF-16 units of a text, as reasons have always quoted it; a
 // pair of surrogates cut in half ends in U+FFFD.
 std::string TextAnfang(std::string_view text, std::size_t n);
+
+// Half points as German readers write them: "7", "7,5".
+std::string PunkteText(int HalbePunkte);
 
 // A moment as German readers write it: "07.03.2024, 09:05:02 Uhr".
 std::string DeutscherZeitpunkt(TWandzeit t);

@@ -29,7 +29,7 @@ enum class TRueckmeldung : unsigned char {
 
 // What an answer that is right but for its form (the unit missing or
 // misspelt, a decimal point, digit grouping) is worth.
-enum class TFormfehlerPunkte : unsigned char { Keiner, Halber, Ganzer };
+enum class TFormfehlerPunkte : unsigned char { Keiner = 0, Halber = 1, Ganzer = 2 }; // its value in half points
 
 // The lesson an exam belongs to, in quarter hours.
 inline constexpr int PruefungStundeSchritt = 15;       // minutes

@@ -35,6 +35,20 @@ std::optional<std::pair<int, int>> Zaehler(const TGeprueftesErgebnis& e)
     return std::pair{r, g};
 }
 
+// The score in half points and its maximum: an exam whose code gives form
+// slips points counts what the check of results gave; else the right answers.
+std::optional<std::pair<int, int>> Punkte(const TGeprueftesErgebnis& e)
+{
+    const auto z = Zaehler(e);
+    if (!z)
+        return std::nullopt;
+    if (e.pruefung && e.pruefung->Formfehler != TFormfehlerPunkte::Keiner && e.nachgeprueftHalbePunkte >= 0)
+        return std::pair{e.nachgeprueftHalbePunkte, 2 * z->second};
+    return std::pair{2 * z->first, 2 * z->second};
+}
+
+QString Halbe(int halbe) { return QString::fromStdString(PunkteText(halbe)); }
+
 QString Dauer(const TGeprueftesErgebnis& e, bool FuerTabelle)
 {
     if (!e.startZeit || !e.endZeit || *e.endZeit < *e.startZeit)
@@ -102,6 +116,9 @@ std::vector<TAntwortzeile> Antwortzeilen(const TGeprueftesErgebnis& e)
         z.Eingabe = QString::fromStdString(SichtbarerText(a.antwort));
         z.Loesung = QString::fromStdString(a.loesung);
         z.Richtig = a.richtig;
+        z.Urteil = a.richtig      ? QStringLiteral("richtig")
+                   : a.formfehler ? QStringLiteral("Formfehler: ") + QString::fromUtf8(FormfehlerText(*a.formfehler))
+                                  : QStringLiteral("falsch");
         zeilen.push_back(std::move(z));
     }
     return zeilen;
@@ -179,7 +196,7 @@ bool TErgebnistabelle::Zaehlt(int Zeile) const
 QString TErgebnistabelle::Zelle(int Zeile, Spalte s) const
 {
     const TGeprueftesErgebnis& e = Ergebnis(Zeile);
-    const auto zaehler = Zaehler(e);
+    const auto punkte = Punkte(e);
     switch (s) {
     case Nr:
         return QString::number(Zeile + 1);
@@ -196,13 +213,12 @@ QString TErgebnistabelle::Zelle(int Zeile, Spalte s) const
     case Dauer:
         return quotaro::Dauer(e, false);
     case Richtig:
-        return zaehler ? QStringLiteral("%1/%2").arg(zaehler->first).arg(zaehler->second) : QString();
+        return punkte ? Halbe(punkte->first) + u'/' + Halbe(punkte->second) : QString();
     case Prozent:
-        return zaehler ? ProzentMitKomma(zaehler->first, zaehler->second) + QStringLiteral(" %") : QString();
+        return punkte ? ProzentMitKomma(punkte->first, punkte->second) + QStringLiteral(" %") : QString();
     case Note:
-        return zaehler && Zaehlt(Zeile)
-                   ? QString::number(quotaro::Note(FNotenschluessel, zaehler->first, zaehler->second))
-                   : QString();
+        return punkte && Zaehlt(Zeile) ? QString::number(quotaro::Note(FNotenschluessel, punkte->first, punkte->second))
+                                       : QString();
     case Status:
         return Statustext(e);
     case Spaltenzahl:
@@ -216,7 +232,7 @@ QByteArray TErgebnistabelle::Csv() const
     QString text = QStringLiteral("Nr;Name;Benutzer;Prüfung;Start;Dauer;Richtig;Gesamt;Prozent;Note;Status\r\n");
     for (int z = 0; z < Anzahl(); ++z) {
         const TGeprueftesErgebnis& e = Ergebnis(z);
-        const auto zaehler = Zaehler(e);
+        const auto punkte = Punkte(e);
         const QString felder[] = {
             Zelle(z, Nr),
             Zelle(z, Name),
@@ -224,9 +240,9 @@ QByteArray TErgebnistabelle::Csv() const
             Zelle(z, Pruefung),
             Zelle(z, Start),
             quotaro::Dauer(e, true),
-            zaehler ? QString::number(zaehler->first) : QString(),
-            zaehler ? QString::number(zaehler->second) : QString(),
-            zaehler ? ProzentMitKomma(zaehler->first, zaehler->second) : QString(),
+            punkte ? Halbe(punkte->first) : QString(),
+            punkte ? Halbe(punkte->second) : QString(),
+            punkte ? ProzentMitKomma(punkte->first, punkte->second) : QString(),
             Zelle(z, Note),
             Zelle(z, Status),
         };

@@ -18,6 +18,7 @@ struct TAntwortzeile {
     QString Eingabe; // what the pupil typed
     QString Loesung; // a right answer
     bool Richtig = false;
+    QString Urteil; // "richtig", "falsch" or the slip that alone made it wrong
 };
 
 // The answers of a result, regenerated from code and name and judged again;

@@ -52,7 +52,7 @@ TAntwortenDialog::TAntwortenDialog(const TGeprueftesErgebnis& e, const QString& 
         const TAntwortzeile& z = zeilen[static_cast<std::size_t>(i)];
         const QString texte[] = {QString::number(i + 1), z.Aufgabe,
                                  z.Eingabe.isEmpty() ? QStringLiteral("(keine Antwort)") : z.Eingabe, z.Loesung,
-                                 z.Richtig ? QStringLiteral("richtig") : QStringLiteral("falsch")};
+                                 z.Urteil};
         for (int s = 0; s < 5; ++s)
             FTabelle->setItem(i, s, new QTableWidgetItem(texte[s]));
     }

@@ -231,24 +231,24 @@ TEST(ExamCli, VerifyAsCsvGivesOneLinePerResult)
     const QString code = codeText(pruefung());
     EXPECT_EQ(r.out.toStdString(),
               QString("Nr;Urteil;Grund;Hinweis;Benutzer;Name;Code;Optionen;Zeitlimit (s);Start;Ende;Richtig;Gesamt;"
-                      "Prozent;Nachgeprüft\n"
+                      "Prozent;Nachgeprüft;Punkte\n"
                       "1;echt;;;schueler12;Anna Müller;"
                       + code
-                      + ";WPLHU;45;2026-03-07 09:05:02;2026-03-07 09:17:36;10;12;83;10\n"
+                      + ";WPLHU;45;2026-03-07 09:05:02;2026-03-07 09:17:36;10;12;83;10;10\n"
                         // A name no trainer takes, quoted and defused for the spreadsheet.
                         "2;nicht echt;\"Den Namen „=Ben;\"\"B\"\"“ nimmt das Programm so nicht an.\";;schueler12;"
                         "\"'=Ben;\"\"B\"\"\";"
                       + code
-                      + ";WPLHU;45;2026-03-07 09:05:02;2026-03-07 09:17:36;3;12;25;\n"
+                      + ";WPLHU;45;2026-03-07 09:05:02;2026-03-07 09:17:36;3;12;25;;\n"
                         "3;echt;;derselbe Name wie in Ergebnis 1;schueler12;anna müller;"
                       + code
-                      + ";WPLHU;45;2026-03-07 11:00:00;2026-03-07 11:12:34;12;12;100;12\n"
+                      + ";WPLHU;45;2026-03-07 11:00:00;2026-03-07 11:12:34;12;12;100;12;12\n"
                         "4;echt;;derselbe Ergebnistext wie Ergebnis 1;schueler12;Anna Müller;"
                       + code
-                      + ";WPLHU;45;2026-03-07 09:05:02;2026-03-07 09:17:36;10;12;83;10\n"
+                      + ";WPLHU;45;2026-03-07 09:05:02;2026-03-07 09:17:36;10;12;83;10;10\n"
                         "5;nicht echt;Die Prüfsumme passt nicht zum Text, er wurde verändert.;;schueler12;Anna "
                         "Müller;"
-                      + code + ";WPLHU;45;2026-03-07 09:05:02;2026-03-07 09:17:36;12;12;100;\n")
+                      + code + ";WPLHU;45;2026-03-07 09:05:02;2026-03-07 09:17:36;12;12;100;;\n")
                   .toStdString());
 
     // The same result in a mail sent as quoted-printable: every "=" as "=3D".
@@ -261,6 +261,6 @@ TEST(ExamCli, VerifyAsCsvGivesOneLinePerResult)
     const auto leer = RunCli({"verify", "--csv"}, "Guten Tag\n");
     EXPECT_EQ(leer.status, 2);
     EXPECT_TRUE(
-        leer.out.endsWith("\n1;kein Ergebnistext;Der Text enthält kein Ergebnis (es fehlt $app=).;;;;;;;;;;;;\n"))
+        leer.out.endsWith("\n1;kein Ergebnistext;Der Text enthält kein Ergebnis (es fehlt $app=).;;;;;;;;;;;;;\n"))
         << leer.out.toStdString();
 }

@@ -229,6 +229,33 @@ TEST(ExamenPruefung, TheSameNameTwiceInOneExamIsMarked)
     }
 }
 
+// Teachers on paper give part of the marks for a slip of writing; the code
+// says how much, and the check counts it in half points.
+TEST(ExamenPruefung, AFormSlipIsWorthWhatTheCodeGivesIt)
+{
+    for (const auto& [regel, erwartet] :
+         {std::pair{TFormfehlerPunkte::Keiner, 6}, std::pair{TFormfehlerPunkte::Halber, 7},
+          std::pair{TFormfehlerPunkte::Ganzer, 8}}) {
+        TPruefungscode c = pruefung();
+        c.Format = 1;
+        c.Saat = 4711;
+        c.Formfehler = regel;
+        std::vector<std::string> a = antworten("Anna Müller", 4, c);
+        // The fourth answer without its unit: "12,5" for "12,5 kg".
+        const std::string mitEinheit = a[3];
+        a[3] = mitEinheit.substr(0, mitEinheit.rfind(' '));
+        ASSERT_NE(a[3], mitEinheit);
+        const TGeprueftesErgebnis r = eines(ErgebnisText(examen("Anna Müller", a, 9h + 5min + 2s, c)));
+        ASSERT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << r.grund;
+        EXPECT_EQ(r.nachgeprueftRichtig, 3);
+        EXPECT_EQ(r.nachgeprueftHalbePunkte, erwartet);
+        EXPECT_EQ(r.antworten[3].formfehler, TFormfehler::EinheitFehlt);
+        EXPECT_FALSE(r.antworten[4].formfehler);
+    }
+    EXPECT_EQ(PunkteText(7), "3,5");
+    EXPECT_EQ(PunkteText(8), "4");
+}
+
 // A text made by a script in a second claims what no pupil can do: its
 // checksum holds, the time it names does not.
 TEST(ExamenPruefung, AnExamFasterThanAnyoneReadsIsNotPlausible)

@@ -23,7 +23,7 @@ const Command verifyCommand{
     "               kopiert; ohne FILE wird die Standardeingabe gelesen (höchstens 4 MiB)\n"
     "  --csv        eine Tabelle statt des Berichts: eine Kopfzeile, dann eine Zeile je Ergebnis\n"
     "               mit Nr;Urteil;Grund;Hinweis;Benutzer;Name;Code;Optionen;Zeitlimit (s);Start;\n"
-    "               Ende;Richtig;Gesamt;Prozent;Nachgeprüft, durch Semikolon getrennt (wie es eine\n"
+    "               Ende;Richtig;Gesamt;Prozent;Nachgeprüft;Punkte, durch Semikolon getrennt (wie es eine\n"
     "               deutsche Tabellenkalkulation erwartet), Text mit ; oder \" in Anführungszeichen\n"
     "  --code CODE  nur Prüfungen mit diesem Code gelten als echt, mehrmals für mehrere Prüfungen:\n"
     "               einen Code kann jeder erstellen, nur die Lehrkraft weiß, welchen sie ausgab\n"
@@ -103,13 +103,18 @@ void zeigeAntworten(const TGeprueftesErgebnis& e)
 {
     if (e.antworten.empty())
         return;
-    std::cout << "  Nachgeprüft: " << GanzzahlText(e.nachgeprueftRichtig) << " von "
-              << GanzzahlText(static_cast<long long>(e.antworten.size())) << " richtig\n";
+    const std::string von = GanzzahlText(static_cast<long long>(e.antworten.size()));
+    std::cout << "  Nachgeprüft: " << GanzzahlText(e.nachgeprueftRichtig) << " von " << von << " richtig\n";
+    if (e.pruefung && e.pruefung->Formfehler != TFormfehlerPunkte::Keiner)
+        std::cout << "  Punkte: " << PunkteText(e.nachgeprueftHalbePunkte) << " von " << von << "\n";
     for (std::size_t i = 0; i < e.antworten.size(); ++i) {
         const TNachgepruefteAntwort& a = e.antworten[i];
+        const std::string formfehler =
+            a.formfehler ? " (Formfehler: " + std::string(FormfehlerText(*a.formfehler)) + ")" : std::string();
         std::cout << "    " << GanzzahlText(static_cast<long long>(i) + 1) << ". "
                   << (a.antwort.empty() ? std::string("keine Antwort") : "„" + sichtbar(a.antwort) + "“") << ": "
-                  << (a.richtig ? std::string("richtig") : "falsch, richtig wäre „" + a.loesung + "“") << "\n";
+                  << (a.richtig ? std::string("richtig") : "falsch" + formfehler + ", richtig wäre „" + a.loesung + "“")
+                  << "\n";
     }
 }
 
@@ -217,7 +222,7 @@ std::string csvZeitpunkt(const std::optional<TWandzeit>& t, const std::string& r
 void zeigeCsvKopf()
 {
     std::cout << "Nr;Urteil;Grund;Hinweis;Benutzer;Name;Code;Optionen;Zeitlimit (s);Start;Ende;Richtig;Gesamt;"
-                 "Prozent;Nachgeprüft\n";
+                 "Prozent;Nachgeprüft;Punkte\n";
 }
 
 // Prints one verdict as a CSV line and returns the status it asks for.
@@ -273,6 +278,7 @@ int zeigeCsv(int nummer, const TGeprueftesErgebnis& e)
         e.gesamt,
         gelesen ? ohneEinheit(e.prozent) : std::string(),
         e.nachgeprueftRichtig >= 0 ? GanzzahlText(e.nachgeprueftRichtig) : std::string(),
+        e.nachgeprueftHalbePunkte >= 0 ? PunkteText(e.nachgeprueftHalbePunkte) : std::string(),
     };
     for (std::size_t i = 0; i < std::size(felder); ++i)
         std::cout << (i > 0 ? ";" : "") << csvFeld(felder[i]);
