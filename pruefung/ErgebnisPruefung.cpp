@@ -390,10 +390,10 @@ std::string pruefeExamen(TGeprueftesErgebnis& e, const std::vector<std::string>&
     const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(code, name);
     int richtig = 0;
     for (std::size_t i = 0; i < aufgaben.size(); ++i) {
-        const TAufgabeProzent& a = *aufgaben[i];
+        const TAufgabeProzent& a = aufgaben[i];
         const bool r = a.Bewerte(antworten[i]).Bewertung == LsgRichtig;
         richtig += r;
-        e.antworten.push_back({antworten[i], r, a.FAufgabenstellung, GetippteLoesung(a)});
+        e.antworten.push_back({antworten[i], r, a.Aufgabenstellung(), GetippteLoesung(a)});
     }
     e.nachgeprueftRichtig = richtig;
     if (e.richtig != zahl(richtig))

@@ -165,8 +165,8 @@ std::string InAndererEinheit(const TAufgabeProzent& a)
     if (a.LoesungEinheitVorgeschrieben())
         return "";
     for (const auto& [von, nach, faktor] : nachbarn)
-        if (a.LoesungEinheit == von)
-            return Allgemein(a.LoesungZahl * faktor) + " " + nach;
+        if (a.LoesungEinheit() == von)
+            return Allgemein(a.LoesungZahl() * faktor) + " " + nach;
     return "";
 }
 
@@ -241,8 +241,8 @@ TEST(Xvfb, AnExamFromTheCommandLineIsTypedSharedAndChecksGenuine)
     for (int i = 1; i <= 500 && name.isEmpty(); ++i) {
         const QString kandidat = QStringLiteral("Jörg Schüler ") + QString::number(i);
         antworten.clear();
-        for (const auto& a : ErzeugePruefungsaufgaben(code, kandidat.toStdString()))
-            antworten.push_back(GetippteLoesung(*a));
+        for (const TAufgabeProzent& a : ErzeugePruefungsaufgaben(code, kandidat.toStdString()))
+            antworten.push_back(GetippteLoesung(a));
         if (std::all_of(antworten.begin(), antworten.end(), nurAscii))
             name = kandidat;
     }
