@@ -101,15 +101,15 @@ QString ArbeitsblattFehler(const TArbeitsblattOptionen& o)
 
 std::string Antwortformel(const TAufgabeProzent& Aufgabe)
 {
-    if (Familie(Aufgabe.FAufgabenart) != fmP)
-        return Aufgabe.LoesungTexString;
-    return IstUmArt(Aufgabe.FAufgabenart) ? Aufgabe.AenderungTex : Aufgabe.ProzentsatzTex;
+    if (Familie(Aufgabe.Aufgabenart()) != fmP)
+        return Aufgabe.LoesungTex();
+    return IstUmArt(Aufgabe.Aufgabenart()) ? Aufgabe.Werttexte().AenderungTex : Aufgabe.Werttexte().ProzentsatzTex;
 }
 
 std::string LoesungswegAufPapier(const TAufgabeProzent& Aufgabe)
 {
-    const std::string& weg = Aufgabe.FLoesungsweg;
-    const std::string& hinweis = Aufgabe.EingabeHinweis;
+    const std::string& weg = Aufgabe.Loesungsweg();
+    const std::string& hinweis = Aufgabe.Werttexte().EingabeHinweis;
     if (!hinweis.empty() && weg.ends_with(hinweis))
         return weg.substr(0, weg.size() - hinweis.size());
     return weg;
@@ -131,11 +131,11 @@ std::vector<TBlattaufgabe> ArbeitsblattAufgaben(const TArbeitsblattOptionen& o)
         TRandomRing<TAufgabenartProzent> arten(EOR_PERMUTE, 0);
         BaueAufgabenartRing(z.Zufall, arten, o.Arten);
         for (int i = 0; i < o.Anzahl; ++i)
-            gezogen.push_back(std::make_unique<TAufgabeProzent>(z, arten.get(z.Zufall), 1, 1));
+            gezogen.emplace_back(z, arten.get(z.Zufall));
     }
     std::vector<TBlattaufgabe> aufgaben;
-    for (const auto& a : gezogen)
-        aufgaben.push_back({a->FAufgabenstellung, Antwortformel(*a), LoesungswegAufPapier(*a)});
+    for (const TAufgabeProzent& a : gezogen)
+        aufgaben.push_back({a.Aufgabenstellung(), Antwortformel(a), LoesungswegAufPapier(a)});
     return aufgaben;
 }
 

@@ -17,15 +17,15 @@ void Erzeuge(benchmark::State& state, TAufgabenartProzent meta)
     for (auto _ : state) {
         TAufgabenartProzent art = meta;
         KonkretisiereMetaAufgabenart(zufall, art);
-        TAufgabeProzent a(zufall, art, 1, 1);
-        benchmark::DoNotOptimize(a.FLoesungsweg.data());
+        TAufgabeProzent a(zufall, art);
+        benchmark::DoNotOptimize(a.Loesungsweg().data());
     }
 }
 
 void Bewerte(benchmark::State& state, TAufgabenartProzent art, bool richtig)
 {
     TAufgabenzufall zufall(20261215);
-    TAufgabeProzent a(zufall, art, 1, 1);
+    TAufgabeProzent a(zufall, art);
     const std::string antwort = richtig ? test::SchuelerAntwort(a) : "0,0001";
     for (auto _ : state) {
         benchmark::DoNotOptimize(a.Bewerte(antwort).Bewertung);

@@ -22,7 +22,7 @@ constexpr int LangerVerlauf = 20000;
 TAntwort Beispiel(int i)
 {
     static TAufgabenzufall zufall(20261215);
-    static const TAufgabeProzent vorlage(zufall, aaFindeG1u, 1, 1);
+    static const TAufgabeImLauf vorlage{TAufgabeProzent(zufall, aaFindeG1u)};
     TAntwort a =
         AntwortVon(vorlage, "12,5 kg", QDateTime(QDate(2026, 1, 1).addDays(i / 55), QTime(16, 0)), 21.5, false);
     a.Ergebnis = i % 3 ? LsgRichtig : LsgFalsch;

@@ -27,23 +27,13 @@ std::string_view LoesungsbewertungName(TLoesungsbewertung b)
     return b < names.size() ? names[b] : std::string_view("?");
 }
 
-std::string TAufgabe::c(int i)
+std::string Palettenfarbe(int i)
 {
     if (i < 0)
         i = 0;
     if (i > 7)
         i = ((i - 1) % 7) + 1;
     return std::string(Farbpalette[static_cast<std::size_t>(i)]);
-}
-
-void TAufgaben::FreeAllAndClear()
-{
-    // Each exercise sits in one place only, so walking the places frees each once.
-    for (int i = 0; i < FCount; ++i) {
-        delete FList[i];
-        FList[i] = nullptr;
-    }
-    clear();
 }
 
 } // namespace quotaro

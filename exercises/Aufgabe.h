@@ -1,9 +1,6 @@
 #pragma once
 
-#include "support/RandomRing.h"
-
 #include <array>
-#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,53 +51,8 @@ inline constexpr std::string_view TexZeilenStrut = "{\\color{nowidth}\\text{g€
 // An invisible empty fraction: gives a line the height of a fraction.
 inline constexpr std::string_view TexBruchStrut = "{\\color{none}\\frac{ }{ }}";
 
-// The base of every exercise: problem, tip and solution path as formula
-// strings, and the verdict of the last answer.
-class TAufgabe {
-public:
-    std::int32_t FLevel;
-    std::int32_t FMaxLevel;
-    std::string FAufgabenstellung;
-    std::string FTipp; // empty: the exercise has no tip
-    bool FTippWurdeBenutzt = false;
-    std::string FLoesungsweg;
-    bool FFlagZeigeLoesungsweg = true;
-    TLoesungsbewertung FBewertung = LsgNochNichtBewertet;
-    std::int32_t FBenoetigteZeit = INT32_MAX;
-
-    TAufgabe(std::int32_t _Level, std::int32_t _MaxLevel)
-        : FLevel(_Level),
-          FMaxLevel(_MaxLevel)
-    {
-    }
-    TAufgabe(const TAufgabe&) = delete;
-    TAufgabe& operator=(const TAufgabe&) = delete;
-    virtual ~TAufgabe() = default;
-
-    std::int32_t Level() const { return FLevel; }
-    std::int32_t MaxLevel() const { return FMaxLevel; }
-    const std::string& Aufgabenstellung() const { return FAufgabenstellung; }
-    const std::string& Tipp() const { return FTipp; }
-    const std::string& Loesungsweg() const { return FLoesungsweg; }
-
-    virtual void ErzeugeTippUndLoesungsweg() { FLoesungsweg.clear(); }
-
-    // Index below 0 counts as 0; above 7 folds into 1..7, never back to 0.
-    static std::string c(int i);
-};
-
-// The exercises of one run, in order. The ring owns them.
-class TAufgaben : public TRandomRing<TAufgabe*> {
-public:
-    TAufgaben()
-        : TRandomRing<TAufgabe*>(EOR_STAY)
-    {
-    }
-    TAufgaben(const TAufgaben&) = delete;
-    TAufgaben& operator=(const TAufgaben&) = delete;
-    ~TAufgaben() override { FreeAllAndClear(); }
-
-    void FreeAllAndClear();
-};
+// The palette's colour command for a colour role of the texts. Below 0
+// counts as 0; above 7 folds into 1..7, never back to 0.
+std::string Palettenfarbe(int i);
 
 } // namespace quotaro

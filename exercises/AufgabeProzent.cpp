@@ -56,6 +56,77 @@ int WirksamerZaehler(TAufgabenartProzent a, int Zaehler, int Nenner)
 
 std::string IstSind(double x) { return std::fabs(x - 1) < 1e-12 ? "ist" : "sind"; }
 
+// The rate and the change in percent, and for P the rate as a decimal and
+// the hint how to type a repeating one.
+void BaueRatentexte(TWerttexte& t, const TAufgabeProzent& a)
+{
+    const bool familieP = Familie(a.Aufgabenart()) == fmP;
+    const int zaehler = a.Zaehler();
+    const double p = a.Prozentsatz();
+    if (a.Nenner() == 3 && zaehler % 3 != 0) {
+        // A repeating decimal: the digit under the bar is 3 or 6.
+        const bool drei = zaehler % 3 == 1;
+        const std::string strich = drei ? ",\\overline{3}" : ",\\overline{6}";
+        const auto ganz = static_cast<long long>(std::trunc(p));
+        t.ProzentsatzTex = Zahl(ganz) + strich + "\\:\\%";
+        if (p < 100)
+            t.AenderungTex = drei ? "66,\\overline{6}\\:\\%" : "33,\\overline{3}\\:\\%";
+        else
+            t.AenderungTex = Zahl(static_cast<long long>(std::trunc(p - 100))) + strich + "\\:\\%";
+        if (familieP) {
+            t.DezimalTex = Zahl(static_cast<long long>(std::trunc(p / 100))) + strich;
+            const bool um = IstUmArt(a.Aufgabenart());
+            const long long getippt = um ? static_cast<long long>(std::trunc(p - 100)) : ganz;
+            const std::string anfang = "\\\\[2em]{" + std::string(FarbeGrau) + "\\text{Schreibe ";
+            if (um && IstUnter100(a.Aufgabenart()))
+                t.EingabeHinweis = anfang + (drei ? "66 2/3 % ins Eingabefeld.}}" : "33 1/3 % oder klicke rechts.}}");
+            else
+                t.EingabeHinweis = anfang + Zahl(getippt) + (drei ? " 1/3" : " 2/3") + " % ins Eingabefeld.}}";
+        }
+    } else {
+        t.ProzentsatzTex = Allgemein(p) + "\\:\\%";
+        t.AenderungTex = Allgemein(std::fabs(100 - p)) + "\\:\\%";
+        if (familieP)
+            t.DezimalTex = Allgemein(static_cast<double>(zaehler) / a.Nenner());
+    }
+}
+
+std::string AufUm(const TWerttexte& t, TAufgabenartProzent a)
+{
+    if (Familie(a) == fmP)
+        return IstSchlicht(a) ? "" : IstAufArt(a) ? "auf" : "um";
+    if (IstAufArt(a))
+        return "\\text{ auf }" + t.ProzentsatzTex;
+    if (IstUmArt(a))
+        return "\\text{ um }" + t.AenderungTex;
+    return {};
+}
+
+TWerttexte BaueWerttexte(const TAufgabeProzent& a)
+{
+    TWerttexte t;
+    BaueRatentexte(t, a);
+    const TFamilie familie = Familie(a.Aufgabenart());
+    const double G = a.Grundwert();
+    const double W = a.Prozentwert();
+    t.IstSindP = IstSind(a.Prozentsatz());
+    t.IstSindG = IstSind(G);
+    t.IstSindW = IstSind(W);
+    GroessenartVonEinheit(a.Einheit(), t.Groessenname, t.Genus);
+    if (familie != fmG)
+        t.GrundwertTex = ZahlMitEinheitToTex(a.Einheit(), G);
+    if (familie != fmW)
+        t.ProzentwertTex = ZahlMitEinheitToTex(a.Einheit(), W);
+    t.AufUm = AufUm(t, a.Aufgabenart());
+    if (familie == fmW)
+        t.EinTeilTex = ZahlMitEinheitToTex(a.Einheit(), G / a.Nenner());
+    else if (familie == fmG)
+        t.EinTeilTex = ZahlMitEinheitToTex(a.Einheit(), W / a.Zaehler());
+    if (familie != fmP && a.Loesungsmethode() == lmDezimal)
+        t.EinTeilProzentTex = Allgemein(a.Prozentsatz() / a.Zaehler()) + "\\:\\%";
+    return t;
+}
+
 } // namespace
 
 bool ZahlenAnnehmbar(double G, double W, double p, double k)
@@ -64,38 +135,35 @@ bool ZahlenAnnehmbar(double G, double W, double p, double k)
            && Unterscheiden(k, p);
 }
 
-TAufgabeProzent::TAufgabeProzent(TAufgabenzufall& Z, TAufgabenartProzent _SubTyp, std::int32_t _Level,
-                                 std::int32_t _MaxLevel)
-    : TAufgabe(_Level, _MaxLevel),
-      FAufgabenart(_SubTyp)
+TAufgabeProzent::TAufgabeProzent(TAufgabenzufall& Z, TAufgabenartProzent Art)
+    : FVorgabe{Art, 0, 0, 0, "", 0}
 {
-    KonkretisiereMetaAufgabenart(Z, FAufgabenart);
-    if (!IstKonkret(FAufgabenart))
+    KonkretisiereMetaAufgabenart(Z, FVorgabe.Aufgabenart);
+    const TAufgabenartProzent a = FVorgabe.Aufgabenart;
+    if (!IstKonkret(a))
         throw Exception("Error in TAufgabeProzent.create: unknown exercise kind "
-                        + GanzzahlText(static_cast<int>(_SubTyp)));
+                        + GanzzahlText(static_cast<int>(Art)));
 
-    TProzentVorgabe v{FAufgabenart, 0, 0, 0, "", 0};
-    const TBruchzeile& zeile = ZieheBruchzeile(Z, IstUnter100(FAufgabenart));
-    v.Zaehler = zeile.Zaehler;
-    v.Nenner = zeile.Nenner;
-    v.Einheit = ZieheEinheit(Z);
+    const TBruchzeile& zeile = ZieheBruchzeile(Z, IstUnter100(a));
+    FVorgabe.Zaehler = zeile.Zaehler;
+    FVorgabe.Nenner = zeile.Nenner;
+    FVorgabe.Einheit = ZieheEinheit(Z);
 
     // The row and the unit stay; only k is drawn again until the numbers pass.
-    const int z = WirksamerZaehler(FAufgabenart, zeile.Zaehler, zeile.Nenner);
+    const int z = WirksamerZaehler(a, zeile.Zaehler, zeile.Nenner);
     const double rate = static_cast<double>(z) / zeile.Nenner * 100;
     for (FVersuche = 1;; ++FVersuche) {
-        v.Faktor = ZufallsZahl(Z.Zufall, 0, 2, zeile.MaxFaktor, true, 1, 3, 0, 0).Zahl;
-        FZahlenAbgelehnt = !ZahlenAnnehmbar(zeile.Nenner * v.Faktor, z * v.Faktor, rate, v.Faktor);
+        FVorgabe.Faktor = ZufallsZahl(Z.Zufall, 0, 2, zeile.MaxFaktor, true, 1, 3, 0, 0).Zahl;
+        FZahlenAbgelehnt = !ZahlenAnnehmbar(zeile.Nenner * FVorgabe.Faktor, z * FVorgabe.Faktor, rate, FVorgabe.Faktor);
         if (!FZahlenAbgelehnt || FVersuche == MaxVersuche)
             break;
     }
-    v.Vorlage = Vorlagenring(Z.Pools, FAufgabenart).get(Z.Zufall);
-    Baue(Z, v);
+    FVorgabe.Vorlage = Vorlagenring(Z.Pools, a).get(Z.Zufall);
+    Baue(Z, {});
 }
 
-TAufgabeProzent::TAufgabeProzent(TAufgabenzufall& Z, const TProzentVorgabe& Vorgabe)
-    : TAufgabe(1, 1),
-      FAufgabenart(Vorgabe.Aufgabenart)
+TAufgabeProzent::TAufgabeProzent(TAufgabenzufall& Z, const TProzentVorgabe& Vorgabe, std::string_view Aufgabenstellung)
+    : FVorgabe(Vorgabe)
 {
     const TAufgabenartProzent a = Vorgabe.Aufgabenart;
     const bool passend = IstKonkret(a) && Vorgabe.Nenner > 0 && Vorgabe.Zaehler > 0 && Vorgabe.Faktor > 0
@@ -103,154 +171,67 @@ TAufgabeProzent::TAufgabeProzent(TAufgabenzufall& Z, const TProzentVorgabe& Vorg
                          && Vorgabe.Vorlage >= 1 && Vorgabe.Vorlage <= AnzahlVorlagen(a);
     if (!passend)
         throw Exception("Error in TAufgabeProzent: invalid numbers given");
-    Baue(Z, Vorgabe);
+    Baue(Z, Aufgabenstellung);
 }
 
-void TAufgabeProzent::Baue(TAufgabenzufall& Z, const TProzentVorgabe& v)
+void TAufgabeProzent::Baue(TAufgabenzufall& Z, std::string_view Aufgabenstellung)
 {
-    FVorgabe = v;
-    FAufgabenart = v.Aufgabenart;
-    const TFamilie familie = Familie(FAufgabenart);
-    Nenner = v.Nenner;
-    Zaehler = WirksamerZaehler(FAufgabenart, v.Zaehler, v.Nenner);
-    Einheit = v.Einheit;
-    Faktor = v.Faktor;
-    G = Nenner * Faktor;
-    W = Zaehler * Faktor;
-    p = static_cast<double>(Zaehler) / Nenner * 100;
-
-    switch (familie) {
-    case fmW:
-        LoesungEinheit = Einheit;
-        LoesungZahl = W;
-        break;
-    case fmG:
-        LoesungEinheit = Einheit;
-        LoesungZahl = G;
-        break;
-    case fmP:
-        LoesungEinheit = std::string("%");
-        FLoesungBruchZulaessig = true;
-        FLoesungEinheitVorgeschrieben = true;
-        LoesungZahl = IstUmArt(FAufgabenart) ? std::fabs(p - 100) : p;
-        break;
-    }
-    LoesungTexString = ZahlMitEinheitToTex(LoesungEinheit, LoesungZahl);
-
-    if (familie == fmP)
-        Kuerzung = BerechneKuerzungsplan(G, W);
-
-    const auto teiler = static_cast<int>(ggT(Zaehler, Nenner));
-    Zaehler /= teiler;
-    Nenner /= teiler;
-
-    BaueRatentexte();
-
-    IstSindP = IstSind(p);
-    IstSindG = IstSind(G);
-    IstSindW = IstSind(W);
-
-    GroessenartVonEinheit(Einheit, Groessenname, Genus);
-    if (familie != fmG)
-        GrundwertTex = ZahlMitEinheitToTex(Einheit, G);
-    if (familie != fmW)
-        ProzentwertTex = ZahlMitEinheitToTex(Einheit, W);
-
-    if (familie == fmP) {
-        if (!IstSchlicht(FAufgabenart))
-            AufUm = IstAufArt(FAufgabenart) ? "auf" : "um";
-    } else if (IstAufArt(FAufgabenart)) {
-        AufUm = "\\text{ auf }" + ProzentsatzTex;
-    } else if (IstUmArt(FAufgabenart)) {
-        AufUm = "\\text{ um }" + AenderungTex;
-    }
-
-    Vorlage = v.Vorlage;
-    switch (familie) {
-    case fmW:
-        FAufgabenstellung = ProzentwertAufgabenstellung(Z, *this);
-        break;
-    case fmG:
-        FAufgabenstellung = GrundwertAufgabenstellung(Z, *this);
-        break;
-    case fmP:
-        FAufgabenstellung = ProzentsatzAufgabenstellung(Z, *this);
-        break;
-    }
-    FAufgabenstellung += TexBruchStrut;
-
-    if (familie == fmW)
-        EinTeilTex = ZahlMitEinheitToTex(Einheit, G / Nenner);
-    else if (familie == fmG)
-        EinTeilTex = ZahlMitEinheitToTex(Einheit, W / Zaehler);
-    if (familie != fmP && Loesungsmethode() == lmDezimal)
-        EinTeilProzentTex = Allgemein(p / Zaehler) + "\\:\\%";
-
-    switch (familie) {
-    case fmW:
-        ProzentwertTippUndLoesungsweg(Z, *this);
-        break;
-    case fmG:
-        GrundwertTippUndLoesungsweg(Z, *this);
-        break;
-    case fmP:
-        ProzentsatzTippUndLoesungsweg(Z, *this);
-        break;
-    }
+    BaueZahlen();
+    FWerttexte = BaueWerttexte(*this);
+    BaueTexte(Z, Aufgabenstellung);
 }
 
-void TAufgabeProzent::BaueRatentexte()
+void TAufgabeProzent::BaueZahlen()
 {
-    const bool familieP = Familie(FAufgabenart) == fmP;
-    if (Nenner == 3 && Zaehler % 3 != 0) {
-        // A repeating decimal: the digit under the bar is 3 or 6.
-        const bool drei = Zaehler % 3 == 1;
-        const std::string strich = drei ? ",\\overline{3}" : ",\\overline{6}";
-        const auto t = static_cast<long long>(std::trunc(p));
-        ProzentsatzTex = Zahl(t) + strich + "\\:\\%";
-        if (p < 100)
-            AenderungTex = drei ? "66,\\overline{6}\\:\\%" : "33,\\overline{3}\\:\\%";
-        else
-            AenderungTex = Zahl(static_cast<long long>(std::trunc(p - 100))) + strich + "\\:\\%";
-        if (familieP) {
-            DezimalTex = Zahl(static_cast<long long>(std::trunc(p / 100))) + strich;
-            const bool um = IstUmArt(FAufgabenart);
-            const long long ganz = um ? static_cast<long long>(std::trunc(p - 100)) : t;
-            const std::string anfang = "\\\\[2em]{" + std::string(FarbeGrau) + "\\text{Schreibe ";
-            if (um && IstUnter100(FAufgabenart))
-                EingabeHinweis = anfang + (drei ? "66 2/3 % ins Eingabefeld.}}" : "33 1/3 % oder klicke rechts.}}");
-            else
-                EingabeHinweis = anfang + Zahl(ganz) + (drei ? " 1/3" : " 2/3") + " % ins Eingabefeld.}}";
-        }
-    } else {
-        ProzentsatzTex = Allgemein(p) + "\\:\\%";
-        AenderungTex = Allgemein(std::fabs(100 - p)) + "\\:\\%";
-        if (familieP)
-            DezimalTex = Allgemein(static_cast<double>(Zaehler) / Nenner);
+    const TAufgabenartProzent a = Aufgabenart();
+    FNenner = FVorgabe.Nenner;
+    FZaehler = WirksamerZaehler(a, FVorgabe.Zaehler, FVorgabe.Nenner);
+    FGrundwert = FNenner * Faktor();
+    FProzentwert = FZaehler * Faktor();
+    FProzentsatz = static_cast<double>(FZaehler) / FNenner * 100;
+
+    switch (Familie(a)) {
+    case fmW:
+        FLoesung = {FProzentwert, Einheit(), "", false};
+        break;
+    case fmG:
+        FLoesung = {FGrundwert, Einheit(), "", false};
+        break;
+    case fmP:
+        FLoesung = {IstUmArt(a) ? std::fabs(FProzentsatz - 100) : FProzentsatz, "%", "", true};
+        FKuerzung = BerechneKuerzungsplan(FGrundwert, FProzentwert);
+        // Tip and path explain the word "davon" of the templates that say it.
+        FDavonSatz = IstSchlicht(a) && Vorlage() >= Kuerzweg.DavonAb;
+        break;
     }
+    FLoesung.LoesungTex = ZahlMitEinheitToTex(FLoesung.LoesungEinheit, FLoesung.LoesungZahl);
+
+    const auto teiler = static_cast<int>(ggT(FZaehler, FNenner));
+    FZaehler /= teiler;
+    FNenner /= teiler;
+}
+
+void TAufgabeProzent::BaueTexte(TAufgabenzufall& Z, std::string_view Aufgabenstellung)
+{
+    // The problem's words are drawn even when they are given, so that tip
+    // and path draw their synonyms as when the problem was first posed.
+    FAufgabenstellung = ProzentAufgabenstellung(Z, *this);
+    if (!Aufgabenstellung.empty())
+        FAufgabenstellung = Aufgabenstellung;
+    else
+        FAufgabenstellung += TexBruchStrut;
+    TTippUndLoesungsweg weg = ProzentTippUndLoesungsweg(Z, *this);
+    FTipp = std::move(weg.Tipp);
+    FLoesungsweg = std::move(weg.Loesungsweg);
 }
 
 TLoesungsmethode TAufgabeProzent::Loesungsmethode() const
 {
-    if (IstUnter100(FAufgabenart) ? Zaehler == 1 : Nenner == 1)
+    if (IstUnter100(Aufgabenart()) ? FZaehler == 1 : FNenner == 1)
         return lmEinSchritt;
-    if (Nenner == 3 || ((Zaehler == 7 || Zaehler == 9) && Nenner == 8) || std::lround(p) == 175)
+    if (FNenner == 3 || ((FZaehler == 7 || FZaehler == 9) && FNenner == 8) || std::lround(FProzentsatz) == 175)
         return lmBruch;
     return lmDezimal;
 }
-
-std::string TAufgabeProzent::EinNominativ() const { return quotaro::EinNominativ(Groessenname, Genus); }
-std::string TAufgabeProzent::EinesGenitiv() const { return quotaro::EinesGenitiv(Groessenname, Genus); }
-std::string TAufgabeProzent::DerNominativ() const { return quotaro::DerNominativ(Groessenname, Genus); }
-std::string TAufgabeProzent::DesGenitiv() const { return quotaro::DesGenitiv(Groessenname, Genus); }
-std::string TAufgabeProzent::EinemDativ() const { return quotaro::EinemDativ(Groessenname, Genus); }
-std::string TAufgabeProzent::DemDativ() const { return quotaro::DemDativ(Groessenname, Genus); }
-std::string TAufgabeProzent::DenAkkusativ() const { return quotaro::DenAkkusativ(Groessenname, Genus); }
-std::string TAufgabeProzent::WelcherNominativ() const { return quotaro::WelcherNominativ(Groessenname, Genus); }
-std::string TAufgabeProzent::WelchemDativ() const { return quotaro::WelchemDativ(Groessenname, Genus); }
-std::string TAufgabeProzent::WelchenAkkusativ() const { return quotaro::WelchenAkkusativ(Groessenname, Genus); }
-std::string TAufgabeProzent::DiesenAkkusativ() const { return quotaro::DiesenAkkusativ(Genus); }
-std::string TAufgabeProzent::ErPronomen() const { return quotaro::ErPronomen(Genus); }
-std::string TAufgabeProzent::IhnPronomen() const { return quotaro::IhnPronomen(Genus); }
 
 } // namespace quotaro

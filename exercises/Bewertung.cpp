@@ -216,7 +216,7 @@ TBeurteilung Bewerte(const TErwarteteLoesung& erwartet, std::string_view Loesung
     const double v = teile.Wert();
     const std::string& einheit = erwartet.LoesungEinheit;
 
-    if (EingabeText == erwartet.LoesungTexString) {
+    if (EingabeText == erwartet.LoesungTex) {
         b.Bewertung = LsgRichtig;
         return b;
     }
@@ -231,11 +231,11 @@ TBeurteilung Bewerte(const TErwarteteLoesung& erwartet, std::string_view Loesung
     if (std::fabs(teile.Nenner) < 1e-12) {
         b.Bewertung = LsgFalsch;
         b.Erklaerung = "\\text{Im Nenner deines Bruches steht die Zahl }0\\text{.}\\\\[1.1em]\\text{Das }{"
-                       + TAufgabe::c(4) + "\\text{Dividieren durch }0}\\text{ ist aber unzulässig.}";
+                       + Palettenfarbe(4) + "\\text{Dividieren durch }0}\\text{ ist aber unzulässig.}";
         return b;
     }
     const bool r = WerteGleich(einheit, u, erwartet.LoesungZahl, v);
-    if (r && (!erwartet.FLoesungEinheitVorgeschrieben || IstSynonym(einheit, u))) {
+    if (r && (!erwartet.LoesungEinheitVorgeschrieben || IstSynonym(einheit, u))) {
         b.Bewertung = LsgRichtig;
         b.Erklaerung.clear();
         return b;
@@ -251,20 +251,20 @@ TBeurteilung Bewerte(const TErwarteteLoesung& erwartet, std::string_view Loesung
             n = Allgemein(erwartet.LoesungZahl);
         if (einheit.empty())
             // The answer wants a bare number; naming an empty unit would read "die Einheit  ".
-            b.Erklaerung = "\\text{Hinter der }" + n + "\\text{ darf }{" + TAufgabe::c(0)
+            b.Erklaerung = "\\text{Hinter der }" + n + "\\text{ darf }{" + Palettenfarbe(0)
                            + "\\text{keine Einheit}}\\text{ stehen.}";
         else if (einheit == "%")
-            b.Erklaerung = "\\text{Hinter der }" + n + "\\text{ muss das }{" + TAufgabe::c(0)
+            b.Erklaerung = "\\text{Hinter der }" + n + "\\text{ muss das }{" + Palettenfarbe(0)
                            + "\\text{Zeichen %}}\\text{ stehen.}";
         else
-            b.Erklaerung = "\\text{Hinter der }" + n + "\\text{ muss die }{" + TAufgabe::c(0) + "\\text{Einheit "
+            b.Erklaerung = "\\text{Hinter der }" + n + "\\text{ muss die }{" + Palettenfarbe(0) + "\\text{Einheit "
                            + einheit + "}}\\text{ stehen.}";
         return b;
     }
     b.Bewertung = LsgFalsch;
     if (IstSynonym(einheit, u))
         return b;
-    if (!erwartet.FLoesungEinheitVorgeschrieben) {
+    if (!erwartet.LoesungEinheitVorgeschrieben) {
         const double k = Umrechnungsfaktor(einheit, u);
         if (std::fabs(k) >= 0.0005 && std::fabs(k) <= 2000)
             b.Erklaerung +=
@@ -274,7 +274,7 @@ TBeurteilung Bewerte(const TErwarteteLoesung& erwartet, std::string_view Loesung
         b.Bewertung = LsgUmrechnungFehlt;
         b.Erklaerung = "\\text{Die Lösung ist zwar mathematisch richtig,}\\\\"
                        "\\text{es wurde aber eine Angabe }{"
-                       + TAufgabe::c(0)
+                       + Palettenfarbe(0)
                        + (einheit.empty() ? std::string("\\text{ohne Einheit}}\\text{ verlangt.}")
                                           : "\\text{in " + einheit + "}}\\text{ verlangt.}");
     }
@@ -283,9 +283,7 @@ TBeurteilung Bewerte(const TErwarteteLoesung& erwartet, std::string_view Loesung
 
 TBeurteilung TAufgabeProzent::Bewerte(std::string_view EingabeText) const
 {
-    return quotaro::Bewerte(
-        TErwarteteLoesung{LoesungZahl, LoesungEinheit, LoesungTexString, FLoesungEinheitVorgeschrieben}, FLoesungsweg,
-        EingabeText);
+    return quotaro::Bewerte(FLoesung, FLoesungsweg, EingabeText);
 }
 
 } // namespace quotaro

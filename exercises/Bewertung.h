@@ -11,8 +11,8 @@ namespace quotaro {
 struct TErwarteteLoesung {
     double LoesungZahl = 0;
     std::string LoesungEinheit;
-    std::string LoesungTexString; // ZahlMitEinheitToTex(LoesungEinheit, LoesungZahl)
-    bool FLoesungEinheitVorgeschrieben = false;
+    std::string LoesungTex; // ZahlMitEinheitToTex(LoesungEinheit, LoesungZahl)
+    bool LoesungEinheitVorgeschrieben = false;
 };
 
 // The parts of a typed answer: "33 1/3 %" is whole 33, fraction 1/3, unit "%".

@@ -10,8 +10,8 @@ namespace quotaro {
 namespace {
 
 // The colours of the sentences: what went wrong, and what is right.
-std::string Falsch() { return TAufgabe::c(4); }
-std::string Richtig() { return TAufgabe::c(0); }
+std::string Falsch() { return Palettenfarbe(4); }
+std::string Richtig() { return Palettenfarbe(0); }
 
 std::string GerechnetMit(const std::string& falsch, const std::string& richtig)
 {
@@ -21,15 +21,15 @@ std::string GerechnetMit(const std::string& falsch, const std::string& richtig)
 
 std::string Richtungssatz(const TAufgabeProzent& a)
 {
-    const bool verringern = IstUnter100(a.FAufgabenart);
+    const bool verringern = IstUnter100(a.Aufgabenart());
     return "\\text{Du hast mit einer }{" + Falsch() + (verringern ? "\\text{Erhöhung}" : "\\text{Verringerung}")
-           + "}\\text{ um }" + a.AenderungTex + "\\text{ gerechnet statt mit einer }{" + Richtig()
+           + "}\\text{ um }" + a.Werttexte().AenderungTex + "\\text{ gerechnet statt mit einer }{" + Richtig()
            + (verringern ? "\\text{Verringerung}" : "\\text{Erhöhung}") + "}\\text{.}";
 }
 
 bool ErlaubteEinheit(const TErwarteteLoesung& e, std::string_view u)
 {
-    return !e.FLoesungEinheitVorgeschrieben || IstSynonym(e.LoesungEinheit, u);
+    return !e.LoesungEinheitVorgeschrieben || IstSynonym(e.LoesungEinheit, u);
 }
 
 // The first group of units that knows the name.
@@ -187,13 +187,13 @@ std::vector<TFehlerwert> Fehlerwerte(const TAufgabeProzent& a)
         if (std::isfinite(wert) && wert > 0)
             werte.push_back({f, wert, std::move(satz)});
     };
-    const double G = a.G, W = a.W, p = a.p, d = std::fabs(100 - p);
-    const std::string& P = a.ProzentsatzTex;
-    const std::string& D = a.AenderungTex;
-    const bool schlicht = IstSchlicht(a.FAufgabenart);
-    const bool um = IstUmArt(a.FAufgabenart);
+    const double G = a.Grundwert(), W = a.Prozentwert(), p = a.Prozentsatz(), d = std::fabs(100 - p);
+    const std::string& P = a.Werttexte().ProzentsatzTex;
+    const std::string& D = a.Werttexte().AenderungTex;
+    const bool schlicht = IstSchlicht(a.Aufgabenart());
+    const bool um = IstUmArt(a.Aufgabenart());
 
-    switch (Familie(a.FAufgabenart)) {
+    switch (Familie(a.Aufgabenart())) {
     case fmW:
         if (schlicht) {
             dazu(TFehler::GrundwertStattProzentwert, G * 100 / p,
@@ -296,7 +296,7 @@ std::optional<TDiagnose> Diagnostiziere(const TErwarteteLoesung& erwartet, const
 std::optional<TDiagnose> Diagnostiziere(const TAufgabeProzent& a, std::string_view EingabeText)
 {
     return Diagnostiziere(
-        TErwarteteLoesung{a.LoesungZahl, a.LoesungEinheit, a.LoesungTexString, a.FLoesungEinheitVorgeschrieben},
+        TErwarteteLoesung{a.LoesungZahl(), a.LoesungEinheit(), a.LoesungTex(), a.LoesungEinheitVorgeschrieben()},
         Fehlerwerte(a), EingabeText);
 }
 

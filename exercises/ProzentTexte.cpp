@@ -3,6 +3,7 @@
 #include "exercises/AufgabeProzent.h"
 #include "exercises/Groessen.h"
 #include "exercises/ProzentPools.h"
+#include "exercises/Satzbausteine.h"
 #include "exercises/Textvorlage.h"
 #include "support/Errors.h"
 
@@ -33,72 +34,75 @@ using Z = TAufgabenzufall&;
 // their next word each time a text names them.
 constexpr TWert werte[] = {
     // Numbers and quantities, as formula texts.
-    {"prozentsatz", InAllen, [](A a, Z) { return a.ProzentsatzTex; }},
-    {"aenderung", InAllen, [](A a, Z) { return a.AenderungTex; }},
-    {"aufum", InAllen, [](A a, Z) { return a.AufUm; }}, // W, G: "\text{ auf }" and the rate; P: "auf" or "um"
-    {"grundwert", InW | InP, [](A a, Z) { return a.GrundwertTex; }},
-    {"prozentwert", InG | InP, [](A a, Z) { return a.ProzentwertTex; }},
-    {"loesung", InAllen, [](A a, Z) { return a.LoesungTexString; }},
-    {"ein_teil", InW | InG, [](A a, Z) { return a.EinTeilTex; }},
-    {"ein_teil_prozent", InW | InG, [](A a, Z) { return a.EinTeilProzentTex; }},
-    {"dezimal", InP, [](A a, Z) { return a.DezimalTex; }},
-    {"eingabehinweis", InP, [](A a, Z) { return a.EingabeHinweis; }},
+    {"prozentsatz", InAllen, [](A a, Z) { return a.Werttexte().ProzentsatzTex; }},
+    {"aenderung", InAllen, [](A a, Z) { return a.Werttexte().AenderungTex; }},
+    {"aufum", InAllen, [](A a, Z) { return a.Werttexte().AufUm; }},
+    {"grundwert", InW | InP, [](A a, Z) { return a.Werttexte().GrundwertTex; }},
+    {"prozentwert", InG | InP, [](A a, Z) { return a.Werttexte().ProzentwertTex; }},
+    {"loesung", InAllen, [](A a, Z) { return a.LoesungTex(); }},
+    {"ein_teil", InW | InG, [](A a, Z) { return a.Werttexte().EinTeilTex; }},
+    {"ein_teil_prozent", InW | InG, [](A a, Z) { return a.Werttexte().EinTeilProzentTex; }},
+    {"dezimal", InP, [](A a, Z) { return a.Werttexte().DezimalTex; }},
+    {"eingabehinweis", InP, [](A a, Z) { return a.Werttexte().EingabeHinweis; }},
     // The rate's fraction, reduced.
-    {"zaehler", InAllen, [](A a, Z) { return Zahl(a.Zaehler); }},
-    {"nenner", InAllen, [](A a, Z) { return Zahl(a.Nenner); }},
-    {"nenner_minus_zaehler", InAllen, [](A a, Z) { return Zahl(a.Nenner - a.Zaehler); }},
-    {"zaehler_minus_nenner", InAllen, [](A a, Z) { return Zahl(a.Zaehler - a.Nenner); }},
+    {"zaehler", InAllen, [](A a, Z) { return Zahl(a.Zaehler()); }},
+    {"nenner", InAllen, [](A a, Z) { return Zahl(a.Nenner()); }},
+    {"nenner_minus_zaehler", InAllen, [](A a, Z) { return Zahl(a.Nenner() - a.Zaehler()); }},
+    {"zaehler_minus_nenner", InAllen, [](A a, Z) { return Zahl(a.Zaehler() - a.Nenner()); }},
     // The fraction W / G of P and its reductions (Kuerzungsplan.h).
-    {"w", InAllen, [](A a, Z) { return Allgemein(a.W); }},
-    {"g", InAllen, [](A a, Z) { return Allgemein(a.G); }},
-    {"zehnerfaktor", InP, [](A a, Z) { return Zahl(a.Kuerzung.Zehnerfaktor); }},
-    {"kuerzfaktor", InP, [](A a, Z) { return Zahl(a.Kuerzung.Kuerzfaktor); }},
-    {"w1", InP, [](A a, Z) { return Zahl(a.Kuerzung.W1); }},
-    {"g1", InP, [](A a, Z) { return Zahl(a.Kuerzung.G1); }},
-    {"w1_gekuerzt", InP, [](A a, Z) { return Zahl(a.Kuerzung.W1 / a.Kuerzung.Kuerzfaktor); }},
-    {"g1_gekuerzt", InP, [](A a, Z) { return Zahl(a.Kuerzung.G1 / a.Kuerzung.Kuerzfaktor); }},
-    {"w_gekuerzt", InP, [](A a, Z) { return Zahl(a.Kuerzung.WGanz / a.Kuerzung.Kuerzfaktor); }},
-    {"g_gekuerzt", InP, [](A a, Z) { return Zahl(a.Kuerzung.GGanz / a.Kuerzung.Kuerzfaktor); }},
+    {"w", InAllen, [](A a, Z) { return Allgemein(a.Prozentwert()); }},
+    {"g", InAllen, [](A a, Z) { return Allgemein(a.Grundwert()); }},
+    {"zehnerfaktor", InP, [](A a, Z) { return Zahl(a.Kuerzung().Zehnerfaktor); }},
+    {"kuerzfaktor", InP, [](A a, Z) { return Zahl(a.Kuerzung().Kuerzfaktor); }},
+    {"w1", InP, [](A a, Z) { return Zahl(a.Kuerzung().W1); }},
+    {"g1", InP, [](A a, Z) { return Zahl(a.Kuerzung().G1); }},
+    {"w1_gekuerzt", InP, [](A a, Z) { return Zahl(a.Kuerzung().W1 / a.Kuerzung().Kuerzfaktor); }},
+    {"g1_gekuerzt", InP, [](A a, Z) { return Zahl(a.Kuerzung().G1 / a.Kuerzung().Kuerzfaktor); }},
+    {"w_gekuerzt", InP, [](A a, Z) { return Zahl(a.Kuerzung().WGanz / a.Kuerzung().Kuerzfaktor); }},
+    {"g_gekuerzt", InP, [](A a, Z) { return Zahl(a.Kuerzung().GGanz / a.Kuerzung().Kuerzfaktor); }},
     // Verbs that agree with the number of p, G or W.
-    {"ist_sind_p", InAllen, [](A a, Z) { return a.IstSindP; }},
-    {"ist_sind_g", InAllen, [](A a, Z) { return a.IstSindG; }},
-    {"ist_sind_w", InAllen, [](A a, Z) { return a.IstSindW; }},
-    {"wird_werden", InAllen, [](A a, Z) { return std::string(std::fabs(a.G - 1) < 1e-12 ? "wird" : "werden"); }},
+    {"ist_sind_p", InAllen, [](A a, Z) { return a.Werttexte().IstSindP; }},
+    {"ist_sind_g", InAllen, [](A a, Z) { return a.Werttexte().IstSindG; }},
+    {"ist_sind_w", InAllen, [](A a, Z) { return a.Werttexte().IstSindW; }},
+    {"wird_werden", InAllen,
+     [](A a, Z) { return std::string(std::fabs(a.Grundwert() - 1) < 1e-12 ? "wird" : "werden"); }},
     {"entsteht_entstehen", InAllen,
-     [](A a, Z) { return std::string(std::fabs(a.W - 1) < 1e-12 ? "entsteht" : "entstehen"); }},
+     [](A a, Z) { return std::string(std::fabs(a.Prozentwert() - 1) < 1e-12 ? "entsteht" : "entstehen"); }},
     // The quantity's noun with its article, and its pronouns.
-    {"ein_nominativ", InAllen, [](A a, Z) { return a.EinNominativ(); }},
-    {"eines_genitiv", InAllen, [](A a, Z) { return a.EinesGenitiv(); }},
-    {"der_nominativ", InAllen, [](A a, Z) { return a.DerNominativ(); }},
-    {"des_genitiv", InAllen, [](A a, Z) { return a.DesGenitiv(); }},
-    {"einem_dativ", InAllen, [](A a, Z) { return a.EinemDativ(); }},
-    {"dem_dativ", InAllen, [](A a, Z) { return a.DemDativ(); }},
-    {"den_akkusativ", InAllen, [](A a, Z) { return a.DenAkkusativ(); }},
-    {"welcher_nominativ", InAllen, [](A a, Z) { return a.WelcherNominativ(); }},
-    {"welchem_dativ", InAllen, [](A a, Z) { return a.WelchemDativ(); }},
-    {"welchen_akkusativ", InAllen, [](A a, Z) { return a.WelchenAkkusativ(); }},
-    {"diesen_akkusativ", InAllen, [](A a, Z) { return a.DiesenAkkusativ(); }},
-    {"er", InAllen, [](A a, Z) { return a.ErPronomen(); }},
-    {"ihn", InAllen, [](A a, Z) { return a.IhnPronomen(); }},
+    {"ein_nominativ", InAllen, [](A a, Z) { return EinNominativ(a.Werttexte().Groessenname, a.Werttexte().Genus); }},
+    {"eines_genitiv", InAllen, [](A a, Z) { return EinesGenitiv(a.Werttexte().Groessenname, a.Werttexte().Genus); }},
+    {"der_nominativ", InAllen, [](A a, Z) { return DerNominativ(a.Werttexte().Groessenname, a.Werttexte().Genus); }},
+    {"des_genitiv", InAllen, [](A a, Z) { return DesGenitiv(a.Werttexte().Groessenname, a.Werttexte().Genus); }},
+    {"einem_dativ", InAllen, [](A a, Z) { return EinemDativ(a.Werttexte().Groessenname, a.Werttexte().Genus); }},
+    {"dem_dativ", InAllen, [](A a, Z) { return DemDativ(a.Werttexte().Groessenname, a.Werttexte().Genus); }},
+    {"den_akkusativ", InAllen, [](A a, Z) { return DenAkkusativ(a.Werttexte().Groessenname, a.Werttexte().Genus); }},
+    {"welcher_nominativ", InAllen,
+     [](A a, Z) { return WelcherNominativ(a.Werttexte().Groessenname, a.Werttexte().Genus); }},
+    {"welchem_dativ", InAllen, [](A a, Z) { return WelchemDativ(a.Werttexte().Groessenname, a.Werttexte().Genus); }},
+    {"welchen_akkusativ", InAllen,
+     [](A a, Z) { return WelchenAkkusativ(a.Werttexte().Groessenname, a.Werttexte().Genus); }},
+    {"diesen_akkusativ", InAllen, [](A a, Z) { return DiesenAkkusativ(a.Werttexte().Genus); }},
+    {"er", InAllen, [](A a, Z) { return ErPronomen(a.Werttexte().Genus); }},
+    {"ihn", InAllen, [](A a, Z) { return IhnPronomen(a.Werttexte().Genus); }},
     // Synonym pickers; the verbs of a change reduce below 100 % and increase above.
     {"rechenverb", InAllen, [](A, Z z) { return Rechenverb(z); }},
     {"rechenverb_ohne_bilde", InAllen, [](A, Z z) { return RechenverbOhneBilde(z); }},
     {"imperativ", InAllen,
-     [](A a, Z z) { return IstUnter100(a.FAufgabenart) ? ImperativVerringern(z) : ImperativErhoehen(z); }},
+     [](A a, Z z) { return IstUnter100(a.Aufgabenart()) ? ImperativVerringern(z) : ImperativErhoehen(z); }},
     {"infinitiv", InAllen,
-     [](A a, Z z) { return IstUnter100(a.FAufgabenart) ? InfinitivVerringern(z) : InfinitivErhoehen(z); }},
+     [](A a, Z z) { return IstUnter100(a.Aufgabenart()) ? InfinitivVerringern(z) : InfinitivErhoehen(z); }},
     {"partizip", InAllen,
-     [](A a, Z z) { return IstUnter100(a.FAufgabenart) ? PartizipVerringert(z) : PartizipErhoeht(z); }},
+     [](A a, Z z) { return IstUnter100(a.Aufgabenart()) ? PartizipVerringert(z) : PartizipErhoeht(z); }},
     {"danach", InAllen, [](A, Z z) { return WortDanach(z); }},
     {"zuvor", InAllen, [](A, Z z) { return WortZuvor(z); }},
     {"damit", InAllen, [](A, Z z) { return WortDamit(z); }},
     // Colour roles of tip and path: the value sought, the given value it
     // starts from, the first step, what it gives and the second step.
-    {"farbe_gesucht", InAllen, [](A, Z) { return TAufgabe::c(0); }},
-    {"farbe_gegeben", InAllen, [](A, Z) { return TAufgabe::c(1); }},
-    {"farbe_erster_schritt", InAllen, [](A, Z) { return TAufgabe::c(2); }},
-    {"farbe_zwischenwert", InAllen, [](A, Z) { return TAufgabe::c(3); }},
-    {"farbe_zweiter_schritt", InAllen, [](A, Z) { return TAufgabe::c(4); }},
+    {"farbe_gesucht", InAllen, [](A, Z) { return Palettenfarbe(0); }},
+    {"farbe_gegeben", InAllen, [](A, Z) { return Palettenfarbe(1); }},
+    {"farbe_erster_schritt", InAllen, [](A, Z) { return Palettenfarbe(2); }},
+    {"farbe_zwischenwert", InAllen, [](A, Z) { return Palettenfarbe(3); }},
+    {"farbe_zweiter_schritt", InAllen, [](A, Z) { return Palettenfarbe(4); }},
     {"grau", InAllen, [](A, Z) { return std::string(FarbeGrau); }},
     // Signs and struts.
     {"gleich", InAllen, [](A, Z) { return std::string(TexGleich); }},
@@ -131,8 +135,8 @@ std::string Fuelle(TAufgabenzufall& z, const TProzentvorlage& Vorlage, const TAu
 {
     if (Tiefe > MaxTiefe)
         throw Exception("Error in FuelleProzentvorlage: parts nested too deep");
-    const TFamilie f = Familie(a.FAufgabenart);
-    return FuelleVorlage(Vorlage.Fuer(IstUnter100(a.FAufgabenart)), [&](std::string_view name) {
+    const TFamilie f = Familie(a.Aufgabenart());
+    return FuelleVorlage(Vorlage.Fuer(IstUnter100(a.Aufgabenart())), [&](std::string_view name) {
         if (const TProzentvorlage* teil = Textteil(f, name))
             return Fuelle(z, *teil, a, Tiefe + 1);
         if (const TWert* w = Wert(f, name))
@@ -141,21 +145,30 @@ std::string Fuelle(TAufgabenzufall& z, const TProzentvorlage& Vorlage, const TAu
     });
 }
 
-std::string Aufgabenstellung(TAufgabenzufall& z, TAufgabeProzent& a, const char* Funktion)
-{
-    const TFamilienvorlagen& t = Familienvorlagen(Familie(a.FAufgabenart));
-    const std::span<const TProzentvorlage> liste = IstSchlicht(a.FAufgabenart) ? t.Schlicht : t.Geaendert;
-    if (a.Vorlage < 1 || static_cast<std::size_t>(a.Vorlage) > liste.size())
-        throw Exception(std::string("Error in ") + Funktion + ": no template " + GanzzahlText(a.Vorlage));
-    return FuelleProzentvorlage(z, liste[static_cast<std::size_t>(a.Vorlage - 1)], a);
-}
-
-void Schrittweg(TAufgabenzufall& z, TAufgabeProzent& a)
+TTippUndLoesungsweg Schrittweg(TAufgabenzufall& z, const TAufgabeProzent& a)
 {
     const TSchrittweg& w = Schrittwege[static_cast<std::size_t>(a.Loesungsmethode())];
-    const std::string anfang = FuelleProzentvorlage(z, IstUmArt(a.FAufgabenart) ? w.Aenderung : w.Umwandlung, a);
-    a.FLoesungsweg = anfang + FuelleProzentvorlage(z, w.Weg.Loesungsweg, a);
-    a.FTipp = anfang + FuelleProzentvorlage(z, w.Weg.Tipp, a);
+    const std::string anfang = FuelleProzentvorlage(z, IstUmArt(a.Aufgabenart()) ? w.Aenderung : w.Umwandlung, a);
+    // The path draws its synonyms before the tip.
+    std::string weg = anfang + FuelleProzentvorlage(z, w.Weg.Loesungsweg, a);
+    return {anfang + FuelleProzentvorlage(z, w.Weg.Tipp, a), std::move(weg)};
+}
+
+TTippUndLoesungsweg Kuerzungsweg(TAufgabenzufall& z, const TAufgabeProzent& a)
+{
+    const TKuerzweg& w = Kuerzweg;
+    const TProzentvorlage& anfangsvorlage = !IstSchlicht(a.Aufgabenart()) ? w.AnfangGeaendert
+                                            : a.DavonSatz()               ? w.AnfangDavon
+                                                                          : w.AnfangSchlicht;
+    const std::string anfang = FuelleProzentvorlage(z, anfangsvorlage, a);
+    const TKuerzungsplan& k = a.Kuerzung();
+    const TTippUndWeg& kuerzen = k.Kuerzfaktor == 1 ? w.Ungekuerzt : k.Zehnerfaktor > 1 ? w.ZehnerUndFaktor : w.Faktor;
+    const TTippUndWeg& ende = IstUmArt(a.Aufgabenart()) ? w.EndeAenderung : w.Ende;
+    std::string tipp = anfang + FuelleProzentvorlage(z, kuerzen.Tipp, a);
+    tipp += FuelleProzentvorlage(z, ende.Tipp, a);
+    std::string weg = anfang + FuelleProzentvorlage(z, kuerzen.Loesungsweg, a);
+    weg += FuelleProzentvorlage(z, ende.Loesungsweg, a);
+    return {std::move(tipp), std::move(weg)};
 }
 
 } // namespace
@@ -192,41 +205,18 @@ std::string FuelleProzentvorlage(TAufgabenzufall& Z, const TProzentvorlage& Vorl
     return Fuelle(Z, Vorlage, a, 0);
 }
 
-std::string ProzentwertAufgabenstellung(TAufgabenzufall& Z, TAufgabeProzent& a)
+std::string ProzentAufgabenstellung(TAufgabenzufall& Z, const TAufgabeProzent& a)
 {
-    return Aufgabenstellung(Z, a, "ProzentwertAufgabenstellung");
+    const TFamilienvorlagen& t = Familienvorlagen(Familie(a.Aufgabenart()));
+    const std::span<const TProzentvorlage> liste = IstSchlicht(a.Aufgabenart()) ? t.Schlicht : t.Geaendert;
+    if (a.Vorlage() < 1 || static_cast<std::size_t>(a.Vorlage()) > liste.size())
+        throw Exception("Error in ProzentAufgabenstellung: no template " + GanzzahlText(a.Vorlage()));
+    return FuelleProzentvorlage(Z, liste[static_cast<std::size_t>(a.Vorlage() - 1)], a);
 }
 
-std::string GrundwertAufgabenstellung(TAufgabenzufall& Z, TAufgabeProzent& a)
+TTippUndLoesungsweg ProzentTippUndLoesungsweg(TAufgabenzufall& Z, const TAufgabeProzent& a)
 {
-    return Aufgabenstellung(Z, a, "GrundwertAufgabenstellung");
-}
-
-std::string ProzentsatzAufgabenstellung(TAufgabenzufall& Z, TAufgabeProzent& a)
-{
-    // Tip and path explain the word "davon" of the templates that say it.
-    a.DavonSatz = IstSchlicht(a.FAufgabenart) && a.Vorlage >= Kuerzweg.DavonAb;
-    return Aufgabenstellung(Z, a, "ProzentsatzAufgabenstellung");
-}
-
-void ProzentwertTippUndLoesungsweg(TAufgabenzufall& Z, TAufgabeProzent& a) { Schrittweg(Z, a); }
-
-void GrundwertTippUndLoesungsweg(TAufgabenzufall& Z, TAufgabeProzent& a) { Schrittweg(Z, a); }
-
-void ProzentsatzTippUndLoesungsweg(TAufgabenzufall& Z, TAufgabeProzent& a)
-{
-    const TKuerzweg& w = Kuerzweg;
-    const std::string anfang = FuelleProzentvorlage(Z,
-                                                    !IstSchlicht(a.FAufgabenart) ? w.AnfangGeaendert
-                                                    : a.DavonSatz                ? w.AnfangDavon
-                                                                                 : w.AnfangSchlicht,
-                                                    a);
-    const TKuerzungsplan& k = a.Kuerzung;
-    const TTippUndWeg& kuerzen = k.Kuerzfaktor == 1 ? w.Ungekuerzt : k.Zehnerfaktor > 1 ? w.ZehnerUndFaktor : w.Faktor;
-    const TTippUndWeg& ende = IstUmArt(a.FAufgabenart) ? w.EndeAenderung : w.Ende;
-    a.FTipp = anfang + FuelleProzentvorlage(Z, kuerzen.Tipp, a) + FuelleProzentvorlage(Z, ende.Tipp, a);
-    a.FLoesungsweg =
-        anfang + FuelleProzentvorlage(Z, kuerzen.Loesungsweg, a) + FuelleProzentvorlage(Z, ende.Loesungsweg, a);
+    return Familie(a.Aufgabenart()) == fmP ? Kuerzungsweg(Z, a) : Schrittweg(Z, a);
 }
 
 } // namespace quotaro

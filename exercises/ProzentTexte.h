@@ -120,13 +120,15 @@ bool IstWert(TFamilie f, std::string_view Name);
 // neither a part nor a value of that family.
 std::string FuelleProzentvorlage(TAufgabenzufall& Z, const TProzentvorlage& Vorlage, const TAufgabeProzent& a);
 
-// The problem text of the drawn template (without the closing strut), and
-// tip and solution path, of each family.
-std::string ProzentwertAufgabenstellung(TAufgabenzufall& Z, TAufgabeProzent& a);
-void ProzentwertTippUndLoesungsweg(TAufgabenzufall& Z, TAufgabeProzent& a);
-std::string GrundwertAufgabenstellung(TAufgabenzufall& Z, TAufgabeProzent& a);
-void GrundwertTippUndLoesungsweg(TAufgabenzufall& Z, TAufgabeProzent& a);
-std::string ProzentsatzAufgabenstellung(TAufgabenzufall& Z, TAufgabeProzent& a);
-void ProzentsatzTippUndLoesungsweg(TAufgabenzufall& Z, TAufgabeProzent& a);
+// Tip and solution path of an exercise, filled.
+struct TTippUndLoesungsweg {
+    std::string Tipp;
+    std::string Loesungsweg;
+};
+
+// The problem text of the exercise's template (without the closing strut),
+// and its tip and solution path; the synonym pickers draw from Z.
+std::string ProzentAufgabenstellung(TAufgabenzufall& Z, const TAufgabeProzent& a);
+TTippUndLoesungsweg ProzentTippUndLoesungsweg(TAufgabenzufall& Z, const TAufgabeProzent& a);
 
 } // namespace quotaro

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // The same input always meets the same exercise.
     TAufgabenzufall zufall(data[0]);
-    TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(data[0] % AnzahlAufgabenarten), 1, 1);
+    TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(data[0] % AnzahlAufgabenarten));
     const TBeurteilung urteil = a.Bewerte(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
 
     TTexFormel f;

@@ -37,27 +37,23 @@ bool VorgabeMoeglich(const TProzentVorgabe& v)
     return zeile && ZiehbareEinheit(v.Einheit);
 }
 
-std::unique_ptr<TAufgabeProzent> StelleErneut(TAufgabenzufall& Z, const TGestellteAufgabe& a)
+std::optional<TAufgabeProzent> StelleErneut(TAufgabenzufall& Z, const TGestellteAufgabe& a)
 {
     if (!VorgabeMoeglich(a.Vorgabe))
-        return nullptr;
-    std::unique_ptr<TAufgabeProzent> aufgabe;
+        return std::nullopt;
     try {
-        aufgabe = std::make_unique<TAufgabeProzent>(Z, a.Vorgabe);
+        return TAufgabeProzent(Z, a.Vorgabe, a.Aufgabenstellung);
     } catch (const std::exception&) {
         // A template number the kind does not have.
-        return nullptr;
+        return std::nullopt;
     }
-    if (!a.Aufgabenstellung.empty())
-        aufgabe->FAufgabenstellung = a.Aufgabenstellung;
-    return aufgabe;
 }
 
 TFehleruebung::TFehleruebung(TAufgabenzufall& Z, const std::vector<TGestellteAufgabe>& Fehler,
                              const TDarstellbar& Darstellbar)
 {
     for (const TGestellteAufgabe& a : Fehler) {
-        const std::unique_ptr<TAufgabeProzent> aufgabe = StelleErneut(Z, a);
+        const std::optional<TAufgabeProzent> aufgabe = StelleErneut(Z, a);
         if (aufgabe && Darstellbar(*aufgabe))
             FSchlange.push_back(a);
         else
@@ -65,9 +61,9 @@ TFehleruebung::TFehleruebung(TAufgabenzufall& Z, const std::vector<TGestellteAuf
     }
 }
 
-std::unique_ptr<TAufgabeProzent> TFehleruebung::Naechste(TAufgabenzufall& Z) const
+std::optional<TAufgabeProzent> TFehleruebung::Naechste(TAufgabenzufall& Z) const
 {
-    return Fertig() ? nullptr : StelleErneut(Z, FSchlange.front());
+    return Fertig() ? std::nullopt : StelleErneut(Z, FSchlange.front());
 }
 
 void TFehleruebung::Beurteilt(bool Richtig)

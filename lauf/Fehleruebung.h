@@ -4,7 +4,7 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +27,9 @@ bool GleicheVorgabe(const TProzentVorgabe& a, const TProzentVorgabe& b);
 bool VorgabeMoeglich(const TProzentVorgabe& v);
 
 // Builds the problem anew from its numbers and shows it in its first words;
-// tip and path draw their synonyms from Z. nullptr when the numbers do not
+// tip and path draw their synonyms from Z. Nothing when the numbers do not
 // make a problem.
-std::unique_ptr<TAufgabeProzent> StelleErneut(TAufgabenzufall& Z, const TGestellteAufgabe& a);
+std::optional<TAufgabeProzent> StelleErneut(TAufgabenzufall& Z, const TGestellteAufgabe& a);
 
 // Whether the window can show a problem built anew: each of its texts
 // typesets and fits the view it is shown in. The words come from the
@@ -49,8 +49,8 @@ public:
     int Uebrig() const { return static_cast<int>(FSchlange.size()); }
     // The problems left out because they could not be built or shown.
     int Uebersprungen() const { return FUebersprungen; }
-    // The front problem, built anew: no verdict, no tip taken, its own solution.
-    std::unique_ptr<TAufgabeProzent> Naechste(TAufgabenzufall& Z) const;
+    // The front problem, built anew with its own solution; nothing when none is left.
+    std::optional<TAufgabeProzent> Naechste(TAufgabenzufall& Z) const;
     // The front problem was judged.
     void Beurteilt(bool Richtig);
 

@@ -75,8 +75,7 @@ void TUebungslauf::Beginne(TWandzeit Jetzt)
     FZustand = Vorbereitungszustand;
     FStartZeit = Jetzt;
     FEndZeit = Jetzt;
-    FAktuelleAufgabe = nullptr;
-    FAufgaben.FreeAllAndClear();
+    NeueAufgabenliste();
     SetzeZaehler(0, 0);
     FBesteSerie = 0;
     FAktuelleSerie = 0;
@@ -134,10 +133,9 @@ std::string TUebungslauf::StartePruefung(const TPruefungscode& Code, std::string
     BaueAufgabenartRing(FZufall.Zufall, FAufgabenarten, FOptionen);
     FStartZeit = Jetzt;
     FEndZeit = Jetzt;
-    FAktuelleAufgabe = nullptr;
-    FAufgaben.FreeAllAndClear();
-    for (auto& a : aufgaben)
-        FAufgaben.add(a.release());
+    NeueAufgabenliste();
+    for (TAufgabeProzent& a : aufgaben)
+        FAufgaben.push_back({std::move(a)});
     SetzeZaehler(0, 0);
     FBesteSerie = 0;
     FAktuelleSerie = 0;
@@ -177,11 +175,11 @@ void TUebungslauf::NaechsteAufgabe()
     if (PruefungBeendet())
         return;
     FZustand = Abfragezustand;
-    if (FAufgaben.isOver())
-        FAufgaben.add(FFehleruebung ? FFehleruebung->Naechste(FZufall).release()
-                                    : new TAufgabeProzent(FZufall, FAufgabenarten.get(FZufall.Zufall), 1, 1));
-    FAktuelleAufgabe = static_cast<TAufgabeProzent*>(FAufgaben.getElement(FZufall.Zufall));
-    FAktuelleAufgabe->FBewertung = LsgNochNichtBewertet;
+    if (FNaechste == FAufgaben.size())
+        FAufgaben.push_back({FFehleruebung ? FFehleruebung->Naechste(FZufall).value()
+                                           : TAufgabeProzent(FZufall, FAufgabenarten.get(FZufall.Zufall))});
+    FAktuell = FNaechste;
+    FAufgaben[FNaechste].Bewertung = LsgNochNichtBewertet;
 }
 
 std::optional<TUrteil> TUebungslauf::Pruefe(const std::string& Antwort, TWandzeit Jetzt)
@@ -197,24 +195,25 @@ std::optional<TUrteil> TUebungslauf::ZeitIstUm(const std::string& Antwort, TWand
 std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool ZeitUm, TWandzeit Jetzt)
 {
     // Only an open exercise is judged, once; a late countdown tick finds none.
-    if (FZustand != Abfragezustand || !FAktuelleAufgabe)
+    if (FZustand != Abfragezustand || !FAktuell)
         return std::nullopt;
+    TAufgabeImLauf& gestellt = FAufgaben[*FAktuell];
     FZustand = Auswertungszustand;
     FEndZeit = Jetzt;
     if (FCodePruefung)
         FCodePruefung->Antworten.push_back(Antwort);
     const TBeurteilung b = ZeitUm && FZeitlimitAktiv && Antwort.empty()
-                               ? TBeurteilung{LsgZeitAbgelaufen, FAktuelleAufgabe->FLoesungsweg}
-                               : FAktuelleAufgabe->Bewerte(Antwort);
-    // The history and the window read the verdict on the exercise.
-    FAktuelleAufgabe->FBewertung = b.Bewertung;
+                               ? TBeurteilung{LsgZeitAbgelaufen, gestellt.Aufgabe.Loesungsweg()}
+                               : gestellt.Aufgabe.Bewerte(Antwort);
+    // The history and the window read the verdict on the run's record.
+    gestellt.Bewertung = b.Bewertung;
+    FNaechste = *FAktuell + 1;
     TUrteil u;
     u.Bewertung = b.Bewertung;
     if (FFehleruebung)
         FFehleruebung->Beurteilt(u.Richtig());
     if (u.Richtig()) {
         u.Aussage = {TRolle::Lob, std::string(NaechsterLobspruch(FZufall.Zufall, FLobsprueche)), {}};
-        FAufgaben.goToNext(FZufall.Zufall);
         if (!ZaehlerGeprueft()) {
             u.Abgebrochen = true;
             return u;
@@ -226,9 +225,8 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
     } else {
         u.Aussage = {TRolle::Erklaerung, b.Erklaerung, {}};
         // A recognised mistake is named before the way to the solution.
-        if (const std::optional<TDiagnose> d = Diagnostiziere(*FAktuelleAufgabe, Antwort))
+        if (const std::optional<TDiagnose> d = Diagnostiziere(gestellt.Aufgabe, Antwort))
             u.Aussage.Diagnose = d->Satz;
-        FAufgaben.goToNext(FZufall.Zufall);
         FAktuelleSerie = 0;
     }
     if (!ZaehlerGeprueft()) {
@@ -241,10 +239,10 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
 
 bool TUebungslauf::NimmTipp()
 {
-    if (!FAktuelleAufgabe || FAktuelleAufgabe->FTippWurdeBenutzt || FPruefungsmodus)
+    if (!FAktuell || FAufgaben[*FAktuell].TippBenutzt || FPruefungsmodus)
         return false;
     ++FAnzahlTippsBenutzt;
-    FAktuelleAufgabe->FTippWurdeBenutzt = true;
+    FAufgaben[*FAktuell].TippBenutzt = true;
     return true;
 }
 
@@ -322,11 +320,11 @@ std::string TUebungslauf::Ergebnistext(std::string_view Login) const
     return ErgebnisText(e);
 }
 
-const std::string& TUebungslauf::Aufgabenstellung() const { return FAktuelleAufgabe->FAufgabenstellung; }
+const std::string& TUebungslauf::Aufgabenstellung() const { return AktuelleAufgabe()->Aufgabenstellung(); }
 
-const std::string& TUebungslauf::Tipp() const { return FAktuelleAufgabe->FTipp; }
+const std::string& TUebungslauf::Tipp() const { return AktuelleAufgabe()->Tipp(); }
 
-TAussage TUebungslauf::Tippaussage() const { return {TRolle::Tipp, FAktuelleAufgabe->FTipp, {}}; }
+TAussage TUebungslauf::Tippaussage() const { return {TRolle::Tipp, AktuelleAufgabe()->Tipp(), {}}; }
 
 TStatistikzeile TUebungslauf::Statistikzeile() const
 {
@@ -338,25 +336,33 @@ TStatistikzeile TUebungslauf::Statistikzeile() const
 
 bool TUebungslauf::TippSichtbar() const
 {
-    if ((FZustand != Abfragezustand && FZustand != Auswertungszustand) || !FAktuelleAufgabe)
+    const TAufgabeImLauf* gestellt = Gestellt();
+    if ((FZustand != Abfragezustand && FZustand != Auswertungszustand) || !gestellt)
         return false;
-    return FAktuelleAufgabe->FTippWurdeBenutzt
-           || (FZustand == Abfragezustand && !FPruefungsmodus && !FAktuelleAufgabe->FTipp.empty());
+    return gestellt->TippBenutzt
+           || (FZustand == Abfragezustand && !FPruefungsmodus && !gestellt->Aufgabe.Tipp().empty());
 }
 
 bool TUebungslauf::TippAktiv() const
 {
-    return FZustand == Abfragezustand && FAktuelleAufgabe && !FAktuelleAufgabe->FTippWurdeBenutzt && !FPruefungsmodus;
+    return FZustand == Abfragezustand && FAktuell && !FAufgaben[*FAktuell].TippBenutzt && !FPruefungsmodus;
 }
 
 std::string TUebungslauf::TippHinweis() const
 {
-    return FAktuelleAufgabe && FAktuelleAufgabe->FTippWurdeBenutzt ? "Tipp wurde benutzt" : "Tipp";
+    return FAktuell && FAufgaben[*FAktuell].TippBenutzt ? "Tipp wurde benutzt" : "Tipp";
 }
 
 std::string TUebungslauf::ZeitlimitHinweis(bool An) const
 {
     return An ? GanzzahlText(FSekundenProAufgabe) + " s pro Aufgabe" : std::string("keine Zeitbeschränkung");
+}
+
+void TUebungslauf::NeueAufgabenliste()
+{
+    FAufgaben.clear();
+    FNaechste = 0;
+    FAktuell.reset();
 }
 
 void TUebungslauf::SetzeZaehler(int Gesamt, int Richtig)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "exercises/Aufgabe.h"
+#include "exercises/AufgabeProzent.h"
 #include "exercises/AufgabenartenProzent.h"
 #include "exercises/Aufgabenartwahl.h"
 #include "exercises/ProzentPools.h"
+#include "lauf/AufgabeImLauf.h"
 #include "lauf/Aussage.h"
 #include "lauf/Fehleruebung.h"
 #include "lauf/Statistik.h"
@@ -11,14 +13,13 @@
 #include "support/Kalender.h"
 #include "support/RandomRing.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quotaro {
-
-class TAufgabeProzent;
 
 enum TZustand { Optionenzustand, Vorbereitungszustand, Abfragezustand, Auswertungszustand };
 
@@ -123,7 +124,9 @@ public:
 
     // --- what the window shows
     TZustand Zustand() const { return FZustand; }
-    const TAufgabeProzent* AktuelleAufgabe() const { return FAktuelleAufgabe; }
+    // The open or last judged exercise, and what the run noted of it; null before the first.
+    const TAufgabeImLauf* Gestellt() const { return FAktuell ? &FAufgaben[*FAktuell] : nullptr; }
+    const TAufgabeProzent* AktuelleAufgabe() const { return FAktuell ? &FAufgaben[*FAktuell].Aufgabe : nullptr; }
     const std::string& Aufgabenstellung() const;
     const std::string& Tipp() const;
     // The tip of the open exercise in its role.
@@ -171,7 +174,7 @@ public:
     int AktuelleSerie() const { return FAktuelleSerie; }
     int BesteSerie() const { return FBesteSerie; }
     int AnzahlTippsBenutzt() const { return FAnzahlTippsBenutzt; }
-    int AnzahlAufgaben() const { return FAufgaben.Count(); }
+    int AnzahlAufgaben() const { return static_cast<int>(FAufgaben.size()); }
     const TRandomRing<TAufgabenartProzent>& Aufgabenarten() const { return FAufgabenarten; }
     TWandzeit StartZeit() const { return FStartZeit; }
     TWandzeit EndZeit() const { return FEndZeit; }
@@ -187,6 +190,7 @@ private:
 
     std::optional<TUrteil> Auswerten(const std::string& Antwort, bool ZeitUm, TWandzeit Jetzt);
     void Beginne(TWandzeit Jetzt);
+    void NeueAufgabenliste();
     // The exercise a change of the time limit belongs to (counting from 1); 0 outside a run.
     int AufgabeDerAenderung() const;
     void SetzeZaehler(int Gesamt, int Richtig);
@@ -196,8 +200,12 @@ private:
     TAufgabenzufall FZufall;
     TZustand FZustand = Optionenzustand;
     TOptionen FOptionen;
-    TAufgaben FAufgaben;
-    TAufgabeProzent* FAktuelleAufgabe = nullptr; // an element of FAufgaben
+    // The exercises of the run in the order posed, each staying where it is
+    // while the run goes on; the next one to pose stands at FNaechste, a new
+    // one is generated when none is left.
+    std::deque<TAufgabeImLauf> FAufgaben;
+    std::size_t FNaechste = 0;
+    std::optional<std::size_t> FAktuell;
     TRandomRing<TAufgabenartProzent> FAufgabenarten;
     TRandomRingInt FLobsprueche;
     TWandzeit FStartZeit{};

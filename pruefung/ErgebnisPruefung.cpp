@@ -390,17 +390,13 @@ std::string pruefeExamen(TGeprueftesErgebnis& e, const std::vector<std::string>&
     const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(code, name);
     int richtig = 0, halbePunkte = 0;
     for (std::size_t i = 0; i < aufgaben.size(); ++i) {
-        const TAufgabeProzent& a = *aufgaben[i];
+        const TAufgabeProzent& a = aufgaben[i];
         const bool r = a.Bewerte(antworten[i]).Bewertung == LsgRichtig;
-        const std::optional<TFormfehler> formfehler =
-            r ? std::nullopt
-              : Formfehler(TErwarteteLoesung{a.LoesungZahl, a.LoesungEinheit, a.LoesungTexString,
-                                             a.FLoesungEinheitVorgeschrieben},
-                           antworten[i]);
+        const std::optional<TFormfehler> formfehler = r ? std::nullopt : Formfehler(a.ErwarteteLoesung(), antworten[i]);
         const int punkte = r ? 2 : formfehler ? static_cast<int>(code.Formfehler) : 0;
         richtig += r;
         halbePunkte += punkte;
-        e.antworten.push_back({antworten[i], r, a.FAufgabenstellung, GetippteLoesung(a), formfehler, punkte});
+        e.antworten.push_back({antworten[i], r, a.Aufgabenstellung(), GetippteLoesung(a), formfehler, punkte});
     }
     e.nachgeprueftRichtig = richtig;
     e.nachgeprueftHalbePunkte = halbePunkte;

@@ -147,13 +147,13 @@ TPruefungsaufgaben ErzeugePruefungsaufgaben(const TPruefungscode& Code, std::str
     BaueAufgabenartRing(z.Zufall, arten, Code.Optionen);
     TPruefungsaufgaben aufgaben;
     for (int i = 0; i < Code.Anzahl; ++i)
-        aufgaben.push_back(std::make_unique<TAufgabeProzent>(z, arten.get(z.Zufall), 1, 1));
+        aufgaben.emplace_back(z, arten.get(z.Zufall));
     return aufgaben;
 }
 
 std::string GetippteLoesung(const TAufgabeProzent& Aufgabe)
 {
-    const double v = Aufgabe.LoesungZahl;
+    const double v = Aufgabe.LoesungZahl();
     std::string zahl = Allgemein(v);
     // The smallest denominator that makes the value whole; one with a prime
     // factor other than 2 and 5 has no finite decimal, so a mixed number.
@@ -174,7 +174,7 @@ std::string GetippteLoesung(const TAufgabeProzent& Aufgabe)
         zahl = ganz > 0 ? GanzzahlText(ganz) + " " + bruch : bruch;
         break;
     }
-    return Aufgabe.LoesungEinheit.empty() ? zahl : zahl + " " + Aufgabe.LoesungEinheit;
+    return Aufgabe.LoesungEinheit().empty() ? zahl : zahl + " " + Aufgabe.LoesungEinheit();
 }
 
 } // namespace quotaro

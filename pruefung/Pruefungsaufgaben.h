@@ -4,7 +4,6 @@
 #include "pruefung/Pruefungscode.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +32,7 @@ std::string NamensFehler(std::string_view Name);
 // when each name gets problems of its own.
 std::uint64_t AufgabenSaat(const TPruefungscode& Code, std::string_view Name);
 
-using TPruefungsaufgaben = std::vector<std::unique_ptr<TAufgabeProzent>>;
+using TPruefungsaufgaben = std::vector<TAufgabeProzent>;
 
 // The code's problems for this name in order, drawn as a practice run draws
 // them: a generator of their own seeded with AufgabenSaat, its pools built

@@ -148,16 +148,16 @@ std::optional<TAntwort> AntwortAusZeile(const QSqlQuery& q)
 
 } // namespace
 
-TAntwort AntwortVon(const TAufgabeProzent& Aufgabe, const std::string& Eingabe, const QDateTime& Zeit, double Sekunden,
+TAntwort AntwortVon(const TAufgabeImLauf& Gestellt, const std::string& Eingabe, const QDateTime& Zeit, double Sekunden,
                     bool Wiederholung)
 {
     TAntwort a;
     a.Zeit = Zeit;
-    a.Ergebnis = Aufgabe.FBewertung;
+    a.Ergebnis = Gestellt.Bewertung;
     a.Sekunden = Sekunden;
-    a.Tipp = Aufgabe.FTippWurdeBenutzt;
+    a.Tipp = Gestellt.TippBenutzt;
     a.Wiederholung = Wiederholung;
-    a.Aufgabe = {Aufgabe.FVorgabe, Aufgabe.Aufgabenstellung()};
+    a.Aufgabe = {Gestellt.Aufgabe.Vorgabe(), Gestellt.Aufgabe.Aufgabenstellung()};
     a.Eingabe = Eingabe;
     return a;
 }

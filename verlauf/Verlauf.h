@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercises/Aufgabe.h"
+#include "lauf/AufgabeImLauf.h"
 #include "lauf/Fehleruebung.h"
 
 #include <QDateTime>
@@ -29,8 +30,8 @@ struct TAntwort {
     bool Richtig() const { return Ergebnis == LsgRichtig; }
 };
 
-// What an exercise and its verdict make of an answer.
-TAntwort AntwortVon(const TAufgabeProzent& Aufgabe, const std::string& Eingabe, const QDateTime& Zeit, double Sekunden,
+// What a posed exercise and its verdict make of an answer.
+TAntwort AntwortVon(const TAufgabeImLauf& Gestellt, const std::string& Eingabe, const QDateTime& Zeit, double Sekunden,
                     bool Wiederholung);
 
 // Why the history cannot be used; the trainer then goes on without it.

@@ -388,11 +388,11 @@ void TTrainerfenster::ZeigeRahmen(bool An, TRGB Farbe)
 
 void TTrainerfenster::NotiereAntwort(const std::string& Antwort, const QDateTime& Jetzt)
 {
-    const TAufgabeProzent* aufgabe = FLauf->AktuelleAufgabe();
-    if (!aufgabe || !FVerlauf->Verlauf())
+    const TAufgabeImLauf* gestellt = FLauf->Gestellt();
+    if (!gestellt || !FVerlauf->Verlauf())
         return;
     const double sekunden = static_cast<double>(TClock::current().monotonicMs() - FGestelltMs) / 1000;
-    FVerlauf->Notiere(AntwortVon(*aufgabe, Antwort, Jetzt, sekunden, FLauf->Fehleruebung()));
+    FVerlauf->Notiere(AntwortVon(*gestellt, Antwort, Jetzt, sekunden, FLauf->Fehleruebung()));
 }
 
 void TTrainerfenster::ZeigeFortschritt()

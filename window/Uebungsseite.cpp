@@ -374,8 +374,8 @@ void TUebungsseite::SetzeZeitanteil(double Anteil) { FZeitbalken->SetzeAnteil(An
 
 bool TUebungsseite::KannZeigen(const TAufgabeProzent& a)
 {
-    return FAufgabeAnsicht->canShow(a.FAufgabenstellung) && FLoesungswegAnsicht->canShow(a.FTipp)
-           && FLoesungswegAnsicht->canShow(a.FLoesungsweg);
+    return FAufgabeAnsicht->canShow(a.Aufgabenstellung()) && FLoesungswegAnsicht->canShow(a.Tipp())
+           && FLoesungswegAnsicht->canShow(a.Loesungsweg());
 }
 
 QWidgetList TUebungsseite::Tabreihe() const

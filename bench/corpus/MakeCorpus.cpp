@@ -62,16 +62,16 @@ int main(int argc, char* argv[])
     std::string erklaerung;
     for (int art = aaFindeW0; art <= aaFindeP1u; ++art)
         for (int n = 0; n < 400; ++n) {
-            TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(art), 1, 1);
-            const std::string gruppe = std::string(familie(a.FAufgabenart)) + "-" + methode(a.Loesungsmethode());
-            behalteLaengsten(korpus, gruppe + "-Aufgabe", a.FAufgabenstellung);
-            behalteLaengsten(korpus, gruppe + "-Tipp", a.FTipp);
-            behalteLaengsten(korpus, gruppe + "-Loesungsweg", a.FLoesungsweg);
+            TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(art));
+            const std::string gruppe = std::string(familie(a.Aufgabenart())) + "-" + methode(a.Loesungsmethode());
+            behalteLaengsten(korpus, gruppe + "-Aufgabe", a.Aufgabenstellung());
+            behalteLaengsten(korpus, gruppe + "-Tipp", a.Tipp());
+            behalteLaengsten(korpus, gruppe + "-Loesungsweg", a.Loesungsweg());
             // Wrong answers of several sorts; those that are explained
             // show the explanation instead of the solution path.
             for (const char* antwort : {"3 kWh", "3", "3 m", "1/0", "3,5 %", "2 1/"}) {
                 const std::string e = a.Bewerte(antwort).Erklaerung;
-                if (e != a.FLoesungsweg && e.size() > erklaerung.size())
+                if (e != a.Loesungsweg() && e.size() > erklaerung.size())
                     erklaerung = e;
             }
         }

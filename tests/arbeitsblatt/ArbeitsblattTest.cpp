@@ -67,9 +67,9 @@ TEST(Arbeitsblatt, ACodeGivesExactlyTheProblemsOfItsExam)
     const TPruefungsaufgaben pruefung = ErzeugePruefungsaufgaben(code, "  anna  MÜLLER");
     ASSERT_EQ(blatt.size(), pruefung.size());
     for (std::size_t i = 0; i < blatt.size(); ++i) {
-        EXPECT_EQ(blatt[i].Aufgabe, pruefung[i]->FAufgabenstellung) << i;
-        EXPECT_EQ(blatt[i].Loesung, Antwortformel(*pruefung[i])) << i;
-        EXPECT_EQ(blatt[i].Loesungsweg, LoesungswegAufPapier(*pruefung[i])) << i;
+        EXPECT_EQ(blatt[i].Aufgabe, pruefung[i].Aufgabenstellung()) << i;
+        EXPECT_EQ(blatt[i].Loesung, Antwortformel(pruefung[i])) << i;
+        EXPECT_EQ(blatt[i].Loesungsweg, LoesungswegAufPapier(pruefung[i])) << i;
     }
 }
 
@@ -91,7 +91,7 @@ TEST(Arbeitsblatt, TheAnswerIsWrittenAsTheSolutionPathWritesIt)
     TAufgabenzufall zufall(1);
     for (const Fall& f : faelle) {
         const TAufgabeProzent a(zufall, f.vorgabe);
-        EXPECT_EQ(Antwortformel(a), f.antwort) << a.LoesungTexString;
+        EXPECT_EQ(Antwortformel(a), f.antwort) << a.LoesungTex();
     }
 }
 
@@ -114,11 +114,11 @@ TEST(Arbeitsblatt, TheKeyLeavesOutTheHintOnTypingTheAnswer)
     for (const Fall& f : faelle) {
         const TAufgabeProzent a(zufall, f.vorgabe);
         const std::string papier = LoesungswegAufPapier(a);
-        EXPECT_EQ(papier + a.EingabeHinweis, a.FLoesungsweg);
+        EXPECT_EQ(papier + a.Werttexte().EingabeHinweis, a.Loesungsweg());
         if (f.hinweis)
-            EXPECT_NE(a.EingabeHinweis.find(f.hinweis), std::string::npos) << a.EingabeHinweis;
+            EXPECT_NE(a.Werttexte().EingabeHinweis.find(f.hinweis), std::string::npos) << a.Werttexte().EingabeHinweis;
         else
-            EXPECT_EQ(a.EingabeHinweis, "");
+            EXPECT_EQ(a.Werttexte().EingabeHinweis, "");
         EXPECT_EQ(papier.find("Eingabefeld"), std::string::npos) << papier;
         EXPECT_EQ(papier.find("klicke"), std::string::npos) << papier;
     }

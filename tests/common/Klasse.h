@@ -35,7 +35,7 @@ inline TErgebnis Examen(const QString& name, int richtig, QTime start, int minut
     const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(c, name.toStdString());
     std::vector<std::string> antworten;
     for (int i = 0; i < c.Anzahl; ++i)
-        antworten.push_back(i < richtig ? GetippteLoesung(*aufgaben[static_cast<std::size_t>(i)]) : "0,0001");
+        antworten.push_back(i < richtig ? GetippteLoesung(aufgaben[static_cast<std::size_t>(i)]) : "0,0001");
     TErgebnis e;
     e.Version = "2.1";
     e.Benutzer = login.toStdString();

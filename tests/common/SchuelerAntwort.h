@@ -13,16 +13,16 @@ namespace quotaro::test {
 // then a blank and the unit, when there is one.
 inline std::string SchuelerAntwort(const TAufgabeProzent& a)
 {
-    const double ganz = std::floor(a.LoesungZahl);
-    const double rest = a.LoesungZahl - ganz;
+    const double ganz = std::floor(a.LoesungZahl());
+    const double rest = a.LoesungZahl() - ganz;
     std::string zahl;
     if (std::fabs(rest - 1.0 / 3) < 1e-9)
         zahl = Allgemein(ganz) + " 1/3";
     else if (std::fabs(rest - 2.0 / 3) < 1e-9)
         zahl = Allgemein(ganz) + " 2/3";
     else
-        zahl = Allgemein(a.LoesungZahl);
-    return a.LoesungEinheit.empty() ? zahl : zahl + " " + a.LoesungEinheit;
+        zahl = Allgemein(a.LoesungZahl());
+    return a.LoesungEinheit().empty() ? zahl : zahl + " " + a.LoesungEinheit();
 }
 
 } // namespace quotaro::test

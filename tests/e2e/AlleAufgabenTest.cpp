@@ -74,7 +74,7 @@ std::string UmrechenbareEinheit(const std::string& e)
 std::string Zahl(const TAufgabeProzent& a)
 {
     const std::string s = SchuelerAntwort(a);
-    return a.LoesungEinheit.empty() ? s : s.substr(0, s.size() - a.LoesungEinheit.size() - 1);
+    return a.LoesungEinheit().empty() ? s : s.substr(0, s.size() - a.LoesungEinheit().size() - 1);
 }
 
 struct Antwort {
@@ -98,15 +98,15 @@ TEST(AlleAufgaben, EveryExerciseOfEveryKindIsTypesetAndJudged)
     for (int code = 0; code < AnzahlAufgabenarten; ++code) {
         const auto art = static_cast<TAufgabenartProzent>(code);
         for (int i = 0; i < proArt; ++i) {
-            TAufgabeProzent a(zufall, art, 1, 1);
+            TAufgabeProzent a(zufall, art);
             const std::string wo = "seed " + GanzzahlText(seed) + ", " + std::string(AufgabenartName(art)) + " #"
                                    + GanzzahlText(i) + " (" + std::string(AufgabenartName(a.Aufgabenart())) + "): ";
-            for (const std::string* text : {&a.FAufgabenstellung, &a.FTipp, &a.FLoesungsweg})
+            for (const std::string* text : {&a.Aufgabenstellung(), &a.Tipp(), &a.Loesungsweg()})
                 ASSERT_EQ(setze(f, *text), "") << wo << *text;
 
-            const std::string& e = a.LoesungEinheit;
+            const std::string& e = a.LoesungEinheit();
             const std::string zahl = Zahl(a);
-            const std::string falsch = Allgemein(a.LoesungZahl + 1);
+            const std::string falsch = Allgemein(a.LoesungZahl() + 1);
             std::vector<Antwort> antworten = {
                 {SchuelerAntwort(a), LsgRichtig, ""},
                 {falsch + (e.empty() ? "" : " " + e), LsgFalsch, ""},
@@ -118,14 +118,14 @@ TEST(AlleAufgaben, EveryExerciseOfEveryKindIsTypesetAndJudged)
                 antworten.push_back({zahl, LsgEinheitFehlt, hinweis});
                 antworten.push_back({zahl + " " + FremdeEinheit(e), LsgFalscheEinheit, hinweis});
                 const std::string u = UmrechenbareEinheit(e);
-                if (!u.empty() && !a.FLoesungEinheitVorgeschrieben)
+                if (!u.empty() && !a.LoesungEinheitVorgeschrieben())
                     antworten.push_back({falsch + " " + u, LsgFalsch, "(="});
             }
-            const TErwarteteLoesung erwartet{a.LoesungZahl, a.LoesungEinheit, a.LoesungTexString,
-                                             a.FLoesungEinheitVorgeschrieben};
+            const TErwarteteLoesung erwartet{a.LoesungZahl(), a.LoesungEinheit(), a.LoesungTex(),
+                                             a.LoesungEinheitVorgeschrieben()};
             for (const Antwort& antwort : antworten) {
                 // The exercise's own judgement with its solution path.
-                const TBeurteilung b = Bewerte(erwartet, a.FLoesungsweg, antwort.text);
+                const TBeurteilung b = Bewerte(erwartet, a.Loesungsweg(), antwort.text);
                 ASSERT_EQ(b.Bewertung, antwort.erwartet)
                     << wo << "'" << antwort.text << "' got " << LoesungsbewertungName(b.Bewertung);
                 if (!antwort.imWeg.empty()) {
@@ -138,11 +138,11 @@ TEST(AlleAufgaben, EveryExerciseOfEveryKindIsTypesetAndJudged)
             // own, and those on a unit slip, a rounded third and a decimal point.
             for (const TFehlerwert& w : Fehlerwerte(a))
                 ASSERT_EQ(setze(f, w.Satz), "") << wo << w.Satz;
-            std::string punkt = Allgemein(a.LoesungZahl);
+            std::string punkt = Allgemein(a.LoesungZahl());
             std::replace(punkt.begin(), punkt.end(), ',', '.');
             for (const std::string& fehler :
-                 {Allgemein(a.LoesungZahl / 1000), Allgemein(a.LoesungZahl * 100), Allgemein(a.LoesungZahl / 100),
-                  Allgemein(std::round(a.LoesungZahl * 10) / 10),
+                 {Allgemein(a.LoesungZahl() / 1000), Allgemein(a.LoesungZahl() * 100), Allgemein(a.LoesungZahl() / 100),
+                  Allgemein(std::round(a.LoesungZahl() * 10) / 10),
                   punkt + (punkt.find('.') == std::string::npos ? ".0" : "")})
                 if (const auto d = Diagnostiziere(a, fehler + (e.empty() ? "" : " " + e))) {
                     ASSERT_EQ(setze(f, d->Satz), "") << wo << d->Satz;

@@ -141,16 +141,16 @@ protected:
     std::string falsch(int wahl)
     {
         const TAufgabeProzent& a = *f->Lauf().AktuelleAufgabe();
-        const std::string einheit = a.LoesungEinheit.empty() ? "" : " " + a.LoesungEinheit;
+        const std::string einheit = a.LoesungEinheit().empty() ? "" : " " + a.LoesungEinheit();
         switch (wahl) {
         case 0:
-            return Allgemein(a.LoesungZahl + 1) + einheit;
+            return Allgemein(a.LoesungZahl() + 1) + einheit;
         case 1:
             return "3/0";
         case 2:
             return "zwölf";
         case 3:
-            return Allgemein(a.LoesungZahl * 10) + einheit;
+            return Allgemein(a.LoesungZahl() * 10) + einheit;
         default:
             return "0,0001";
         }
@@ -203,11 +203,11 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
         const std::string wo = "seed " + GanzzahlText(seed) + ", exercise " + GanzzahlText(n) + " ("
                                + std::string(AufgabenartName(f->Lauf().AktuelleAufgabe()->Aufgabenart())) + "): ";
         ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand) << wo;
-        if (!f->Lauf().AktuelleAufgabe()->FTipp.empty() && zufall.Unter(5) == 0) {
+        if (!f->Lauf().AktuelleAufgabe()->Tipp().empty() && zufall.Unter(5) == 0) {
             ASSERT_TRUE(knopf(QStringLiteral("Tipp"))->isVisible()) << wo;
             klick(knopf(QStringLiteral("Tipp")));
             ++g.tipps;
-            ASSERT_EQ(loesungsweg().Letztes(), f->Lauf().AktuelleAufgabe()->FTipp) << wo;
+            ASSERT_EQ(loesungsweg().Letztes(), f->Lauf().AktuelleAufgabe()->Tipp()) << wo;
         }
         int w = zufall.Unter(20);
         const TZug zug = w < 9 ? Richtig : w < 14 ? Falsch : w < 16 ? Leer : w < 19 ? ZeitAus : ZeitAusMitAntwort;
@@ -233,7 +233,7 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
             antworte(antwort);
         }
         ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand) << wo;
-        const TLoesungsbewertung urteil = f->Lauf().AktuelleAufgabe()->FBewertung;
+        const TLoesungsbewertung urteil = f->Lauf().Gestellt()->Bewertung;
         ASSERT_EQ(urteil == LsgRichtig, recht) << wo << LoesungsbewertungName(urteil);
         if (zug == ZeitAus) {
             ASSERT_EQ(urteil, LsgZeitAbgelaufen) << wo;

@@ -29,8 +29,7 @@ struct Fall {
 void pruefe(const TErwarteteLoesung& e, const std::vector<Fall>& faelle, const std::vector<TFehlerwert>& werte = {})
 {
     for (const Fall& f : faelle)
-        EXPECT_EQ(Name(Diagnostiziere(e, werte, f.eingabe)), f.fehler)
-            << "'" << f.eingabe << "' for " << e.LoesungTexString;
+        EXPECT_EQ(Name(Diagnostiziere(e, werte, f.eingabe)), f.fehler) << "'" << f.eingabe << "' for " << e.LoesungTex;
 }
 
 } // namespace

@@ -11,56 +11,56 @@ using Generator = ProzentTest;
 TEST_F(Generator, ReductionByAThirdKeepsTwoThirds)
 {
     const TAufgabeProzent a(zufall, {aaFindeW0u, 1, 3, 7, "m", 1});
-    EXPECT_EQ(a.Zaehler, 2);
-    EXPECT_EQ(a.Nenner, 3);
-    EXPECT_EQ(a.ProzentsatzTex, R"(66,\overline{6}\:\%)");
-    EXPECT_EQ(a.AenderungTex, R"(33,\overline{3}\:\%)");
-    EXPECT_EQ(a.AufUm, R"(\text{ um }33,\overline{3}\:\%)");
-    EXPECT_DOUBLE_EQ(a.LoesungZahl, 14);
-    EXPECT_EQ(a.LoesungEinheit, "m");
-    EXPECT_FALSE(a.FLoesungBruchZulaessig);
-    EXPECT_FALSE(a.FLoesungEinheitVorgeschrieben);
+    EXPECT_EQ(a.Zaehler(), 2);
+    EXPECT_EQ(a.Nenner(), 3);
+    EXPECT_EQ(a.Werttexte().ProzentsatzTex, R"(66,\overline{6}\:\%)");
+    EXPECT_EQ(a.Werttexte().AenderungTex, R"(33,\overline{3}\:\%)");
+    EXPECT_EQ(a.Werttexte().AufUm, R"(\text{ um }33,\overline{3}\:\%)");
+    EXPECT_DOUBLE_EQ(a.LoesungZahl(), 14);
+    EXPECT_EQ(a.LoesungEinheit(), "m");
+    EXPECT_FALSE(a.LoesungBruchZulaessig());
+    EXPECT_FALSE(a.LoesungEinheitVorgeschrieben());
 }
 
 TEST_F(Generator, IncreaseByAThirdWritesTheBar)
 {
     const TAufgabeProzent a(zufall, {aaFindeW1u, 4, 3, 5, "m", 1});
-    EXPECT_EQ(a.ProzentsatzTex, R"(133,\overline{3}\:\%)");
-    EXPECT_EQ(a.AenderungTex, R"(33,\overline{3}\:\%)");
+    EXPECT_EQ(a.Werttexte().ProzentsatzTex, R"(133,\overline{3}\:\%)");
+    EXPECT_EQ(a.Werttexte().AenderungTex, R"(33,\overline{3}\:\%)");
     const TAufgabeProzent b(zufall, {aaFindeG1a, 5, 3, 5, "m", 1});
-    EXPECT_EQ(b.ProzentsatzTex, R"(166,\overline{6}\:\%)");
-    EXPECT_EQ(b.AufUm, R"(\text{ auf }166,\overline{6}\:\%)");
+    EXPECT_EQ(b.Werttexte().ProzentsatzTex, R"(166,\overline{6}\:\%)");
+    EXPECT_EQ(b.Werttexte().AufUm, R"(\text{ auf }166,\overline{6}\:\%)");
 }
 
 TEST_F(Generator, RateKindsAnswerInPercent)
 {
     // Reducing by 1/4 leaves 3/4: the answer is the change, 25 %.
     const TAufgabeProzent a(zufall, {aaFindeP0u, 1, 4, 8, "kg", 1});
-    EXPECT_DOUBLE_EQ(a.p, 75);
-    EXPECT_DOUBLE_EQ(a.LoesungZahl, 25);
-    EXPECT_EQ(a.LoesungEinheit, "%");
-    EXPECT_EQ(a.LoesungTexString, R"(25\:\text{%})");
-    EXPECT_TRUE(a.FLoesungBruchZulaessig);
-    EXPECT_TRUE(a.FLoesungEinheitVorgeschrieben);
-    EXPECT_EQ(a.Einheit, "kg");
-    EXPECT_EQ(a.GrundwertTex, R"(32\:\text{kg})");
-    EXPECT_EQ(a.ProzentwertTex, R"(24\:\text{kg})");
-    EXPECT_EQ(a.AufUm, "um");
+    EXPECT_DOUBLE_EQ(a.Prozentsatz(), 75);
+    EXPECT_DOUBLE_EQ(a.LoesungZahl(), 25);
+    EXPECT_EQ(a.LoesungEinheit(), "%");
+    EXPECT_EQ(a.LoesungTex(), R"(25\:\text{%})");
+    EXPECT_TRUE(a.LoesungBruchZulaessig());
+    EXPECT_TRUE(a.LoesungEinheitVorgeschrieben());
+    EXPECT_EQ(a.Einheit(), "kg");
+    EXPECT_EQ(a.Werttexte().GrundwertTex, R"(32\:\text{kg})");
+    EXPECT_EQ(a.Werttexte().ProzentwertTex, R"(24\:\text{kg})");
+    EXPECT_EQ(a.Werttexte().AufUm, "um");
 
     const TAufgabeProzent b(zufall, {aaFindeP1a, 5, 4, 8, "kg", 1});
-    EXPECT_DOUBLE_EQ(b.LoesungZahl, 125);
-    EXPECT_EQ(b.AufUm, "auf");
+    EXPECT_DOUBLE_EQ(b.LoesungZahl(), 125);
+    EXPECT_EQ(b.Werttexte().AufUm, "auf");
 }
 
 TEST_F(Generator, AnswerTextCarriesTheUnit)
 {
     const TAufgabeProzent a(zufall, {aaFindeW0, 1, 2, 15, "€", 1});
-    EXPECT_EQ(a.LoesungTexString, "15\\:\\text{€}");
-    EXPECT_EQ(a.IstSindG, "sind");
-    EXPECT_EQ(a.IstSindP, "sind");
+    EXPECT_EQ(a.LoesungTex(), "15\\:\\text{€}");
+    EXPECT_EQ(a.Werttexte().IstSindG, "sind");
+    EXPECT_EQ(a.Werttexte().IstSindP, "sind");
     const TAufgabeProzent g(zufall, {aaFindeG0, 1, 2, 15, "€", 1});
-    EXPECT_DOUBLE_EQ(g.LoesungZahl, 30);
-    EXPECT_EQ(g.IstSindW, "sind");
+    EXPECT_DOUBLE_EQ(g.LoesungZahl(), 30);
+    EXPECT_EQ(g.Werttexte().IstSindW, "sind");
 }
 
 TEST_F(Generator, MethodTableInItsOrder)
@@ -91,34 +91,32 @@ TEST_F(Generator, MethodTableInItsOrder)
 TEST_F(Generator, DecimalMethodRateOfOnePart)
 {
     const TAufgabeProzent a(zufall, {aaFindeG1, 13, 10, 4, "m", 1});
-    EXPECT_EQ(a.EinTeilProzentTex, R"(10\:\%)");
-    EXPECT_EQ(a.EinTeilTex, R"(4\:\text{m})");
+    EXPECT_EQ(a.Werttexte().EinTeilProzentTex, R"(10\:\%)");
+    EXPECT_EQ(a.Werttexte().EinTeilTex, R"(4\:\text{m})");
     const TAufgabeProzent b(zufall, {aaFindeW0, 1, 4, 4, "m", 1});
-    EXPECT_EQ(b.EinTeilProzentTex, "");
+    EXPECT_EQ(b.Werttexte().EinTeilProzentTex, "");
 }
 
 TEST_F(Generator, SameSeedSameExercises)
 {
     std::vector<std::string> erste;
     for (int i = 0; i < 30; ++i) {
-        const TAufgabeProzent a(zufall, aaFindeW01dau, 1, 1);
-        erste.push_back(a.FAufgabenstellung + a.FTipp + a.FLoesungsweg);
+        const TAufgabeProzent a(zufall, aaFindeW01dau);
+        erste.push_back(a.Aufgabenstellung() + a.Tipp() + a.Loesungsweg());
     }
     TAufgabenzufall nochmal(20240611);
     ErneuereAufgabenartringe(nochmal);
     for (int i = 0; i < 30; ++i) {
-        const TAufgabeProzent a(nochmal, aaFindeW01dau, 1, 1);
-        EXPECT_EQ(a.FAufgabenstellung + a.FTipp + a.FLoesungsweg, erste[i]);
+        const TAufgabeProzent a(nochmal, aaFindeW01dau);
+        EXPECT_EQ(a.Aufgabenstellung() + a.Tipp() + a.Loesungsweg(), erste[i]);
     }
 }
 
 TEST_F(Generator, CreateMakesTheKindConcrete)
 {
-    const TAufgabeProzent a(zufall, aaFindeP01dau, 1, 1);
+    const TAufgabeProzent a(zufall, aaFindeP01dau);
     EXPECT_TRUE(IstKonkret(a.Aufgabenart()));
     EXPECT_EQ(Familie(a.Aufgabenart()), fmP);
-    EXPECT_EQ(a.Level(), 1);
-    EXPECT_EQ(a.FBewertung, LsgNochNichtBewertet);
 }
 
 TEST_F(Generator, GivenNumbersAreChecked)
@@ -130,7 +128,7 @@ TEST_F(Generator, GivenNumbersAreChecked)
     EXPECT_THROW(TAufgabeProzent(zufall, {aaFindeW0u, 3, 2, 4, "m", 1}), Exception);
     EXPECT_THROW(TAufgabeProzent(zufall, {aaFindeG1, 1, 2, 4, "m", 1}), Exception);
     EXPECT_THROW(TAufgabeProzent(zufall, {aaFindeG1, 3, 2, 0, "m", 1}), Exception);
-    EXPECT_THROW(TAufgabeProzent(zufall, static_cast<TAufgabenartProzent>(36), 1, 1), Exception);
+    EXPECT_THROW(TAufgabeProzent(zufall, static_cast<TAufgabenartProzent>(36)), Exception);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ struct Zahlen {
 
 Zahlen ZahlenVon(const TAufgabeProzent& a)
 {
-    const long long G = std::llround(a.G), W = std::llround(a.W), Z = a.Zaehler, N = a.Nenner;
+    const long long G = std::llround(a.Grundwert()), W = std::llround(a.Prozentwert()), Z = a.Zaehler(), N = a.Nenner();
     Bruch R = 0;
     switch (Familie(a.Aufgabenart())) {
     case fmW:
@@ -156,7 +156,7 @@ std::optional<TFehler> Erwartet(const TAufgabeProzent& a, const Bruch& v)
         if (f.wert == v)
             passend.insert(f.fehler);
     for (const long long s : Zehnerschritte)
-        if (MalZehnerschritt(x.R, s) == v && Nachbareinheit(a.LoesungEinheit, s > 0 ? double(s) : -1.0 / double(s)))
+        if (MalZehnerschritt(x.R, s) == v && Nachbareinheit(a.LoesungEinheit(), s > 0 ? double(s) : -1.0 / double(s)))
             passend.insert(TFehler::EinheitVerrutscht);
     if (x.R.n == 3)
         for (long long s = 1; s <= 10'000'000'000; s *= 10) {
@@ -229,9 +229,9 @@ TEST_F(Fehlerdiagnose, EveryMistakeOfEveryKind)
         const auto art = static_cast<TAufgabenartProzent>(code);
         std::set<TFehler> gesehen, moeglich;
         for (int i = 0; i < ProArt; ++i) {
-            const TAufgabeProzent a(zufall, art, 1, 1);
+            const TAufgabeProzent a(zufall, art);
             const Zahlen x = ZahlenVon(a);
-            const std::string& E = a.LoesungEinheit;
+            const std::string& E = a.LoesungEinheit();
             const std::string wo = std::string(AufgabenartName(a.Aufgabenart())) + " G=" + GanzzahlText(x.G)
                                    + " W=" + GanzzahlText(x.W) + " p=" + GanzzahlText(x.Z) + "/" + GanzzahlText(x.N);
             moeglich.insert(FehlerJeArt.at(a.Aufgabenart()).begin(), FehlerJeArt.at(a.Aufgabenart()).end());
@@ -357,8 +357,8 @@ TEST_F(Fehlerdiagnose, RateOfFiftyLeavesNothingToDiagnose)
         const std::string richtig = SchuelerAntwort(a);
         EXPECT_EQ(Name(Diagnostiziere(a, richtig)), "keine") << AufgabenartName(art);
         for (const TFehlerwert& w : Fehlerwerte(a)) {
-            if (std::fabs(w.Wert - a.LoesungZahl) < 1e-9) {
-                EXPECT_EQ(Name(Diagnostiziere(a, Allgemein(w.Wert) + " " + a.LoesungEinheit)), "keine")
+            if (std::fabs(w.Wert - a.LoesungZahl()) < 1e-9) {
+                EXPECT_EQ(Name(Diagnostiziere(a, Allgemein(w.Wert) + " " + a.LoesungEinheit())), "keine")
                     << AufgabenartName(art) << " " << FehlerName(w.Fehler);
             }
         }

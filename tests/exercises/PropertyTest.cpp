@@ -41,51 +41,51 @@ TEST_F(Eigenschaften, EveryKindGivesWholeSmallNumbersAndWellFormedTexts)
     for (int code = 0; code < AnzahlAufgabenarten; ++code) {
         const auto art = static_cast<TAufgabenartProzent>(code);
         for (int i = 0; i < ProArt; ++i, ++gesamt) {
-            TAufgabeProzent a(zufall, art, 1, 1);
+            TAufgabeProzent a(zufall, art);
             const std::string wo = std::string(AufgabenartName(a.Aufgabenart())) + " from "
-                                   + std::string(AufgabenartName(art)) + ": " + a.FAufgabenstellung;
+                                   + std::string(AufgabenartName(art)) + ": " + a.Aufgabenstellung();
             ASSERT_TRUE(IstKonkret(a.Aufgabenart())) << wo;
             if (IstKonkret(art)) {
                 ASSERT_EQ(a.Aufgabenart(), art);
             }
-            ASSERT_TRUE(ganz(a.Faktor) && ganz(a.G) && ganz(a.W)) << wo;
-            ASSERT_GE(a.Faktor, 2) << wo;
-            ASSERT_LE(a.Faktor, 999) << wo;
+            ASSERT_TRUE(ganz(a.Faktor()) && ganz(a.Grundwert()) && ganz(a.Prozentwert())) << wo;
+            ASSERT_GE(a.Faktor(), 2) << wo;
+            ASSERT_LE(a.Faktor(), 999) << wo;
             // Rates end in whole, half (12,5 %) or third percents.
-            ASSERT_TRUE(ganz(2 * a.LoesungZahl) || a.Nenner == 3) << wo;
-            if (a.FVersuche > 1)
+            ASSERT_TRUE(ganz(2 * a.LoesungZahl()) || a.Nenner() == 3) << wo;
+            if (a.Versuche() > 1)
                 ++wiederholt;
-            if (a.FZahlenAbgelehnt) {
+            if (a.ZahlenAbgelehnt()) {
                 ++abgelehnt;
-                ASSERT_EQ(a.FVersuche, 11);
+                ASSERT_EQ(a.Versuche(), 11);
             } else {
-                ASSERT_NE(std::llround(a.G), 100) << wo;
-                ASSERT_GT(std::fabs(a.G - a.p), 1e-8) << wo;
-                ASSERT_GT(std::fabs(a.W - a.p), 1e-8) << wo;
-                ASSERT_GT(std::fabs(a.Faktor - a.p), 1e-8) << wo;
+                ASSERT_NE(std::llround(a.Grundwert()), 100) << wo;
+                ASSERT_GT(std::fabs(a.Grundwert() - a.Prozentsatz()), 1e-8) << wo;
+                ASSERT_GT(std::fabs(a.Prozentwert() - a.Prozentsatz()), 1e-8) << wo;
+                ASSERT_GT(std::fabs(a.Faktor() - a.Prozentsatz()), 1e-8) << wo;
             }
-            ASSERT_TRUE(Einheiten.count(a.Einheit)) << wo;
-            ASSERT_TRUE(klammernAusgeglichen(a.FAufgabenstellung)) << wo;
-            ASSERT_TRUE(klammernAusgeglichen(a.FTipp)) << a.FTipp;
-            ASSERT_TRUE(klammernAusgeglichen(a.FLoesungsweg)) << a.FLoesungsweg;
-            ASSERT_FALSE(a.FTipp.empty()) << wo;
-            ASSERT_TRUE(a.FAufgabenstellung.ends_with(BStrut)) << wo;
-            ASSERT_EQ(a.LoesungTexString, ZahlMitEinheitToTex(a.LoesungEinheit, a.LoesungZahl));
-            ASSERT_EQ(a.IstSindP, "sind");
+            ASSERT_TRUE(Einheiten.count(a.Einheit())) << wo;
+            ASSERT_TRUE(klammernAusgeglichen(a.Aufgabenstellung())) << wo;
+            ASSERT_TRUE(klammernAusgeglichen(a.Tipp())) << a.Tipp();
+            ASSERT_TRUE(klammernAusgeglichen(a.Loesungsweg())) << a.Loesungsweg();
+            ASSERT_FALSE(a.Tipp().empty()) << wo;
+            ASSERT_TRUE(a.Aufgabenstellung().ends_with(BStrut)) << wo;
+            ASSERT_EQ(a.LoesungTex(), ZahlMitEinheitToTex(a.LoesungEinheit(), a.LoesungZahl()));
+            ASSERT_EQ(a.Werttexte().IstSindP, "sind");
 
             switch (Familie(a.Aufgabenart())) {
             case fmW:
-                ASSERT_DOUBLE_EQ(a.LoesungZahl, a.W);
-                ASSERT_EQ(a.LoesungEinheit, a.Einheit);
-                ASSERT_TRUE(a.FLoesungsweg.ends_with("{" + C0 + a.LoesungTexString + "}")) << wo;
+                ASSERT_DOUBLE_EQ(a.LoesungZahl(), a.Prozentwert());
+                ASSERT_EQ(a.LoesungEinheit(), a.Einheit());
+                ASSERT_TRUE(a.Loesungsweg().ends_with("{" + C0 + a.LoesungTex() + "}")) << wo;
                 break;
             case fmG:
-                ASSERT_DOUBLE_EQ(a.LoesungZahl, a.G);
-                ASSERT_TRUE(a.FLoesungsweg.ends_with("{" + C0 + a.LoesungTexString + "}")) << wo;
+                ASSERT_DOUBLE_EQ(a.LoesungZahl(), a.Grundwert());
+                ASSERT_TRUE(a.Loesungsweg().ends_with("{" + C0 + a.LoesungTex() + "}")) << wo;
                 break;
             case fmP:
-                ASSERT_EQ(a.LoesungEinheit, "%");
-                ASSERT_TRUE(a.FLoesungEinheitVorgeschrieben && a.FLoesungBruchZulaessig);
+                ASSERT_EQ(a.LoesungEinheit(), "%");
+                ASSERT_TRUE(a.LoesungEinheitVorgeschrieben() && a.LoesungBruchZulaessig());
                 break;
             }
             // The answer as a pupil writes it is judged right.

@@ -24,7 +24,7 @@ constexpr TOptionen NurW{true, false, false, false, false, false};
 // A window whose views show every text.
 const TDarstellbar Alles = [](const TAufgabeProzent&) { return true; };
 
-TGestellteAufgabe Gestellt(const TAufgabeProzent& a) { return {a.FVorgabe, a.Aufgabenstellung()}; }
+TGestellteAufgabe Gestellt(const TAufgabeProzent& a) { return {a.Vorgabe(), a.Aufgabenstellung()}; }
 
 class LaufFixture : public ::testing::Test {
 protected:
@@ -38,7 +38,7 @@ protected:
     {
         std::vector<TGestellteAufgabe> p;
         for (TAufgabenartProzent a : Arten)
-            p.push_back(Gestellt(TAufgabeProzent(zufall, a, 1, 1)));
+            p.push_back(Gestellt(TAufgabeProzent(zufall, a)));
         return p;
     }
     void antworte(bool Richtig)
@@ -46,7 +46,7 @@ protected:
         const std::string a = Richtig ? test::SchuelerAntwort(*lauf->AktuelleAufgabe()) : "0,0001";
         ASSERT_TRUE(lauf->Pruefe(a, Beginn).has_value());
     }
-    const std::string& gestellt() const { return lauf->AktuelleAufgabe()->FAufgabenstellung; }
+    const std::string& gestellt() const { return lauf->AktuelleAufgabe()->Aufgabenstellung(); }
 };
 
 using FehleruebungTest = LaufFixture;
@@ -56,19 +56,17 @@ TEST_F(FehleruebungTest, EveryKindIsPosedAgainExactly)
 {
     for (int art = 0; art < AnzahlKonkreterAufgabenarten; ++art)
         for (int i = 0; i < 40; ++i) {
-            const TAufgabeProzent original(zufall, static_cast<TAufgabenartProzent>(art), 1, 1);
-            const std::unique_ptr<TAufgabeProzent> wieder = StelleErneut(zufall, Gestellt(original));
-            ASSERT_NE(wieder, nullptr) << AufgabenartName(original.Aufgabenart());
-            const std::string wo = original.FAufgabenstellung;
+            const TAufgabeProzent original(zufall, static_cast<TAufgabenartProzent>(art));
+            const std::optional<TAufgabeProzent> wieder = StelleErneut(zufall, Gestellt(original));
+            ASSERT_TRUE(wieder.has_value()) << AufgabenartName(original.Aufgabenart());
+            const std::string wo = original.Aufgabenstellung();
             ASSERT_EQ(wieder->Aufgabenart(), original.Aufgabenart()) << wo;
-            ASSERT_EQ(wieder->FAufgabenstellung, original.FAufgabenstellung);
-            ASSERT_EQ(wieder->FTipp, original.FTipp) << wo;
-            ASSERT_EQ(wieder->FLoesungsweg, original.FLoesungsweg) << wo;
-            ASSERT_EQ(wieder->LoesungTexString, original.LoesungTexString) << wo;
-            ASSERT_EQ(wieder->LoesungEinheit, original.LoesungEinheit) << wo;
-            ASSERT_EQ(wieder->FLoesungBruchZulaessig, original.FLoesungBruchZulaessig) << wo;
-            ASSERT_EQ(wieder->FBewertung, LsgNochNichtBewertet);
-            ASSERT_FALSE(wieder->FTippWurdeBenutzt);
+            ASSERT_EQ(wieder->Aufgabenstellung(), original.Aufgabenstellung());
+            ASSERT_EQ(wieder->Tipp(), original.Tipp()) << wo;
+            ASSERT_EQ(wieder->Loesungsweg(), original.Loesungsweg()) << wo;
+            ASSERT_EQ(wieder->LoesungTex(), original.LoesungTex()) << wo;
+            ASSERT_EQ(wieder->LoesungEinheit(), original.LoesungEinheit()) << wo;
+            ASSERT_EQ(wieder->LoesungBruchZulaessig(), original.LoesungBruchZulaessig()) << wo;
         }
 }
 
@@ -76,9 +74,9 @@ TEST_F(FehleruebungTest, NumbersThatMakeNoProblemAreRefused)
 {
     const TProzentVorgabe gut{aaFindeG0u, 1, 4, 2.5, "kg", 3};
     ASSERT_TRUE(VorgabeMoeglich(gut));
-    ASSERT_NE(StelleErneut(zufall, {gut, ""}), nullptr);
+    ASSERT_TRUE(StelleErneut(zufall, {gut, ""}).has_value());
     // An empty text takes the words the generator draws now.
-    EXPECT_FALSE(StelleErneut(zufall, {gut, ""})->FAufgabenstellung.empty());
+    EXPECT_FALSE(StelleErneut(zufall, {gut, ""})->Aufgabenstellung().empty());
 
     struct TFall {
         const char* Wo;
@@ -104,7 +102,7 @@ TEST_F(FehleruebungTest, NumbersThatMakeNoProblemAreRefused)
         {"template too high", {aaFindeG0u, 1, 4, 2.5, "kg", 99}},
     };
     for (const TFall& f : faelle)
-        EXPECT_EQ(StelleErneut(zufall, {f.Vorgabe, "\\text{alt}"}), nullptr) << f.Wo;
+        EXPECT_FALSE(StelleErneut(zufall, {f.Vorgabe, "\\text{alt}"}).has_value()) << f.Wo;
 }
 
 TEST_F(FehleruebungTest, MistakesComeOldestFirstUntilEachIsAnsweredRight)
@@ -147,8 +145,9 @@ TEST_F(FehleruebungTest, AProblemAnsweredWrongAgainKeepsItsWords)
     ASSERT_TRUE(lauf->StarteFehleruebung(fehler, Alles, Beginn));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(gestellt(), "\\text{Die alten Worte}");
-        // A tip taken once is not taken the next time.
-        EXPECT_FALSE(lauf->AktuelleAufgabe()->FTippWurdeBenutzt);
+        // Neither the verdict nor a tip taken once carries over to the next time.
+        EXPECT_EQ(lauf->Gestellt()->Bewertung, LsgNochNichtBewertet);
+        EXPECT_FALSE(lauf->Gestellt()->TippBenutzt);
         lauf->NimmTipp();
         antworte(false);
         lauf->NaechsteAufgabe();
@@ -194,7 +193,7 @@ TEST_F(FehleruebungTest, ProblemsTheWindowCannotShowAreLeftOutAndTold)
     // The window refuses these words, as its typesetter refuses a formula
     // that does not parse, nests too deeply or is too wide.
     const std::string kaputt = "\\text{kaputt}";
-    const TDarstellbar ohneKaputte = [&](const TAufgabeProzent& a) { return a.FAufgabenstellung != kaputt; };
+    const TDarstellbar ohneKaputte = [&](const TAufgabeProzent& a) { return a.Aufgabenstellung() != kaputt; };
     struct TFall {
         int Kaputt, FalscheZahlen, Gut;
         const char* Hinweis;

@@ -56,8 +56,8 @@ protected:
 TEST_F(PruefungslaufTest, AnExamFromACodeAsksExactlyItsProblems)
 {
     std::vector<std::string> erwartet;
-    for (const auto& a : ErzeugePruefungsaufgaben(pruefung(), "Anna Müller"))
-        erwartet.push_back(a->FAufgabenstellung);
+    for (const TAufgabeProzent& a : ErzeugePruefungsaufgaben(pruefung(), "Anna Müller"))
+        erwartet.push_back(a.Aufgabenstellung());
     lauf->Starte(NurW, Beginn);
     antworte(richtig());
     lauf->NaechsteAufgabe();
@@ -247,7 +247,7 @@ TEST(Generatorkontext, ARunReplaysWhateverIsDrawnBetweenItsAnswers)
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund;
         EXPECT_EQ(r[0].nachgeprueftRichtig, 5);
-        TAufgabeProzent(dritter, aaFindeP01dau, 1, 1);
+        TAufgabeProzent(dritter, aaFindeP01dau);
     });
     EXPECT_EQ(gestoert, ungestoert);
 }

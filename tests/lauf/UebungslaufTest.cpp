@@ -87,8 +87,8 @@ TEST_F(LaufTest, DrawsFromTheGeneratorInTheTrainersOrder)
     BaueAufgabenartRing(zufall.Zufall, arten, Alle);
     std::vector<std::string> hand;
     for (bool r : antworten) {
-        TAufgabeProzent a(zufall, arten.get(zufall.Zufall), 1, 1);
-        hand.push_back(a.FAufgabenstellung);
+        TAufgabeProzent a(zufall, arten.get(zufall.Zufall));
+        hand.push_back(a.Aufgabenstellung());
         const TBeurteilung b = a.Bewerte(r ? test::SchuelerAntwort(a) : "0,0001");
         hand.push_back(r ? std::string(NaechsterLobspruch(zufall.Zufall, lob)) : b.Erklaerung);
     }
@@ -107,17 +107,19 @@ TEST_F(LaufTest, ARecognisedMistakeIsNamedBeforeTheSolutionPath)
         bool benannt;
     };
     // Percentage values are whole numbers, so a point there is no thousands separator.
-    const auto mitPunkt = [](const TAufgabeProzent& a) { return Allgemein(a.LoesungZahl) + ".0 " + a.LoesungEinheit; };
-    const auto einsMehr = [](const TAufgabeProzent& a) {
-        return Allgemein(a.LoesungZahl + 1) + " " + a.LoesungEinheit;
+    const auto mitPunkt = [](const TAufgabeProzent& a) {
+        return Allgemein(a.LoesungZahl()) + ".0 " + a.LoesungEinheit();
     };
-    const auto ohneEinheit = [](const TAufgabeProzent& a) { return Allgemein(a.LoesungZahl) + ".0"; };
+    const auto einsMehr = [](const TAufgabeProzent& a) {
+        return Allgemein(a.LoesungZahl() + 1) + " " + a.LoesungEinheit();
+    };
+    const auto ohneEinheit = [](const TAufgabeProzent& a) { return Allgemein(a.LoesungZahl()) + ".0"; };
     const Fall faelle[] = {
         {false, mitPunkt, true}, {true, mitPunkt, true}, {false, einsMehr, false}, {false, ohneEinheit, false}};
     for (const Fall& f : faelle) {
         const TAufgabeProzent& a = *lauf->AktuelleAufgabe();
         const std::string antwort = f.antwort(a);
-        const std::string weg = a.FLoesungsweg;
+        const std::string weg = a.Loesungsweg();
         const std::optional<TUrteil> u = f.zeitUm ? lauf->ZeitIstUm(antwort, Beginn) : lauf->Pruefe(antwort, Beginn);
         ASSERT_TRUE(u.has_value());
         EXPECT_EQ(u->Bewertung, LsgFalsch) << antwort;
@@ -192,7 +194,7 @@ TEST_F(LaufTest, ScriptedRunKeepsCountersStreaksAndTips)
         // A judged exercise is not judged again, not even by a late countdown.
         EXPECT_FALSE(lauf->ZeitIstUm("", Beginn)) << n;
         lauf->NaechsteAufgabe();
-        EXPECT_EQ(lauf->AktuelleAufgabe()->FBewertung, LsgNochNichtBewertet) << n;
+        EXPECT_EQ(lauf->Gestellt()->Bewertung, LsgNochNichtBewertet) << n;
     }
 }
 
@@ -206,8 +208,47 @@ TEST_F(LaufTest, PraiseOrSolutionPathFollowsTheVerdict)
     lauf->NaechsteAufgabe();
     const TAufgabeProzent* a = lauf->AktuelleAufgabe();
     const TUrteil falsch = antworte("0,0001");
-    EXPECT_EQ(falsch.Aussage, (TAussage{TRolle::Erklaerung, a->FLoesungsweg, {}}));
+    EXPECT_EQ(falsch.Aussage, (TAussage{TRolle::Erklaerung, a->Loesungsweg(), {}}));
     EXPECT_EQ(lauf->AnzahlAufgaben(), 2);
+}
+
+// The run notes the verdict and the tip beside the exercise, which stays as
+// the generator built it.
+TEST_F(LaufTest, JudgingAndTheTipAreNotedBesideTheExercise)
+{
+    lauf->Starte(NurW, Beginn);
+    bisZumTipp();
+    const TAufgabeImLauf* gestellt = lauf->Gestellt();
+    ASSERT_EQ(&gestellt->Aufgabe, lauf->AktuelleAufgabe());
+    EXPECT_EQ(gestellt->Bewertung, LsgNochNichtBewertet);
+    EXPECT_FALSE(gestellt->TippBenutzt);
+    const TAufgabeProzent vorher = gestellt->Aufgabe;
+    ASSERT_TRUE(lauf->NimmTipp());
+    antworte("0,0001");
+    EXPECT_NE(gestellt->Bewertung, LsgNochNichtBewertet);
+    EXPECT_TRUE(gestellt->TippBenutzt);
+    for (const auto texte : {&TAufgabeProzent::Aufgabenstellung, &TAufgabeProzent::Tipp, &TAufgabeProzent::Loesungsweg,
+                             &TAufgabeProzent::LoesungTex})
+        EXPECT_EQ((gestellt->Aufgabe.*texte)(), (vorher.*texte)());
+}
+
+// Each posed exercise stays where it is while the run goes on; a new start
+// drops them all.
+TEST_F(LaufTest, PosedExercisesStayUntilTheNextStart)
+{
+    lauf->Starte(NurW, Beginn);
+    const TAufgabeImLauf* erste = lauf->Gestellt();
+    const std::string worte = erste->Aufgabe.Aufgabenstellung();
+    antworte(richtig());
+    for (int i = 0; i < 40; ++i) {
+        lauf->NaechsteAufgabe();
+        antworte(i % 2 ? richtig() : "0,0001");
+    }
+    EXPECT_EQ(lauf->AnzahlAufgaben(), 41);
+    EXPECT_EQ(erste->Aufgabe.Aufgabenstellung(), worte);
+    EXPECT_EQ(erste->Bewertung, LsgRichtig);
+    lauf->Starte(NurW, Beginn);
+    EXPECT_EQ(lauf->AnzahlAufgaben(), 1);
 }
 
 TEST_F(LaufTest, TimeOverNeedsTheLimitAndAnEmptyLine)

@@ -23,8 +23,8 @@ std::vector<std::string> AlleTexte(std::uint64_t seed)
     ErneuereAufgabenartringe(zufall);
     for (int code = 0; code < 36; ++code)
         for (int i = 0; i < 20; ++i) {
-            TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(code), 1, 1);
-            texte.insert(texte.end(), {a.FAufgabenstellung, a.FTipp, a.FLoesungsweg, a.LoesungTexString});
+            TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(code));
+            texte.insert(texte.end(), {a.Aufgabenstellung(), a.Tipp(), a.Loesungsweg(), a.LoesungTex()});
         }
     return texte;
 }

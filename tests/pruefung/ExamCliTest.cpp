@@ -45,7 +45,7 @@ QString examen(const QString& name, int richtig, QTime start = QTime(9, 5, 2))
     e.EndZeit = e.StartZeit + std::chrono::seconds(754);
     TPruefungsangaben p{PruefungscodeText(c), name.toStdString(), {}};
     for (int i = 0; i < c.Anzahl; ++i)
-        p.Antworten.push_back(i < richtig ? GetippteLoesung(*aufgaben[static_cast<std::size_t>(i)]) : "7 kg");
+        p.Antworten.push_back(i < richtig ? GetippteLoesung(aufgaben[static_cast<std::size_t>(i)]) : "7 kg");
     e.AufgabenRichtig = richtig;
     e.AufgabenGesamt = c.Anzahl;
     e.Pruefung = p;
@@ -136,14 +136,14 @@ TEST(ExamCli, TheKeyListsTheProblemsOfCodeAndNameWithTypeableAnswers)
     const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(pruefung(), "anna müller");
     for (int i = 0; i < 12; ++i) {
         const QJsonObject o = QJsonDocument::fromJson(zeilen[i].toUtf8()).object();
-        TAufgabeProzent& a = *aufgaben[static_cast<std::size_t>(i)];
+        const TAufgabeProzent& a = aufgaben[static_cast<std::size_t>(i)];
         EXPECT_EQ(o.keys(), (QStringList{"answer", "n", "problem", "typed"}));
         EXPECT_EQ(o["n"].toInt(), i + 1);
-        EXPECT_EQ(o["problem"].toString().toStdString(), a.FAufgabenstellung);
+        EXPECT_EQ(o["problem"].toString().toStdString(), a.Aufgabenstellung());
         const QJsonObject antwort = o["answer"].toObject();
-        EXPECT_EQ(antwort["number"].toDouble(), a.LoesungZahl);
-        EXPECT_EQ(antwort["unit"].toString().toStdString(), a.LoesungEinheit);
-        EXPECT_EQ(antwort["tex"].toString().toStdString(), a.LoesungTexString);
+        EXPECT_EQ(antwort["number"].toDouble(), a.LoesungZahl());
+        EXPECT_EQ(antwort["unit"].toString().toStdString(), a.LoesungEinheit());
+        EXPECT_EQ(antwort["tex"].toString().toStdString(), a.LoesungTex());
         EXPECT_EQ(a.Bewerte(o["typed"].toString().toStdString()).Bewertung, LsgRichtig) << zeilen[i].toStdString();
     }
 }
@@ -159,12 +159,12 @@ TEST(ExamCli, VerifyReportsTheScoreItCountedAndEachAnswer)
         antworten +=
             QStringLiteral("    %1. „%2“: %3\n")
                 .arg(i + 1)
-                .arg(i < 10 ? QString::fromStdString(GetippteLoesung(*aufgaben[static_cast<std::size_t>(i)]))
+                .arg(i < 10 ? QString::fromStdString(GetippteLoesung(aufgaben[static_cast<std::size_t>(i)]))
                             : QStringLiteral("7 kg"))
                 .arg(i < 10
                          ? QStringLiteral("richtig")
                          : "falsch, richtig wäre „"
-                               + QString::fromStdString(GetippteLoesung(*aufgaben[static_cast<std::size_t>(i)])) + "“");
+                               + QString::fromStdString(GetippteLoesung(aufgaben[static_cast<std::size_t>(i)])) + "“");
     EXPECT_EQ(r.out, "Ergebnis 1: echt (die Prüfsumme stimmt, die Antworten sind nachgeprüft)\n"
                      "  Benutzer: schueler12\n  Name: Anna Müller\n  Prüfung: "
                          + codeText(pruefung())

@@ -41,7 +41,7 @@ TErgebnis examen(const std::string& name, std::vector<std::string> antworten,
     e.StartZeit = std::chrono::local_days(c.Tag) + start;
     e.EndZeit = e.StartZeit + 600s;
     for (std::size_t i = 0; i < antworten.size(); ++i)
-        e.AufgabenRichtig += aufgaben[i]->Bewerte(antworten[i]).Bewertung == LsgRichtig;
+        e.AufgabenRichtig += aufgaben[i].Bewerte(antworten[i]).Bewertung == LsgRichtig;
     e.AufgabenGesamt = c.Anzahl;
     e.Pruefung = TPruefungsangaben{PruefungscodeText(c), name, std::move(antworten)};
     return e;
@@ -53,7 +53,7 @@ std::vector<std::string> antworten(const std::string& name, int richtig, const T
     const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(c, name);
     std::vector<std::string> a;
     for (int i = 0; i < c.Anzahl; ++i)
-        a.push_back(i < richtig ? GetippteLoesung(*aufgaben[static_cast<std::size_t>(i)]) : Falsch);
+        a.push_back(i < richtig ? GetippteLoesung(aufgaben[static_cast<std::size_t>(i)]) : Falsch);
     return a;
 }
 
@@ -116,8 +116,8 @@ TEST(ExamenPruefung, AGenuineExamIsJudgedAgainAnswerByAnswer)
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(r.antworten[i].antwort, a[i]);
         EXPECT_EQ(r.antworten[i].richtig, i < 4);
-        EXPECT_EQ(r.antworten[i].aufgabe, aufgaben[i]->FAufgabenstellung);
-        EXPECT_EQ(r.antworten[i].loesung, GetippteLoesung(*aufgaben[i]));
+        EXPECT_EQ(r.antworten[i].aufgabe, aufgaben[i].Aufgabenstellung());
+        EXPECT_EQ(r.antworten[i].loesung, GetippteLoesung(aufgaben[i]));
     }
 }
 

@@ -26,8 +26,8 @@ TPruefungscode code(bool Varianten, TOptionen Optionen = {true, true, true, fals
 std::vector<std::string> aufgabenstellungen(const TPruefungscode& c, const std::string& name)
 {
     std::vector<std::string> texte;
-    for (const auto& a : ErzeugePruefungsaufgaben(c, name))
-        texte.push_back(a->FAufgabenstellung);
+    for (const TAufgabeProzent& a : ErzeugePruefungsaufgaben(c, name))
+        texte.push_back(a.Aufgabenstellung());
     return texte;
 }
 
@@ -113,8 +113,9 @@ TEST(Pruefungsaufgaben, CodeAndNameFixTheProblems)
     EXPECT_NE(aufgabenstellungen(gleich, "Anna"), anna);
     // A pass of the ring holds each chosen quantity once.
     std::multiset<TFamilie> familien;
-    for (const auto& a : ErzeugePruefungsaufgaben(code(false, {true, true, true, false, false, false}, 3), ""))
-        familien.insert(Familie(a->FAufgabenart));
+    for (const TAufgabeProzent& a :
+         ErzeugePruefungsaufgaben(code(false, {true, true, true, false, false, false}, 3), ""))
+        familien.insert(Familie(a.Aufgabenart()));
     EXPECT_EQ(familien, (std::multiset<TFamilie>{fmW, fmG, fmP}));
 }
 
@@ -129,10 +130,10 @@ TEST(Pruefungsaufgaben, TheTypedSolutionIsJudgedRightForEveryKind)
             continue;
         TPruefungscode c = code(false, o, 50);
         c.Saat = static_cast<std::uint64_t>(bits) * 7919;
-        for (const auto& a : ErzeugePruefungsaufgaben(c, "")) {
-            arten.insert(a->FAufgabenart);
-            const std::string getippt = GetippteLoesung(*a);
-            EXPECT_EQ(a->Bewerte(getippt).Bewertung, LsgRichtig) << getippt << " for " << a->FAufgabenstellung;
+        for (const TAufgabeProzent& a : ErzeugePruefungsaufgaben(c, "")) {
+            arten.insert(a.Aufgabenart());
+            const std::string getippt = GetippteLoesung(a);
+            EXPECT_EQ(a.Bewerte(getippt).Bewertung, LsgRichtig) << getippt << " for " << a.Aufgabenstellung();
         }
     }
     EXPECT_EQ(arten.size(), static_cast<std::size_t>(AnzahlKonkreterAufgabenarten));
@@ -147,7 +148,7 @@ TEST(Pruefungsaufgaben, TypedSolutionsReadAsPupilsWriteThem)
     EXPECT_EQ(GetippteLoesung(TAufgabeProzent(zufall, v)), "166 2/3 %");
     v = {aaFindeW0, 1, 8, 4, "kg", 1};
     const TAufgabeProzent w(zufall, v);
-    EXPECT_EQ(GetippteLoesung(w), Allgemein(w.LoesungZahl) + " kg");
+    EXPECT_EQ(GetippteLoesung(w), Allgemein(w.LoesungZahl()) + " kg");
 }
 
 // Values in an exam result: no marker, no blank and nothing invisible stands

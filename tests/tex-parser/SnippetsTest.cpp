@@ -19,7 +19,7 @@ TEST(Snippets, ExercisePiecesParse)
     for (const auto colour : Farbpalette)
         snippets.push_back(group(colour, "\\text{Grundwert}"));
     for (int i = -1; i <= 9; ++i)
-        snippets.push_back(group(TAufgabe::c(i), "17\\:\\text{€}"));
+        snippets.push_back(group(Palettenfarbe(i), "17\\:\\text{€}"));
     snippets.push_back(group(FarbeLob, "\\text{Richtig!}") + std::string(TexZeilenStrut));
     snippets.push_back(group(FarbeGrau, "\\frac{3}{4}" + std::string(TexGleich) + "75\\,\\%")
                        + std::string(TexBruchStrut));

@@ -36,10 +36,10 @@ void setze(TTexFormel& f, const std::string& s)
 // (unit missing, wrong unit, wrong number with a conversion, no number).
 std::vector<std::string> loesungstexte(TAufgabenzufall& zufall, TAufgabenartProzent art, const TAufgabeProzent& a)
 {
-    std::vector<std::string> texte{a.FTipp, a.FLoesungsweg};
+    std::vector<std::string> texte{a.Tipp(), a.Loesungsweg()};
     for (const std::string& antwort :
-         {Allgemein(a.LoesungZahl), Allgemein(a.LoesungZahl) + " kg", std::string("1 g"), std::string("3/0")}) {
-        const TAufgabeProzent b(zufall, art, 1, 1);
+         {Allgemein(a.LoesungZahl()), Allgemein(a.LoesungZahl()) + " kg", std::string("1 g"), std::string("3/0")}) {
+        const TAufgabeProzent b(zufall, art);
         texte.push_back(b.Bewerte(antwort).Erklaerung);
     }
     return texte;
@@ -74,13 +74,13 @@ TEST(AlleTexte, EveryTextFitsTheWidthOfItsViewAtEveryStep)
         ErneuereAufgabenartringe(zufall);
         for (int nummer = 0; nummer < 36 * 4; ++nummer) {
             const auto art = static_cast<TAufgabenartProzent>(nummer % 36);
-            const TAufgabeProzent a(zufall, art, 1, 1);
+            const TAufgabeProzent a(zufall, art);
             const std::vector<std::string> texte = loesungstexte(zufall, art, a);
             for (const int punkte : {16, 20, 24, 28, 32}) {
                 aufgabe.FontPointSize = loesung.FontPointSize = punkte;
-                zeige(*aufgabenansicht, aufgabe, a.FAufgabenstellung);
+                zeige(*aufgabenansicht, aufgabe, a.Aufgabenstellung());
                 aufgabe.resize(920, aufgabe.heightForWidth(920));
-                EXPECT_FALSE(aufgabe.verticalScrollBar()->isVisible()) << punkte << " pt: " << a.FAufgabenstellung;
+                EXPECT_FALSE(aufgabe.verticalScrollBar()->isVisible()) << punkte << " pt: " << a.Aufgabenstellung();
                 for (const std::string& text : texte)
                     zeige(*loesungsansicht, loesung, text);
             }
@@ -95,15 +95,15 @@ TEST(AlleTexte, EveryGeneratedTextAndExplanationIsTypeset)
     TTexFormel f;
     for (int code = 0; code < 36; ++code) {
         for (int n = 0; n < 25; ++n) {
-            TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(code), 1, 1);
+            TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(code));
             const std::string ort = "kind " + GanzzahlText(code) + ": ";
-            ASSERT_NO_THROW(setze(f, a.FAufgabenstellung)) << ort << a.FAufgabenstellung;
-            ASSERT_NO_THROW(setze(f, a.FTipp)) << ort << a.FTipp;
-            ASSERT_NO_THROW(setze(f, a.FLoesungsweg)) << ort << a.FLoesungsweg;
+            ASSERT_NO_THROW(setze(f, a.Aufgabenstellung())) << ort << a.Aufgabenstellung();
+            ASSERT_NO_THROW(setze(f, a.Tipp())) << ort << a.Tipp();
+            ASSERT_NO_THROW(setze(f, a.Loesungsweg())) << ort << a.Loesungsweg();
             // The explanations: unit missing, wrong unit, wrong number with a conversion.
-            for (const std::string& antwort :
-                 {Allgemein(a.LoesungZahl), Allgemein(a.LoesungZahl) + " kg", std::string("1 g"), std::string("3/0")}) {
-                const TAufgabeProzent b(zufall, static_cast<TAufgabenartProzent>(code), 1, 1);
+            for (const std::string& antwort : {Allgemein(a.LoesungZahl()), Allgemein(a.LoesungZahl()) + " kg",
+                                               std::string("1 g"), std::string("3/0")}) {
+                const TAufgabeProzent b(zufall, static_cast<TAufgabenartProzent>(code));
                 const std::string erklaerung = b.Bewerte(antwort).Erklaerung;
                 ASSERT_NO_THROW(setze(f, erklaerung)) << ort << antwort << ": " << erklaerung;
             }

@@ -438,18 +438,19 @@ TEST_F(VerlaufTest, TheMessagesNameTheFileInGerman)
 TEST_F(VerlaufTest, AnAnswerCarriesWhatPosesItsProblemAgain)
 {
     TAufgabenzufall zufall(11);
-    const TAufgabeProzent aufgabe(zufall, aaFindeP0u, 1, 1);
+    const TAufgabeImLauf gestellt{TAufgabeProzent(zufall, aaFindeP0u)};
+    const TAufgabeProzent& aufgabe = gestellt.Aufgabe;
     const QDateTime zeit(QDate(2026, 12, 9), QTime(10, 0));
-    const TAntwort a = AntwortVon(aufgabe, "12 %", zeit, 4.5, true);
+    const TAntwort a = AntwortVon(gestellt, "12 %", zeit, 4.5, true);
     EXPECT_EQ(a.Art(), aaFindeP0u);
     EXPECT_EQ(a.Zeit, zeit);
     EXPECT_EQ(a.Sekunden, 4.5);
     EXPECT_TRUE(a.Wiederholung);
     EXPECT_EQ(a.Eingabe, "12 %");
     EXPECT_EQ(a.Aufgabe.Aufgabenstellung, aufgabe.Aufgabenstellung());
-    const std::unique_ptr<TAufgabeProzent> wieder = StelleErneut(zufall, a.Aufgabe);
-    ASSERT_NE(wieder, nullptr);
-    EXPECT_EQ(wieder->LoesungTexString, aufgabe.LoesungTexString);
+    const std::optional<TAufgabeProzent> wieder = StelleErneut(zufall, a.Aufgabe);
+    ASSERT_TRUE(wieder.has_value());
+    EXPECT_EQ(wieder->LoesungTex(), aufgabe.LoesungTex());
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(BildschirmTest, EveryLookOfTheRunIsDrawn)
     EXPECT_LT(w.blue(), 100);
 
     strgEnter();
-    while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
+    while (f->Lauf().AktuelleAufgabe()->Tipp().empty()) {
         richtigeAntwort();
         enter();
     }

@@ -224,7 +224,7 @@ TEST_F(CodePruefungTest, TheCountdownFollowsTheCodesTime)
     uhr.advance(1000);
     f->Zeitlimit().tick();
     ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand);
-    EXPECT_EQ(f->Lauf().AktuelleAufgabe()->FBewertung, LsgZeitAbgelaufen);
+    EXPECT_EQ(f->Lauf().Gestellt()->Bewertung, LsgZeitAbgelaufen);
     EXPECT_TRUE(bild(QStringLiteral("Zeit abgelaufen"))->isVisible());
     // The shortcut cannot switch it off.
     taste(Qt::Key_L, Qt::ControlModifier);

@@ -151,7 +151,7 @@ TEST_F(EingabeTest, EveryControlShowsWholeAndApart)
     waehle(true, true, true);
     pruefe("options");
     strgEnter();
-    while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
+    while (f->Lauf().AktuelleAufgabe()->Tipp().empty()) {
         richtigeAntwort();
         enter();
     }
@@ -181,7 +181,7 @@ TEST_F(EingabeTest, TimeLimitExpiresIntoTimeOverWithAnEmptyLine)
     f->Zeitlimit().SetTimeSpan(20000);
     uhr.advance(5000);
     ASSERT_TRUE(warteBis([&] { return f->Lauf().Zustand() == Auswertungszustand; }));
-    EXPECT_EQ(f->Lauf().AktuelleAufgabe()->FBewertung, LsgZeitAbgelaufen);
+    EXPECT_EQ(f->Lauf().Gestellt()->Bewertung, LsgZeitAbgelaufen);
     EXPECT_TRUE(bild(QStringLiteral("Zeit abgelaufen"))->isVisible());
     EXPECT_FALSE(bild(QStringLiteral("Leider falsch"))->isVisible());
     EXPECT_EQ(zeitbalken(), 1000);
@@ -201,7 +201,7 @@ TEST_F(EingabeTest, TimeLimitExpiresIntoTimeOverWithAnEmptyLine)
     f->Zeitlimit().SetTimeSpan(100);
     uhr.advance(100);
     ASSERT_TRUE(warteBis([&] { return f->Lauf().Zustand() == Auswertungszustand; }));
-    EXPECT_EQ(f->Lauf().AktuelleAufgabe()->FBewertung, LsgRichtig);
+    EXPECT_EQ(f->Lauf().Gestellt()->Bewertung, LsgRichtig);
     EXPECT_TRUE(bild(QStringLiteral("Richtig"))->isVisible());
     EXPECT_FALSE(bild(QStringLiteral("Zeit abgelaufen"))->isVisible());
 }

@@ -101,15 +101,15 @@ TEST_F(GrosseSchriftTest, EveryTextOfEveryKindFitsTheWidthAtEveryStep)
             const int art = static_cast<int>(a.Aufgabenart());
             ASSERT_LT(art, AnzahlKonkreterAufgabenarten);
             ++gesehen[static_cast<std::size_t>(art)];
-            ASSERT_TRUE(passt("Aufgabe")) << a.FAufgabenstellung;
+            ASSERT_TRUE(passt("Aufgabe")) << a.Aufgabenstellung();
             if (gesehen[static_cast<std::size_t>(art)] == 1 && f->Lauf().TippAktiv()) {
                 Knopf(f.get(), QStringLiteral("Tipp"))->click();
-                ASSERT_TRUE(passt("Lösungsweg")) << a.FTipp;
+                ASSERT_TRUE(passt("Lösungsweg")) << a.Tipp();
             }
             Antwortzeile(f.get())->setText(n % 2 == 0 ? QStringLiteral("0,0001")
                                                       : QString::fromStdString(SchuelerAntwort(a)));
             Knopf(f.get(), QStringLiteral("Kontrolle"))->click();
-            ASSERT_TRUE(passt("Lösungsweg")) << a.FLoesungsweg;
+            ASSERT_TRUE(passt("Lösungsweg")) << a.Loesungsweg();
             ASSERT_TRUE(passt("Statistik"));
             uhr.advance(400);
             if (f->Sperre().IsRunning())

@@ -87,10 +87,10 @@ TEST_F(LaufTest, BlankAnswerIsNotJudged)
 TEST_F(LaufTest, RightAnswerShowsPraiseAndEnterMovesOnAtOnce)
 {
     strgEnter();
-    const TAufgabeProzent* erste = f->Lauf().AktuelleAufgabe();
+    const TAufgabeImLauf* erste = f->Lauf().Gestellt();
     richtigeAntwort();
     ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand);
-    EXPECT_EQ(erste->FBewertung, LsgRichtig);
+    EXPECT_EQ(erste->Bewertung, LsgRichtig);
     EXPECT_TRUE(bild(QStringLiteral("Richtig"))->isVisible());
     EXPECT_EQ(loesungsweg().Ausrichtung, TFormelAusrichtung::Mitte);
     EXPECT_EQ(loesungsweg().Letztes().rfind("\\color[RGB]{167,222,0}\\fontsize{26}{0}\\text{", 0), 0u);
@@ -102,7 +102,7 @@ TEST_F(LaufTest, RightAnswerShowsPraiseAndEnterMovesOnAtOnce)
     EXPECT_EQ(rahmenfarbe(), (TRGB{0, 255, 0}));
     enter();
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
-    EXPECT_NE(f->Lauf().AktuelleAufgabe(), erste);
+    EXPECT_NE(f->Lauf().Gestellt(), erste);
     EXPECT_EQ(f->Lauf().AnzahlAufgaben(), 2);
     EXPECT_FALSE(bild(QStringLiteral("Richtig"))->isVisible());
     EXPECT_TRUE(knopf(QStringLiteral("Prüfungsergebnis teilen"))->isVisible());
@@ -111,13 +111,13 @@ TEST_F(LaufTest, RightAnswerShowsPraiseAndEnterMovesOnAtOnce)
 TEST_F(LaufTest, AfterAWrongAnswerEnterWaits400Ms)
 {
     strgEnter();
-    const TAufgabeProzent* erste = f->Lauf().AktuelleAufgabe();
+    const TAufgabeImLauf* erste = f->Lauf().Gestellt();
     falscheAntwort();
     ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand);
-    EXPECT_NE(erste->FBewertung, LsgRichtig);
+    EXPECT_NE(erste->Bewertung, LsgRichtig);
     EXPECT_TRUE(bild(QStringLiteral("Leider falsch"))->isVisible());
     EXPECT_EQ(loesungsweg().Ausrichtung, TFormelAusrichtung::Links);
-    EXPECT_EQ(loesungsweg().Letztes(), erste->FLoesungsweg);
+    EXPECT_EQ(loesungsweg().Letztes(), erste->Aufgabe.Loesungsweg());
     enter();
     klick(knopf(QStringLiteral("Nächste Aufgabe")));
     EXPECT_EQ(f->Lauf().Zustand(), Auswertungszustand);
@@ -128,13 +128,13 @@ TEST_F(LaufTest, AfterAWrongAnswerEnterWaits400Ms)
     sperreAbwarten();
     enter();
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
-    EXPECT_NE(f->Lauf().AktuelleAufgabe(), erste);
+    EXPECT_NE(f->Lauf().Gestellt(), erste);
 }
 
 TEST_F(LaufTest, TipIsCountedOnceAndStaysLit)
 {
     strgEnter();
-    while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
+    while (f->Lauf().AktuelleAufgabe()->Tipp().empty()) {
         richtigeAntwort();
         enter();
     }
@@ -146,7 +146,7 @@ TEST_F(LaufTest, TipIsCountedOnceAndStaysLit)
     EXPECT_TRUE(tipp->isChecked());
     EXPECT_FALSE(tipp->isEnabled());
     EXPECT_EQ(tipp->toolTip(), QStringLiteral("Tipp wurde benutzt"));
-    EXPECT_EQ(loesungsweg().Letztes(), f->Lauf().AktuelleAufgabe()->FTipp);
+    EXPECT_EQ(loesungsweg().Letztes(), f->Lauf().AktuelleAufgabe()->Tipp());
     EXPECT_TRUE(formel(QStringLiteral("Lösungsweg"))->isVisible());
     klick(tipp);
     taste(Qt::Key_T, Qt::ControlModifier);
@@ -159,7 +159,7 @@ TEST_F(LaufTest, TipIsCountedOnceAndStaysLit)
     sperreAbwarten();
     enter();
     EXPECT_FALSE(tipp->isChecked());
-    EXPECT_EQ(tipp->isVisible(), !f->Lauf().AktuelleAufgabe()->FTipp.empty());
+    EXPECT_EQ(tipp->isVisible(), !f->Lauf().AktuelleAufgabe()->Tipp().empty());
     EXPECT_TRUE(tipp->isEnabled());
     EXPECT_EQ(tipp->toolTip(), QStringLiteral("Tipp\n(Strg+T)"));
 }
@@ -243,7 +243,7 @@ TEST_F(LaufTest, KindRingFollowsTheOptionKey)
 TEST_F(LaufTest, StatisticsLineAndFrameFollowTheCounters)
 {
     strgEnter();
-    while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
+    while (f->Lauf().AktuelleAufgabe()->Tipp().empty()) {
         klick(knopf(QStringLiteral("Einstellungen")));
         strgEnter();
     }
@@ -283,7 +283,7 @@ TEST_F(LaufTest, NoPraisePhraseRepeatsWithin241RightAnswers)
     std::set<std::string> lob;
     for (int i = 0; i < AnzahlLobsprueche; ++i) {
         richtigeAntwort();
-        ASSERT_EQ(f->Lauf().AktuelleAufgabe()->FBewertung, LsgRichtig) << richtig();
+        ASSERT_EQ(f->Lauf().Gestellt()->Bewertung, LsgRichtig) << richtig();
         lob.insert(loesungsweg().Letztes());
         enter();
     }

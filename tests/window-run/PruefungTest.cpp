@@ -118,7 +118,7 @@ TEST_F(PruefungTest, EnteringExamModeShowsAFreshRun)
         std::swap(fenster, f);
         zeige();
         strgEnter();
-        while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
+        while (f->Lauf().AktuelleAufgabe()->Tipp().empty()) {
             richtigeAntwort();
             enter();
         }
@@ -248,7 +248,7 @@ TEST_F(PruefungTest, ChangeOfTheTimeLimitDuringTheRunIsRefused)
 TEST_F(PruefungTest, TipAnywhereInTheRunIsRefused)
 {
     strgEnter();
-    while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
+    while (f->Lauf().AktuelleAufgabe()->Tipp().empty()) {
         richtigeAntwort();
         enter();
     }

@@ -63,7 +63,7 @@ TEST_F(VerlaufFenster, EveryJudgedAnswerIsStored)
     uhr.advance(7250);
     richtigeAntwort();
     enter();
-    while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
+    while (f->Lauf().AktuelleAufgabe()->Tipp().empty()) {
         richtigeAntwort();
         enter();
     }

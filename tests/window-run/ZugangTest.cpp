@@ -143,7 +143,7 @@ TEST_F(ZugangTest, ProblemSolutionPathAndStatisticsAreReadOut)
     falscheAntwort();
     ASSERT_EQ(f->Lauf().Zustand(), Auswertungszustand);
     EXPECT_EQ(name(formel(QStringLiteral("Lösungsweg"))),
-              QStringLiteral("Leider falsch: ") + gelesen(erste->FLoesungsweg));
+              QStringLiteral("Leider falsch: ") + gelesen(erste->Loesungsweg()));
     EXPECT_EQ(fokusiert(), formel(QStringLiteral("Lösungsweg")));
     EXPECT_TRUE(zustand(formel(QStringLiteral("Lösungsweg"))).focused);
     EXPECT_TRUE(zustand(eingabe()).disabled);
@@ -154,7 +154,7 @@ TEST_F(ZugangTest, ProblemSolutionPathAndStatisticsAreReadOut)
     enter();
     ASSERT_EQ(f->Lauf().Zustand(), Abfragezustand);
     EXPECT_EQ(name(formel(QStringLiteral("Lösungsweg"))), QStringLiteral("Lösungsweg"));
-    while (f->Lauf().AktuelleAufgabe()->FTipp.empty()) {
+    while (f->Lauf().AktuelleAufgabe()->Tipp().empty()) {
         richtigeAntwort();
         EXPECT_TRUE(name(formel(QStringLiteral("Lösungsweg"))).startsWith(QStringLiteral("Richtig: ")));
         enter();

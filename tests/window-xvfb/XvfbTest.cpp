@@ -165,8 +165,8 @@ std::string InAndererEinheit(const TAufgabeProzent& a)
     if (a.LoesungEinheitVorgeschrieben())
         return "";
     for (const auto& [von, nach, faktor] : nachbarn)
-        if (a.LoesungEinheit == von)
-            return Allgemein(a.LoesungZahl * faktor) + " " + nach;
+        if (a.LoesungEinheit() == von)
+            return Allgemein(a.LoesungZahl() * faktor) + " " + nach;
     return "";
 }
 
@@ -242,8 +242,8 @@ TEST(Xvfb, AnExamFromTheCommandLineIsTypedSharedAndChecksGenuine)
         // Names hold letters only: the i-th of "Jörg Schüler Aa", "Jörg Schüler Ba", ...
         const QString kandidat = QStringLiteral("Jörg Schüler ") + QChar(u'A' + i % 26) + QChar(u'a' + i / 26 % 26);
         antworten.clear();
-        for (const auto& a : ErzeugePruefungsaufgaben(code, kandidat.toStdString()))
-            antworten.push_back(GetippteLoesung(*a));
+        for (const TAufgabeProzent& a : ErzeugePruefungsaufgaben(code, kandidat.toStdString()))
+            antworten.push_back(GetippteLoesung(a));
         if (std::all_of(antworten.begin(), antworten.end(), nurAscii))
             name = kandidat;
     }

@@ -62,12 +62,12 @@ bool SchreibeWoche(TAufgabenzufall& Zufall, TVerlauf& Verlauf)
         for (int i = 0; i < t.Antworten; ++i) {
             const TAufgabenartProzent art =
                 t.Arten[static_cast<std::size_t>(Zufall.Zufall.Unter(static_cast<int>(t.Arten.size())))];
-            const TAufgabeProzent aufgabe(Zufall, art, 1, 1);
+            const TAufgabeImLauf gestellt{TAufgabeProzent(Zufall, art)};
             const double schwer = IstUmArt(art) ? 0.1 : 0;
             const bool richtig = Zufall.Zufall.Anteil() < t.Trefferquote - schwer;
             const double sekunden = 15 + Zufall.Zufall.Unter(40);
             zeit = zeit.addSecs(static_cast<qint64>(sekunden) + 5);
-            TAntwort a = AntwortVon(aufgabe, richtig ? aufgabe.LoesungTexString : "", zeit, sekunden, false);
+            TAntwort a = AntwortVon(gestellt, richtig ? gestellt.Aufgabe.LoesungTex() : "", zeit, sekunden, false);
             a.Ergebnis = richtig ? LsgRichtig : LsgFalsch;
             if (!Verlauf.Speichere(a))
                 return false;

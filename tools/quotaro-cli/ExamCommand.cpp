@@ -143,11 +143,11 @@ int runKey(const Args& args)
         return fehler("key", QString::fromStdString(NamensFehler(pruefling)));
     const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(code, pruefling);
     for (std::size_t i = 0; i < aufgaben.size(); ++i) {
-        const TAufgabeProzent& a = *aufgaben[i];
+        const TAufgabeProzent& a = aufgaben[i];
         std::cout << "{\"n\":" << GanzzahlText(static_cast<long long>(i) + 1)
-                  << ",\"problem\":" << jsonString(a.FAufgabenstellung)
-                  << ",\"answer\":{\"number\":" << jsonNumber(a.LoesungZahl)
-                  << ",\"unit\":" << jsonString(a.LoesungEinheit) << ",\"tex\":" << jsonString(a.LoesungTexString)
+                  << ",\"problem\":" << jsonString(a.Aufgabenstellung())
+                  << ",\"answer\":{\"number\":" << jsonNumber(a.LoesungZahl())
+                  << ",\"unit\":" << jsonString(a.LoesungEinheit()) << ",\"tex\":" << jsonString(a.LoesungTex())
                   << "},\"typed\":" << jsonString(GetippteLoesung(a)) << "}\n";
     }
     return 0;

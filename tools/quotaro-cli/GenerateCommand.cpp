@@ -26,24 +26,24 @@ const RegisterCommand registration(generateCommand);
 
 std::string alsJson(const TAufgabeProzent& a)
 {
-    std::string s = "{\"kind\":" + jsonString(AufgabenartName(a.FAufgabenart));
-    s += ",\"code\":" + GanzzahlText(static_cast<int>(a.FAufgabenart));
-    s += ",\"template\":" + GanzzahlText(a.Vorlage);
-    s += ",\"zaehler\":" + GanzzahlText(a.Zaehler);
-    s += ",\"nenner\":" + GanzzahlText(a.Nenner);
-    s += ",\"faktor\":" + jsonNumber(a.Faktor);
-    s += ",\"G\":" + jsonNumber(a.G);
-    s += ",\"W\":" + jsonNumber(a.W);
-    s += ",\"p\":" + jsonNumber(a.p);
-    s += ",\"unit\":" + jsonString(a.Einheit);
-    s += ",\"problem\":" + jsonString(a.FAufgabenstellung);
-    s += ",\"tip\":" + jsonString(a.FTipp);
-    s += ",\"solution\":" + jsonString(a.FLoesungsweg);
-    s += ",\"answer\":{\"number\":" + jsonNumber(a.LoesungZahl);
-    s += ",\"unit\":" + jsonString(a.LoesungEinheit);
-    s += ",\"tex\":" + jsonString(a.LoesungTexString);
-    s += std::string(",\"prescribed\":") + (a.FLoesungEinheitVorgeschrieben ? "true" : "false");
-    s += std::string(",\"fractionAllowed\":") + (a.FLoesungBruchZulaessig ? "true" : "false");
+    std::string s = "{\"kind\":" + jsonString(AufgabenartName(a.Aufgabenart()));
+    s += ",\"code\":" + GanzzahlText(static_cast<int>(a.Aufgabenart()));
+    s += ",\"template\":" + GanzzahlText(a.Vorlage());
+    s += ",\"zaehler\":" + GanzzahlText(a.Zaehler());
+    s += ",\"nenner\":" + GanzzahlText(a.Nenner());
+    s += ",\"faktor\":" + jsonNumber(a.Faktor());
+    s += ",\"G\":" + jsonNumber(a.Grundwert());
+    s += ",\"W\":" + jsonNumber(a.Prozentwert());
+    s += ",\"p\":" + jsonNumber(a.Prozentsatz());
+    s += ",\"unit\":" + jsonString(a.Einheit());
+    s += ",\"problem\":" + jsonString(a.Aufgabenstellung());
+    s += ",\"tip\":" + jsonString(a.Tipp());
+    s += ",\"solution\":" + jsonString(a.Loesungsweg());
+    s += ",\"answer\":{\"number\":" + jsonNumber(a.LoesungZahl());
+    s += ",\"unit\":" + jsonString(a.LoesungEinheit());
+    s += ",\"tex\":" + jsonString(a.LoesungTex());
+    s += std::string(",\"prescribed\":") + (a.LoesungEinheitVorgeschrieben() ? "true" : "false");
+    s += std::string(",\"fractionAllowed\":") + (a.LoesungBruchZulaessig() ? "true" : "false");
     return s + "}}";
 }
 
@@ -80,7 +80,7 @@ int runGenerate(const Args& args)
 
     TAufgabenzufall zufall = StarteAufgaben(saat);
     for (int i = 0; i < anzahl; ++i)
-        std::cout << alsJson(TAufgabeProzent(zufall, *art, 1, 1)) << "\n";
+        std::cout << alsJson(TAufgabeProzent(zufall, *art)) << "\n";
     return 0;
 }
 

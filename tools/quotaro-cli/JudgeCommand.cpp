@@ -104,7 +104,7 @@ int runJudge(const Args& args)
             v.solution = args[++i];
             erwartungsOption = true;
         } else if (a == "--prescribed") {
-            v.erwartet.FLoesungEinheitVorgeschrieben = true;
+            v.erwartet.LoesungEinheitVorgeschrieben = true;
             erwartungsOption = true;
         } else {
             return usageError(judgeCommand);
@@ -115,16 +115,15 @@ int runJudge(const Args& args)
         if (expect || erwartungsOption || !saat)
             return usageError(judgeCommand);
         TAufgabenzufall zufall = StarteAufgaben(saat);
-        const TAufgabeProzent aufgabe(zufall, *art, 1, 1);
-        v.erwartet = {aufgabe.LoesungZahl, aufgabe.LoesungEinheit, aufgabe.LoesungTexString,
-                      aufgabe.FLoesungEinheitVorgeschrieben};
+        const TAufgabeProzent aufgabe(zufall, *art);
+        v.erwartet = aufgabe.ErwarteteLoesung();
         v.fehlerwerte = Fehlerwerte(aufgabe);
-        v.solution = aufgabe.FLoesungsweg;
+        v.solution = aufgabe.Loesungsweg();
     } else {
         if (!expect || saat)
             return usageError(judgeCommand);
         v.erwartet.LoesungZahl = *expect;
-        v.erwartet.LoesungTexString = ZahlMitEinheitToTex(v.erwartet.LoesungEinheit, v.erwartet.LoesungZahl);
+        v.erwartet.LoesungTex = ZahlMitEinheitToTex(v.erwartet.LoesungEinheit, v.erwartet.LoesungZahl);
     }
 
     if (answer) {
