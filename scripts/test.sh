@@ -29,8 +29,9 @@ xserver="-screen 0 1280x1024x24 -noreset"
 (cd "$QUOTARO_BUILD" && QT_QPA_PLATFORM=offscreen xvfb-run -a -s "$xserver" ctest --output-on-failure -j"$(nproc)")
 $quick && exit 0
 
-# clang-tidy over every source, on the Release build's compile commands.
-QUOTARO_TIDY_BUILD=$QUOTARO_BUILD bash "$QUOTARO_ROOT/scripts/tidy.sh"
+# clang-tidy over every source, in a configured build of its own: the
+# Release build's commands carry GCC's warnings, which clang reads otherwise.
+bash "$QUOTARO_ROOT/scripts/tidy.sh"
 
 # The same suite again where the pupils live: a German desktop, whose decimal
 # comma the C library then uses for its own number conversions.

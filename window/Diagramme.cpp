@@ -122,8 +122,9 @@ QRectF TBalkendiagramm::Platz(int Zeile) const
     const QRectF f = Flaeche();
     const qreal gruppe = f.width() / 3;
     const qreal platz = (gruppe - 16) / 6;
-    // Six bars to a group: the group is the row number divided by six, whole.
-    const qreal x = f.left() + static_cast<qreal>(Zeile / 6) * gruppe + 8 + (Zeile % 6) * platz;
+    // Six bars to a group.
+    const int gruppeNr = Zeile / 6;
+    const qreal x = f.left() + gruppeNr * gruppe + 8 + (Zeile % 6) * platz;
     return {x, 0, platz, Hoehe()};
 }
 

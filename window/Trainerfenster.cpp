@@ -63,7 +63,7 @@ QScrollArea* Rollflaeche(QWidget* Seite)
 
 } // namespace
 
-TTrainerfenster::TTrainerfenster(TFormelAnsichtFabrik Ansichten, TAufgabenzufall Zufall, QWidget* parent)
+TTrainerfenster::TTrainerfenster(const TFormelAnsichtFabrik& Ansichten, TAufgabenzufall Zufall, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     // Before the first control: a screen reader keeps the interface it got first.
@@ -88,7 +88,7 @@ TTrainerfenster::TTrainerfenster(TFormelAnsichtFabrik Ansichten, TAufgabenzufall
         [this] { FUebung->SetzeZeitanteil(FZeitlimit->GetPercentage()); }, [this] { Auswerten(); });
     FSperre = new TCountdown(this, 400, 400);
     FVerlauf = new TVerlaufsanschluss(this);
-    ErzeugeSeiten(std::move(Ansichten));
+    ErzeugeSeiten(Ansichten);
     VerbindeSeiten();
     ErzeugeTastenkuerzel();
     FOptionen->SetzeVersion(QStringLiteral("Quotaro-Team  ·  Version ")

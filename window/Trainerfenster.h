@@ -43,7 +43,7 @@ public:
     // The formula views come from the factory; the program passes
     // TexFormelAnsichten(). The run owns Zufall and draws every exercise
     // and praise from it.
-    TTrainerfenster(TFormelAnsichtFabrik Ansichten, TAufgabenzufall Zufall, QWidget* parent = nullptr);
+    TTrainerfenster(const TFormelAnsichtFabrik& Ansichten, TAufgabenzufall Zufall, QWidget* parent = nullptr);
     ~TTrainerfenster() override;
 
     // The run the window shows.

@@ -59,7 +59,7 @@ TEST_F(FehleruebungTest, EveryKindIsPosedAgainExactly)
             const TAufgabeProzent original(zufall, static_cast<TAufgabenartProzent>(art));
             const std::optional<TAufgabeProzent> wieder = StelleErneut(zufall, Gestellt(original));
             ASSERT_TRUE(wieder.has_value()) << AufgabenartName(original.Aufgabenart());
-            const std::string wo = original.Aufgabenstellung();
+            const std::string& wo = original.Aufgabenstellung();
             ASSERT_EQ(wieder->Aufgabenart(), original.Aufgabenart()) << wo;
             ASSERT_EQ(wieder->Aufgabenstellung(), original.Aufgabenstellung());
             ASSERT_EQ(wieder->Tipp(), original.Tipp()) << wo;
