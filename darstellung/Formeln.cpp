@@ -56,7 +56,24 @@ std::string Formel(const TAussage& Aussage)
         return LobFormel(Aussage.Text, LoesungswegPunktgroesse);
     if (Aussage.Rolle == TRolle::Erklaerung && !Aussage.Diagnose.empty())
         return Aussage.Diagnose + "\\\\[2.1em]" + Aussage.Text;
+    if (Aussage.Rolle == TRolle::Urteil)
+        return "\\text{" + Aussage.Text + "}";
     return Aussage.Text;
+}
+
+std::string RueckblickText(const std::vector<TRueckblickzeile>& Zeilen)
+{
+    std::string text;
+    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+        const TRueckblickzeile& z = Zeilen[i];
+        if (i > 0)
+            text += '\n';
+        text += GanzzahlText(static_cast<long long>(i) + 1);
+        text += ". ";
+        text += z.Antwort.empty() ? std::string("keine Antwort") : "„" + z.Antwort + "“";
+        text += z.Richtig ? std::string(": richtig") : ": falsch, richtig wäre „" + z.Loesung + "“";
+    }
+    return text;
 }
 
 std::string StatistikFormel(const TStatistikzeile& Zeile)

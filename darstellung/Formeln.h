@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quotaro {
 
@@ -21,6 +22,10 @@ std::string LobFormel(std::string_view Lobspruch, int Punktgroesse);
 // sentence on a typical mistake set off above the solution path, the tip and
 // the solution path as the exercise wrote them.
 std::string Formel(const TAussage& Aussage);
+
+// The summary of an exam that told nothing until its end, as plain text:
+// one line per answer, "2. „12,5“: falsch, richtig wäre „12,5 kg“".
+std::string RueckblickText(const std::vector<TRueckblickzeile>& Zeilen);
 
 // The statistics line: each figure's label in grey, its value in the view's
 // own colour, the exam's progress before them.

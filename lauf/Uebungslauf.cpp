@@ -105,6 +105,9 @@ std::string TUebungslauf::CodeStartFehler(const TPruefungscode& Code, TWandzeit 
     if (TagVon(Jetzt) != Code.Tag)
         return "Dieser Prüfungscode gilt nur am " + DeutschesDatum(Code.Tag) + ", heute ist der "
                + DeutschesDatum(TagVon(Jetzt)) + ".";
+    const auto minuten = std::chrono::duration_cast<std::chrono::minutes>(Jetzt - std::chrono::local_days(Code.Tag));
+    if (!InDerStunde(Code, minuten))
+        return "Dieser Prüfungscode gilt nur in der Stunde von " + StundeText(Code) + ".";
     return {};
 }
 
@@ -234,7 +237,41 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
         return u;
     }
     SetzeZaehler(FAufgabenGesamt + 1, FAufgabenRichtig);
+    Beschraenke(u);
     return u;
+}
+
+void TUebungslauf::Beschraenke(TUrteil& u) const
+{
+    switch (Rueckmeldung()) {
+    case TRueckmeldung::Voll:
+        return;
+    case TRueckmeldung::NurUrteil:
+        if (!u.Richtig())
+            u.Aussage = {
+                TRolle::Urteil, u.Bewertung == LsgZeitAbgelaufen ? "Die Zeit ist abgelaufen." : "Leider falsch.", {}};
+        return;
+    case TRueckmeldung::ErstAmEnde:
+        u.Verborgen = true;
+        u.Aussage = {TRolle::Urteil, "Deine Antwort ist gespeichert.", {}};
+        return;
+    }
+}
+
+TRueckmeldung TUebungslauf::Rueckmeldung() const
+{
+    return FCodePruefung ? FCodePruefung->Code.Rueckmeldung : TRueckmeldung::Voll;
+}
+
+std::vector<TRueckblickzeile> TUebungslauf::Rueckblick() const
+{
+    std::vector<TRueckblickzeile> zeilen;
+    if (!PruefungBeendet() || Rueckmeldung() != TRueckmeldung::ErstAmEnde)
+        return zeilen;
+    for (std::size_t i = 0; i < FCodePruefung->Antworten.size() && i < FAufgaben.size(); ++i)
+        zeilen.push_back(
+            {FCodePruefung->Antworten[i], GetippteLoesung(FAufgaben[i].Aufgabe), FAufgaben[i].Bewertung == LsgRichtig});
+    return zeilen;
 }
 
 bool TUebungslauf::NimmTipp()
@@ -331,6 +368,11 @@ TStatistikzeile TUebungslauf::Statistikzeile() const
     TStatistikzeile s = Statistik({FAufgabenRichtig, FAufgabenGesamt, FAnzahlTippsBenutzt, FAktuelleSerie, FBesteSerie},
                                   FZustand == Optionenzustand);
     s.Pruefungsfortschritt = PruefungFortschritt();
+    // Points, quota and series would tell what the code keeps back.
+    if (Rueckmeldung() == TRueckmeldung::ErstAmEnde && !PruefungBeendet()) {
+        s.Kennzahlen.clear();
+        s.Quote.reset();
+    }
     return s;
 }
 

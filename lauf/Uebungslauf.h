@@ -31,6 +31,9 @@ struct TUrteil {
     TAussage Aussage;
     // The counter guard tripped: the run is over and the options page is due.
     bool Abgebrochen = false;
+    // The exam's code tells nothing until the end: the window shows neither
+    // the verdict nor anything that gives it away.
+    bool Verborgen = false;
 
     bool Richtig() const { return Bewertung == LsgRichtig; }
 };
@@ -147,6 +150,12 @@ public:
     std::string PruefungFortschritt() const;
     // "8 von 10 richtig" once the exam from a code has ended; empty before.
     std::string PruefungZusammenfassung() const;
+    // What the pupil is told after each answer: what the exam's code says,
+    // everything outside an exam from a code.
+    TRueckmeldung Rueckmeldung() const;
+    // Each answer beside the right one, once an exam whose code told nothing
+    // until the end has ended; empty otherwise.
+    std::vector<TRueckblickzeile> Rueckblick() const;
     // Once an exam from a code has ended, its result is fixed and the
     // program may close.
     bool SchliessenErlaubt() const { return !FPruefungsmodus || PruefungBeendet(); }
@@ -194,6 +203,8 @@ private:
     // The exercise a change of the time limit belongs to (counting from 1); 0 outside a run.
     int AufgabeDerAenderung() const;
     void SetzeZaehler(int Gesamt, int Richtig);
+    // Keeps back from a verdict what the exam's code does not let the pupil see.
+    void Beschraenke(TUrteil& u) const;
     // False (and back to the options page) when a counter no longer matches its digest.
     bool ZaehlerGeprueft();
 

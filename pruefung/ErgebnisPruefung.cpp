@@ -467,6 +467,11 @@ std::string unplausibel(const TGeprueftesErgebnis& e)
 {
     if (e.urteil != TGeprueftesErgebnis::Echt || !e.pruefung || !e.startZeit || !e.endZeit || e.anzahlAntworten <= 0)
         return {};
+    const auto tagesbeginn = std::chrono::local_days(e.pruefung->Tag);
+    const auto minuten = [&](TWandzeit t) { return std::chrono::duration_cast<std::chrono::minutes>(t - tagesbeginn); };
+    if (!InDerStunde(*e.pruefung, minuten(*e.startZeit)) || !InDerStunde(*e.pruefung, minuten(*e.endZeit)))
+        return "Begonnen um " + Uhrzeit(*e.startZeit) + " Uhr und beendet um " + Uhrzeit(*e.endZeit) + " Uhr"
+               + ", nicht in der Stunde von " + StundeText(*e.pruefung) + ".";
     const std::chrono::seconds dauer = *e.endZeit - *e.startZeit;
     // An end before the start only passes the check where a clock was set
     // back in between, which leaves the time taken unknown.

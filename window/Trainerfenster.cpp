@@ -16,6 +16,7 @@
 #include "window/Kopfleiste.h"
 #include "window/Optionsseite.h"
 #include "window/Pruefungsdialog.h"
+#include "window/Pruefungsende.h"
 #include "window/Uebungsseite.h"
 #include "window/Verlaufsanschluss.h"
 #include "window/Zugaenglichkeit.h"
@@ -181,6 +182,8 @@ void TTrainerfenster::VerbindeSeiten()
             NaechsteAufgabeAnfordern();
     });
     connect(FUebung, &TUebungsseite::TippGewuenscht, this, [this] { NimmTipp(); });
+    connect(FUebung->Pruefungsende(), &TPruefungsende::KopierenGewuenscht, this, [this] { KopiereErgebnis(); });
+    connect(FUebung->Pruefungsende(), &TPruefungsende::SpeichernGewuenscht, this, [this] { SpeichereErgebnis(); });
     connect(FFortschritt, &TFortschrittsseite::ZurueckGewuenscht, this, [this] { ZeigeOptionenseite(); });
     connect(FFortschritt, &TFortschrittsseite::FehlerUebenGewuenscht, this, [this] { StarteFehleruebung(); });
     connect(FDialog, &TPruefungsdialog::Bestaetigt, this, [this] { PruefungsdialogBestaetigt(); });
@@ -340,7 +343,8 @@ void TTrainerfenster::ZeigeUrteil(const TUrteil& Urteil)
 {
     if (FLauf->ZeitlimitAktiv())
         StoppeCountdown();
-    if (!Urteil.Richtig())
+    // The pause after a wrong answer would give away a verdict kept back.
+    if (!Urteil.Richtig() && !Urteil.Verborgen)
         FSperre->Start();
     FUebung->ZeigeUrteil(*FLauf, Urteil);
     if (Urteil.Abgebrochen) {
@@ -683,7 +687,7 @@ void TTrainerfenster::SpeichereEinstellungen()
 
 void TTrainerfenster::closeEvent(QCloseEvent* e)
 {
-    if (FLauf->SchliessenErlaubt() && FVerlauf->ErlaubtSchliessen()) {
+    if (FLauf->SchliessenErlaubt() && FVerlauf->ErlaubtSchliessen() && ErgebnisVerlassen()) {
         SpeichereEinstellungen();
         e->accept();
     } else

@@ -105,7 +105,18 @@ private:
     void ZeigePruefungsdialog();
     void PruefungsdialogBestaetigt();
     void BeginnePruefung(const TPruefungscode& Code, const QString& Name);
-    void Teilen();
+    // The result to the clipboard, after the rules of sharing; false when
+    // nothing was copied, and the pupil was told why.
+    bool Teilen();
+    // The end of an exam from a code: copied, or saved as a file in the home
+    // folder; either hands it in.
+    void KopiereErgebnis();
+    void SpeichereErgebnis();
+    // Closing with a result not yet handed in asks once.
+    bool ErgebnisVerlassen();
+    // The result text for the login name; none, and the pupil told why,
+    // when the login cannot be read.
+    std::optional<QString> Ergebnistext();
 
     // Large print: the whole window at the step, its pages scroll where
     // they must.
@@ -144,6 +155,8 @@ private:
     QTimer* FEinstellungenBald = nullptr;
     QMetaObject::Connection FFokusFolgen;
     bool FRahmen = false;
+    bool FErgebnisAbgegeben = false; // copied or saved since the exam ended
+    bool FVerlassenGefragt = false;
     TRGB FRahmenfarbe{};
     qint64 FGestelltMs = 0; // monotonic time the open exercise was shown
     int FSchriftprozent = 100;

@@ -3,6 +3,7 @@
 #include "platform/Benutzer.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
+#include "platform/Datei.h"
 #include "platform/MessageBox.h"
 #include "platform/Zeitwandel.h"
 #include "pruefung/Pruefungsaufgaben.h"
@@ -10,7 +11,10 @@
 #include "window/Kopfleiste.h"
 #include "window/Optionsseite.h"
 #include "window/Pruefungsdialog.h"
+#include "window/Pruefungsende.h"
 #include "window/Uebungsseite.h"
+
+#include <QDir>
 
 namespace quotaro {
 
@@ -128,40 +132,90 @@ void TTrainerfenster::StartePruefungMitCode(const QString& Code, const std::opti
     BeginnePruefung(*lesung.Code, *Name);
 }
 
-void TTrainerfenster::Teilen()
+bool TTrainerfenster::Teilen()
 {
     switch (FLauf->Teilen()) {
     case TTeilen::NichtsZuTeilen:
-        return;
+        return false;
     case TTeilen::Abgebrochen:
         ZeigeOptionenseite();
-        return;
+        return false;
     case TTeilen::ZeitlimitGeaendert:
         Meldung(this,
                 QStringLiteral("Du hast die Einstellungen der Stoppuhr verändert.\rDie Ergebnisse können deshalb "
                                "nicht als Prüfung\rübermittelt werden. Bitte starte die Übung erneut."),
                 UngueltigTitel, TBoxIcon::Fehler);
-        return;
+        return false;
     case TTeilen::TippsBenutzt:
         Meldung(this,
                 QStringLiteral("Du hast während deiner Übung Tipps verwendet.\rDie Ergebnisse können deshalb nicht "
                                "als Prüfung\rübermittelt werden. Bitte starte die Übung erneut."),
                 UngueltigTitel, TBoxIcon::Fehler);
-        return;
+        return false;
     case TTeilen::Erlaubt:
         break;
     }
-    const std::optional<QString> login = LoginName();
-    if (!login) {
-        Meldung(this, QStringLiteral("Der Benutzername konnte nicht gelesen werden.\rEs wurde nichts kopiert."),
-                TeilenTitel, TBoxIcon::Fehler);
-        return;
+    const std::optional<QString> text = Ergebnistext();
+    if (!text)
+        return false;
+    TClipboard::current().setText(*text);
+    if (FLauf->PruefungBeendet()) {
+        FErgebnisAbgegeben = true;
+        FUebung->Pruefungsende()->MeldeAbgabe(
+            QStringLiteral("Dein Ergebnis ist in der Zwischenablage. Füge es jetzt ein (Strg+V), solange Quotaro "
+                           "noch offen ist: Beim Schließen kann die Zwischenablage leer werden."));
+        return true;
     }
-    TClipboard::current().setText(QString::fromStdString(FLauf->Ergebnistext(login->toStdString())));
     Meldung(this,
             QStringLiteral("Die erreichten Punkte wurden in die Zwischenablage kopiert.\rDu kannst diese "
                            "Informationen nun deinem Lehrer schicken."),
             TeilenTitel, TBoxIcon::Information);
+    return true;
+}
+
+std::optional<QString> TTrainerfenster::Ergebnistext()
+{
+    const std::optional<QString> login = LoginName();
+    if (!login) {
+        Meldung(this, QStringLiteral("Der Benutzername konnte nicht gelesen werden.\rEs wurde nichts abgegeben."),
+                TeilenTitel, TBoxIcon::Fehler);
+        return std::nullopt;
+    }
+    return QString::fromStdString(FLauf->Ergebnistext(login->toStdString()));
+}
+
+void TTrainerfenster::KopiereErgebnis() { Teilen(); }
+
+void TTrainerfenster::SpeichereErgebnis()
+{
+    if (!FLauf->PruefungBeendet() || !FLauf->CodePruefung())
+        return;
+    const std::optional<QString> text = Ergebnistext();
+    if (!text)
+        return;
+    const QString pfad = Ergebnisdatei(QDir::homePath(), QString::fromStdString(FLauf->CodePruefung()->Name),
+                                       AlsQDateTime(FLauf->StartZeit()).date());
+    const QString grund = SchreibeDatei(pfad, text->toUtf8());
+    if (!grund.isEmpty()) {
+        Meldung(this, grund + QStringLiteral("\rKopiere das Ergebnis stattdessen."), TeilenTitel, TBoxIcon::Fehler);
+        return;
+    }
+    FErgebnisAbgegeben = true;
+    FUebung->Pruefungsende()->MeldeAbgabe(
+        QStringLiteral("Gespeichert als %1. Gib diese Datei deiner Lehrkraft.").arg(QDir::toNativeSeparators(pfad)));
+}
+
+bool TTrainerfenster::ErgebnisVerlassen()
+{
+    if (!FLauf->CodePruefung() || !FLauf->PruefungBeendet() || FErgebnisAbgegeben || FVerlassenGefragt)
+        return true;
+    FVerlassenGefragt = true;
+    return Meldung(this,
+                   QStringLiteral("Du hast dein Ergebnis noch nicht abgegeben: Es ist weder kopiert noch als Datei "
+                                  "gespeichert.\rWenn du Quotaro jetzt schließt, ist es verloren.\r\rTrotzdem "
+                                  "schließen?"),
+                   TeilenTitel, TBoxIcon::Warnung, TBoxKnoepfe::JaNein)
+           == TBoxAntwort::Ja;
 }
 
 } // namespace quotaro

@@ -11,6 +11,7 @@
 #include "window/Bildknoepfe.h"
 #include "window/Fensterschrift.h"
 #include "window/OptionsKnopf.h"
+#include "window/Pruefungsende.h"
 #include "window/Zeitbalken.h"
 
 #include <QAccessible>
@@ -166,10 +167,14 @@ TUebungsseite::TUebungsseite(const TFormelAnsichtFabrik& Ansichten, QWidget* par
     FStatistik->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FStatistik->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
+    FPruefungsende = new TPruefungsende(this);
+    FPruefungsende->hide();
+
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(13, 0, 13, 0);
     spalte->addWidget(FAufgabe);
     spalte->addLayout(FZeile);
+    spalte->addWidget(FPruefungsende);
     spalte->addWidget(FLoesungsweg, 1);
     spalte->addWidget(FZeitbalken);
     spalte->addWidget(FStatistik);
@@ -271,6 +276,7 @@ void TUebungsseite::ZeigeAufgabe(const TUebungslauf& Lauf)
     FLoesungswegAnsicht->resetAndShow();
     FNaechste->hide();
     FPruefungsergebnis->hide();
+    FPruefungsende->hide();
     FKontrolle->show();
     FAufgabeAnsicht->show(Lauf.Aufgabenstellung());
     FAufgabe->show();
@@ -296,7 +302,9 @@ void TUebungsseite::ZeigeTippknopf(const TUebungslauf& Lauf)
 
 void TUebungsseite::ZeigeUrteil(const TUebungslauf& Lauf, const TUrteil& Urteil)
 {
-    if (Urteil.Richtig()) {
+    if (Urteil.Verborgen) {
+        FLoesungswegAnsicht->SetAlignment(TFormelAusrichtung::Mitte);
+    } else if (Urteil.Richtig()) {
         FRichtig->show();
         FLoesungswegAnsicht->SetAlignment(TFormelAusrichtung::Mitte);
     } else {
@@ -314,9 +322,12 @@ void TUebungsseite::ZeigeUrteil(const TUebungslauf& Lauf, const TUrteil& Urteil)
         FTipp->hide();
     FNaechste->show();
     FAntwort->setEnabled(Lauf.EingabeOffen());
-    if (Lauf.PruefungBeendet())
+    if (Lauf.PruefungBeendet()) {
         ZeigePruefungsende(QString::fromStdString(Lauf.PruefungZusammenfassung()));
-    QString urteil = Urteil.Richtig()                        ? QStringLiteral("Richtig")
+        FPruefungsende->Zeige(QString::fromStdString(RueckblickText(Lauf.Rueckblick())));
+    }
+    QString urteil = Urteil.Verborgen                        ? QStringLiteral("Antwort gespeichert")
+                     : Urteil.Richtig()                      ? QStringLiteral("Richtig")
                      : Urteil.Bewertung == LsgZeitAbgelaufen ? QStringLiteral("Zeit abgelaufen")
                                                              : QStringLiteral("Leider falsch");
     // After the last problem of a code the score is heard with the verdict.
@@ -381,6 +392,8 @@ bool TUebungsseite::KannZeigen(const TAufgabeProzent& a)
 QWidgetList TUebungsseite::Tabreihe() const
 {
     QWidgetList reihe{FAufgabe, FAntwort, FTipp, FKontrolle, FNaechste};
+    for (QAbstractButton* k : FPruefungsende->findChildren<QAbstractButton*>())
+        reihe << k;
     for (QAbstractButton* k : FEingabehilfen->findChildren<QAbstractButton*>())
         reihe << k;
     return reihe << FLoesungsweg << FStatistik;

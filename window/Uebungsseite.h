@@ -15,6 +15,7 @@ namespace quotaro {
 class TAntwortzeile;
 class TAufgabeProzent;
 class TBildknopf;
+class TPruefungsende;
 class TStandbild;
 class TTexScrollBox;
 class TUebungslauf;
@@ -45,6 +46,8 @@ public:
     void ZeigeStatistik(const TUebungslauf& Lauf);
     // After the last problem of a code: the score where "Nächste Aufgabe" was.
     void ZeigePruefungsende(const QString& Zusammenfassung);
+    // What follows the score: the ways to hand the result in.
+    TPruefungsende* Pruefungsende() const { return FPruefungsende; }
     // The hints of "Kontrolle" and "Nächste Aufgabe" show until their first
     // use in a run; a screen reader hears them as descriptions all along.
     void SchalteKontrollhinweis(bool An);
@@ -92,6 +95,7 @@ private:
     TBildknopf* FKontrolle;
     TBildknopf* FNaechste;
     QLabel* FPruefungsergebnis;
+    TPruefungsende* FPruefungsende;
     QWidget* FEingabehilfen;
     TBildknopf* FLeeren;
     TTexScrollBox* FLoesungsweg;

@@ -158,6 +158,12 @@ TEST_F(PruefungslaufTest, AnExamThatCannotStartStartsNothing)
 {
     TPruefungscode ohneGroesse = pruefung();
     ohneGroesse.Optionen = {false, false, false, true, false, false};
+    // The lesson from 8:00 to 8:45; the exam begins at 9:05.
+    TPruefungscode ersteStunde = pruefung();
+    ersteStunde.Format = 1;
+    ersteStunde.Saat = 12345;
+    ersteStunde.StundeBeginn = 8 * 60;
+    ersteStunde.StundeDauer = 45;
     const std::tuple<TPruefungscode, std::string, TWandzeit, std::string> faelle[] = {
         {pruefung(), "Anna", Beginn + std::chrono::days(1),
          "Dieser Prüfungscode gilt nur am 07.03.2026, heute ist der 08.03.2026."},
@@ -169,6 +175,7 @@ TEST_F(PruefungslaufTest, AnExamThatCannotStartStartsNothing)
          "Dieser Prüfungscode gilt nur am 07.03.2026, heute ist der 08.03.2026."},
         {ohneGroesse, "Anna", Beginn,
          "Dieser Prüfungscode beschreibt keine gültige Prüfung: Es ist keine gesuchte Größe gewählt (W, G oder P)."},
+        {ersteStunde, "Anna", Beginn, "Dieser Prüfungscode gilt nur in der Stunde von 08:00–08:45 Uhr."},
     };
     lauf->Starte(NurW, Beginn);
     const std::string aufgabe = lauf->Aufgabenstellung();

@@ -276,6 +276,17 @@ TEST(ExamenPruefung, AnExamFasterThanAnyoneReadsIsNotPlausible)
         EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << r.grund;
         EXPECT_EQ(r.nichtPlausibel, f.grund) << f.dauer.count();
     }
+    // A code for the first lesson; the text says 9:05 to 9:15.
+    TPruefungscode ersteStunde = pruefung();
+    ersteStunde.Format = 1;
+    ersteStunde.Saat = 99;
+    ersteStunde.StundeBeginn = 8 * 60;
+    ersteStunde.StundeDauer = 45;
+    const TGeprueftesErgebnis r = eines(
+        ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 6, ersteStunde), 9h + 5min + 2s, ersteStunde)));
+    EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << r.grund;
+    EXPECT_EQ(r.nichtPlausibel,
+              "Begonnen um 09:05:02 Uhr und beendet um 09:15:02 Uhr, nicht in der Stunde von 08:00–08:45 Uhr.");
 }
 
 // Anyone can make a code of their own; only results of the codes a teacher

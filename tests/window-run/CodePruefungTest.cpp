@@ -3,9 +3,13 @@
 #include "platform/Zeitwandel.h"
 #include "pruefung/ErgebnisPruefung.h"
 #include "pruefung/Pruefungsaufgaben.h"
+#include "tests/common/CliLauf.h"
+#include "window/Pruefungsende.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 
 using namespace quotaro;
 using namespace quotaro::test;
@@ -292,6 +296,92 @@ TEST_F(CodePruefungTest, AfterTheLastProblemTheSummaryAndSharingInsteadOfANextOn
     EXPECT_EQ(ergebnis[0].nachgeprueftRichtig, 2);
     EXPECT_EQ(ergebnis[0].name, std::optional<std::string>("Anna Müller"));
     EXPECT_EQ(QString::fromStdString(ergebnis[0].code), text(code(3, 0)));
+}
+
+// A code that tells nothing until the end: no picture, word or figure gives
+// a verdict away before the summary, which then lists each answer beside the
+// right one.
+TEST_F(CodePruefungTest, NothingUntilTheEndShowsNoVerdictBeforeTheSummary)
+{
+    TPruefungscode c = code(3, 0);
+    c.Format = 1;
+    c.Saat = 77;
+    c.Rueckmeldung = TRueckmeldung::ErstAmEnde;
+    starte(c);
+    const std::string erste = getippt();
+    falscheAntwort();
+    for (const QString& b : {QStringLiteral("Richtig"), QStringLiteral("Leider falsch")})
+        EXPECT_FALSE(bild(b)->isVisible()) << b.toStdString();
+    EXPECT_EQ(formel(QStringLiteral("Lösungsweg"))->accessibleName(), QStringLiteral("Antwort gespeichert"));
+    EXPECT_EQ(loesungsweg().Letztes(), "\\text{Deine Antwort ist gespeichert.}");
+    EXPECT_EQ(statistik().Letztes(), "\\text{Aufgabe 1 von 3}{\\color{none}\\frac{1}{2}}");
+    enter();
+    antworte(getippt());
+    EXPECT_FALSE(bild(QStringLiteral("Richtig"))->isVisible());
+    EXPECT_EQ(statistik().Letztes().find("Punkte"), std::string::npos) << statistik().Letztes();
+    enter();
+    antworte(getippt());
+
+    EXPECT_EQ(Steuerelement<QLabel>(f.get(), QStringLiteral("Prüfungsergebnis"))->text(),
+              QStringLiteral("Prüfung beendet: 2 von 3 richtig"));
+    QLabel* rueckblick = Steuerelement<QLabel>(f.get(), QStringLiteral("Deine Antworten"));
+    ASSERT_TRUE(rueckblick->isVisible());
+    EXPECT_TRUE(rueckblick->text().startsWith(
+        QStringLiteral("1. „0,0001“: falsch, richtig wäre „%1“\n2. ").arg(QString::fromStdString(erste))))
+        << rueckblick->text().toStdString();
+    EXPECT_NE(statistik().Letztes().find("Punkte"), std::string::npos);
+}
+
+// Verdict only: right or wrong, neither the way to the solution nor the
+// mistake it shows.
+TEST_F(CodePruefungTest, VerdictOnlyShowsNoSolution)
+{
+    TPruefungscode c = code(2, 0);
+    c.Format = 1;
+    c.Saat = 78;
+    c.Rueckmeldung = TRueckmeldung::NurUrteil;
+    starte(c);
+    falscheAntwort();
+    EXPECT_TRUE(bild(QStringLiteral("Leider falsch"))->isVisible());
+    EXPECT_EQ(loesungsweg().Letztes(), "\\text{Leider falsch.}");
+}
+
+// The end says what to do; a file in the home folder hands the result in as
+// well as the clipboard, and closing before either asks once.
+TEST_F(CodePruefungTest, TheResultIsHandedInAsAFileOrTheProgramAsksOnceBeforeClosing)
+{
+    QTemporaryDir heim;
+    ASSERT_TRUE(heim.isValid());
+    const QByteArray altesHeim = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(heim.path()));
+    starte(code(2, 0), QStringLiteral("Jana O'Neil"));
+    antworte(getippt());
+    enter();
+    falscheAntwort();
+    QWidget* ende = Steuerelement<QWidget>(f.get(), QStringLiteral("Prüfung abgeben"));
+    ASSERT_TRUE(ende->isVisible());
+    EXPECT_TRUE(Steuerelement<QLabel>(ende, QStringLiteral("Aufforderung"))
+                    ->text()
+                    .startsWith(QStringLiteral("Gib jetzt dein Ergebnis ab")));
+
+    box.Antwort = TBoxAntwort::Nein;
+    EXPECT_FALSE(schliessenAngenommen());
+    ASSERT_EQ(box.Boxen.size(), 1u);
+    EXPECT_TRUE(box.Boxen[0].Text.startsWith(QStringLiteral("Du hast dein Ergebnis noch nicht abgegeben")));
+    EXPECT_TRUE(schliessenAngenommen()) << "asked once only";
+
+    const QString datei = Ergebnisdatei(heim.path(), QStringLiteral("Jana O'Neil"), uhr.wall.date());
+    EXPECT_TRUE(datei.endsWith(QStringLiteral("/Quotaro-Ergebnis-Jana-O'Neil-") + uhr.wall.date().toString(Qt::ISODate)
+                               + QStringLiteral(".txt")));
+    knopf(QStringLiteral("Als Datei speichern"))->click();
+    const auto r = RunCli({"verify", datei});
+    EXPECT_EQ(r.status, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Ergebnis 1: echt"))) << r.out.toStdString();
+    EXPECT_TRUE(
+        Steuerelement<QLabel>(ende, QStringLiteral("Abgabe"))->text().startsWith(QStringLiteral("Gespeichert als ")));
+    // A second file does not replace the first.
+    EXPECT_NE(Ergebnisdatei(heim.path(), QStringLiteral("Jana O'Neil"), uhr.wall.date()), datei);
+    qputenv("HOME", altesHeim);
 }
 
 } // namespace
