@@ -59,8 +59,12 @@ TLiveSammlung::TGeschwister TLiveSammlung::OeffneGeschwistercode(const TPruefung
     const std::string namensfehler = NamensFehler(name);
     if (!namensfehler.empty())
         return {{}, Text(namensfehler)};
-    if (Sekunden == Haupt.Sekunden)
-        return {{}, QStringLiteral("Der Code mit mehr Zeit braucht eine andere Zeit pro Aufgabe als die Prüfung.")};
+    if (Haupt.Sekunden == 0)
+        return {{}, QStringLiteral("Die Prüfung hat kein Zeitlimit; mehr Zeit braucht niemand.")};
+    if (Sekunden <= Haupt.Sekunden)
+        return {{},
+                QStringLiteral("Der Code mit mehr Zeit braucht mehr als die %1 s pro Aufgabe der Prüfung.")
+                    .arg(QString::number(Haupt.Sekunden))};
     TPruefungscode code = Haupt;
     code.Sekunden = Sekunden;
     const std::string fehler = PruefungscodeFehler(code);

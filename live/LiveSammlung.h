@@ -39,8 +39,9 @@ public:
 
     // Opens a code for the collection; why it cannot be (German), or empty.
     QString OeffnePruefung(const TPruefungscode& Code);
-    // A code with the open exam's problems and another time per problem, for
-    // the one pupil of that name: its text, or why there is none (German).
+    // A code with the open exam's problems and more time per problem, for
+    // the one pupil of that name (more of the same time, the same code): its
+    // text, or why there is none (German).
     struct TGeschwister {
         QString Code;
         QString Fehler;

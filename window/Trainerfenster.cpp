@@ -332,6 +332,7 @@ void TTrainerfenster::Auswerten()
     if (urteil) {
         ZeigeUrteil(*urteil);
         NotiereAntwort(antwort, jetzt);
+        MeldeLive();
     }
 }
 

@@ -175,11 +175,17 @@ TEST_F(LiveSammlungTest, ASiblingPosesTheSameProblemsWithMoreTimeForItsPupil)
     EXPECT_EQ(Antworten(*geschwister, "Ben"), Antworten(code, "Ben"));
     // The same sibling for a second pupil with as much time.
     EXPECT_EQ(sammlung.OeffneGeschwistercode(code, 90, QStringLiteral("Cem")).Code, mehrZeit.Code);
-    for (const auto& [sekunden, name] : {std::pair{30, "Ben"}, std::pair{9999, "Ben"}, std::pair{90, "R2D2"}})
+    for (const auto& [sekunden, name] :
+         {std::pair{30, "Ben"}, std::pair{20, "Ben"}, std::pair{9999, "Ben"}, std::pair{90, "R2D2"}})
         EXPECT_FALSE(sammlung.OeffneGeschwistercode(code, sekunden, QString::fromUtf8(name)).Fehler.isEmpty());
     TPruefungscode zu = code;
     zu.Saat = 2;
     EXPECT_FALSE(sammlung.OeffneGeschwistercode(zu, 90, QStringLiteral("Ben")).Fehler.isEmpty());
+    TPruefungscode ohneLimit = code;
+    ohneLimit.Sekunden = 0;
+    ohneLimit.Saat = 3;
+    ASSERT_EQ(sammlung.OeffnePruefung(ohneLimit), QString());
+    EXPECT_FALSE(sammlung.OeffneGeschwistercode(ohneLimit, 90, QStringLiteral("Ben")).Fehler.isEmpty());
     EXPECT_FALSE(sammlung.OeffnePruefung(code).isEmpty());
 }
 
