@@ -10,7 +10,7 @@ namespace quotaro {
 namespace {
 
 // Replies the peer does not read pile up no further than this.
-constexpr qint64 MaxUngesendet = 64 * 1024;
+constexpr qint64 MaxUngesendet = qint64{64} * 1024;
 
 } // namespace
 

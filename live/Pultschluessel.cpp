@@ -30,7 +30,7 @@ using TZahl = std::unique_ptr<BIGNUM, TFreigabe<BN_free>>;
 
 // Long enough for any school's use; the trainer checks the Pult-Kennung,
 // not the dates.
-constexpr long Gueltigkeitstage = 20 * 366;
+constexpr int Gueltigkeitstage = 20 * 366;
 
 QByteArray Inhalt(BIO* b)
 {
@@ -58,7 +58,7 @@ bool Signiert(X509* x, EVP_PKEY* Schluessel)
     return serie && BN_rand(serie.get(), 63, BN_RAND_TOP_ANY, BN_RAND_BOTTOM_ANY) == 1
            && BN_to_ASN1_INTEGER(serie.get(), nummer) && X509_set_version(x, 2) == 1
            && X509_gmtime_adj(X509_getm_notBefore(x), -86400)
-           && X509_time_adj_ex(X509_getm_notAfter(x), static_cast<int>(Gueltigkeitstage), 0, nullptr)
+           && X509_time_adj_ex(X509_getm_notAfter(x), Gueltigkeitstage, 0, nullptr)
            && X509_set_pubkey(x, Schluessel) == 1
            && X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, cn, -1, -1, 0) == 1
            && X509_set_issuer_name(x, name) == 1 && X509_sign(x, Schluessel, EVP_sha256()) > 0;
@@ -102,7 +102,7 @@ TPultschluesselLesung LadePultschluessel(const QString& Pfad)
     QFile datei(Pfad);
     if (datei.exists()) {
         // A key file is small; anything larger is no key of the desk's.
-        if (datei.open(QIODevice::ReadOnly) && datei.size() < 64 * 1024)
+        if (datei.open(QIODevice::ReadOnly) && datei.size() < qint64{64} * 1024)
             if (std::optional<TPultschluessel> s = AusPem(datei.readAll()))
                 return {std::move(s), {}};
         qWarning().noquote() << "Quotaro für Lehrkräfte: der Schlüssel in" << Pfad
