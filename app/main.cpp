@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::string_view Hilfe = "Aufruf: quotaro [QT-OPTIONEN] [--exam CODE [--name NAME]]\n"
+constexpr std::string_view Hilfe = "Aufruf: quotaro [QT-OPTIONEN] [--exam CODE [--name NAME] [--pult KENNUNG]]\n"
                                    "        quotaro --help | --version\n"
                                    "\n"
                                    "Quotaro ist ein Trainer für die Prozentrechnung: Prozentwert, Grundwert\n"
@@ -29,6 +29,9 @@ constexpr std::string_view Hilfe = "Aufruf: quotaro [QT-OPTIONEN] [--exam CODE [
                                    "                     (etwa aus einer Verknüpfung auf dem Desktop); ohne --name\n"
                                    "                     fragt der Trainer nur nach dem Namen\n"
                                    "      --name NAME    der Name des Schülers für die Prüfung (nur mit --exam)\n"
+                                   "      --pult KENNUNG die Pult-Kennung von der Tafel (etwa 7K3M-Q9XD): jede\n"
+                                   "                     Antwort geht gleich an den Pult der Lehrkraft im\n"
+                                   "                     Netz der Schule (nur mit --exam)\n"
                                    "\n"
                                    "Die Standardoptionen von Qt (etwa -platform, -style, -reverse) gelten auch\n"
                                    "hier. Für Lehrkräfte: quotaro-cli erstellt Prüfungscodes, prüft Ergebnistexte\n"
@@ -39,7 +42,7 @@ constexpr std::string_view Hilfe = "Aufruf: quotaro [QT-OPTIONEN] [--exam CODE [
 // "--exam=CODE", 0 for anything else.
 int EigeneArgumente(std::string_view Arg)
 {
-    for (const std::string_view o : {"--exam", "-exam", "--name", "-name"}) {
+    for (const std::string_view o : {"--exam", "-exam", "--name", "-name", "--pult", "-pult"}) {
         if (Arg == o)
             return 2;
         if (Arg.starts_with(o) && Arg.substr(o.size()).starts_with('='))
@@ -96,11 +99,15 @@ int main(int argc, char* argv[])
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption exam(QStringLiteral("exam"), QString(), QStringLiteral("CODE"));
     const QCommandLineOption name(QStringLiteral("name"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption pult(QStringLiteral("pult"), QString(), QStringLiteral("KENNUNG"));
     parser.addOption(exam);
     parser.addOption(name);
+    parser.addOption(pult);
     parser.parse(eigene);
     if (parser.isSet(name) && !parser.isSet(exam))
         return Aufruffehler("--name gilt nur zusammen mit --exam");
+    if (parser.isSet(pult) && !parser.isSet(exam))
+        return Aufruffehler("--pult gilt nur zusammen mit --exam");
     // QApplication takes Qt's own options out of the rest; whatever is left
     // is unknown to the trainer.
     int restAnzahl = static_cast<int>(rest.size());
@@ -117,6 +124,7 @@ int main(int argc, char* argv[])
     // After show, so that a box or the dialog lies over the window.
     if (parser.isSet(exam))
         form.StartePruefungMitCode(parser.value(exam),
-                                   parser.isSet(name) ? std::optional<QString>(parser.value(name)) : std::nullopt);
+                                   parser.isSet(name) ? std::optional<QString>(parser.value(name)) : std::nullopt,
+                                   parser.value(pult));
     return quotaro::Endstatus("quotaro", app.exec());
 }

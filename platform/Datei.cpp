@@ -113,7 +113,9 @@ QString Systemfehlergrund(int Fehlernummer)
     }
 }
 
-QString SchreibeDatei(const QString& Pfad, QByteArrayView Inhalt)
+namespace {
+
+QString Schreibe(const QString& Pfad, QByteArrayView Inhalt, bool Geheim)
 {
     if (Pfad.isEmpty())
         return QStringLiteral("Es ist kein Dateiname angegeben.");
@@ -163,7 +165,7 @@ QString SchreibeDatei(const QString& Pfad, QByteArrayView Inhalt)
     for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
         temporaer =
             ordner + "/.quotaro-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++Temporaerzahl) + ".tmp";
-        fd = ::open(temporaer.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temporaer.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Geheim ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -174,7 +176,9 @@ QString SchreibeDatei(const QString& Pfad, QByteArrayView Inhalt)
         ::unlink(temporaer.constData());
         return fehler(Systemfehlergrund(Fehlernummer));
     };
-    if (alteDatei && ::fchmod(fd, alt.st_mode & 07777) != 0)
+    // A secret is the owner's alone before its first byte is written, whatever
+    // the old file allowed or the umask leaves.
+    if (Geheim ? ::fchmod(fd, 0600) != 0 : alteDatei && ::fchmod(fd, alt.st_mode & 07777) != 0)
         return abbruch(errno);
     if (!SchreibeAlles(fd, Inhalt) || ::fsync(fd) != 0)
         return abbruch(errno);
@@ -191,6 +195,12 @@ QString SchreibeDatei(const QString& Pfad, QByteArrayView Inhalt)
     }
     return {};
 }
+
+} // namespace
+
+QString SchreibeDatei(const QString& Pfad, QByteArrayView Inhalt) { return Schreibe(Pfad, Inhalt, false); }
+
+QString SchreibeGeheimeDatei(const QString& Pfad, QByteArrayView Inhalt) { return Schreibe(Pfad, Inhalt, true); }
 
 QString SchreibePng(const QString& Pfad, const QImage& Bild)
 {

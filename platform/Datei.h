@@ -25,6 +25,10 @@ QString Systemfehlergrund(int Fehlernummer);
 // that names the file and the reason.
 QString SchreibeDatei(const QString& Pfad, QByteArrayView Inhalt);
 
+// The same for what only its owner may read (a private key): the file has
+// mode 0600 from its creation on, also where it replaces another.
+QString SchreibeGeheimeDatei(const QString& Pfad, QByteArrayView Inhalt);
+
 // The picture as a PNG file, saved the same way.
 QString SchreibePng(const QString& Pfad, const QImage& Bild);
 

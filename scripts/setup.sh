@@ -12,7 +12,7 @@ QUOTARO_WASM_BUILD=${QUOTARO_WASM_BUILD:-$QUOTARO_ROOT/build-wasm}
 
 quotaro_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n libgl-dev
+  qt6-base-dev libqt6sql6-sqlite qt6-translations-l10n libgl-dev libssl-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35

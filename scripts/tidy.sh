@@ -9,7 +9,7 @@ tidy_build=${QUOTARO_TIDY_BUILD:-$QUOTARO_ROOT/build-tidy}
 cmake -S "$QUOTARO_ROOT" -B "$tidy_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
   -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON >/dev/null
 cmake --build "$tidy_build" --target autogen -j"$(nproc)" >/dev/null
-ours="$QUOTARO_ROOT/(app|arbeitsblatt|bench|bilder|darstellung|exercises|fuzz|lauf|lehrer|platform|pruefung|support|tests|tex|tools|verlauf|widgets|window)/"
+ours="$QUOTARO_ROOT/(app|arbeitsblatt|bench|bilder|darstellung|exercises|fuzz|lauf|lehrer|live|platform|pruefung|support|tests|tex|tools|verlauf|widgets|window)/"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 run-clang-tidy -quiet -p "$tidy_build" -j"$(nproc)" "$ours" >"$log" 2>&1 || true

@@ -4,6 +4,7 @@
 #include "window/OptionsKnopf.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,8 @@ namespace {
 constexpr int Rand = 24;
 // The fields' width: a code of 19 characters and a long name fit.
 constexpr int Breite = 440;
+// A Pult-Kennung of 9 characters.
+constexpr int KennungBreite = 210;
 
 QLabel* Beschriftung(QWidget* parent, const QString& Text)
 {
@@ -76,21 +79,40 @@ TPruefungsdialog::TPruefungsdialog(QWidget* parent)
         QStringLiteral("Vor- und Nachname, so wie ihn deine Lehrkraft im Ergebnis lesen soll"));
     nameTitel->setBuddy(FName);
 
+    auto* pultTitel = Beschriftung(this, QStringLiteral("Pult-&Kennung (nur bei Live-Abgabe)"));
+    pultTitel->setWordWrap(true);
+    FPult = Eingabe(this);
+    FPult->setAccessibleName(QStringLiteral("Pult-Kennung (nur bei Live-Abgabe)"));
+    FPult->setAccessibleDescription(
+        QStringLiteral("8 Zeichen, etwa 7K3M-Q9XD, von der Tafel neben dem Code; leer lassen, wenn du dein Ergebnis "
+                       "als Text abgibst"));
+    FPult->setPlaceholderText(QStringLiteral("XXXX-XXXX"));
+    pultTitel->setBuddy(FPult);
+
     FAbbrechen = FlacherKnopf(this, QStringLiteral("Abbrechen"), false);
     FBeginnen = FlacherKnopf(this, QStringLiteral("Prüfung beginnen"), true);
 
     // Layouts give every text the room it needs, in any size of the faces.
     auto* spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(Rand, 16, Rand, 18);
+    spalte->setContentsMargins(Rand, 12, Rand, 12);
     spalte->setSpacing(2);
     spalte->addWidget(FErklaerung);
-    spalte->addSpacing(8);
+    spalte->addSpacing(4);
     for (QWidget* w : {static_cast<QWidget*>(codeTitel), static_cast<QWidget*>(FCode)})
         spalte->addWidget(w);
-    spalte->addSpacing(10);
-    for (QWidget* w : {static_cast<QWidget*>(nameTitel), static_cast<QWidget*>(FName)})
-        spalte->addWidget(w);
-    spalte->addSpacing(20);
+    spalte->addSpacing(4);
+    // The Pult-Kennung beside the name, so that the dialog keeps its height
+    // on a small screen in large print.
+    auto* reihe = new QGridLayout;
+    reihe->setHorizontalSpacing(12);
+    reihe->setVerticalSpacing(2);
+    reihe->addWidget(nameTitel, 0, 0, Qt::AlignBottom);
+    reihe->addWidget(FName, 1, 0);
+    reihe->addWidget(pultTitel, 0, 1, Qt::AlignBottom);
+    reihe->addWidget(FPult, 1, 1);
+    reihe->setColumnStretch(0, 1);
+    spalte->addLayout(reihe);
+    spalte->addSpacing(12);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(FAbbrechen);
     knoepfe->addStretch();
@@ -102,7 +124,8 @@ TPruefungsdialog::TPruefungsdialog(QWidget* parent)
     FBeginnen->setAccessibleDescription(QStringLiteral("Startet die Prüfung. Danach lässt sich das Programm erst "
                                                        "nach der letzten Aufgabe wieder schließen."));
     setTabOrder(FCode, FName);
-    setTabOrder(FName, FBeginnen);
+    setTabOrder(FName, FPult);
+    setTabOrder(FPult, FBeginnen);
     setTabOrder(FBeginnen, FAbbrechen);
 
     connect(FBeginnen, &QPushButton::clicked, this, &TPruefungsdialog::Bestaetigt);
@@ -113,11 +136,14 @@ void TPruefungsdialog::SetzeMassstab(double Massstab)
 {
     // The fonts follow the window's; the fields keep room for a code and a name.
     FCode->setMinimumWidth(static_cast<int>(std::lround(Breite * Massstab)));
+    FPult->setFixedWidth(static_cast<int>(std::lround(KennungBreite * Massstab)));
 }
 
 QString TPruefungsdialog::Code() const { return FCode->text(); }
 
 QString TPruefungsdialog::Name() const { return FName->text(); }
+
+QString TPruefungsdialog::Pultkennung() const { return FPult->text().trimmed(); }
 
 void TPruefungsdialog::SetzeFestenCode(const QString& Code)
 {
@@ -127,6 +153,8 @@ void TPruefungsdialog::SetzeFestenCode(const QString& Code)
 }
 
 void TPruefungsdialog::SetzeName(const QString& Name) { FName->setText(Name); }
+
+void TPruefungsdialog::SetzePultkennung(const QString& Kennung) { FPult->setText(Kennung); }
 
 void TPruefungsdialog::Oeffne()
 {
@@ -147,5 +175,7 @@ void TPruefungsdialog::Oeffne()
 void TPruefungsdialog::FokusAufCode() { FokusAmEnde(FCode); }
 
 void TPruefungsdialog::FokusAufName() { FokusAmEnde(FName); }
+
+void TPruefungsdialog::FokusAufPultkennung() { FokusAmEnde(FPult); }
 
 } // namespace quotaro

@@ -336,6 +336,7 @@ void TTrainerfenster::Auswerten()
     if (urteil) {
         ZeigeUrteil(*urteil);
         NotiereAntwort(antwort, jetzt);
+        MeldeLive();
     }
 }
 

@@ -20,6 +20,7 @@ namespace quotaro {
 class TCountdown;
 class TFortschrittsseite;
 class TKopfleiste;
+class TLiveAbgabe;
 class TOptionsseite;
 class TPruefungsdialog;
 class TUebungsseite;
@@ -54,8 +55,11 @@ public:
     int Schriftprozent() const { return FSchriftprozent; }
 
     // A code from the command line: a wrong one is told and the options page
-    // stays; without a name the dialog asks only for it.
-    void StartePruefungMitCode(const QString& Code, const std::optional<QString>& Name);
+    // stays; without a name the dialog asks only for it. With a Pult-Kennung
+    // the exam is handed in live at the desk that has it.
+    void StartePruefungMitCode(const QString& Code, const std::optional<QString>& Name, const QString& Pult = {});
+    // The live hand-in of the exam, when one was started with a Pult-Kennung.
+    const TLiveAbgabe* LiveAbgabe() const { return FLive; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -105,6 +109,11 @@ private:
     void ZeigePruefungsdialog();
     void PruefungsdialogBestaetigt();
     void BeginnePruefung(const TPruefungscode& Code, const QString& Name);
+    // The live hand-in (TrainerfensterLive.cpp): what the run has answered
+    // goes to the desk, and the end of the exam says whether it arrived.
+    void BeginneLiveAbgabe(const QString& Kennung);
+    void MeldeLive();
+    void ZeigeLiveStand();
     // The result to the clipboard, after the rules of sharing; false when
     // nothing was copied, and the pupil was told why.
     bool Teilen();
@@ -150,6 +159,7 @@ private:
     TCountdown* FZeitlimit = nullptr;
     TCountdown* FSperre = nullptr;
     TVerlaufsanschluss* FVerlauf = nullptr;
+    TLiveAbgabe* FLive = nullptr;
     TEinstellungen FEinstellungen; // as last read or saved
     TEigeneEinstellungen FEigeneEinstellungen;
     QTimer* FEinstellungenBald = nullptr;

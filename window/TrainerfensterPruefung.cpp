@@ -1,5 +1,6 @@
 #include "window/Trainerfenster.h"
 
+#include "live/Pultkennung.h"
 #include "platform/Benutzer.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
@@ -24,6 +25,16 @@ const QString PruefungsmodusTitel = QStringLiteral("Prüfungsmodus");
 const QString UngueltigTitel = QStringLiteral("Ungültige Prüfung");
 const QString CodeTitel = QStringLiteral("Prüfung mit Code");
 const QString TeilenTitel = QStringLiteral("Prüfungsergebnis teilen");
+
+// Why a typed Pult-Kennung is none; empty when it is one or none was typed.
+QString KennungFehler(const QString& Kennung)
+{
+    if (Kennung.trimmed().isEmpty() || LiesPultkennung(Kennung))
+        return {};
+    return QStringLiteral("„%1“ ist keine Pult-Kennung. Sie hat 8 Zeichen wie 7K3M-Q9XD und steht an der Tafel "
+                          "neben dem Code. Lass das Feld leer, wenn du dein Ergebnis als Text abgibst.")
+        .arg(Kennung.trimmed().left(20));
+}
 
 } // namespace
 
@@ -83,6 +94,12 @@ void TTrainerfenster::PruefungsdialogBestaetigt()
         FDialog->FokusAufCode();
         return;
     }
+    const QString kennungFehler = KennungFehler(FDialog->Pultkennung());
+    if (!kennungFehler.isEmpty()) {
+        Meldung(FDialog, kennungFehler, CodeTitel, TBoxIcon::Warnung);
+        FDialog->FokusAufPultkennung();
+        return;
+    }
     BeginnePruefung(*lesung.Code, FDialog->Name());
 }
 
@@ -92,6 +109,8 @@ void TTrainerfenster::BeginnePruefung(const TPruefungscode& Code, const QString&
     const std::string fehler = FLauf->StartePruefung(Code, name, Wandzeit(TClock::current().now()));
     if (fehler.empty()) {
         FDialog->accept();
+        if (!FDialog->Pultkennung().isEmpty())
+            BeginneLiveAbgabe(FDialog->Pultkennung());
         ZeigePruefungsmodus();
         ZeigeLaufbeginn();
         return;
@@ -110,14 +129,21 @@ void TTrainerfenster::BeginnePruefung(const TPruefungscode& Code, const QString&
     }
 }
 
-void TTrainerfenster::StartePruefungMitCode(const QString& Code, const std::optional<QString>& Name)
+void TTrainerfenster::StartePruefungMitCode(const QString& Code, const std::optional<QString>& Name,
+                                            const QString& Pult)
 {
     const TCodeLesung lesung = LiesPruefungscode(Code.toStdString());
     if (!lesung.Code) {
         Meldung(this, QString::fromStdString(lesung.Fehler), CodeTitel, TBoxIcon::Warnung);
         return;
     }
+    const QString kennungFehler = KennungFehler(Pult);
+    if (!kennungFehler.isEmpty()) {
+        Meldung(this, kennungFehler, CodeTitel, TBoxIcon::Warnung);
+        return;
+    }
     FDialog->SetzeFestenCode(QString::fromStdString(PruefungscodeText(*lesung.Code)));
+    FDialog->SetzePultkennung(Pult);
     if (!Name) {
         // A code that cannot start today is told before anyone types a name.
         const std::string fehler = FLauf->CodeStartFehler(*lesung.Code, Wandzeit(TClock::current().now()));

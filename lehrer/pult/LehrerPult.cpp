@@ -4,6 +4,7 @@
 #include "lehrer/pult/ArbeitsblattSeite.h"
 #include "lehrer/pult/ErgebnissePruefenSeite.h"
 #include "lehrer/pult/Fensterort.h"
+#include "lehrer/pult/LiveSammlungSeite.h"
 #include "lehrer/pult/PruefungErstellenSeite.h"
 #include "lehrer/pult/PultStil.h"
 
@@ -66,6 +67,7 @@ TLehrerPult::TLehrerPult(std::uint64_t Saat, QWidget* parent)
     FuegeSeiteHinzu(new TPruefungErstellenSeite(FZufall));
     FuegeSeiteHinzu(new TErgebnissePruefenSeite);
     FuegeSeiteHinzu(new TArbeitsblattSeite(FZufall));
+    FuegeSeiteHinzu(new TLiveSammlungSeite);
 
     // Whatever brings the focus to a control (Tab, a mnemonic, a click on the
     // tab bar and Shift+Tab) scrolls its page to it.

@@ -4,7 +4,11 @@
 #include "lehrer/pult/Artenwahl.h"
 #include "lehrer/pult/ErgebnissePruefenSeite.h"
 #include "lehrer/pult/Fensterort.h"
+#include "lehrer/pult/LiveSammlungSeite.h"
 #include "lehrer/pult/PruefungErstellenSeite.h"
+#include "live/LiveAbgabe.h"
+#include "live/LiveEmpfang.h"
+#include "live/Pultkennung.h"
 #include "platform/Clipboard.h"
 #include "support/Zahltext.h"
 #include "tests/common/Datenordner.h"
@@ -262,6 +266,52 @@ TEST(LehrerPult, OpensWhereItWasClosed)
         EXPECT_EQ(pult.size(), neu.size()) << inhalt.toStdString();
         EXPECT_EQ(pult.pos(), neu.pos()) << inhalt.toStdString();
     }
+}
+
+TEST(LehrerPult, TheLivePageOpensACodeShowsItsPultKennungAndTheClassAsItWrites)
+{
+    QTemporaryDir ordner;
+    TLiveSammlungSeite seite({QHostAddress(QHostAddress::LocalHost), 0, ordner.filePath("pult-schluessel.pem")});
+    seite.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+    PruefeNamen(seite);
+    QLineEdit* kennung = Benannt<QLineEdit>(&seite, "Pult-Kennung");
+    EXPECT_TRUE(kennung->text().isEmpty());
+    EXPECT_FALSE(Benannt<QPushButton>(&seite, "Code mit mehr Zeit erzeugen")->isEnabled());
+
+    const TPruefungscode code = klasse::Code();
+    const QString codeText = QString::fromStdString(PruefungscodeText(code));
+    Benannt<QLineEdit>(&seite, "Prüfungscode")->setText(codeText.toLower());
+    Benannt<QPushButton>(&seite, "Für Live-Abgabe öffnen")->click();
+    ASSERT_TRUE(seite.Empfang());
+    EXPECT_EQ(LiesPultkennung(kennung->text()), kennung->text());
+    EXPECT_EQ(kennung->text(), seite.Empfang()->Kennung());
+    EXPECT_GE(kennung->font().pixelSize(), 40);
+    EXPECT_EQ(seite.Sammlung().Pruefungen(), QStringList{codeText});
+
+    Benannt<QLineEdit>(&seite, "Name")->setText(QStringLiteral("Ben Schulz"));
+    Benannt<QSpinBox>(&seite, "Sekunden pro Aufgabe")->setValue(120);
+    Benannt<QPushButton>(&seite, "Code mit mehr Zeit erzeugen")->click();
+    const QString mehrZeit = Benannt<QLineEdit>(&seite, "Code mit mehr Zeit")->text();
+    ASSERT_TRUE(seite.Sammlung().HatCode(mehrZeit));
+    EXPECT_NE(mehrZeit, codeText);
+
+    TLiveAbgabe trainer(kennung->text(), {{QHostAddress(QHostAddress::LocalHost), seite.Empfang()->SuchPort()}});
+    trainer.Beginne({mehrZeit, QStringLiteral("Ben Schulz"), QStringLiteral("ben"), QStringLiteral("2.1")});
+    const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(code, "Ben Schulz");
+    std::vector<std::string> antworten;
+    for (const auto& a : aufgaben)
+        antworten.push_back(antworten.size() == 1 ? "0,0001" : GetippteLoesung(a));
+    trainer.Gleiche(antworten, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return trainer.Zustand() == TLiveAbgabe::TZustand::Fertig; }, 15000));
+
+    const QTableView* v = Benannt<QTableView>(&seite, "Klasse live");
+    ASSERT_EQ(v->model()->rowCount(), 1);
+    EXPECT_EQ(Zelle(v, 0, TLiveTabelle::Name), QStringLiteral("Ben Schulz (mehr Zeit)"));
+    EXPECT_EQ(Zelle(v, 0, TLiveTabelle::Stand), QStringLiteral("fertig, live empfangen"));
+    EXPECT_EQ(Zelle(v, 0, TLiveTabelle::Richtig), QStringLiteral("7 von 8"));
+    EXPECT_EQ(v->model()->headerData(TLiveTabelle::Richtig, Qt::Horizontal).toString(),
+              QStringLiteral("Richtig bisher"));
 }
 
 int main(int argc, char** argv)

@@ -64,6 +64,21 @@ TEST(SchreibeDatei, AReplacedFileKeepsItsPermissionsAndALinkItsTarget)
     EXPECT_EQ(Eintraege(ordner), (QStringList{"alt.pdf", "verweis.pdf"}));
 }
 
+TEST(SchreibeGeheimeDatei, NewOrReplacingTheFileIsTheOwnersAloneWhateverTheUmask)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("schluessel.pem");
+    const mode_t maske = ::umask(0);
+    EXPECT_EQ(SchreibeGeheimeDatei(datei, "geheim"), QString());
+    EXPECT_EQ(Modus(datei), 0600u);
+    ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), 0644), 0);
+    EXPECT_EQ(SchreibeGeheimeDatei(datei, "neu"), QString());
+    ::umask(maske);
+    EXPECT_EQ(Modus(datei), 0600u);
+    EXPECT_EQ(Inhalt(datei), "neu");
+    EXPECT_EQ(Eintraege(ordner), QStringList{"schluessel.pem"});
+}
+
 TEST(SchreibeDatei, TargetsThatAreNoPlainFileAreRefusedWithTheirReason)
 {
     QTemporaryDir ordner;

@@ -30,6 +30,8 @@ QByteArray Bildschirme(const QString& Ordner)
 int main(int argc, char* argv[])
 {
     const quotaro::test::TDatenordner datenordner;
+    // A live hand-in looks for its desk on the loopback address only.
+    qputenv("QUOTARO_PULTSUCHE", "127.0.0.1:9");
     const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
     if (plattform.isEmpty() || plattform == "offscreen")
         qputenv("QT_QPA_PLATFORM", Bildschirme(datenordner.Pfad()));
