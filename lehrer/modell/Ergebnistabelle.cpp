@@ -63,6 +63,8 @@ QString Dauer(const TGeprueftesErgebnis& e, bool FuerTabelle)
     return s >= 3600 ? QString::number(s / 3600) + u':' + mmss + QStringLiteral(" h") : mmss + QStringLiteral(" min");
 }
 
+const QString Eingefuegt = QStringLiteral("eingefügt: Prüfsumme");
+
 QString Statustext(const TGeprueftesErgebnis& e)
 {
     if (e.doppeltVon > 0)
@@ -71,9 +73,11 @@ QString Statustext(const TGeprueftesErgebnis& e)
     case TGeprueftesErgebnis::Echt:
         if (e.nameDoppeltVon > 0)
             return QStringLiteral("doppelt: derselbe Name in derselben Prüfung wie Nr. %1").arg(e.nameDoppeltVon);
+        // A pasted text proves its checksum, nothing more: only live
+        // collection shows that a pupil sat the exam.
         return e.nichtPlausibel.empty()
-                   ? QStringLiteral("echt")
-                   : QStringLiteral("echt, aber nicht plausibel: ") + QString::fromStdString(e.nichtPlausibel);
+                   ? Eingefuegt
+                   : Eingefuegt + QStringLiteral(", nicht plausibel: ") + QString::fromStdString(e.nichtPlausibel);
     case TGeprueftesErgebnis::Veraendert:
         return QStringLiteral("nicht echt: Die Prüfsumme passt nicht zum Text, er wurde verändert.");
     case TGeprueftesErgebnis::Unmoeglich:

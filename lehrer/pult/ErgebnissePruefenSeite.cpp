@@ -110,17 +110,19 @@ TErgebnissePruefenSeite::TErgebnissePruefenSeite(QWidget* parent)
 
 void TErgebnissePruefenSeite::ZeigeAnzahl(const QStringList& Fehler)
 {
-    // The statuses as the table words them: "echt", "nicht echt: …", "doppelt: …", "kein Ergebnis: …".
+    // The statuses as the table words them: "eingefügt: Prüfsumme", "nicht echt: …", "doppelt: …",
+    // "kein Ergebnis: …".
     int echt = 0, falsch = 0, doppelt = 0;
     for (int z = 0; z < FTabelle.Anzahl(); ++z) {
         const QString status = FTabelle.Zelle(z, TErgebnistabelle::Status);
-        echt += status == QStringLiteral("echt");
+        echt += status.startsWith(QStringLiteral("eingefügt: Prüfsumme"));
         doppelt += status.startsWith(QStringLiteral("doppelt"));
         falsch += status.startsWith(QStringLiteral("nicht echt"));
     }
     QString text =
         FTabelle.Anzahl() == 1 ? QStringLiteral("1 Ergebnis") : QStringLiteral("%1 Ergebnisse").arg(FTabelle.Anzahl());
-    text += QStringLiteral(": %1 echt, %2 nicht echt, %3 doppelt.").arg(echt).arg(falsch).arg(doppelt);
+    text +=
+        QStringLiteral(": %1 mit stimmender Prüfsumme, %2 nicht echt, %3 doppelt.").arg(echt).arg(falsch).arg(doppelt);
     if (!Fehler.isEmpty())
         text = Fehler.join(u'\n') + u'\n' + text;
     ZeigeMeldung(FMeldung, text, !Fehler.isEmpty());

@@ -43,10 +43,11 @@ TEST_F(Klasse, EachResultIsARowWithItsVerdict)
     };
     const QString code = klasse::CodeText();
     const Zeile erwartet[] = {
-        {"Anna Müller", "anna.m", "code", "07.03.2026 09:00", "14:05 min", "7/8", "87,5 %", "2", "echt"},
+        {"Anna Müller", "anna.m", "code", "07.03.2026 09:00", "14:05 min", "7/8", "87,5 %", "2",
+         "eingefügt: Prüfsumme"},
         {"Ben Schulz", "ben.s", "code", "07.03.2026 09:02", "11:05 min", "8/8", "100,0 %", "",
          "nicht echt: Die Prüfsumme passt nicht zum Text, er wurde verändert."},
-        {"", "emil.k", "Übung", "06.03.2026 16:00", "25:30 min", "17/20", "85,0 %", "2", "echt"},
+        {"", "emil.k", "Übung", "06.03.2026 16:00", "25:30 min", "17/20", "85,0 %", "2", "eingefügt: Prüfsumme"},
         {"ANNA MÜLLER", "anna.m", "code", "07.03.2026 10:30", "9:05 min", "8/8", "100,0 %", "1",
          "doppelt: derselbe Name in derselben Prüfung wie Nr. 1"},
         {"Anna Müller", "anna.m", "code", "07.03.2026 09:00", "14:05 min", "7/8", "87,5 %", "",
@@ -78,7 +79,7 @@ TEST_F(Klasse, AnImpossiblyFastExamIsShownAndNotGraded)
               QString());
     ASSERT_EQ(Tabelle.Anzahl(), 6);
     EXPECT_EQ(Tabelle.Zelle(5, S::Status),
-              QStringLiteral("echt, aber nicht plausibel: 8 Aufgaben in 5 s: weniger als 2 s je Aufgabe."));
+              QStringLiteral("eingefügt: Prüfsumme, nicht plausibel: 8 Aufgaben in 5 s: weniger als 2 s je Aufgabe."));
     EXPECT_EQ(Tabelle.Zelle(5, S::Note), QString());
 }
 
@@ -107,7 +108,7 @@ TEST_F(Klasse, FilesAreReadAndAnUnreadableOneIsNamed)
     f.close();
     EXPECT_EQ(Tabelle.FuegeDateiHinzu(pfad), QString());
     ASSERT_EQ(Tabelle.Anzahl(), 6);
-    EXPECT_EQ(Tabelle.Zelle(5, S::Status), QStringLiteral("echt"));
+    EXPECT_EQ(Tabelle.Zelle(5, S::Status), QStringLiteral("eingefügt: Prüfsumme"));
     EXPECT_EQ(Tabelle.Zelle(5, S::Note), QStringLiteral("4"));
     // A saved mail whose program sent the text as base64.
     QFile mail(ordner.filePath("carla.eml"));
@@ -118,7 +119,7 @@ TEST_F(Klasse, FilesAreReadAndAnUnreadableOneIsNamed)
     mail.close();
     EXPECT_EQ(Tabelle.FuegeDateiHinzu(mail.fileName()), QString());
     ASSERT_EQ(Tabelle.Anzahl(), 7);
-    EXPECT_EQ(Tabelle.Zelle(6, S::Status), QStringLiteral("echt"));
+    EXPECT_EQ(Tabelle.Zelle(6, S::Status), QStringLiteral("eingefügt: Prüfsumme"));
     EXPECT_EQ(Tabelle.FuegeDateiHinzu(ordner.filePath("fehlt.txt")),
               QStringLiteral("fehlt.txt: Die Datei kann nicht gelesen werden."));
     EXPECT_EQ(Tabelle.Anzahl(), 7);
@@ -150,7 +151,7 @@ TEST_F(Klasse, AnUndecodableMailIsUnreadableAndUtf16IsRead)
     datei.close();
     EXPECT_EQ(Tabelle.FuegeDateiHinzu(datei.fileName()), QString());
     ASSERT_EQ(Tabelle.Anzahl(), 7);
-    EXPECT_EQ(Tabelle.Zelle(6, S::Status), QStringLiteral("echt"));
+    EXPECT_EQ(Tabelle.Zelle(6, S::Status), QStringLiteral("eingefügt: Prüfsumme"));
     EXPECT_EQ(Tabelle.Zelle(6, S::Note), QStringLiteral("4"));
 }
 

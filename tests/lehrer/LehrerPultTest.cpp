@@ -84,7 +84,7 @@ TEST(LehrerPult, APastedClassFillsTheTableAndARowOpensItsAnswers)
     ASSERT_EQ(v->model()->rowCount(), 5);
     EXPECT_EQ(v->model()->headerData(TErgebnistabelle::Status, Qt::Horizontal).toString(), QStringLiteral("Status"));
     EXPECT_EQ(Zelle(v, 0, TErgebnistabelle::Name), QStringLiteral("Anna Müller"));
-    EXPECT_EQ(Zelle(v, 0, TErgebnistabelle::Status), QStringLiteral("echt"));
+    EXPECT_EQ(Zelle(v, 0, TErgebnistabelle::Status), QStringLiteral("eingefügt: Prüfsumme"));
     EXPECT_TRUE(Zelle(v, 1, TErgebnistabelle::Status).startsWith(QStringLiteral("nicht echt: ")));
     EXPECT_EQ(Zelle(v, 2, TErgebnistabelle::Pruefung), QStringLiteral("Übung"));
     EXPECT_TRUE(Zelle(v, 4, TErgebnistabelle::Status).startsWith(QStringLiteral("doppelt")));

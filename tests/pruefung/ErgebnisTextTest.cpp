@@ -380,7 +380,7 @@ TEST(ErgebnisCli, VerifyJudgesAndShowsTheFields)
     const QString text = textVon(beispiel());
     auto r = verify(text.toUtf8());
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "Ergebnis 1: echt (die Prüfsumme stimmt)\n  Benutzer: schueler12\n  Optionen: WL\n"
+    EXPECT_EQ(r.out, "Ergebnis 1: eingefügt: Prüfsumme stimmt\n  Benutzer: schueler12\n  Optionen: WL\n"
                      "    W: Prozentwert bestimmen\n    L: Prozentsätze unter 100 %\n  Zeitlimit: nein\n"
                      "  Start: 07.03.2024, 09:05:02 Uhr\n  Ende: 07.03.2024, 09:31:40 Uhr\n  Richtig: 5\n"
                      "  Gesamt: 8\n  Prozent: 63 %\n");
@@ -413,9 +413,9 @@ TEST(ErgebnisCli, VerifySpeaksGermanAboutEveryVerdict)
     const auto r = verify(mail.toUtf8());
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, "Ergebnis 1: echt (die Prüfsumme stimmt)\n" + felder
+    EXPECT_EQ(r.out, "Ergebnis 1: eingefügt: Prüfsumme stimmt\n" + felder
                          + "  Richtig: 5\n  Gesamt: 8\n  Prozent: 63 %\n"
-                           "Ergebnis 2: echt (die Prüfsumme stimmt)\n"
+                           "Ergebnis 2: eingefügt: Prüfsumme stimmt\n"
                            "  Benutzer: anna\n  Optionen: GPU\n    G: Grundwert bestimmen\n"
                            "    P: Prozentsatz bestimmen\n    U: prozentuale Änderungen\n"
                            "    (ohne L und H: Prozentsätze unter 100 %)\n  Zeitlimit: 30 s pro Aufgabe\n"
@@ -440,7 +440,7 @@ TEST(ErgebnisCli, VerifyTakesAMailReplyWithTrailingBlanks)
     for (const QByteArray& eingabe : faelle) {
         const auto r = verify(eingabe);
         EXPECT_EQ(r.status, 0) << eingabe.toStdString() << r.out.toStdString();
-        EXPECT_TRUE(r.out.startsWith("Ergebnis 1: echt (die Prüfsumme stimmt)\n"));
+        EXPECT_TRUE(r.out.startsWith("Ergebnis 1: eingefügt: Prüfsumme stimmt\n"));
     }
 }
 
@@ -452,7 +452,7 @@ TEST(ErgebnisCli, VerifyRefusesMoreThanFourMebibytes)
     const QByteArray genau = QByteArray(grenze - text.size(), '\n') + text;
     auto r = verify(genau);
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.out.startsWith("Ergebnis 1: echt"));
+    EXPECT_TRUE(r.out.startsWith("Ergebnis 1: eingefügt: Prüfsumme"));
 
     const QString meldung = "quotaro-cli verify: Die Eingabe ist größer als 4 MiB und wird nicht geprüft; die "
                             "Ergebnistexte einer ganzen Klasse sind nur wenige Kilobyte groß.\n";
@@ -499,7 +499,7 @@ TEST(ErgebnisCli, VerifyTellsAnUnreadableTextFromAChangedOne)
     datei.close();
     r = quotaro::test::RunCli({"verify", datei.fileName()});
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.out.startsWith("Ergebnis 1: echt (die Prüfsumme stimmt)\n  Benutzer: jürgen\n"))
+    EXPECT_TRUE(r.out.startsWith("Ergebnis 1: eingefügt: Prüfsumme stimmt\n  Benutzer: jürgen\n"))
         << r.out.toStdString();
 }
 

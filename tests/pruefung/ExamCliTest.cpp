@@ -165,7 +165,7 @@ TEST(ExamCli, VerifyReportsTheScoreItCountedAndEachAnswer)
                          ? QStringLiteral("richtig")
                          : "falsch, richtig wäre „"
                                + QString::fromStdString(GetippteLoesung(aufgaben[static_cast<std::size_t>(i)])) + "“");
-    EXPECT_EQ(r.out, "Ergebnis 1: echt (die Prüfsumme stimmt, die Antworten sind nachgeprüft)\n"
+    EXPECT_EQ(r.out, "Ergebnis 1: eingefügt: Prüfsumme stimmt, die Antworten sind nachgeprüft\n"
                      "  Benutzer: schueler12\n  Name: Anna Müller\n  Prüfung: "
                          + codeText(pruefung())
                          + " (Optionen WPLHU, 12 Aufgaben, für jeden Namen eigene, 45 s pro Aufgabe, gültig am "
@@ -194,7 +194,7 @@ TEST(ExamCli, VerifyWithTheTeachersCodeRefusesOtherExams)
     const QByteArray text = examen("Anna Müller", 10).toUtf8();
     auto r = RunCli({"verify", "--code", code.toLower()}, text);
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.out.startsWith("Ergebnis 1: echt (")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.startsWith("Ergebnis 1: eingefügt: Prüfsumme stimmt, ")) << r.out.toStdString();
 
     TPruefungscode andere = pruefung();
     andere.Saat = 1;
@@ -232,7 +232,7 @@ TEST(ExamCli, VerifyAsCsvGivesOneLinePerResult)
     EXPECT_EQ(r.out.toStdString(),
               QString("Nr;Urteil;Grund;Hinweis;Benutzer;Name;Code;Optionen;Zeitlimit (s);Start;Ende;Richtig;Gesamt;"
                       "Prozent;Nachgeprüft;Punkte\n"
-                      "1;echt;;;schueler12;Anna Müller;"
+                      "1;eingefügt: Prüfsumme;;;schueler12;Anna Müller;"
                       + code
                       + ";WPLHU;45;2026-03-07 09:05:02;2026-03-07 09:17:36;10;12;83;10;10\n"
                         // A name no trainer takes, quoted and defused for the spreadsheet.
@@ -240,10 +240,10 @@ TEST(ExamCli, VerifyAsCsvGivesOneLinePerResult)
                         "\"'=Ben;\"\"B\"\"\";"
                       + code
                       + ";WPLHU;45;2026-03-07 09:05:02;2026-03-07 09:17:36;3;12;25;;\n"
-                        "3;echt;;derselbe Name wie in Ergebnis 1;schueler12;anna müller;"
+                        "3;eingefügt: Prüfsumme;;derselbe Name wie in Ergebnis 1;schueler12;anna müller;"
                       + code
                       + ";WPLHU;45;2026-03-07 11:00:00;2026-03-07 11:12:34;12;12;100;12;12\n"
-                        "4;echt;;derselbe Ergebnistext wie Ergebnis 1;schueler12;Anna Müller;"
+                        "4;eingefügt: Prüfsumme;;derselbe Ergebnistext wie Ergebnis 1;schueler12;Anna Müller;"
                       + code
                       + ";WPLHU;45;2026-03-07 09:05:02;2026-03-07 09:17:36;10;12;83;10;10\n"
                         "5;nicht echt;Die Prüfsumme passt nicht zum Text, er wurde verändert.;;schueler12;Anna "
@@ -256,7 +256,8 @@ TEST(ExamCli, VerifyAsCsvGivesOneLinePerResult)
                           + anna.toUtf8().replace("=", "=3D").replace("\xC3\xBC", "=C3=BC");
     const auto ausMail = RunCli({"verify", "--csv"}, qp);
     EXPECT_EQ(ausMail.status, 0);
-    EXPECT_TRUE(ausMail.out.contains("\n1;echt;;;schueler12;Anna Müller;")) << ausMail.out.toStdString();
+    EXPECT_TRUE(ausMail.out.contains("\n1;eingefügt: Prüfsumme;;;schueler12;Anna Müller;"))
+        << ausMail.out.toStdString();
 
     const auto leer = RunCli({"verify", "--csv"}, "Guten Tag\n");
     EXPECT_EQ(leer.status, 2);

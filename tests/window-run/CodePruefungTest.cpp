@@ -376,7 +376,7 @@ TEST_F(CodePruefungTest, TheResultIsHandedInAsAFileOrTheProgramAsksOnceBeforeClo
     knopf(QStringLiteral("Als Datei speichern"))->click();
     const auto r = RunCli({"verify", datei});
     EXPECT_EQ(r.status, 0) << r.out.toStdString();
-    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Ergebnis 1: echt"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Ergebnis 1: eingefügt: Prüfsumme stimmt"))) << r.out.toStdString();
     EXPECT_TRUE(
         Steuerelement<QLabel>(ende, QStringLiteral("Abgabe"))->text().startsWith(QStringLiteral("Gespeichert als ")));
     // A second file does not replace the first.

@@ -161,8 +161,10 @@ int zeige(int nummer, const TGeprueftesErgebnis& e)
     }
     switch (e.urteil) {
     case TGeprueftesErgebnis::Echt:
-        std::cout << (e.code.empty() ? "echt (die Prüfsumme stimmt)\n"
-                                     : "echt (die Prüfsumme stimmt, die Antworten sind nachgeprüft)\n");
+        // A checksum shows that the text is as the program wrote it, not that
+        // a pupil sat the exam: only the desk's live collection shows that.
+        std::cout << (e.code.empty() ? "eingefügt: Prüfsumme stimmt\n"
+                                     : "eingefügt: Prüfsumme stimmt, die Antworten sind nachgeprüft\n");
         break;
     case TGeprueftesErgebnis::Veraendert:
         std::cout << "NICHT echt: die Prüfsumme passt nicht zum Text, er wurde verändert\n";
@@ -231,7 +233,7 @@ int zeigeCsv(int nummer, const TGeprueftesErgebnis& e)
     std::string urteil, grund;
     switch (e.urteil) {
     case TGeprueftesErgebnis::Echt:
-        urteil = "echt";
+        urteil = "eingefügt: Prüfsumme";
         break;
     case TGeprueftesErgebnis::Veraendert:
         urteil = "nicht echt";
