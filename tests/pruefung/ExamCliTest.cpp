@@ -265,3 +265,38 @@ TEST(ExamCli, VerifyAsCsvGivesOneLinePerResult)
         leer.out.endsWith("\n1;kein Ergebnistext;Der Text enthält kein Ergebnis (es fehlt $app=).;;;;;;;;;;;;;\n"))
         << leer.out.toStdString();
 }
+
+// What a pupil can make with the shipped programs alone: the key from
+// "exam key", a result text claiming every answer right in one second, and
+// the checksum any copy of the program computes. The check can say no more
+// than that the checksum fits, and that no one sits an exam that fast.
+TEST(ExamCli, AForgedResultIsAtMostAPastedChecksumThatIsNotPlausible)
+{
+    TPruefungscode c = pruefung();
+    c.Anzahl = 50;
+    const QString code = codeText(c);
+    const auto schluessel = RunCli({"exam", "key", code, "--name", "Max Muster"});
+    ASSERT_EQ(schluessel.status, 0) << schluessel.err.toStdString();
+    TPruefungsangaben p{code.toStdString(), "Max Muster", {}};
+    for (const QString& zeile : schluessel.out.split(u'\n', Qt::SkipEmptyParts))
+        p.Antworten.push_back(QJsonDocument::fromJson(zeile.toUtf8()).object()["typed"].toString().toStdString());
+    ASSERT_EQ(p.Antworten.size(), 50u);
+    TErgebnis e;
+    e.Version = "2.1";
+    e.Benutzer = "max";
+    e.Optionen = "WPLHU";
+    e.ZeitlimitAktiv = true;
+    e.SekundenProAufgabe = 45;
+    e.StartZeit = Wandzeit(QDateTime(AlsQDate(c.Tag), QTime(9, 0, 0)));
+    e.EndZeit = e.StartZeit + std::chrono::seconds(1);
+    e.AufgabenRichtig = 50;
+    e.AufgabenGesamt = 50;
+    e.Pruefung = p;
+
+    const auto r = RunCli({"verify", "--code", code}, QByteArray::fromStdString(ErgebnisText(e)));
+    EXPECT_TRUE(r.out.startsWith("Ergebnis 1: eingefügt: Prüfsumme stimmt, die Antworten sind nachgeprüft\n"))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("  Achtung: nicht plausibel: 50 Aufgaben in 1 s: weniger als 2 s je Aufgabe.\n"))
+        << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains("live")) << r.out.toStdString();
+}
