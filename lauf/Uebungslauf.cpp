@@ -343,6 +343,8 @@ std::string TUebungslauf::Ergebnistext(std::string_view Login) const
 {
     TErgebnis e;
     e.Version = Version();
+    if (FPruefungsmodus && !FCodePruefung)
+        e.Version += PruefungsmodusZusatz;
     e.Benutzer = BenutzernameBereinigen(Login);
     e.Optionen = OptionenBuchstaben(FOptionen);
     e.ZeitlimitAktiv = FZeitlimitAktiv;

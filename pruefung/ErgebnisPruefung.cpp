@@ -432,6 +432,10 @@ TGeprueftesErgebnis pruefeEines(std::string_view stueck, const TRueckstellungen&
     if (!e.grund.empty())
         return e;
     leseExamen(e, nameFeld, antwortFelder);
+    if (e.version.ends_with(PruefungsmodusZusatz)) {
+        e.pruefungsmodus = true;
+        e.version.resize(e.version.size() - PruefungsmodusZusatz.size());
+    }
     const std::string_view hinter = stueck.substr(summe + SummenMarke.size());
     if (!(hinter.size() >= 32 && std::all_of(hinter.begin(), hinter.begin() + 32, hexziffer)
           && (hinter.size() == 32 || !alnum(hinter[32])))) {

@@ -38,6 +38,7 @@ struct TGeprueftesErgebnis {
     Urteil urteil = KeinErgebnis;
     std::string grund;  // why it is no result text or unreadable, why its contents are impossible or whose exam it is
     int doppeltVon = 0; // the number (from 1) of an earlier result with the same text; 0 for none
+    bool pruefungsmodus = false; // the classic exam mode was on; version is without its mark
     std::string version, benutzer, optionen, zeitlimit, start, ende, richtig, gesamt, prozent;
     std::optional<TWandzeit> startZeit, endZeit; // none where the text names no such moment
 

@@ -18,9 +18,15 @@ struct TPruefungsangaben {
     std::vector<std::string> Antworten; // each answer as it was judged, in order
 };
 
+// The classic exam mode (no code) marks its result after the version:
+// "$app=Quotaro2.1/Pruefungsmodus". The six lines stay those of practice, so
+// readers from before read it as the practice result it also is; newer ones
+// say that exam mode was on.
+inline constexpr std::string_view PruefungsmodusZusatz = "/Pruefungsmodus";
+
 // What a shared result says about one run.
 struct TErgebnis {
-    std::string Version;
+    std::string Version;  // with PruefungsmodusZusatz after a run in the classic exam mode
     std::string Benutzer; // already cleaned with BenutzernameBereinigen
     std::string Optionen; // the letters W G P L H U of the toggles that are on
     bool ZeitlimitAktiv = false;

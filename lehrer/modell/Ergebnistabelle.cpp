@@ -210,7 +210,7 @@ QString TErgebnistabelle::Zelle(int Zeile, Spalte s) const
         return QString::fromStdString(SichtbarerText(e.benutzer));
     case Pruefung:
         return !Gelesen(e)      ? QString()
-               : e.code.empty() ? QStringLiteral("Übung")
+               : e.code.empty() ? (e.pruefungsmodus ? QStringLiteral("Prüfungsmodus") : QStringLiteral("Übung"))
                                 : QString::fromStdString(SichtbarerText(TextAnfang(e.code, 40)));
     case Start:
         return e.startZeit ? AlsQDateTime(*e.startZeit).toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();

@@ -133,6 +133,25 @@ TEST_F(PruefungslaufTest, TheResultTextIsWhatTheTeachersCheckCallsGenuine)
     EXPECT_EQ(r[0].antworten[1].antwort, "5$correct=5");
 }
 
+// The classic exam mode says so after the version, in the six lines of
+// practice, which the check reads as before and marks.
+TEST_F(PruefungslaufTest, TheClassicExamModeMarksItsResult)
+{
+    lauf->Starte(NurW, Beginn);
+    EXPECT_EQ(lauf->Ergebnistext("anna").rfind("$app=Quotaro" + TUebungslauf::Version() + "\r\n", 0), 0u);
+    ASSERT_TRUE(lauf->StartePruefungsmodus(Beginn));
+    antworte(richtig(), 20);
+    const std::string text = lauf->Ergebnistext("anna");
+    const std::vector<std::string> zeilen = test::Zerlegt(text, "\r\n");
+    ASSERT_EQ(zeilen.size(), 6u);
+    EXPECT_EQ(zeilen[0], "$app=Quotaro" + TUebungslauf::Version() + "/Pruefungsmodus");
+    const auto r = PruefeErgebnisTexte(text, {});
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].urteil, TGeprueftesErgebnis::Echt) << r[0].grund;
+    EXPECT_TRUE(r[0].pruefungsmodus);
+    EXPECT_EQ(r[0].version, TUebungslauf::Version());
+}
+
 // Time over with an empty line is a wrong answer the exam goes on from; so
 // is an empty line in an exam without a limit.
 TEST_F(PruefungslaufTest, AnEmptyAnswerCountsAsWrongAndTheExamGoesOn)

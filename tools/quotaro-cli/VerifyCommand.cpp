@@ -183,6 +183,8 @@ int zeige(int nummer, const TGeprueftesErgebnis& e)
         std::cout << "nicht lesbar: " << e.grund << "\n";
         break;
     }
+    if (e.pruefungsmodus)
+        std::cout << "  Prüfungsmodus: ja (ohne Code: die Aufgaben lassen sich nicht nachprüfen)\n";
     if (!e.nichtPlausibel.empty())
         std::cout << "  Achtung: nicht plausibel: " << e.nichtPlausibel << "\n";
     if (e.nameDoppeltVon > 0)
