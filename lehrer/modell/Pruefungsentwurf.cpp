@@ -15,7 +15,7 @@ std::uint64_t NeueCodeSaat(TZufall& Zufall)
 }
 
 TNeuePruefung ErstellePruefung(TZufall& Zufall, const TOptionen& Optionen, int Anzahl, int Sekunden, bool Varianten,
-                               QDate Tag)
+                               QDate Tag, const TPruefungsregeln& Regeln)
 {
     TNeuePruefung p;
     p.Code.Optionen = Optionen;
@@ -24,6 +24,14 @@ TNeuePruefung ErstellePruefung(TZufall& Zufall, const TOptionen& Optionen, int A
     p.Code.Varianten = Varianten;
     p.Code.Tag = AlsTag(Tag);
     p.Code.Saat = NeueCodeSaat(Zufall);
+    if (Regeln != TPruefungsregeln{}) {
+        p.Code.Format = 1;
+        p.Code.Saat &= (std::uint64_t{1} << PruefungSaatBitsMitStunde) - 1;
+        p.Code.Rueckmeldung = Regeln.Rueckmeldung;
+        p.Code.Formfehler = Regeln.Formfehler;
+        p.Code.StundeBeginn = Regeln.StundeBeginn;
+        p.Code.StundeDauer = Regeln.StundeDauer;
+    }
     p.Fehler = QString::fromStdString(PruefungscodeFehler(p.Code));
     if (p.Fehler.isEmpty())
         p.Text = QString::fromStdString(PruefungscodeText(p.Code));

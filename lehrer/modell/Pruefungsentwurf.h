@@ -31,6 +31,18 @@ inline constexpr std::array<TAufgabenartWahl, 6> AufgabenartWahlen{{
 // A seed for a new code, drawn from the desk's generator.
 std::uint64_t NeueCodeSaat(TZufall& Zufall);
 
+// The rules a code may carry beside its problems: the feedback, what a form
+// slip is worth and the lesson. Any of them other than its default makes a
+// code of format 1.
+struct TPruefungsregeln {
+    TRueckmeldung Rueckmeldung = TRueckmeldung::Voll;
+    TFormfehlerPunkte Formfehler = TFormfehlerPunkte::Keiner;
+    int StundeBeginn = 0; // minutes after midnight
+    int StundeDauer = 0;  // minutes; 0: the whole day
+
+    bool operator==(const TPruefungsregeln&) const = default;
+};
+
 // What the teacher chose on the page "Prüfung erstellen", made into a code.
 struct TNeuePruefung {
     TPruefungscode Code;
@@ -40,7 +52,7 @@ struct TNeuePruefung {
 
 // The code of these choices with a new seed drawn from Zufall, or why there is none.
 TNeuePruefung ErstellePruefung(TZufall& Zufall, const TOptionen& Optionen, int Anzahl, int Sekunden, bool Varianten,
-                               QDate Tag);
+                               QDate Tag, const TPruefungsregeln& Regeln = {});
 
 // Writes the slip for the class: the code large and how to take the exam, on
 // one A4 page. Returns why it could not be written; empty when it was.

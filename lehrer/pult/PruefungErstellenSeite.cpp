@@ -2,6 +2,7 @@
 
 #include "lehrer/pult/Artenwahl.h"
 #include "lehrer/pult/PultStil.h"
+#include "lehrer/pult/Regelwahl.h"
 #include "platform/Clipboard.h"
 #include "platform/Zeitwandel.h"
 #include "pruefung/ErgebnisPruefung.h"
@@ -67,6 +68,8 @@ TPruefungErstellenSeite::TPruefungErstellenSeite(TZufall& Zufall, QWidget* paren
     FTag->setMaximumDate(AlsQDate(PruefungLetzterTag()));
     FTag->setAccessibleDescription(QStringLiteral("Nur an diesem Tag kann die Prüfung begonnen werden."));
     formular->addRow(Beschriftung(QStringLiteral("Gültig a&m:"), FTag, this), FTag);
+    FRegeln = new TRegelwahl(this);
+    formular->addRow(FRegeln);
     links->addLayout(formular);
 
     FErstellen = new QPushButton(QStringLiteral("&Code erstellen"), this);
@@ -122,9 +125,9 @@ QString TPruefungErstellenSeite::Codetext() const { return FPruefung.Text; }
 
 void TPruefungErstellenSeite::ErstelleCode()
 {
-    const TNeuePruefung neu =
-        ErstellePruefung(FZufall, FArten->Optionen(), FAnzahl->value(),
-                         FZeitlimit->isChecked() ? FSekunden->value() : 0, FVarianten->isChecked(), FTag->date());
+    const TNeuePruefung neu = ErstellePruefung(FZufall, FArten->Optionen(), FAnzahl->value(),
+                                               FZeitlimit->isChecked() ? FSekunden->value() : 0,
+                                               FVarianten->isChecked(), FTag->date(), FRegeln->Regeln());
     if (!neu.Fehler.isEmpty()) {
         ZeigeMeldung(FMeldung, neu.Fehler, true);
         return;

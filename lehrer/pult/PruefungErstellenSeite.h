@@ -14,6 +14,7 @@ class QSpinBox;
 namespace quotaro {
 
 class TArtenwahl;
+class TRegelwahl;
 
 // "Prüfung erstellen": the teacher chooses kinds, count, time, variants and
 // day, and gets the code to write on the board and a slip for the class.
@@ -41,6 +42,7 @@ private:
     QRadioButton* FAlleGleich = nullptr;
     QRadioButton* FVarianten = nullptr;
     QDateEdit* FTag = nullptr;
+    TRegelwahl* FRegeln = nullptr;
     QPushButton* FErstellen = nullptr;
     QLineEdit* FCode = nullptr;
     QLabel* FBeschreibung = nullptr;

@@ -10,6 +10,7 @@
 #include "live/LiveEmpfang.h"
 #include "live/Pultkennung.h"
 #include "platform/Clipboard.h"
+#include "pruefung/ErgebnisPruefung.h"
 #include "support/Zahltext.h"
 #include "tests/common/Datenordner.h"
 #include "tests/common/Klasse.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +31,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -165,6 +168,30 @@ TEST(LehrerPult, TheFirstPageMakesACodeToCopy)
     pult.grab().save(QStringLiteral("lehrer-pruefung.png"));
     TClipboard::install(nullptr);
     PruefeNamen(pult);
+}
+
+// The rules beside the problems go into the code and its description.
+TEST(LehrerPult, TheRulesOfAnExamGoIntoItsCode)
+{
+    TLehrerPult pult(7);
+    pult.show();
+    auto* seite = pult.Seite<TPruefungErstellenSeite>();
+    ASSERT_NE(seite, nullptr);
+    Benannt<QComboBox>(seite, "Rückmeldung")->setCurrentIndex(2);
+    Benannt<QComboBox>(seite, "Formfehler zählt")->setCurrentIndex(1);
+    Benannt<QCheckBox>(seite, "Nur in der Stunde")->setChecked(true);
+    Benannt<QTimeEdit>(seite, "Beginn der Stunde")->setTime(QTime(9, 50));
+    Benannt<QSpinBox>(seite, "Dauer der Stunde")->setValue(90);
+    seite->ErstelleCode();
+    const TCodeLesung l = LiesPruefungscode(seite->Codetext().toStdString());
+    ASSERT_TRUE(l.Code) << seite->Codetext().toStdString();
+    EXPECT_EQ(l.Code->Rueckmeldung, TRueckmeldung::ErstAmEnde);
+    EXPECT_EQ(l.Code->Formfehler, TFormfehlerPunkte::Halber);
+    EXPECT_EQ(l.Code->StundeBeginn, 9 * 60 + 45);
+    EXPECT_EQ(l.Code->StundeDauer, 90);
+    EXPECT_TRUE(PruefungBeschreibung(*l.Code).ends_with(
+        ", 09:45–11:15 Uhr, Rückmeldung erst am Ende, ein Formfehler zählt ½ Punkt"))
+        << PruefungBeschreibung(*l.Code);
 }
 
 TEST(LehrerPult, TheWorksheetPageShowsTheSheetOfTheChoicesAndSavesIt)

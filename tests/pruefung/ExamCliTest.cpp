@@ -300,3 +300,65 @@ TEST(ExamCli, AForgedResultIsAtMostAPastedChecksumThatIsNotPlausible)
         << r.out.toStdString();
     EXPECT_FALSE(r.out.contains("live")) << r.out.toStdString();
 }
+
+// The rules of an exam as the teacher gives them; a wrong value is named.
+TEST(ExamCli, NewTakesFeedbackMarkingAndTheLesson)
+{
+    const auto r = RunCli({"exam", "new", "--kinds", "WG", "--count", "5", "--day", "2026-03-07", "--feedback", "ende",
+                           "--slips", "halb", "--lesson", "08:00-08:45"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const TCodeLesung l = lies(r.out.trimmed());
+    ASSERT_TRUE(l.Code) << l.Fehler;
+    EXPECT_EQ(l.Code->Format, 1);
+    EXPECT_EQ(l.Code->Rueckmeldung, TRueckmeldung::ErstAmEnde);
+    EXPECT_EQ(l.Code->Formfehler, TFormfehlerPunkte::Halber);
+    EXPECT_EQ(l.Code->StundeBeginn, 8 * 60);
+    EXPECT_EQ(l.Code->StundeDauer, 45);
+
+    const std::pair<QStringList, QString> falsch[] = {
+        {{"--feedback", "alles"}, "--feedback nimmt voll, urteil oder ende, nicht „alles“."},
+        {{"--slips", "0,5"}, "--slips nimmt 0, halb oder 1, nicht „0,5“."},
+        {{"--lesson", "8-9"},
+         "--lesson braucht Beginn und Ende in der Form HH:MM-HH:MM, etwa 08:00-08:45, nicht „8-9“."},
+        {{"--lesson", "08:10-08:55"},
+         "Die Stunde beginnt zu einer vollen Viertelstunde und dauert eine bis fünfzehn Viertelstunden."},
+    };
+    for (const auto& [optionen, grund] : falsch) {
+        const auto f = RunCli(QStringList{"exam", "new", "--kinds", "W", "--count", "3"} + optionen);
+        EXPECT_EQ(f.status, 2);
+        EXPECT_EQ(f.err, "quotaro-cli exam new: " + grund + "\n");
+    }
+}
+
+// A missing unit worth half a point, as verify counts it.
+TEST(ExamCli, VerifyCountsAFormSlipAsTheCodeSays)
+{
+    TPruefungscode c = pruefung();
+    c.Format = 1;
+    c.Saat = 4242;
+    c.Formfehler = TFormfehlerPunkte::Halber;
+    const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(c, "Anna Müller");
+    TPruefungsangaben p{PruefungscodeText(c), "Anna Müller", {}};
+    for (const TAufgabeProzent& a : aufgaben)
+        p.Antworten.push_back(GetippteLoesung(a));
+    const std::string ohneEinheit = p.Antworten[0].substr(0, p.Antworten[0].rfind(' '));
+    p.Antworten[0] = ohneEinheit;
+    TErgebnis e;
+    e.Version = "2.1";
+    e.Benutzer = "schueler12";
+    e.Optionen = "WPLHU";
+    e.ZeitlimitAktiv = true;
+    e.SekundenProAufgabe = 45;
+    e.StartZeit = Wandzeit(QDateTime(AlsQDate(c.Tag), QTime(9, 0, 0)));
+    e.EndZeit = e.StartZeit + std::chrono::minutes(10);
+    e.AufgabenRichtig = c.Anzahl - 1;
+    e.AufgabenGesamt = c.Anzahl;
+    e.Pruefung = p;
+    const auto r = RunCli({"verify"}, QByteArray::fromStdString(ErgebnisText(e)));
+    EXPECT_TRUE(r.out.contains("  Punkte: 11,5 von 12\n")) << r.out.toStdString();
+    EXPECT_TRUE(
+        r.out.contains(QString::fromStdString("    1. „" + ohneEinheit + "“: falsch (Formfehler: Einheit fehlt)")))
+        << r.out.toStdString();
+    const auto csv = RunCli({"verify", "--csv"}, QByteArray::fromStdString(ErgebnisText(e)));
+    EXPECT_TRUE(csv.out.endsWith(";11;12;92;11;11,5\n")) << csv.out.toStdString();
+}

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QRandomGenerator>
+#include <QTime>
 
 #include <iostream>
 #include <optional>
@@ -18,8 +19,8 @@ int runExam(const Args& args);
 
 const Command examCommand{
     "exam",
-    "exam new --kinds LETTERS --count N [--time SECONDS|no] [--variants] [--day YYYY-MM-DD] | exam key CODE "
-    "[--name NAME]",
+    "exam new --kinds LETTERS --count N [--time SECONDS|no] [--variants] [--day YYYY-MM-DD] [--feedback "
+    "voll|urteil|ende] [--slips 0|halb|1] [--lesson HH:MM-HH:MM] | exam key CODE [--name NAME]",
     "Erstellt Prüfungscodes und zeigt die Aufgaben und Lösungen einer Prüfung.",
     "exam new: gibt einen neuen Prüfungscode aus (16 Zeichen in vier Gruppen, etwa EBS5-CB8E-B4KN-NBT2).\n"
     "  --kinds LETTERS  die Aufgabenarten als Buchstaben der Optionsseite, mindestens einer von W, G, P:\n"
@@ -29,6 +30,14 @@ const Command examCommand{
     "  --time SECONDS   die Zeit pro Aufgabe, 10 bis 300 Sekunden; no: ohne Zeitlimit (so ohne --time)\n"
     "  --variants       jeder Name bekommt eigene Aufgaben (ohne: alle dieselben)\n"
     "  --day YYYY-MM-DD der einzige Tag, an dem die Prüfung begonnen werden kann (ohne: heute)\n"
+    "  --feedback WAS   was der Schüler nach jeder Antwort sieht: voll (Urteil und Lösungsweg, so ohne\n"
+    "                   --feedback), urteil (nur richtig oder falsch), ende (nichts bis zum Schluss, dann\n"
+    "                   jede Antwort neben der richtigen)\n"
+    "  --slips PUNKTE   was eine Antwort wert ist, die nur an der Form scheitert (Einheit fehlt oder falsch\n"
+    "                   geschrieben, Dezimalpunkt, Zifferngruppen): 0 (so ohne --slips), halb oder 1\n"
+    "  --lesson VON-BIS die Stunde, in der die Prüfung begonnen werden kann, in Viertelstunden, etwa\n"
+    "                   08:00-08:45 (höchstens 3 Stunden 45 Minuten; ohne: der ganze Tag)\n"
+    "                   Ein Code mit einer dieser Angaben lässt sich mit älteren Versionen nicht lesen.\n"
     "exam key: die Aufgaben des Codes der Reihe nach, eine JSON-Zeile je Aufgabe: n (die Nummer),\n"
     "  problem (die Aufgabe als Formel), answer (number, unit, tex: die Lösung) und typed (eine\n"
     "  Eingabe, die der Trainer als richtig bewertet, etwa \"12,5 kg\" oder \"33 1/3 %\").\n"
@@ -46,12 +55,69 @@ int fehler(const char* unterbefehl, const QString& text)
     return 2;
 }
 
+// "08:00-08:45" as minutes after midnight and the length; none for another text.
+std::optional<std::pair<int, int>> stundeAus(const std::string& text)
+{
+    const QTime von = QTime::fromString(QString::fromStdString(text.substr(0, 5)), QStringLiteral("HH:mm"));
+    const QTime bis =
+        QTime::fromString(QString::fromStdString(text.size() > 6 ? text.substr(6) : ""), QStringLiteral("HH:mm"));
+    if (text.size() != 11 || text[5] != '-' || !von.isValid() || !bis.isValid() || bis <= von)
+        return std::nullopt;
+    const int beginn = von.msecsSinceStartOfDay() / 60000;
+    return std::pair{beginn, bis.msecsSinceStartOfDay() / 60000 - beginn};
+}
+
+// The rules format 1 carries; false when a value is none of the known ones.
+bool setzeRegeln(TPruefungscode& code, const std::optional<std::string>& rueckmeldung,
+                 const std::optional<std::string>& formfehler, const std::optional<std::string>& stunde, QString& grund)
+{
+    if (!rueckmeldung && !formfehler && !stunde)
+        return true;
+    const auto nein = [&grund](const QString& text) {
+        grund = text;
+        return false;
+    };
+    code.Format = 1;
+    if (rueckmeldung) {
+        if (*rueckmeldung == "voll")
+            code.Rueckmeldung = TRueckmeldung::Voll;
+        else if (*rueckmeldung == "urteil")
+            code.Rueckmeldung = TRueckmeldung::NurUrteil;
+        else if (*rueckmeldung == "ende")
+            code.Rueckmeldung = TRueckmeldung::ErstAmEnde;
+        else
+            return nein(QStringLiteral("--feedback nimmt voll, urteil oder ende, nicht „%1“.")
+                            .arg(QString::fromStdString(*rueckmeldung)));
+    }
+    if (formfehler) {
+        if (*formfehler == "0")
+            code.Formfehler = TFormfehlerPunkte::Keiner;
+        else if (*formfehler == "halb")
+            code.Formfehler = TFormfehlerPunkte::Halber;
+        else if (*formfehler == "1")
+            code.Formfehler = TFormfehlerPunkte::Ganzer;
+        else
+            return nein(
+                QStringLiteral("--slips nimmt 0, halb oder 1, nicht „%1“.").arg(QString::fromStdString(*formfehler)));
+    }
+    if (stunde) {
+        const auto s = stundeAus(*stunde);
+        if (!s)
+            return nein(QStringLiteral("--lesson braucht Beginn und Ende in der Form HH:MM-HH:MM, etwa "
+                                       "08:00-08:45, nicht „%1“.")
+                            .arg(QString::fromStdString(*stunde)));
+        code.StundeBeginn = s->first;
+        code.StundeDauer = s->second;
+    }
+    return true;
+}
+
 int runNew(const Args& args)
 {
     std::optional<std::string> arten, anzahl;
     std::string zeit = "no";
     bool varianten = false;
-    std::optional<std::string> tag;
+    std::optional<std::string> tag, rueckmeldung, formfehler, stunde;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hatWert = i + 1 < args.size();
@@ -67,6 +133,12 @@ int runNew(const Args& args)
             zeit = args[++i];
         else if (a == "--day" && hatWert && !tag)
             tag = args[++i];
+        else if (a == "--feedback" && hatWert && !rueckmeldung)
+            rueckmeldung = args[++i];
+        else if (a == "--slips" && hatWert && !formfehler)
+            formfehler = args[++i];
+        else if (a == "--lesson" && hatWert && !stunde)
+            stunde = args[++i];
         else
             return usageError(examCommand);
     }
@@ -105,8 +177,12 @@ int runNew(const Args& args)
                                             "„%1“.")
                                  .arg(QString::fromStdString(*tag)));
     code.Tag = AlsTag(tagAngabe);
+    QString regelFehler;
+    if (!setzeRegeln(code, rueckmeldung, formfehler, stunde, regelFehler))
+        return fehler("new", regelFehler);
     // The seed comes from the system, so that no two codes are alike by design.
-    code.Saat = QRandomGenerator::system()->generate64() >> (64 - PruefungSaatBits);
+    code.Saat = QRandomGenerator::system()->generate64()
+                >> (64 - (code.Format == 0 ? PruefungSaatBits : PruefungSaatBitsMitStunde));
     const std::string grund = PruefungscodeFehler(code);
     if (!grund.empty())
         return fehler("new", QString::fromStdString(grund));
