@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a Release build folder and checks it: the
+# Builds the Debian packages (quotaro for the pupils, quotaro-lehrer for the
+# teacher) from a Release build folder and checks them: the
 # control fields and dependencies, the file list, lintian, the desktop entry
 # and the AppStream metadata, that apt resolves it, and that both programs
 # run from the package unpacked into a temporary root, the teacher's desk too.
@@ -18,63 +19,95 @@ trap 'rm -rf "$work"' EXIT
 step() { printf '\n== %s\n' "$*"; }
 fail() { printf 'FAILED: %s\n' "$*" >&2; exit 1; }
 
-step "Building the package (cpack -G DEB)"
+step "Building the packages (cpack -G DEB)"
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 [ -n "$version" ] || fail "no package version in $build/CPackConfig.cmake"
-deb=$build/quotaro_${version}_$(dpkg --print-architecture).deb
-rm -f "$deb"
+arch=$(dpkg --print-architecture)
+# The pupils' package holds the trainer alone; the teachers' the desk and
+# quotaro-cli, which prints the key of every exam.
+deb=$build/quotaro_${version}_$arch.deb
+deb_lehrer=$build/quotaro-lehrer_${version}_$arch.deb
+rm -f "$deb" "$deb_lehrer"
 (cd "$build" && cpack -G DEB >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-[ -f "$deb" ] || fail "cpack did not make $deb"
-echo "$deb"
-
-step "Control fields"
-field() { dpkg-deb -f "$deb" "$1"; }
-[ "$(field Package)" = quotaro ] || fail "Package is '$(field Package)'"
-[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is $version"
-[ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
-[ -n "$(field Maintainer)" ] || fail "no Maintainer"
-description=$(field Description)
-grep -q 'Prozentrechnung' <<<"$description" || fail "the description has no German part"
-grep -q 'percentage calculation' <<<"$description" || fail "the description has no English part"
-echo "Depends: $(field Depends)"
-# The package names alone, one a line.
-field Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' >"$work/depends"
-# The fonts, the SQLite driver and Qt's translations are loaded from their files, the libraries come from dpkg-shlibdeps.
-for p in fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35 libqt6sql6-sqlite qt6-translations-l10n libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6; do
-  grep -qxF "$p" "$work/depends" || fail "Depends lacks $p"
+for d in "$deb" "$deb_lehrer"; do
+  [ -f "$d" ] || fail "cpack did not make $d"
+  echo "$d"
 done
 
-step "File list"
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort -k3 >"$work/files"
 app=de.quotaro.Quotaro
 desk=de.quotaro.QuotaroLehrer
+# check_control PACKAGE DEB WORD_DE WORD_EN: the control fields, and the
+# dependencies every program of ours needs.
+check_control() {
+  local package=$1 file=$2
+  field() { dpkg-deb -f "$file" "$1"; }
+  step "Control fields of $package"
+  [ "$(field Package)" = "$package" ] || fail "Package is '$(field Package)'"
+  [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is $version"
+  [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
+  [ -n "$(field Maintainer)" ] || fail "no Maintainer"
+  description=$(field Description)
+  grep -q "$3" <<<"$description" || fail "the description of $package has no German part"
+  grep -q "$4" <<<"$description" || fail "the description of $package has no English part"
+  echo "Depends: $(field Depends)"
+  # The package names alone, one a line.
+  field Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' >"$work/depends-$package"
+  # The fonts, the SQLite driver and Qt's translations are loaded from their files, the libraries come from dpkg-shlibdeps.
+  for p in fonts-crosextra-carlito fonts-liberation2 fonts-urw-base35 libqt6sql6-sqlite qt6-translations-l10n libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    grep -qxF "$p" "$work/depends-$package" || fail "Depends of $package lacks $p"
+  done
+}
+check_control quotaro "$deb" Prozentrechnung "percentage calculation"
+check_control quotaro-lehrer "$deb_lehrer" Prüfungscodes "exam codes"
+grep -qxF libqt6sql6 "$work/depends-quotaro" || fail "Depends of quotaro lacks libqt6sql6"
+sort -u "$work/depends-quotaro" "$work/depends-quotaro-lehrer" >"$work/depends"
+
+# check_files PACKAGE DEB EXPECTED: the file list, modes and owners.
+check_files() {
+  step "File list of $1"
+  dpkg-deb -c "$2" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort -k3 >"$work/files-$1"
+  sort -k3 "$3" >"$work/expected-$1"
+  diff -u "$work/expected-$1" "$work/files-$1" || fail "the file list of $1 differs from the expected one (- expected, + in the package)"
+  echo "$(wc -l <"$work/files-$1") files, modes and owners as expected"
+  dpkg-deb -c "$2" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { bad = 1; print } END { exit bad }' ||
+    fail "directories with other modes than 0755 in $1"
+}
 {
   echo "-rwxr-xr-x root/root ./usr/bin/quotaro"
-  echo "-rwxr-xr-x root/root ./usr/bin/quotaro-cli"
-  echo "-rwxr-xr-x root/root ./usr/bin/quotaro-lehrer"
-  echo "-rw-r--r-- root/root ./usr/share/applications/$desk.desktop"
   echo "-rw-r--r-- root/root ./usr/share/applications/$app.desktop"
   echo "-rw-r--r-- root/root ./usr/share/doc/quotaro/changelog.gz"
   echo "-rw-r--r-- root/root ./usr/share/doc/quotaro/copyright"
   for size in 16 32 48 64 128 256; do
     echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
-    echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/$desk.png"
   done
   echo "-rw-r--r-- root/root ./usr/share/lintian/overrides/quotaro"
   for dir in man1 de/man1; do
-    echo "-rw-r--r-- root/root ./usr/share/man/$dir/quotaro-cli.1.gz"
-    echo "-rw-r--r-- root/root ./usr/share/man/$dir/quotaro-lehrer.1.gz"
     echo "-rw-r--r-- root/root ./usr/share/man/$dir/quotaro.1.gz"
   done
   echo "-rw-r--r-- root/root ./usr/share/metainfo/$app.metainfo.xml"
-} | sort -k3 >"$work/expected"
-diff -u "$work/expected" "$work/files" || fail "the file list differs from the expected one (- expected, + in the package)"
-echo "$(wc -l <"$work/files") files, modes and owners as expected"
-dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { bad = 1; print } END { exit bad }' ||
-  fail "directories with other modes than 0755"
+} >"$work/list-quotaro"
+{
+  echo "-rwxr-xr-x root/root ./usr/bin/quotaro-cli"
+  echo "-rwxr-xr-x root/root ./usr/bin/quotaro-lehrer"
+  echo "-rw-r--r-- root/root ./usr/share/applications/$desk.desktop"
+  echo "-rw-r--r-- root/root ./usr/share/doc/quotaro-lehrer/changelog.gz"
+  echo "-rw-r--r-- root/root ./usr/share/doc/quotaro-lehrer/copyright"
+  for size in 16 32 48 64 128 256; do
+    echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/$desk.png"
+  done
+  for dir in man1 de/man1; do
+    echo "-rw-r--r-- root/root ./usr/share/man/$dir/quotaro-cli.1.gz"
+    echo "-rw-r--r-- root/root ./usr/share/man/$dir/quotaro-lehrer.1.gz"
+  done
+  echo "-rw-r--r-- root/root ./usr/share/metainfo/$desk.metainfo.xml"
+} >"$work/list-quotaro-lehrer"
+check_files quotaro "$deb" "$work/list-quotaro"
+check_files quotaro-lehrer "$deb_lehrer" "$work/list-quotaro-lehrer"
 
+# A teacher's computer has both; the programs run from the two unpacked as one root.
 pkgroot=$work/root
 dpkg-deb -x "$deb" "$pkgroot"
+dpkg-deb -x "$deb_lehrer" "$pkgroot"
 
 step "Icons: square PNGs of their directory's size, the desk's its own"
 for size in 16 32 48 64 128 256; do
@@ -104,7 +137,7 @@ done <"$work/faces"
 step "lintian (errors and warnings fail; notes shown)"
 # Running as root only earns a note from lintian: it just reads the file.
 lintian_status=0
-lintian --fail-on error,warning --display-info --show-overrides "$deb" >"$work/lintian" 2>&1 || lintian_status=$?
+lintian --fail-on error,warning --display-info --show-overrides "$deb" "$deb_lehrer" >"$work/lintian" 2>&1 || lintian_status=$?
 grep -v '^running with root privileges' "$work/lintian" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian found errors or warnings"
 echo "lintian: $(grep -c '^E:' "$work/lintian" || true) errors, $(grep -c '^W:' "$work/lintian" || true) warnings, $(grep -c '^I:' "$work/lintian" || true) notes, $(grep -c '^O:' "$work/lintian" || true) overridden"
@@ -120,8 +153,14 @@ grep -qxF 'Exec=quotaro-lehrer' "$pkgroot/usr/share/applications/$desk.desktop" 
   fail "the desk's desktop entry does not start quotaro-lehrer"
 
 step "appstreamcli validate --no-net (strict) and validate-tree"
-appstreamcli validate --no-net --strict "$pkgroot/usr/share/metainfo/$app.metainfo.xml" || fail "metainfo not valid"
-appstreamcli validate-tree --no-net --strict "$pkgroot" || fail "metainfo, desktop entry and icons do not agree"
+for id in $app $desk; do
+  appstreamcli validate --no-net --strict "$pkgroot/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo $id not valid"
+done
+for d in "$deb" "$deb_lehrer"; do
+  alone=$work/alone-$(basename "$d")
+  dpkg-deb -x "$d" "$alone"
+  appstreamcli validate-tree --no-net --strict "$alone" || fail "metainfo, desktop entry and icons of $d do not agree"
+done
 
 step "Manual pages render without warnings"
 for page in "$pkgroot"/usr/share/man/man1/*.1.gz "$pkgroot"/usr/share/man/de/man1/*.1.gz; do
@@ -131,9 +170,11 @@ for page in "$pkgroot"/usr/share/man/man1/*.1.gz "$pkgroot"/usr/share/man/de/man
 done
 
 step "apt-get install --simulate"
-apt-get install --simulate "$deb" >"$work/apt" 2>&1 || { cat "$work/apt" >&2; fail "apt cannot install the package"; }
+apt-get install --simulate "$deb" "$deb_lehrer" >"$work/apt" 2>&1 ||
+  { cat "$work/apt" >&2; fail "apt cannot install the packages"; }
 grep -E '^(Inst|Conf) ' "$work/apt"
 grep -q '^Inst quotaro ' "$work/apt" || fail "apt would not install quotaro"
+grep -q '^Inst quotaro-lehrer ' "$work/apt" || fail "apt would not install quotaro-lehrer"
 
 step "The programs from the unpacked package, with a fresh home"
 home=$work/home
@@ -175,4 +216,4 @@ changed=$(find "$pkgroot" "$work/cwd" -newer "$work/before" -print)
 [ -z "$changed" ] || fail "written outside the home folder: $changed"
 echo "nothing written outside the home folder"
 
-printf '\nPackage check passed: %s\n' "$deb"
+printf '\nPackage check passed: %s %s\n' "$deb" "$deb_lehrer"
