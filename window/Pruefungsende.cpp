@@ -75,6 +75,8 @@ void TPruefungsende::Zeige(const QString& Rueckblick)
     FAbgabe->clear();
     FAbgabe->hide();
     FRueckblick->setText(Rueckblick);
+    // A screen reader hears the list with the label's name.
+    FRueckblick->setAccessibleDescription(Rueckblick);
     FRueckblick->setVisible(!Rueckblick.isEmpty());
     show();
 }

@@ -1,3 +1,6 @@
+#include "platform/Zeitwandel.h"
+#include "pruefung/Pruefungscode.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -6,6 +9,7 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -116,11 +120,13 @@ protected:
         umgebung.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         trainer.setProcessEnvironment(umgebung);
         trainer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        trainer.start(QStringLiteral(QUOTARO_APP), {});
+        trainer.start(QStringLiteral(QUOTARO_APP), Argumente());
         ASSERT_TRUE(trainer.waitForStarted(10000)) << trainer.errorString().toStdString();
         ASSERT_TRUE(warte([this] { return findeTrainer(); }, 20000)) << "the trainer never appears on the bus";
         ASSERT_TRUE(warte([this] { return knoten(QStringLiteral("Prozentwert bestimmen")).has_value(); }, 20000));
     }
+    // What the trainer is started with.
+    virtual QStringList Argumente() const { return {}; }
 
     void TearDown() override
     {
@@ -330,6 +336,57 @@ TEST_F(AtspiTest, AScreenReaderStartsARunAndHearsTheProblem)
     const TKnoten antwort = *knoten(QStringLiteral("Antwort"));
     EXPECT_TRUE(antwort.hat(Showing) && antwort.hat(Sensitive));
     EXPECT_EQ(antwort.beschreibung, gehoert);
+}
+
+// An exam whose code tells nothing until the end, in the real trainer as a
+// screen reader meets it: after a wrong answer no verdict is shown or heard,
+// the summary at the end lists each answer beside the right one.
+class AtspiPruefungTest : public AtspiTest {
+protected:
+    QStringList Argumente() const override
+    {
+        quotaro::TPruefungscode c;
+        c.Optionen = {true, false, false, false, false, false};
+        c.Anzahl = 2;
+        c.Tag = quotaro::AlsTag(QDate::currentDate());
+        c.Format = 1;
+        c.Saat = 31;
+        c.Rueckmeldung = quotaro::TRueckmeldung::ErstAmEnde;
+        return {QStringLiteral("--exam"), QString::fromStdString(quotaro::PruefungscodeText(c)),
+                QStringLiteral("--name"), QStringLiteral("Anna Müller")};
+    }
+    void antworte(const QString& Text)
+    {
+        const TKnoten antwort = *knoten(QStringLiteral("Antwort"));
+        const QDBusMessage m = ruf(antwort.bus, antwort.pfad, QStringLiteral("org.a11y.atspi.EditableText"),
+                                   QStringLiteral("SetTextContents"), {Text});
+        ASSERT_EQ(m.type(), QDBusMessage::ReplyMessage) << m.errorMessage().toStdString();
+        drueckeErsteAktion(*knoten(QStringLiteral("Kontrolle")));
+    }
+};
+
+TEST_F(AtspiPruefungTest, NothingUntilTheEndIsNeitherShownNorHeard)
+{
+    antworte(QStringLiteral("0,0001"));
+    ASSERT_TRUE(warte([&] {
+        const auto weg = knoten(QStringLiteral("Antwort gespeichert"));
+        return weg && weg->hat(Showing);
+    })) << "the answer is not confirmed";
+    for (const QString& bild : {QStringLiteral("Richtig"), QStringLiteral("Leider falsch")}) {
+        const std::optional<TKnoten> k = knoten(bild);
+        EXPECT_TRUE(!k || !k->hat(Showing)) << bild.toStdString();
+    }
+    drueckeErsteAktion(*knoten(QStringLiteral("Nächste Aufgabe")));
+    ASSERT_TRUE(warte([&] {
+        return knoten(QStringLiteral("Kontrolle")).has_value() && knoten(QStringLiteral("Kontrolle"))->hat(Showing);
+    }));
+    antworte(QStringLiteral("0,0001"));
+    ASSERT_TRUE(warte([&] {
+        const auto rueckblick = knoten(QStringLiteral("Deine Antworten"));
+        return rueckblick && rueckblick->hat(Showing);
+    })) << "no summary of the answers";
+    const QString gelesen = knoten(QStringLiteral("Deine Antworten"))->beschreibung;
+    EXPECT_TRUE(gelesen.startsWith(QStringLiteral("1. „0,0001“: falsch, richtig wäre „"))) << gelesen.toStdString();
 }
 
 } // namespace
