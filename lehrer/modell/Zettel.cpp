@@ -20,12 +20,14 @@ QStringList Anleitung(const TPruefungscode& c)
     return {
         QStringLiteral("Starte Quotaro und wähle auf der Startseite „Prüfung mit Code“."),
         QStringLiteral("Tippe den Code oben ein und deinen Vor- und Nachnamen, so wie deine Lehrkraft ihn "
-                       "lesen soll."),
+                       "lesen soll. Steht eine Pult-Kennung an der Tafel, tippe sie auch ein: Dann bekommt deine "
+                       "Lehrkraft jede Antwort sofort."),
         QStringLiteral("Löse die %1. %2")
             .arg(c.Anzahl == 1 ? QStringLiteral("Aufgabe") : QStringLiteral("%1 Aufgaben").arg(c.Anzahl), zeit),
-        QStringLiteral("Am Ende klicke auf „Prüfungsergebnis teilen“ (Strg+P): Quotaro kopiert dein Ergebnis "
-                       "in die Zwischenablage."),
-        QStringLiteral("Füge es in eine Mail oder Nachricht ein (Strg+V) und schicke es deiner Lehrkraft, "
+        QStringLiteral("Gib am Ende dein Ergebnis gleich ab, bevor du Quotaro schließt: „Ergebnis kopieren“ "
+                       "legt es in die Zwischenablage, „Als Datei speichern“ legt es als Datei in deinen "
+                       "persönlichen Ordner."),
+        QStringLiteral("Füge es in eine Mail oder Nachricht ein (Strg+V) oder schicke die Datei deiner Lehrkraft, "
                        "ohne etwas daran zu ändern."),
     };
 }
