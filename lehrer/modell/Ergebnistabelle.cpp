@@ -193,8 +193,9 @@ QString TErgebnistabelle::SetzeNotenschluessel(const TNotenschluessel& Schluesse
 bool TErgebnistabelle::Zaehlt(int Zeile) const
 {
     const TGeprueftesErgebnis& e = Ergebnis(Zeile);
-    // A result that cannot have been sat as it says gets no grade.
-    return e.urteil == TGeprueftesErgebnis::Echt && e.doppeltVon == 0 && e.nichtPlausibel.empty();
+    // A result that cannot have been sat as it says gets no grade, nor does
+    // practice: anyone can practise until a run goes well.
+    return e.urteil == TGeprueftesErgebnis::Echt && e.doppeltVon == 0 && e.nichtPlausibel.empty() && e.pruefung;
 }
 
 QString TErgebnistabelle::Zelle(int Zeile, Spalte s) const

@@ -47,7 +47,8 @@ TEST_F(Klasse, EachResultIsARowWithItsVerdict)
          "eingefügt: Prüfsumme"},
         {"Ben Schulz", "ben.s", "code", "07.03.2026 09:02", "11:05 min", "8/8", "100,0 %", "",
          "nicht echt: Die Prüfsumme passt nicht zum Text, er wurde verändert."},
-        {"", "emil.k", "Übung", "06.03.2026 16:00", "25:30 min", "17/20", "85,0 %", "2", "eingefügt: Prüfsumme"},
+        // Practice is no exam: it gets no grade.
+        {"", "emil.k", "Übung", "06.03.2026 16:00", "25:30 min", "17/20", "85,0 %", "", "eingefügt: Prüfsumme"},
         {"ANNA MÜLLER", "anna.m", "code", "07.03.2026 10:30", "9:05 min", "8/8", "100,0 %", "1",
          "doppelt: derselbe Name in derselben Prüfung wie Nr. 1"},
         {"Anna Müller", "anna.m", "code", "07.03.2026 09:00", "14:05 min", "7/8", "87,5 %", "",
@@ -177,7 +178,7 @@ TEST_F(Klasse, AnEditedKeyGradesAgainAndABadOneIsRefused)
 {
     EXPECT_EQ(Tabelle.SetzeNotenschluessel({{95, 90, 85, 80, 70}}), QString());
     EXPECT_EQ(Tabelle.Zelle(0, S::Note), QStringLiteral("3"));
-    EXPECT_EQ(Tabelle.Zelle(2, S::Note), QStringLiteral("3"));
+    EXPECT_EQ(Tabelle.Zelle(2, S::Note), QString()) << "practice";
     EXPECT_EQ(Tabelle.SetzeNotenschluessel({{95, 96, 85, 80, 70}}),
               QStringLiteral("Die Grenze für die Note 2 muss unter der für die Note 1 liegen (95 %)."));
     EXPECT_EQ(Tabelle.Notenschluessel(), (TNotenschluessel{{95, 90, 85, 80, 70}}));
