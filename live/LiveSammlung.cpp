@@ -3,8 +3,10 @@
 #include "exercises/AufgabeProzent.h"
 #include "exercises/Bewertung.h"
 #include "platform/Clock.h"
+#include "platform/Zeitwandel.h"
 #include "pruefung/ErgebnisPruefung.h"
 #include "pruefung/Pruefungsaufgaben.h"
+#include "support/Kalender.h"
 
 #include <algorithm>
 
@@ -147,6 +149,19 @@ TLiveErwiderung TLiveSammlung::Beginne(const TLiveNachricht& n)
                          QStringLiteral("Dieser Pult sammelt die Prüfung mit dem Code „%1“ nicht live.")
                              .arg(Text(SichtbarerText(TextAnfang(n.Code.toStdString(), 40)))),
                          QStringLiteral("Code nicht geöffnet"));
+    // The desk's clock says whether the code may start now; the pupil's may be set to any day.
+    const QDateTime jetzt = TClock::current().now();
+    if (AlsTag(jetzt.date()) != lesung.Code->Tag)
+        return Ablehnung(
+            n.Folge,
+            QStringLiteral("Dieser Prüfungscode gilt nur am %1, heute ist der %2.")
+                .arg(Text(DeutschesDatum(lesung.Code->Tag)), jetzt.date().toString(QStringLiteral("dd.MM.yyyy"))),
+            QStringLiteral("Code nicht für heute"));
+    if (!InDerStunde(*lesung.Code, std::chrono::minutes(jetzt.time().msecsSinceStartOfDay() / 60000)))
+        return Ablehnung(
+            n.Folge,
+            QStringLiteral("Dieser Prüfungscode gilt nur in der Stunde von %1.").arg(Text(StundeText(*lesung.Code))),
+            QStringLiteral("außerhalb der Stunde"));
     const std::string name = n.Name.toStdString();
     const std::string namensfehler = NamensFehler(name);
     if (!namensfehler.empty())

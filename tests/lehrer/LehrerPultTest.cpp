@@ -10,6 +10,7 @@
 #include "live/LiveEmpfang.h"
 #include "live/Pultkennung.h"
 #include "platform/Clipboard.h"
+#include "platform/Clock.h"
 #include "pruefung/ErgebnisPruefung.h"
 #include "support/Zahltext.h"
 #include "tests/common/Datenordner.h"
@@ -297,6 +298,10 @@ TEST(LehrerPult, OpensWhereItWasClosed)
 
 TEST(LehrerPult, TheLivePageOpensACodeShowsItsPultKennungAndTheClassAsItWrites)
 {
+    // The desk takes starts on the code's day only, by its own clock.
+    TManualClock uhr;
+    uhr.wall = QDateTime(AlsQDate(klasse::Code().Tag), QTime(9, 0));
+    TClock::install(&uhr);
     QTemporaryDir ordner;
     TLiveSammlungSeite seite({QHostAddress(QHostAddress::LocalHost), 0, ordner.filePath("pult-schluessel.pem")});
     seite.show();
@@ -339,6 +344,7 @@ TEST(LehrerPult, TheLivePageOpensACodeShowsItsPultKennungAndTheClassAsItWrites)
     EXPECT_EQ(Zelle(v, 0, TLiveTabelle::Richtig), QStringLiteral("7 von 8"));
     EXPECT_EQ(v->model()->headerData(TLiveTabelle::Richtig, Qt::Horizontal).toString(),
               QStringLiteral("Richtig bisher"));
+    TClock::install(nullptr);
 }
 
 int main(int argc, char** argv)

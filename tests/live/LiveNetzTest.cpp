@@ -31,6 +31,8 @@ class LiveNetzTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The code's day, by the desk's clock.
+        uhr.wall = QDateTime(QDate(2026, 3, 7), QTime(9, 0));
         TClock::install(&uhr);
         ASSERT_EQ(sammlung.OeffnePruefung(code), QString());
         const std::optional<TPultschluessel> s = ErzeugePultschluessel();

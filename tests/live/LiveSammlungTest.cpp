@@ -16,6 +16,8 @@ class LiveSammlungTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The code's day, by the desk's clock.
+        uhr.wall = QDateTime(QDate(2026, 3, 7), QTime(9, 0));
         TClock::install(&uhr);
         ASSERT_EQ(sammlung.OeffnePruefung(code), QString());
     }
@@ -67,7 +69,7 @@ TEST_F(LiveSammlungTest, TheDeskJudgesEveryAnswerItselfAndTimesItByItsOwnClock)
     EXPECT_FALSE(anna.Antworten[1].Richtig);
     EXPECT_EQ(anna.Antworten[3].NachMs, 48000);
     EXPECT_EQ(anna.DauerMs(uhr.mono + 60000), 49000);
-    EXPECT_EQ(anna.Beginn, QDateTime(QDate(2026, 1, 1), QTime(8, 0)));
+    EXPECT_EQ(anna.Beginn, QDateTime(QDate(2026, 3, 7), QTime(9, 0)));
     EXPECT_EQ(anna.StandText(), QStringLiteral("fertig, live empfangen"));
 }
 
@@ -160,6 +162,19 @@ TEST_F(LiveSammlungTest, StartsItCannotTakeAreRefusedWithTheReasonAndLeaveNoRow)
         const QString g = Abgelehnt(sammlung.Nimm(n));
         EXPECT_TRUE(g.contains(grund)) << g.toStdString() << " / " << grund.toStdString();
     }
+    // The day and the lesson are the desk's, whatever the pupil's clock says.
+    uhr.wall = QDateTime(QDate(2026, 3, 8), QTime(9, 0));
+    EXPECT_EQ(Abgelehnt(sammlung.Nimm(Start(Sitzung('6'), Text(code), QStringLiteral("Anna")))),
+              QStringLiteral("Dieser Prüfungscode gilt nur am 07.03.2026, heute ist der 08.03.2026."));
+    TPruefungscode ersteStunde = code;
+    ersteStunde.Format = 1;
+    ersteStunde.Saat = 5;
+    ersteStunde.StundeBeginn = 8 * 60;
+    ersteStunde.StundeDauer = 45;
+    ASSERT_EQ(sammlung.OeffnePruefung(ersteStunde), QString());
+    uhr.wall = QDateTime(QDate(2026, 3, 7), QTime(9, 0));
+    EXPECT_EQ(Abgelehnt(sammlung.Nimm(Start(Sitzung('7'), Text(ersteStunde), QStringLiteral("Anna")))),
+              QStringLiteral("Dieser Prüfungscode gilt nur in der Stunde von 08:00–08:45 Uhr."));
     EXPECT_TRUE(sammlung.Schueler().empty());
 }
 
