@@ -225,6 +225,8 @@ TLiveErwiderung TLiveSammlung::Weiter(TLiveSchueler& s, int Zeile, const TLiveNa
     }
     ++s.NaechsteFolge;
     emit ZeileGeaendert(Zeile);
+    if (n.Art == TArt::Ende)
+        emit ZeileFertig(Zeile);
     return Quittung(n.Folge);
 }
 
