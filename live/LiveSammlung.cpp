@@ -240,6 +240,8 @@ TLiveErwiderung TLiveSammlung::Weiter(TLiveSchueler& s, int Zeile, const TLiveNa
     }
     ++s.NaechsteFolge;
     emit ZeileGeaendert(Zeile);
+    if (n.Art == TArt::Ende)
+        emit ZeileFertig(Zeile);
     return Quittung(n.Folge);
 }
 

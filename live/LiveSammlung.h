@@ -67,6 +67,8 @@ signals:
     void ZeileKommt(int Zeile);
     void ZeileGekommen();
     void ZeileGeaendert(int Zeile);
+    // The pupil of the row handed in the last answer's end: the result is whole.
+    void ZeileFertig(int Zeile);
 
 private:
     struct TGeschwistercode {

@@ -150,7 +150,19 @@ QString TErgebnistabelle::FuegeTextHinzu(const QString& Text)
     FText += u'\n';
     FErgebnisse = PruefeErgebnisTexte(FText.toStdString(), ZurueckgestellteUhren);
     endResetModel();
+    emit TextAufgenommen(Text);
     return {};
+}
+
+void TErgebnistabelle::Lade(const QStringList& Texte)
+{
+    beginResetModel();
+    FText.clear();
+    for (const QString& t : Texte)
+        FText += t + u'\n';
+    FErgebnisse = FText.isEmpty() ? std::vector<TGeprueftesErgebnis>()
+                                  : PruefeErgebnisTexte(FText.toStdString(), ZurueckgestellteUhren);
+    endResetModel();
 }
 
 QString TErgebnistabelle::FuegeDateiHinzu(const QString& Pfad)

@@ -44,6 +44,9 @@ public:
     QString FuegeTextHinzu(const QString& Text);
     // The same for a file; the message names the file.
     QString FuegeDateiHinzu(const QString& Pfad);
+    // The texts kept from earlier sessions, checked together in one pass;
+    // they are not told again as TextAufgenommen.
+    void Lade(const QStringList& Texte);
     void Leere();
 
     const TNotenschluessel& Notenschluessel() const { return FNotenschluessel; }
@@ -69,6 +72,10 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    // A text whose results the table took, as it was checked, for keeping.
+    void TextAufgenommen(const QString& Text);
 
 private:
     QString FText; // every text added, one after another

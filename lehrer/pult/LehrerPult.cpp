@@ -23,9 +23,10 @@
 
 namespace quotaro {
 
-TLehrerPult::TLehrerPult(std::uint64_t Saat, QWidget* parent)
+TLehrerPult::TLehrerPult(std::uint64_t Saat, QWidget* parent, const QString& Klassenbuch)
     : QWidget(parent),
-      FZufall(Saat)
+      FZufall(Saat),
+      FKlassenbuch(Klassenbuch)
 {
     setWindowTitle(QStringLiteral("Quotaro für Lehrkräfte"));
     const qreal dichte = qApp ? qApp->devicePixelRatio() : 1.0;
@@ -59,6 +60,13 @@ TLehrerPult::TLehrerPult(std::uint64_t Saat, QWidget* parent)
     kopf->addStretch(1);
     spalte->addLayout(kopf);
 
+    FKlassenbuchMeldung = Meldungsfeld(this);
+    FKlassenbuchMeldung->setAccessibleName(QStringLiteral("Klassenbuch"));
+    spalte->addWidget(FKlassenbuchMeldung);
+    FKlassenbuchMeldung->setVisible(!FKlassenbuch.Offen());
+    if (!FKlassenbuch.Offen())
+        ZeigeMeldung(FKlassenbuchMeldung, FKlassenbuch.Meldung(), true);
+
     FSeiten = new QTabWidget(this);
     FSeiten->setAccessibleName(QStringLiteral("Seiten"));
     spalte->addWidget(FSeiten, 1);
@@ -68,6 +76,7 @@ TLehrerPult::TLehrerPult(std::uint64_t Saat, QWidget* parent)
     FuegeSeiteHinzu(new TErgebnissePruefenSeite);
     FuegeSeiteHinzu(new TArbeitsblattSeite(FZufall));
     FuegeSeiteHinzu(new TLiveSammlungSeite);
+    VerbindeKlassenbuch();
 
     // Whatever brings the focus to a control (Tab, a mnemonic, a click on the
     // tab bar and Shift+Tab) scrolls its page to it.
@@ -82,6 +91,38 @@ TLehrerPult::TLehrerPult(std::uint64_t Saat, QWidget* parent)
     for (int i = 0; i < FSeiten->count() && i < 9; ++i)
         new QShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)), this,
                       [this, i] { FSeiten->setCurrentIndex(i); });
+}
+
+void TLehrerPult::VerbindeKlassenbuch()
+{
+    auto* ergebnisse = Seite<TErgebnissePruefenSeite>();
+    QStringList texte;
+    for (const TEingefuegterText& t : FKlassenbuch.Texte())
+        texte << t.Text;
+    ergebnisse->Tabelle().Lade(texte);
+    connect(&ergebnisse->Tabelle(), &TErgebnistabelle::TextAufgenommen, this,
+            [this](const QString& Text) { Behalte(FKlassenbuch.FuegeTextHinzu(Text).Fehler); });
+    connect(Seite<TPruefungErstellenSeite>(), &TPruefungErstellenSeite::CodeErstellt, this,
+            [this](const QString& Code) { Behalte(FKlassenbuch.NeuePruefung(Code).Fehler); });
+    const TLiveSammlung& sammlung = Seite<TLiveSammlungSeite>()->Sammlung();
+    connect(&sammlung, &TLiveSammlung::ZeileFertig, this, [this, &sammlung](int Zeile) {
+        Behalte(FKlassenbuch.FuegeLiveHinzu(sammlung.Schueler().at(static_cast<std::size_t>(Zeile))).Fehler);
+    });
+}
+
+void TLehrerPult::Behalte(const QString& Fehler)
+{
+    // A book that is closed said so at the start; its refusal would only repeat it.
+    if (Fehler.isEmpty() || !FKlassenbuch.Offen())
+        return;
+    ZeigeMeldung(FKlassenbuchMeldung,
+                 Fehler + QStringLiteral(" Die Seite zeigt es, behält es aber nicht über das Schließen hinaus."), true);
+    FKlassenbuchMeldung->show();
+}
+
+QString TLehrerPult::KlassenbuchMeldung() const
+{
+    return FKlassenbuchMeldung->isVisibleTo(this) ? FKlassenbuchMeldung->text() : QString();
 }
 
 void TLehrerPult::FuegeSeiteHinzu(TPultSeite* Seite)

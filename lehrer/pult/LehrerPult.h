@@ -1,11 +1,13 @@
 #pragma once
 
+#include "lehrer/modell/Klassenbuch.h"
 #include "support/Random.h"
 
 #include <QWidget>
 
 #include <cstdint>
 
+class QLabel;
 class QTabWidget;
 
 namespace quotaro {
@@ -17,8 +19,10 @@ class TLehrerPult : public QWidget {
     Q_OBJECT
 public:
     // New codes and worksheet seeds are drawn from a generator of the desk's
-    // own, seeded with Saat; checking results never draws from it.
-    explicit TLehrerPult(std::uint64_t Saat, QWidget* parent = nullptr);
+    // own, seeded with Saat; checking results never draws from it. The desk
+    // opens the class book at Klassenbuch and shows the results kept there.
+    explicit TLehrerPult(std::uint64_t Saat, QWidget* parent = nullptr,
+                         const QString& Klassenbuch = StandardKlassenbuchPfad());
 
     // Adds a page as the last tab; the desk owns it. A page scrolls where
     // the window is smaller than it (a small screen, a large scale), so
@@ -30,14 +34,23 @@ public:
     // The page shown, and showing one.
     TPultSeite* AktuelleSeite() const;
     void ZeigeSeite(TPultSeite* Seite);
+    TKlassenbuch& Klassenbuch() { return FKlassenbuch; }
+    // Why the desk keeps nothing, or why a change was not kept; empty while all is kept.
+    QString KlassenbuchMeldung() const;
 
 protected:
     // Keeps the window's place and size for the next start.
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Keeps what the pages made and received in the class book as it happens.
+    void VerbindeKlassenbuch();
+    void Behalte(const QString& Fehler);
+
     TZufall FZufall;
+    TKlassenbuch FKlassenbuch;
     QTabWidget* FSeiten = nullptr;
+    QLabel* FKlassenbuchMeldung = nullptr;
 };
 
 } // namespace quotaro

@@ -141,6 +141,7 @@ void TPruefungErstellenSeite::ErstelleCode()
     ZeigeMeldung(FMeldung, QStringLiteral("Neuer Code erstellt."), false);
     FCode->setFocus();
     FCode->selectAll();
+    emit CodeErstellt(neu.Text);
 }
 
 QString TPruefungErstellenSeite::SpeichereZettelNach(const QString& Datei)

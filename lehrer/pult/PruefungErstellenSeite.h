@@ -31,6 +31,10 @@ public:
     // Writes the slip of the code shown; returns why it was not written.
     QString SpeichereZettelNach(const QString& Datei);
 
+signals:
+    // A new code, as written on the board.
+    void CodeErstellt(const QString& Code);
+
 private:
     void ZettelSpeichern();
 

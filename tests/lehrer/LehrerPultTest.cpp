@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -345,6 +346,81 @@ TEST(LehrerPult, TheLivePageOpensACodeShowsItsPultKennungAndTheClassAsItWrites)
     EXPECT_EQ(v->model()->headerData(TLiveTabelle::Richtig, Qt::Horizontal).toString(),
               QStringLiteral("Richtig bisher"));
     TClock::install(nullptr);
+}
+
+// Everything the desk checked and made is in the class book: the desk built
+// again shows the same table, and checks a new text together with the kept
+// ones, so a copy of an earlier session's result is still found.
+TEST(LehrerPult, KeepsItsResultsAndCodesFromOneStartToTheNext)
+{
+    const test::TDatenordner ordner;
+    std::vector<QStringList> zeilen;
+    QString code;
+    {
+        TLehrerPult pult(1);
+        EXPECT_EQ(pult.KlassenbuchMeldung(), QString());
+        auto* seite = pult.Seite<TErgebnissePruefenSeite>();
+        seite->FuegeEin(klasse::Text());
+        const QTableView* v = seite->Ansicht();
+        ASSERT_EQ(v->model()->rowCount(), 5);
+        for (int z = 0; z < 5; ++z) {
+            QStringList zeile;
+            for (int s = 0; s < TErgebnistabelle::Spaltenzahl; ++s)
+                zeile << Zelle(v, z, s);
+            zeilen.push_back(zeile);
+        }
+        auto* erstellen = pult.Seite<TPruefungErstellenSeite>();
+        erstellen->ErstelleCode();
+        code = erstellen->Codetext();
+        ASSERT_FALSE(code.isEmpty());
+    }
+
+    TLehrerPult pult(2);
+    EXPECT_EQ(pult.KlassenbuchMeldung(), QString());
+    auto* seite = pult.Seite<TErgebnissePruefenSeite>();
+    const QTableView* v = seite->Ansicht();
+    ASSERT_EQ(v->model()->rowCount(), 5);
+    for (int z = 0; z < 5; ++z)
+        for (int s = 0; s < TErgebnistabelle::Spaltenzahl; ++s)
+            EXPECT_EQ(Zelle(v, z, s), zeilen[static_cast<std::size_t>(z)][s]) << z << " " << s;
+    QStringList codes;
+    for (const TPruefungseintrag& p : pult.Klassenbuch().Pruefungen())
+        codes << p.Code;
+    EXPECT_EQ(codes, (QStringList{klasse::CodeText(), code}));
+
+    seite->FuegeEin(klasse::AlsText(
+        klasse::Examen(QStringLiteral("Anna Müller"), 7, QTime(9, 0, 12), 14, QStringLiteral("anna.m"))));
+    ASSERT_EQ(v->model()->rowCount(), 6);
+    EXPECT_EQ(Zelle(v, 5, TErgebnistabelle::Status), QStringLiteral("doppelt: derselbe Text wie Nr. 1"));
+    EXPECT_EQ(pult.Klassenbuch().Texte().size(), 2u);
+}
+
+// A class book the desk cannot use is named at the top and left as it is;
+// the desk checks results all the same.
+TEST(LehrerPult, SaysWhenItKeepsNothingAndLeavesTheFileAlone)
+{
+    const test::TDatenordner ordner;
+    QTemporaryDir anderswo;
+    const QString pfad = anderswo.filePath(QStringLiteral("klassenbuch.sqlite"));
+    const QByteArray inhalt("Notizen der Lehrkraft, kein Klassenbuch\n");
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    TLehrerPult pult(1, nullptr, pfad);
+    pult.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pult));
+    const QString meldung = pult.KlassenbuchMeldung();
+    EXPECT_TRUE(meldung.contains(pfad)) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("ohne Klassenbuch"))) << meldung.toStdString();
+    EXPECT_TRUE(Benannt<QLabel>(&pult, "Klassenbuch")->isVisible());
+    auto* seite = pult.Seite<TErgebnissePruefenSeite>();
+    seite->FuegeEin(klasse::Text());
+    EXPECT_EQ(seite->Ansicht()->model()->rowCount(), 5);
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), inhalt);
 }
 
 int main(int argc, char** argv)

@@ -89,6 +89,27 @@ TEST_F(LiveSammlungTest, AMessageSentAgainIsAcknowledgedAndCountsOnce)
     EXPECT_EQ(Zeile(0).Richtig(), 2);
 }
 
+// The desk keeps a result once it is whole: told once, at its end, also
+// when the trainer sends the end again after a lost connection.
+TEST_F(LiveSammlungTest, AFinishedExamIsToldOnceAtItsEnd)
+{
+    std::vector<int> fertig;
+    QObject::connect(&sammlung, &TLiveSammlung::ZeileFertig, [&](int z) { fertig.push_back(z); });
+    const QString erste = Sitzung('3'), zweite = Sitzung('4');
+    Quittiert(sammlung.Nimm(Start(erste, Text(code), QStringLiteral("Cem"))), 1);
+    Quittiert(sammlung.Nimm(Start(zweite, Text(code), QStringLiteral("Dora"))), 1);
+    const std::vector<std::string> a = Antworten(code, "Dora");
+    for (int i = 0; i < code.Anzahl; ++i)
+        Quittiert(sammlung.Nimm(Antwort(zweite, i + 1, a[static_cast<std::size_t>(i)])), i + 2);
+    EXPECT_TRUE(fertig.empty());
+    const qint64 ende = code.Anzahl + 2;
+    Quittiert(sammlung.Nimm(Ende(zweite, ende)), ende);
+    sammlung.Getrennt(zweite);
+    Quittiert(sammlung.Nimm(Start(zweite, Text(code), QStringLiteral("Dora"))), 1);
+    Quittiert(sammlung.Nimm(Ende(zweite, ende)), ende);
+    EXPECT_EQ(fertig, std::vector<int>{1});
+}
+
 TEST_F(LiveSammlungTest, MessagesOutOfOrderEndTheConnectionAndChangeNothing)
 {
     const QString s = Sitzung('3');
