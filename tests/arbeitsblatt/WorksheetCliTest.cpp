@@ -88,6 +88,74 @@ TEST_F(WorksheetCli, ASeededSheetHoldsEveryProblemAndItsAnswerOnTheKeyPages)
               QString(vorn).remove(QRegularExpression(QStringLiteral("von \\d+"))));
 }
 
+// Packed, thirty problems take four pages instead of six; a chosen count
+// gives as many pages as that count needs, the first page with its header
+// included.
+TEST_F(WorksheetCli, ThirtyProblemsFitAsManyPagesAsTheCountPerPageNeeds)
+{
+    struct Fall {
+        QStringList args;
+        int seiten;
+    };
+    const Fall faelle[] = {{{}, 4},
+                           {{"--per-page", "1"}, 30},
+                           {{"--per-page", "3"}, 10},
+                           {{"--per-page", "6"}, 5},
+                           {{"--per-page", "10"}, 3}};
+    for (const Fall& f : faelle) {
+        const Blattlauf b =
+            Erstelle(QStringList{"--kinds", "WGP", "--count", "30", "--seed", "1", "--no-key"} + f.args);
+        ASSERT_EQ(b.lauf.status, 0) << b.lauf.err.toStdString();
+        EXPECT_EQ(PdfSeiten(pdf()), f.seiten) << f.args.join(u' ').toStdString();
+        EXPECT_EQ(b.seiten, f.seiten);
+    }
+    for (const char* falsch : {"0", "11", "viele"}) {
+        const Blattlauf b = Erstelle({"--kinds", "W", "--count", "3", "--seed", "1", "--per-page", falsch}, "x.pdf");
+        EXPECT_EQ(b.lauf.status, 2);
+        EXPECT_EQ(b.lauf.err, QStringLiteral("quotaro-cli worksheet: --per-page braucht eine ganze Zahl von 1 bis 10, "
+                                             "nicht „%1“.\n")
+                                  .arg(QString::fromLatin1(falsch)));
+    }
+}
+
+// The answer list: each number with its answer on one line, the columns of
+// one page; with both, the worked key follows on pages of its own.
+TEST_F(WorksheetCli, TheAnswerListGivesEachNumberItsAnswerOnOnePage)
+{
+    TArbeitsblattOptionen o;
+    o.Arten = *OptionenAusBuchstaben("WGPLHU");
+    o.Anzahl = 30;
+    o.Saat = 12;
+    const std::vector<TBlattaufgabe> aufgaben = ArbeitsblattAufgaben(o);
+    const QStringList args{"--kinds", "WGPLHU", "--count", "30", "--seed", "12"};
+
+    const Blattlauf liste = Erstelle(args + QStringList{"--key", "list"});
+    ASSERT_EQ(liste.lauf.status, 0) << liste.lauf.err.toStdString();
+    EXPECT_EQ(liste.loesungenAb, liste.seiten);
+    QString text = PdfText(pdf(), liste.seiten, liste.seiten);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Prozentrechnung – Antworten"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Lösung")));
+    for (std::size_t i = 0; i < aufgaben.size(); ++i) {
+        const QStringList woerter = Woerter(aufgaben[i].Loesung);
+        ASSERT_FALSE(woerter.isEmpty());
+        const QString zeile = QStringLiteral("%1. %2").arg(i + 1).arg(woerter.first());
+        EXPECT_TRUE(text.contains(zeile)) << zeile.toStdString() << " in " << text.toStdString();
+    }
+
+    const Blattlauf beides = Erstelle(args + QStringList{"--key", "both"}, "beides.pdf");
+    ASSERT_EQ(beides.lauf.status, 0);
+    const Blattlauf weg = Erstelle(args, "weg.pdf");
+    EXPECT_EQ(beides.seiten, weg.seiten + 1);
+    EXPECT_EQ(
+        PdfText(pdf("beides.pdf"), beides.loesungenAb, beides.loesungenAb),
+        text.replace(QRegularExpression(QStringLiteral("von \\d+")), QStringLiteral("von %1").arg(beides.seiten)));
+    EXPECT_TRUE(PdfText(pdf("beides.pdf"), beides.loesungenAb + 1, beides.loesungenAb + 1)
+                    .startsWith(QStringLiteral("Prozentrechnung – Lösungen")));
+
+    const Blattlauf doppelt = Erstelle(args + QStringList{"--key", "list", "--no-key"}, "doppelt.pdf");
+    EXPECT_TRUE(doppelt.lauf.err.startsWith("usage: quotaro-cli worksheet")) << doppelt.lauf.err.toStdString();
+}
+
 TEST_F(WorksheetCli, AnExamCodeGivesTheProblemsOfExamKey)
 {
     const CliLauf neu = RunCli({"exam", "new", "--kinds", "GU", "--count", "4", "--variants"});

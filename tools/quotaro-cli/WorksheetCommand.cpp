@@ -19,8 +19,8 @@ int runWorksheet(const Args& args);
 
 const Command worksheetCommand{
     "worksheet",
-    "worksheet (--kinds LETTERS --count N --seed S | --code CODE [--name NAME]) [--title TEXT] [--no-key] "
-    "[--screen-colors] -o FILE.pdf",
+    "worksheet (--kinds LETTERS --count N --seed S | --code CODE [--name NAME]) [--title TEXT] [--per-page N] "
+    "[--key worked|list|both | --no-key] [--screen-colors] -o FILE.pdf",
     "Setzt ein Arbeitsblatt mit Aufgaben und Lösungen als PDF (A4 hoch).",
     "  --kinds LETTERS  die Aufgabenarten als Buchstaben der Optionsseite, mindestens einer von W, G, P:\n"
     "                   W Prozentwert, G Grundwert, P Prozentsatz bestimmen; L Prozentsätze unter 100 %,\n"
@@ -31,14 +31,20 @@ const Command worksheetCommand{
     "                   dieselben wie bei exam key\n"
     "  --name NAME      der Name zum Code; nötig, wenn jeder Name eigene Aufgaben bekommt\n"
     "  --title TEXT     die Überschrift, höchstens 80 Zeichen (ohne: Prozentrechnung)\n"
-    "  --no-key         ohne die Lösungsseiten\n"
+    "  --per-page N     höchstens N Aufgaben auf einer Seite, 1 bis 10, die sich den Platz zum Rechnen\n"
+    "                   teilen (ohne: so viele, wie mit etwas Platz zum Rechnen passen)\n"
+    "  --key worked     die Lösungsseiten mit dem Lösungsweg zu jeder Aufgabe (so ohne --key)\n"
+    "  --key list       nur die Antwortliste: eine Zeile je Aufgabe mit ihrer Antwort, in Spalten\n"
+    "  --key both       die Antwortliste und die Lösungsseiten\n"
+    "  --no-key         ohne Lösungen\n"
     "  --screen-colors  die Farben des Trainers (weiß auf grau) statt dunkler Farben auf weißem Papier\n"
     "  -o FILE.pdf      die PDF-Datei, die geschrieben wird\n"
     "  --               beendet die Optionen\n"
     "  --help           zeigt diese Hilfe\n"
     "Jede Aufgabe hat Platz zum Rechnen und eine Antwortzeile; eine Aufgabe wird nie auf zwei Seiten\n"
-    "geteilt. Die Lösungsseiten beginnen auf einer neuen Seite und zeigen zu jeder Aufgabe die Lösung\n"
-    "und den Lösungsweg des Trainers. Ein ungültiger Wert wird auf stderr erklärt, Exit-Status 2. Die\n"
+    "geteilt. Antwortliste und Lösungsseiten beginnen jeweils auf einer neuen Seite; die Lösungsseiten\n"
+    "zeigen zu jeder Aufgabe die Lösung und den Lösungsweg des Trainers. Ein ungültiger Wert wird auf stderr erklärt, "
+    "Exit-Status 2. Die\n"
     "Datei wird erst ersetzt, wenn das neue Blatt ganz geschrieben ist; lässt sie sich nicht\n"
     "schreiben, bleibt die alte unverändert: Meldung auf stderr, Exit-Status 3.\n",
     runWorksheet};
@@ -52,7 +58,7 @@ int fehler(const QString& text)
 
 int runWorksheet(const Args& args)
 {
-    std::optional<std::string> arten, anzahl, saat, code, name, titel, datei;
+    std::optional<std::string> arten, anzahl, saat, code, name, titel, proSeite, loesungen, datei;
     bool ohneLoesungen = false, bildschirmfarben = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -71,16 +77,27 @@ int runWorksheet(const Args& args)
             bildschirmfarben = true;
         else if (!((a == "--kinds" && wert(arten)) || (a == "--count" && wert(anzahl)) || (a == "--seed" && wert(saat))
                    || (a == "--code" && wert(code)) || (a == "--name" && wert(name)) || (a == "--title" && wert(titel))
+                   || (a == "--per-page" && wert(proSeite)) || (a == "--key" && wert(loesungen))
                    || (a == "-o" && wert(datei))))
             return usageError(worksheetCommand);
     }
     const bool perArten = arten || anzahl || saat;
     if (!datei || datei->empty() || (perArten && code) || (!perArten && !code)
-        || (perArten && !(arten && anzahl && saat)) || (name && !code))
+        || (perArten && !(arten && anzahl && saat)) || (name && !code) || (loesungen && ohneLoesungen)
+        || (loesungen && *loesungen != "worked" && *loesungen != "list" && *loesungen != "both"))
         return usageError(worksheetCommand);
 
     TArbeitsblattOptionen o;
-    o.MitLoesungen = !ohneLoesungen;
+    o.MitLoesungen = !ohneLoesungen && (!loesungen || *loesungen != "list");
+    o.MitAntwortliste = loesungen && *loesungen != "worked";
+    if (proSeite) {
+        const auto n = LeseGanzzahl(*proSeite);
+        if (!n || *n < 1 || *n > ArbeitsblattMaxProSeite)
+            return fehler(QStringLiteral("--per-page braucht eine ganze Zahl von 1 bis %1, nicht „%2“.")
+                              .arg(ArbeitsblattMaxProSeite)
+                              .arg(QString::fromStdString(*proSeite)));
+        o.AufgabenProSeite = static_cast<int>(*n);
+    }
     o.Farben = bildschirmfarben ? TDruckfarben::Bildschirm : TDruckfarben::Dunkel;
     if (titel)
         o.Titel = QString::fromStdString(*titel);
