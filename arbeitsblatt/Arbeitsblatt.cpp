@@ -40,9 +40,10 @@ constexpr int Titelpixel = 24;
 constexpr int Kopfpixel = 15;
 constexpr int Fusspixel = 12;
 constexpr int Nummernbreite = 34;
-constexpr int Schreibraum = 110;
 constexpr int Aufgabenabstand = 26;
 constexpr int Zeilenabstand = 10;
+constexpr int Spaltenabstand = 24;
+constexpr int MaxAntwortspalten = 4;
 
 TTexFont Schrift(int pixel, bool fett) { return TTexFont{Schriftart, pixel, fett, false, false, true}; }
 
@@ -80,14 +81,20 @@ QString ArbeitsblattFehler(const TArbeitsblattOptionen& o)
 {
     if (o.Titel.simplified().size() > ArbeitsblattMaxTitellaenge)
         return QStringLiteral("Der Titel ist zu lang: höchstens %1 Zeichen.").arg(ArbeitsblattMaxTitellaenge);
+    if (o.AufgabenProSeite < 0 || o.AufgabenProSeite > ArbeitsblattMaxProSeite)
+        return QStringLiteral("Auf einer Seite stehen 1 bis %1 Aufgaben oder so viele, wie passen.")
+            .arg(ArbeitsblattMaxProSeite);
+    if (!o.Name.isEmpty()) {
+        const QString grund = QString::fromStdString(NamensFehler(o.Name.toStdString()));
+        if (!grund.isEmpty())
+            return grund;
+    }
     if (o.Code) {
         QString grund = QString::fromStdString(PruefungscodeFehler(*o.Code));
         if (!grund.isEmpty())
             return grund;
         if (o.Code->Varianten && o.Name.simplified().isEmpty())
             return QStringLiteral("Dieser Code gibt jedem Namen eigene Aufgaben; bitte einen Namen angeben.");
-        if (!o.Name.isEmpty())
-            return QString::fromStdString(NamensFehler(o.Name.toStdString()));
         return {};
     }
     if (!UebungsartGewaehlt(o.Arten))
@@ -148,10 +155,14 @@ TArbeitsblatt::TArbeitsblatt(std::vector<TBlattaufgabe> Aufgaben, const TArbeits
     : FAufgaben(std::move(Aufgaben)),
       FOptionen(Optionen)
 {
+    // A class set lays out many sheets without a key; what no page shows is
+    // not measured.
     for (const TBlattaufgabe& a : FAufgaben) {
         FAufgabenteile.push_back(Miss(a.Aufgabe));
-        FLoesungsteile.push_back(Miss(a.Loesung));
-        FWegteile.push_back(Miss(a.Loesungsweg));
+        if (FOptionen.MitLoesungen || FOptionen.MitAntwortliste)
+            FLoesungsteile.push_back(Miss(a.Loesung));
+        if (FOptionen.MitLoesungen)
+            FWegteile.push_back(Miss(a.Loesungsweg));
     }
     Umbrechen();
 }
@@ -160,7 +171,7 @@ TArbeitsblatt::TTeil TArbeitsblatt::Miss(const std::string& Formel) const
 {
     TTexFormel formel;
     formel.parse(Formel);
-    TTeil t{Formel, Aufgabengroesse, 0, 0};
+    TTeil t{Formel, Aufgabengroesse, 0, 0, 0};
     const int platz = Inhaltsbreite() - Nummernbreite;
     TTexBox b = formel.measure(t.Groesse);
     // A formula wider than the page is set smaller, as far as it stays legible.
@@ -168,41 +179,104 @@ TArbeitsblatt::TTeil TArbeitsblatt::Miss(const std::string& Formel) const
         b = formel.measure(--t.Groesse);
     t.Hoehe = b.exactAscent + b.exactDescent;
     t.Oberlaenge = b.exactAscent;
+    t.Breite = static_cast<int>(b.width);
     return t;
 }
 
-int TArbeitsblatt::BlockHoehe(int Aufgabe, bool Loesungen) const
+int TArbeitsblatt::BlockHoehe(int Aufgabe, TSeitenart Art, int Raum) const
 {
     const auto i = static_cast<std::size_t>(Aufgabe);
-    if (!Loesungen)
-        return FAufgabenteile[i].Hoehe + Schreibraum + Aufgabenabstand;
+    if (Art == TSeitenart::Aufgaben)
+        return FAufgabenteile[i].Hoehe + Raum + Aufgabenabstand;
     return std::max(FLoesungsteile[i].Hoehe, Kopfpixel) + Zeilenabstand + FWegteile[i].Hoehe + Aufgabenabstand;
+}
+
+bool TArbeitsblatt::ErsteSeiteIhrerArt(int Seite) const
+{
+    const auto s = static_cast<std::size_t>(Seite);
+    return s == 0 || FSeiten.at(s - 1).Art != FSeiten.at(s).Art;
 }
 
 void TArbeitsblatt::Umbrechen()
 {
     FSeiten.clear();
-    for (const bool loesungen : {false, true}) {
-        if (loesungen && !FOptionen.MitLoesungen)
-            break;
-        if (loesungen)
-            FErsteLoesungsseite = static_cast<int>(FSeiten.size());
-        FSeiten.push_back({loesungen, {}});
-        int y = Kopfhoehe(true, loesungen);
-        for (int i = 0; i < static_cast<int>(FAufgaben.size()); ++i) {
-            const int h = BlockHoehe(i, loesungen);
-            // A problem that does not fit starts a new page; one taller than
-            // a page stands alone on its own and runs over its foot.
-            if (y + h - Aufgabenabstand > Seitenende() && !FSeiten.back().Aufgaben.empty()) {
-                FSeiten.push_back({loesungen, {}});
-                y = Kopfhoehe(false, loesungen);
-            }
-            FSeiten.back().Aufgaben.push_back(i);
-            y += h;
+    UmbrecheAufgaben();
+    FErsteLoesungsseite = static_cast<int>(FSeiten.size());
+    if (FOptionen.MitAntwortliste)
+        UmbrecheAntworten();
+    if (FOptionen.MitLoesungen)
+        UmbrecheLoesungen();
+}
+
+void TArbeitsblatt::UmbrecheAufgaben()
+{
+    const int proSeite = FOptionen.AufgabenProSeite;
+    const int raum = proSeite > 0 ? MinSchreibraum : Schreibraum;
+    const std::size_t erste = FSeiten.size();
+    FSeiten.push_back({TSeitenart::Aufgaben, {}, raum, 0});
+    int y = Kopfhoehe(true, false);
+    for (int i = 0; i < static_cast<int>(FAufgaben.size()); ++i) {
+        const int h = BlockHoehe(i, TSeitenart::Aufgaben, raum);
+        const bool voll = proSeite > 0 && static_cast<int>(FSeiten.back().Aufgaben.size()) == proSeite;
+        // A problem that does not fit starts a new page; one taller than
+        // a page stands alone on its own and runs over its foot.
+        if (!FSeiten.back().Aufgaben.empty() && (voll || y + h - Aufgabenabstand > Seitenende())) {
+            FSeiten.push_back({TSeitenart::Aufgaben, {}, raum, 0});
+            y = Kopfhoehe(false, false);
         }
+        FSeiten.back().Aufgaben.push_back(i);
+        y += h;
     }
-    if (!FOptionen.MitLoesungen)
-        FErsteLoesungsseite = static_cast<int>(FSeiten.size());
+    if (proSeite == 0)
+        return;
+    // A chosen count shares the page: what the problems leave is room to
+    // work, as much for each as if the page held all of them.
+    for (std::size_t s = erste; s < FSeiten.size(); ++s) {
+        int frei = Seitenende() - Kopfhoehe(s == erste, false) + Aufgabenabstand;
+        for (const int i : FSeiten[s].Aufgaben)
+            frei -= BlockHoehe(i, TSeitenart::Aufgaben, 0);
+        FSeiten[s].Schreibraum = std::max(raum, frei / proSeite);
+    }
+}
+
+void TArbeitsblatt::UmbrecheAntworten()
+{
+    // Columns as wide as the widest answer, as many as fit (up to a few),
+    // spread over the width; filled down first, as an answer list reads.
+    int breite = 0, hoehe = Kopfpixel;
+    for (const TTeil& l : FLoesungsteile) {
+        breite = std::max(breite, l.Breite);
+        hoehe = std::max(hoehe, l.Hoehe);
+    }
+    FAntwortzeile = hoehe + Zeilenabstand;
+    FAntwortspalten = std::clamp(Inhaltsbreite() / (Nummernbreite + breite + Spaltenabstand), 1, MaxAntwortspalten);
+    FSpaltenbreite = Inhaltsbreite() / FAntwortspalten;
+    const int anzahl = static_cast<int>(FAufgaben.size());
+    for (int ab = 0; ab < anzahl;) {
+        const bool erste = ab == 0;
+        const int zeilen = std::max(1, (Seitenende() - Kopfhoehe(erste, true)) / FAntwortzeile);
+        const int aufSeite = std::min(anzahl - ab, zeilen * FAntwortspalten);
+        TSeite seite{TSeitenart::Antworten, {}, 0, (aufSeite + FAntwortspalten - 1) / FAntwortspalten};
+        for (int i = ab; i < ab + aufSeite; ++i)
+            seite.Aufgaben.push_back(i);
+        FSeiten.push_back(std::move(seite));
+        ab += aufSeite;
+    }
+}
+
+void TArbeitsblatt::UmbrecheLoesungen()
+{
+    FSeiten.push_back({TSeitenart::Loesungen, {}, 0, 0});
+    int y = Kopfhoehe(true, true);
+    for (int i = 0; i < static_cast<int>(FAufgaben.size()); ++i) {
+        const int h = BlockHoehe(i, TSeitenart::Loesungen, 0);
+        if (y + h - Aufgabenabstand > Seitenende() && !FSeiten.back().Aufgaben.empty()) {
+            FSeiten.push_back({TSeitenart::Loesungen, {}, 0, 0});
+            y = Kopfhoehe(false, true);
+        }
+        FSeiten.back().Aufgaben.push_back(i);
+        y += h;
+    }
 }
 
 void TArbeitsblatt::ZeichneTeil(TTexCanvas& Canvas, const TTeil& Teil, int x, int y) const
@@ -213,16 +287,29 @@ void TArbeitsblatt::ZeichneTeil(TTexCanvas& Canvas, const TTeil& Teil, int x, in
     formel.draw(Canvas, x, y + Teil.Oberlaenge, Teil.Groesse, Blattfarben(FOptionen.Farben).Schrift);
 }
 
-void TArbeitsblatt::ZeichneKopf(TTexCanvas& Canvas, bool Loesungen) const
+QString TArbeitsblatt::Kopftext(TSeitenart Art, bool MitName) const
+{
+    QString text = FOptionen.Titel.simplified();
+    if (Art == TSeitenart::Antworten)
+        text += QStringLiteral(" – Antworten");
+    else if (Art == TSeitenart::Loesungen)
+        text += QStringLiteral(" – Lösungen");
+    if (!FOptionen.Gruppe.isEmpty())
+        text += QStringLiteral(" – Gruppe ") + FOptionen.Gruppe;
+    if (MitName && !FOptionen.Name.isEmpty())
+        text += QStringLiteral(" – ") + QString::fromStdString(BereinigterName(FOptionen.Name.toStdString()));
+    return text;
+}
+
+void TArbeitsblatt::ZeichneKopf(TTexCanvas& Canvas, TSeitenart Art) const
 {
     const TBlattfarben f = Blattfarben(FOptionen.Farben);
-    const QString titel =
-        Loesungen ? FOptionen.Titel.simplified() + QStringLiteral(" – Lösungen") : FOptionen.Titel.simplified();
+    const bool aufgaben = Art == TSeitenart::Aufgaben;
     const TTexFont titelSchrift = Schrift(Titelpixel, true);
-    Canvas.drawText(Rand, Rand + Titelpixel, Zeilentitel(titel, titelSchrift, Inhaltsbreite()), titelSchrift, f.Schrift,
-                    true);
+    Canvas.drawText(Rand, Rand + Titelpixel, Zeilentitel(Kopftext(Art, !aufgaben), titelSchrift, Inhaltsbreite()),
+                    titelSchrift, f.Schrift, true);
     const TTexFont kopf = Schrift(Kopfpixel, false);
-    if (!Loesungen) {
+    if (aufgaben) {
         // Three fields to fill in by hand; the name gets the most room.
         const int zeile = Rand + Titelpixel + 44;
         struct TFeld {
@@ -237,62 +324,109 @@ void TArbeitsblatt::ZeichneKopf(TTexCanvas& Canvas, bool Loesungen) const
             const int start = Rand + feld.von + static_cast<int>(Textbreite(feld.text, kopf)) + 6;
             Canvas.drawLine(start, zeile + 2, Rand + feld.bis, zeile + 2, 1, f.Linie);
         }
+        if (!FOptionen.Name.isEmpty()) {
+            const TTexFont name = Schrift(Kopfpixel, true);
+            const int start = Rand + static_cast<int>(Textbreite("Name:", kopf)) + 12;
+            const QString bereinigt = QString::fromStdString(BereinigterName(FOptionen.Name.toStdString()));
+            Canvas.drawText(start, zeile - 1, Zeilentitel(bereinigt, name, b * 52 / 100 - (start - Rand)), name,
+                            f.Schrift, true);
+        }
     }
-    const int strich = Rand + Titelpixel + (Loesungen ? 14 : 66);
+    const int strich = Rand + Titelpixel + (aufgaben ? 66 : 14);
     Canvas.fillRect(Rand, strich, Rand + Inhaltsbreite(), strich + 2, f.Linie);
+}
+
+void TArbeitsblatt::ZeichneAufgabe(TTexCanvas& Canvas, int Aufgabe, int y, int Raum) const
+{
+    const TBlattfarben f = Blattfarben(FOptionen.Farben);
+    const TTeil& t = FAufgabenteile[static_cast<std::size_t>(Aufgabe)];
+    const TTexFont kopf = Schrift(Kopfpixel, false);
+    Canvas.drawText(Rand, y + std::min(t.Oberlaenge, t.Hoehe), GanzzahlText(Aufgabe + 1) + ".",
+                    Schrift(Kopfpixel, true), f.Schrift, true);
+    ZeichneTeil(Canvas, t, Rand + Nummernbreite, y);
+    // Room to work, then the line for the answer at the right.
+    const int linie = y + t.Hoehe + Raum - 8;
+    const int start = Rand + Inhaltsbreite() * 45 / 100;
+    Canvas.drawText(start, linie, "Antwort:", kopf, f.Schrift, true);
+    Canvas.drawLine(start + static_cast<int>(Textbreite("Antwort:", kopf)) + 8, linie + 2, Rand + Inhaltsbreite(),
+                    linie + 2, 1, f.Linie);
+}
+
+void TArbeitsblatt::ZeichneLoesung(TTexCanvas& Canvas, int Aufgabe, int y) const
+{
+    const TBlattfarben f = Blattfarben(FOptionen.Farben);
+    const auto k = static_cast<std::size_t>(Aufgabe);
+    const TTexFont nummer = Schrift(Kopfpixel, true);
+    const int x = Rand + Nummernbreite;
+    const TTeil& l = FLoesungsteile[k];
+    const int zeile = std::max(l.Hoehe, Kopfpixel);
+    Canvas.drawText(Rand, y + std::max(l.Oberlaenge, Kopfpixel), GanzzahlText(Aufgabe + 1) + ".", nummer, f.Schrift,
+                    true);
+    Canvas.drawText(x, y + std::max(l.Oberlaenge, Kopfpixel), "Lösung:", nummer, f.Schrift, true);
+    ZeichneTeil(Canvas, l, x + static_cast<int>(Textbreite("Lösung:", nummer)) + 10,
+                y + std::max(0, Kopfpixel - l.Oberlaenge));
+    ZeichneTeil(Canvas, FWegteile[k], x, y + zeile + Zeilenabstand);
+}
+
+void TArbeitsblatt::ZeichneAntworten(TTexCanvas& Canvas, const TSeite& Seite, int y) const
+{
+    const TBlattfarben f = Blattfarben(FOptionen.Farben);
+    const TTexFont nummer = Schrift(Kopfpixel, true);
+    for (std::size_t k = 0; k < Seite.Aufgaben.size(); ++k) {
+        const int i = Seite.Aufgaben[k];
+        const int spalte = static_cast<int>(k) / Seite.Zeilen;
+        const int x = Rand + spalte * FSpaltenbreite;
+        const int oben = y + (static_cast<int>(k) % Seite.Zeilen) * FAntwortzeile;
+        const TTeil& l = FLoesungsteile[static_cast<std::size_t>(i)];
+        // Numbers flush right, so each answer stands as close to its own.
+        const std::string n = GanzzahlText(i + 1) + ".";
+        Canvas.drawText(x + Nummernbreite - 8 - static_cast<int>(Textbreite(n, nummer)),
+                        oben + std::max(l.Oberlaenge, Kopfpixel), n, nummer, f.Schrift, true);
+        ZeichneTeil(Canvas, l, x + Nummernbreite, oben + std::max(0, Kopfpixel - l.Oberlaenge));
+    }
 }
 
 void TArbeitsblatt::ZeichneSeite(int Seite, TTexCanvas& Canvas) const
 {
+    ZeichneSeite(Seite, Canvas, Seite + 1, Seitenzahl());
+}
+
+void TArbeitsblatt::ZeichneSeite(int Seite, TTexCanvas& Canvas, int Nummer, int Von) const
+{
     const TSeite& seite = FSeiten.at(static_cast<std::size_t>(Seite));
     const TBlattfarben f = Blattfarben(FOptionen.Farben);
     Canvas.fill(f.Papier);
-    const bool ersteSeite = Seite == 0 || Seite == FErsteLoesungsseite;
+    const bool ersteSeite = ErsteSeiteIhrerArt(Seite);
+    const bool aufgaben = seite.Art == TSeitenart::Aufgaben;
     if (ersteSeite) {
-        ZeichneKopf(Canvas, seite.Loesungen);
+        ZeichneKopf(Canvas, seite.Art);
     } else {
         const TTexFont klein = Schrift(Kopfpixel, false);
-        const QString titel = seite.Loesungen ? FOptionen.Titel.simplified() + QStringLiteral(" – Lösungen")
-                                              : FOptionen.Titel.simplified();
-        Canvas.drawText(Rand, Rand + Kopfpixel, Zeilentitel(titel, klein, Inhaltsbreite()), klein, f.Leise, true);
+        // Whose page it is, in case it gets loose.
+        Canvas.drawText(Rand, Rand + Kopfpixel, Zeilentitel(Kopftext(seite.Art, true), klein, Inhaltsbreite()), klein,
+                        f.Leise, true);
         Canvas.fillRect(Rand, Rand + Kopfpixel + 10, Rand + Inhaltsbreite(), Rand + Kopfpixel + 11, f.Linie);
     }
-    const TTexFont nummer = Schrift(Kopfpixel, true);
-    const TTexFont kopf = Schrift(Kopfpixel, false);
-    int y = Kopfhoehe(ersteSeite, seite.Loesungen);
-    for (const int i : seite.Aufgaben) {
-        const auto k = static_cast<std::size_t>(i);
-        const int x = Rand + Nummernbreite;
-        const std::string n = GanzzahlText(i + 1) + ".";
-        if (!seite.Loesungen) {
-            const TTeil& t = FAufgabenteile[k];
-            Canvas.drawText(Rand, y + std::min(t.Oberlaenge, t.Hoehe), n, nummer, f.Schrift, true);
-            ZeichneTeil(Canvas, t, x, y);
-            // Room to work, then the line for the answer at the right.
-            const int linie = y + t.Hoehe + Schreibraum - 8;
-            const int start = Rand + Inhaltsbreite() * 45 / 100;
-            Canvas.drawText(start, linie, "Antwort:", kopf, f.Schrift, true);
-            Canvas.drawLine(start + static_cast<int>(Textbreite("Antwort:", kopf)) + 8, linie + 2,
-                            Rand + Inhaltsbreite(), linie + 2, 1, f.Linie);
-        } else {
-            const TTeil& l = FLoesungsteile[k];
-            const TTeil& w = FWegteile[k];
-            const int zeile = std::max(l.Hoehe, Kopfpixel);
-            Canvas.drawText(Rand, y + std::max(l.Oberlaenge, Kopfpixel), n, nummer, f.Schrift, true);
-            Canvas.drawText(x, y + std::max(l.Oberlaenge, Kopfpixel), "Lösung:", nummer, f.Schrift, true);
-            ZeichneTeil(Canvas, l, x + static_cast<int>(Textbreite("Lösung:", nummer)) + 10,
-                        y + std::max(0, Kopfpixel - l.Oberlaenge));
-            ZeichneTeil(Canvas, w, x, y + zeile + Zeilenabstand);
+    int y = Kopfhoehe(ersteSeite, !aufgaben);
+    if (seite.Art == TSeitenart::Antworten) {
+        ZeichneAntworten(Canvas, seite, y);
+    } else {
+        for (const int i : seite.Aufgaben) {
+            if (aufgaben)
+                ZeichneAufgabe(Canvas, i, y, seite.Schreibraum);
+            else
+                ZeichneLoesung(Canvas, i, y);
+            y += BlockHoehe(i, seite.Art, seite.Schreibraum);
         }
-        y += BlockHoehe(i, seite.Loesungen);
     }
     const TTexFont fuss = Schrift(Fusspixel, false);
-    const std::string text = "Seite " + GanzzahlText(Seite + 1) + " von " + GanzzahlText(Seitenzahl());
+    const std::string text = "Seite " + GanzzahlText(Nummer) + " von " + GanzzahlText(Von);
     Canvas.drawText(SeitenBreite / 2 - static_cast<int>(Textbreite(text, fuss) / 2), Fusszeile(), text, fuss, f.Leise,
                     true);
 }
 
-QString TArbeitsblatt::SchreibePdf(const QString& Datei) const
+QString SchreibeSeitenPdf(const QString& Datei, const QString& Titel, TDruckfarben Farben, int Seitenzahl,
+                          const std::function<void(int, TTexCanvas&)>& Zeichne)
 {
     // The whole document is made in memory and reaches the file in one piece.
     QBuffer inhalt;
@@ -304,16 +438,17 @@ QString TArbeitsblatt::SchreibePdf(const QString& Datei) const
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         // One device unit per layout pixel: the page is the layout at 96 dpi.
         writer.setResolution(TFaceRegistry::Dpi);
-        writer.setTitle(FOptionen.Titel.simplified());
+        writer.setTitle(Titel.simplified());
         writer.setCreator(QStringLiteral("Quotaro"));
         QPainter painter;
         if (!painter.begin(&writer))
             return nichtGesetzt;
-        for (int s = 0; s < Seitenzahl(); ++s) {
+        for (int s = 0; s < Seitenzahl; ++s) {
             if (s > 0 && !writer.newPage())
                 return nichtGesetzt;
-            TPdfTexCanvas canvas(painter, SeitenBreite, SeitenHoehe, texRgb(255, 255, 255), FOptionen.Farben);
-            ZeichneSeite(s, canvas);
+            TPdfTexCanvas canvas(painter, TArbeitsblatt::SeitenBreite, TArbeitsblatt::SeitenHoehe,
+                                 texRgb(255, 255, 255), Farben);
+            Zeichne(s, canvas);
         }
         if (!painter.end())
             return nichtGesetzt;
@@ -321,19 +456,33 @@ QString TArbeitsblatt::SchreibePdf(const QString& Datei) const
     return SchreibeDatei(Datei, inhalt.data());
 }
 
-QImage TArbeitsblatt::Vorschau(int Seite, int Breite) const
+QImage SeitenVorschau(int Breite, TDruckfarben Farben, const std::function<void(TTexCanvas&)>& Zeichne)
 {
-    Breite = std::clamp(Breite, 1, 4 * SeitenBreite);
-    const double massstab = static_cast<double>(Breite) / SeitenBreite;
-    QImage bild(Breite, std::max(1, static_cast<int>(SeitenHoehe * massstab)), QImage::Format_RGB32);
+    Breite = std::clamp(Breite, 1, 4 * TArbeitsblatt::SeitenBreite);
+    const double massstab = static_cast<double>(Breite) / TArbeitsblatt::SeitenBreite;
+    QImage bild(Breite, std::max(1, static_cast<int>(TArbeitsblatt::SeitenHoehe * massstab)), QImage::Format_RGB32);
     bild.fill(Qt::white);
     QPainter painter(&bild);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(massstab, massstab);
-    TPdfTexCanvas canvas(painter, SeitenBreite, SeitenHoehe, texRgb(255, 255, 255), FOptionen.Farben);
-    ZeichneSeite(std::clamp(Seite, 0, Seitenzahl() - 1), canvas);
+    TPdfTexCanvas canvas(painter, TArbeitsblatt::SeitenBreite, TArbeitsblatt::SeitenHoehe, texRgb(255, 255, 255),
+                         Farben);
+    Zeichne(canvas);
     return bild;
+}
+
+QString TArbeitsblatt::SchreibePdf(const QString& Datei) const
+{
+    return SchreibeSeitenPdf(Datei, FOptionen.Titel, FOptionen.Farben, Seitenzahl(),
+                             [this](int Seite, TTexCanvas& Canvas) { ZeichneSeite(Seite, Canvas); });
+}
+
+QImage TArbeitsblatt::Vorschau(int Seite, int Breite) const
+{
+    return SeitenVorschau(Breite, FOptionen.Farben, [this, Seite](TTexCanvas& Canvas) {
+        ZeichneSeite(std::clamp(Seite, 0, Seitenzahl() - 1), Canvas);
+    });
 }
 
 } // namespace quotaro

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "arbeitsblatt/Namensliste.h"
 #include "lehrer/modell/Klassenbuchdatei.h"
 #include "lehrer/modell/Klassenbucheintraege.h"
-#include "lehrer/modell/Namensliste.h"
 
 #include <QString>
 

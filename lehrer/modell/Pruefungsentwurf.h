@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -58,5 +59,9 @@ TNeuePruefung ErstellePruefung(TZufall& Zufall, const TOptionen& Optionen, int A
 // one A4 page. Returns why it could not be written; empty when it was.
 // Needs a QGuiApplication (the faces).
 QString SpeichereZettel(const TPruefungscode& Code, const QString& Datei);
+// The slip as strips to cut apart, eight on an A4 page: each with a pupil's
+// name of Namen (names an exam takes), the code and the steps. Without names,
+// one page of strips with a line for the name.
+QString SpeichereZettelstreifen(const TPruefungscode& Code, const QStringList& Namen, const QString& Datei);
 
 } // namespace quotaro

@@ -6,12 +6,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -96,10 +98,17 @@ TArbeitsblattSeite::TArbeitsblattSeite(TZufall& Zufall, QWidget* parent)
     auto* blatt = new QFormLayout;
     FTitel = new QLineEdit(QStringLiteral("Prozentrechnung"), this);
     blatt->addRow(Beschriftung(QStringLiteral("Überschr&ift:"), FTitel, this), FTitel);
+    FProSeite = new QSpinBox(this);
+    FProSeite->setRange(0, ArbeitsblattMaxProSeite);
+    FProSeite->setSpecialValueText(QStringLiteral("so viele wie passen"));
+    blatt->addRow(Beschriftung(QStringLiteral("Aufga&ben je Seite:"), FProSeite, this), FProSeite);
     FLoesungen = new QCheckBox(QStringLiteral("Mit Lösungss&eiten"), this);
     FLoesungen->setAccessibleName(QStringLiteral("Mit Lösungsseiten"));
     FLoesungen->setChecked(true);
     blatt->addRow(FLoesungen);
+    FAntwortliste = new QCheckBox(QStringLiteral("Mit Antwortliste zum schnellen &Vergleich"), this);
+    FAntwortliste->setAccessibleName(QStringLiteral("Mit Antwortliste"));
+    blatt->addRow(FAntwortliste);
     FDruckfarben = new QRadioButton(QStringLiteral("Farben zum &Drucken (dunkel auf weiß)"), this);
     FBildschirmfarben = new QRadioButton(QStringLiteral("Farben des &Trainers (weiß auf grau)"), this);
     FDruckfarben->setAccessibleName(FDruckfarben->text().remove(u'&'));
@@ -111,6 +120,26 @@ TArbeitsblattSeite::TArbeitsblattSeite(TZufall& Zufall, QWidget* parent)
     blatt->addRow(FDruckfarben);
     blatt->addRow(FBildschirmfarben);
     links->addLayout(blatt);
+
+    // A class set: a sheet for each name, or for each group.
+    auto* satz = new QFormLayout;
+    FNamen = new QPlainTextEdit(this);
+    FNamen->setPlaceholderText(QStringLiteral("ein Name je Zeile; leer: ein Blatt ohne Namen"));
+    FNamen->setTabChangesFocus(true);
+    FNamen->setFixedHeight(FNamen->fontMetrics().lineSpacing() * 4 + 12);
+    FNamen->setAccessibleDescription(QStringLiteral("Jeder Name bekommt ein eigenes Blatt mit seinem Namen im Kopf."));
+    FNamenDatei = new QPushButton(QStringLiteral("Namen aus Datei …"), this);
+    FNamenDatei->setAccessibleName(QStringLiteral("Namen aus Datei"));
+    auto* namenSpalte = new QVBoxLayout;
+    namenSpalte->addWidget(FNamen);
+    namenSpalte->addWidget(FNamenDatei, 0, Qt::AlignLeft);
+    satz->addRow(Beschriftung(QStringLiteral("Namen der &Klasse:"), FNamen, this), namenSpalte);
+    FGruppen = new QSpinBox(this);
+    FGruppen->setRange(1, KlassensatzMaxGruppen);
+    FGruppen->setSpecialValueText(QStringLiteral("keine"));
+    FGruppen->setAccessibleDescription(QStringLiteral("Gruppen A, B, …; die Namen werden reihum verteilt"));
+    satz->addRow(Beschriftung(QStringLiteral("Gruppen mit eigenen Au&fgaben:"), FGruppen, this), FGruppen);
+    links->addLayout(satz);
     links->addStretch(1);
 
     FVorschau = new QLabel(this);
@@ -151,6 +180,11 @@ TArbeitsblattSeite::TArbeitsblattSeite(TZufall& Zufall, QWidget* parent)
     for (QLineEdit* feld : {FSaat, FCode, FName, FTitel})
         connect(feld, &QLineEdit::textChanged, this, spaeter);
     connect(FLoesungen, &QCheckBox::toggled, this, spaeter);
+    connect(FAntwortliste, &QCheckBox::toggled, this, spaeter);
+    for (QSpinBox* feld : {FProSeite, FGruppen})
+        connect(feld, &QSpinBox::valueChanged, this, spaeter);
+    connect(FNamen, &QPlainTextEdit::textChanged, this, spaeter);
+    connect(FNamenDatei, &QPushButton::clicked, this, &TArbeitsblattSeite::NamenAusDatei);
     connect(FDruckfarben, &QRadioButton::toggled, this, spaeter);
     connect(FWuerfeln, &QPushButton::clicked, this, &TArbeitsblattSeite::NeuWuerfeln);
     connect(FSpeichern, &QPushButton::clicked, this, &TArbeitsblattSeite::Speichern);
@@ -166,10 +200,36 @@ TArbeitsblattSeite::TArbeitsblattSeite(TZufall& Zufall, QWidget* parent)
 
 void TArbeitsblattSeite::NeuWuerfeln() { FSaat->setText(SaatText(NeueCodeSaat(FZufall))); }
 
-QString TArbeitsblattSeite::LiesOptionen(TArbeitsblattOptionen& o) const
+void TArbeitsblattSeite::NamenAusDatei()
+{
+    const QString datei =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Namen der Klasse aus einer Datei"), QDir::homePath(),
+                                     QStringLiteral("Textdateien (*.txt *.csv);;"
+                                                    "Alle Dateien (*)"));
+    if (datei.isEmpty())
+        return;
+    QFile f(datei);
+    // A class list is short; more is no class list.
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 64 * 1024) {
+        ZeigeMeldung(FMeldung, QStringLiteral("Die Datei „%1“ lässt sich nicht als Namensliste lesen.").arg(datei),
+                     true);
+        return;
+    }
+    FNamen->setPlainText(QString::fromUtf8(f.readAll()));
+}
+
+QString TArbeitsblattSeite::LiesOptionen(TArbeitsblattOptionen& o, QStringList& Namen) const
 {
     o.Titel = FTitel->text();
+    o.AufgabenProSeite = FProSeite->value();
     o.MitLoesungen = FLoesungen->isChecked();
+    o.MitAntwortliste = FAntwortliste->isChecked();
+    if (!FNamen->toPlainText().trimmed().isEmpty()) {
+        const TKlassenliste liste = Klassenliste(FNamen->toPlainText());
+        if (!liste.Fehler.isEmpty())
+            return QStringLiteral("Namen der Klasse: ") + liste.Fehler.join(QStringLiteral("; "));
+        Namen = liste.Namen;
+    }
     o.Farben = FDruckfarben->isChecked() ? TDruckfarben::Dunkel : TDruckfarben::Bildschirm;
     if (FNachCode->isChecked()) {
         if (FCode->text().trimmed().isEmpty())
@@ -188,18 +248,19 @@ QString TArbeitsblattSeite::LiesOptionen(TArbeitsblattOptionen& o) const
                                   "18446744073709551615.");
         o.Saat = *saat;
     }
-    return ArbeitsblattFehler(o);
+    return KlassensatzFehler(o, Namen, FGruppen->value());
 }
 
 void TArbeitsblattSeite::Aktualisiere()
 {
     FPause->stop();
     TArbeitsblattOptionen o;
-    QString grund = LiesOptionen(o);
+    QStringList namen;
+    QString grund = LiesOptionen(o, namen);
     FBlatt.reset();
     if (grund.isEmpty()) {
         try {
-            FBlatt = std::make_unique<TArbeitsblatt>(o);
+            FBlatt = std::make_unique<TKlassensatz>(o, namen, FGruppen->value());
         } catch (const std::exception& e) {
             grund = QString::fromUtf8(e.what());
         }
@@ -216,6 +277,9 @@ void TArbeitsblattSeite::Aktualisiere()
     const int seiten = FBlatt->Seitenzahl();
     QString umfang = seiten == 1 ? QStringLiteral("Das Blatt hat eine Seite")
                                  : QStringLiteral("Das Blatt hat %1 Seiten").arg(QLocale::c().toString(seiten));
+    if (FBlatt->Blattzahl() > 1)
+        umfang = QStringLiteral("Der Klassensatz hat %1 Blätter auf %2 Seiten")
+                     .arg(QLocale::c().toString(FBlatt->Blattzahl()), QLocale::c().toString(seiten));
     if (FBlatt->ErsteLoesungsseite() < seiten)
         umfang += QStringLiteral(", die Lösungen beginnen auf Seite %1")
                       .arg(QLocale::c().toString(FBlatt->ErsteLoesungsseite() + 1));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arbeitsblatt/Arbeitsblatt.h"
+#include "arbeitsblatt/Klassensatz.h"
 #include "lehrer/pult/PultSeite.h"
 #include "support/Random.h"
 
@@ -11,6 +11,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -21,7 +22,7 @@ namespace quotaro {
 class TArtenwahl;
 
 // "Arbeitsblatt erstellen": the choices of the command line's worksheet, a
-// preview of the first page and the sheet as PDF.
+// class set among them, a preview of the first page and the PDF.
 class TArbeitsblattSeite : public TPultSeite {
     Q_OBJECT
 public:
@@ -44,8 +45,9 @@ private:
     void NeuWuerfeln();
     void Speichern();
     void ZeigeVorschau();
+    void NamenAusDatei();
     // The options of the fields, or why they make no sheet.
-    QString LiesOptionen(TArbeitsblattOptionen& Optionen) const;
+    QString LiesOptionen(TArbeitsblattOptionen& Optionen, QStringList& Namen) const;
 
     QRadioButton* FNachArten = nullptr;
     QRadioButton* FNachCode = nullptr;
@@ -57,14 +59,19 @@ private:
     QLineEdit* FCode = nullptr;
     QLineEdit* FName = nullptr;
     QLineEdit* FTitel = nullptr;
+    QSpinBox* FProSeite = nullptr;
     QCheckBox* FLoesungen = nullptr;
+    QCheckBox* FAntwortliste = nullptr;
+    QPlainTextEdit* FNamen = nullptr;
+    QPushButton* FNamenDatei = nullptr;
+    QSpinBox* FGruppen = nullptr;
     QRadioButton* FDruckfarben = nullptr;
     QRadioButton* FBildschirmfarben = nullptr;
     QLabel* FVorschau = nullptr;
     QPushButton* FSpeichern = nullptr;
     QLabel* FMeldung = nullptr;
     QTimer* FPause = nullptr;
-    std::unique_ptr<TArbeitsblatt> FBlatt;
+    std::unique_ptr<TKlassensatz> FBlatt;
     QImage FVorschaubild;
 };
 

@@ -185,6 +185,53 @@ TEST(Arbeitsblatt, ProblemsFillPagesInOrderAndNeverRunIntoTheFoot)
     }
 }
 
+// However many a page is to hold: never more, each problem with at least the
+// least room to work, nothing cut at the foot, and the answer list in order
+// between the problems and the worked key.
+TEST(Arbeitsblatt, AChosenCountPerPageIsAMostAndNoProblemIsCut)
+{
+    for (const int proSeite : {0, 1, 4, 10}) {
+        TArbeitsblattOptionen o = Arten("WGPLHU", 30, 9);
+        o.AufgabenProSeite = proSeite;
+        o.MitAntwortliste = true;
+        const TArbeitsblatt blatt(o);
+        const int loesungsseiten = TArbeitsblatt(Arten("WGPLHU", 30, 9)).Seitenzahl();
+        std::vector<int> aufgaben, antworten;
+        for (int s = 0; s < blatt.Seitenzahl(); ++s) {
+            const auto& auf = blatt.AufgabenAufSeite(s);
+            ASSERT_FALSE(auf.empty()) << proSeite << " page " << s;
+            if (s < blatt.ErsteLoesungsseite()) {
+                if (proSeite > 0) {
+                    EXPECT_LE(static_cast<int>(auf.size()), proSeite) << s;
+                }
+                EXPECT_GE(blatt.SchreibraumAufSeite(s), TArbeitsblatt::MinSchreibraum) << s;
+                aufgaben.insert(aufgaben.end(), auf.begin(), auf.end());
+            } else if (s == blatt.ErsteLoesungsseite()) {
+                antworten = auf;
+            }
+            TQtTexCanvas c;
+            c.resize(TArbeitsblatt::SeitenBreite, TArbeitsblatt::SeitenHoehe, texRgb(255, 255, 255));
+            blatt.ZeichneSeite(s, c);
+            const int fuss = TArbeitsblatt::SeitenHoehe - TArbeitsblatt::Rand;
+            EXPECT_TRUE(Leer(c, 0, fuss, TArbeitsblatt::SeitenBreite, fuss + 16)) << proSeite << " page " << s;
+            EXPECT_TRUE(Leer(c, TArbeitsblatt::SeitenBreite - TArbeitsblatt::Rand + 2, 0, TArbeitsblatt::SeitenBreite,
+                             TArbeitsblatt::SeitenHoehe))
+                << proSeite << " page " << s;
+        }
+        std::vector<int> alle(30);
+        std::iota(alle.begin(), alle.end(), 0);
+        EXPECT_EQ(aufgaben, alle) << proSeite;
+        // Thirty answers on one page, then the key as long as it is alone.
+        EXPECT_EQ(antworten, alle) << proSeite;
+        EXPECT_EQ(blatt.Seitenzahl() - blatt.ErsteLoesungsseite() - 1,
+                  loesungsseiten - TArbeitsblatt(Arten("WGPLHU", 30, 9)).ErsteLoesungsseite());
+    }
+    TArbeitsblattOptionen zuViele = Arten("W", 3, 1);
+    zuViele.AufgabenProSeite = 11;
+    EXPECT_EQ(ArbeitsblattFehler(zuViele).toStdString(),
+              "Auf einer Seite stehen 1 bis 10 Aufgaben oder so viele, wie passen.");
+}
+
 TEST(Arbeitsblatt, ATallProblemStandsAloneAndAWideOneIsSetSmaller)
 {
     std::string hoch;

@@ -88,6 +88,74 @@ TEST_F(WorksheetCli, ASeededSheetHoldsEveryProblemAndItsAnswerOnTheKeyPages)
               QString(vorn).remove(QRegularExpression(QStringLiteral("von \\d+"))));
 }
 
+// Packed, thirty problems take four pages instead of six; a chosen count
+// gives as many pages as that count needs, the first page with its header
+// included.
+TEST_F(WorksheetCli, ThirtyProblemsFitAsManyPagesAsTheCountPerPageNeeds)
+{
+    struct Fall {
+        QStringList args;
+        int seiten;
+    };
+    const Fall faelle[] = {{{}, 4},
+                           {{"--per-page", "1"}, 30},
+                           {{"--per-page", "3"}, 10},
+                           {{"--per-page", "6"}, 5},
+                           {{"--per-page", "10"}, 3}};
+    for (const Fall& f : faelle) {
+        const Blattlauf b =
+            Erstelle(QStringList{"--kinds", "WGP", "--count", "30", "--seed", "1", "--no-key"} + f.args);
+        ASSERT_EQ(b.lauf.status, 0) << b.lauf.err.toStdString();
+        EXPECT_EQ(PdfSeiten(pdf()), f.seiten) << f.args.join(u' ').toStdString();
+        EXPECT_EQ(b.seiten, f.seiten);
+    }
+    for (const char* falsch : {"0", "11", "viele"}) {
+        const Blattlauf b = Erstelle({"--kinds", "W", "--count", "3", "--seed", "1", "--per-page", falsch}, "x.pdf");
+        EXPECT_EQ(b.lauf.status, 2);
+        EXPECT_EQ(b.lauf.err, QStringLiteral("quotaro-cli worksheet: --per-page braucht eine ganze Zahl von 1 bis 10, "
+                                             "nicht „%1“.\n")
+                                  .arg(QString::fromLatin1(falsch)));
+    }
+}
+
+// The answer list: each number with its answer on one line, the columns of
+// one page; with both, the worked key follows on pages of its own.
+TEST_F(WorksheetCli, TheAnswerListGivesEachNumberItsAnswerOnOnePage)
+{
+    TArbeitsblattOptionen o;
+    o.Arten = *OptionenAusBuchstaben("WGPLHU");
+    o.Anzahl = 30;
+    o.Saat = 12;
+    const std::vector<TBlattaufgabe> aufgaben = ArbeitsblattAufgaben(o);
+    const QStringList args{"--kinds", "WGPLHU", "--count", "30", "--seed", "12"};
+
+    const Blattlauf liste = Erstelle(args + QStringList{"--key", "list"});
+    ASSERT_EQ(liste.lauf.status, 0) << liste.lauf.err.toStdString();
+    EXPECT_EQ(liste.loesungenAb, liste.seiten);
+    QString text = PdfText(pdf(), liste.seiten, liste.seiten);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Prozentrechnung – Antworten"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Lösung")));
+    for (std::size_t i = 0; i < aufgaben.size(); ++i) {
+        const QStringList woerter = Woerter(aufgaben[i].Loesung);
+        ASSERT_FALSE(woerter.isEmpty());
+        const QString zeile = QStringLiteral("%1. %2").arg(i + 1).arg(woerter.first());
+        EXPECT_TRUE(text.contains(zeile)) << zeile.toStdString() << " in " << text.toStdString();
+    }
+
+    const Blattlauf beides = Erstelle(args + QStringList{"--key", "both"}, "beides.pdf");
+    ASSERT_EQ(beides.lauf.status, 0);
+    const Blattlauf weg = Erstelle(args, "weg.pdf");
+    EXPECT_EQ(beides.seiten, weg.seiten + 1);
+    EXPECT_EQ(
+        PdfText(pdf("beides.pdf"), beides.loesungenAb, beides.loesungenAb),
+        text.replace(QRegularExpression(QStringLiteral("von \\d+")), QStringLiteral("von %1").arg(beides.seiten)));
+    EXPECT_TRUE(PdfText(pdf("beides.pdf"), beides.loesungenAb + 1, beides.loesungenAb + 1)
+                    .startsWith(QStringLiteral("Prozentrechnung – Lösungen")));
+
+    const Blattlauf doppelt = Erstelle(args + QStringList{"--key", "list", "--no-key"}, "doppelt.pdf");
+    EXPECT_TRUE(doppelt.lauf.err.startsWith("usage: quotaro-cli worksheet")) << doppelt.lauf.err.toStdString();
+}
+
 TEST_F(WorksheetCli, AnExamCodeGivesTheProblemsOfExamKey)
 {
     const CliLauf neu = RunCli({"exam", "new", "--kinds", "GU", "--count", "4", "--variants"});
@@ -118,6 +186,88 @@ TEST_F(WorksheetCli, AnExamCodeGivesTheProblemsOfExamKey)
     EXPECT_EQ(ohneName.lauf.err, "quotaro-cli worksheet: Dieser Code gibt jedem Namen eigene Aufgaben; bitte einen "
                                  "Namen angeben.\n");
     EXPECT_FALSE(QFile::exists(pdf("ohne.pdf")));
+}
+
+// A names file and two groups: the pupils in turn to A and B, each name and
+// group in its sheet's header, the two keys at the end; a code's groups are
+// the problems it gives the names "Gruppe A" and "Gruppe B".
+TEST_F(WorksheetCli, ANamesFileAndGroupsMakeAClassSetInOnePdf)
+{
+    const QString namen = dir.filePath(QStringLiteral("klasse.txt"));
+    QFile liste(namen);
+    ASSERT_TRUE(liste.open(QIODevice::WriteOnly));
+    liste.write("Anna M\xC3\xBCller\nBen Schulz\n\nCem Y\xC4\xB1lmaz\n");
+    liste.close();
+    const Blattlauf b = Erstelle({"--kinds", "WG", "--count", "4", "--seed", "5", "--names", namen, "--groups", "2"});
+    ASSERT_EQ(b.lauf.status, 0) << b.lauf.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(b.lauf.out.toUtf8()).object().value(QStringLiteral("sheets")).toInt(), 3);
+    ASSERT_EQ(PdfSeiten(pdf()), 5);
+    EXPECT_EQ(b.loesungenAb, 4);
+    const char* koepfe[] = {"Prozentrechnung – Gruppe A Name: Anna Müller",
+                            "Prozentrechnung – Gruppe B Name: Ben Schulz",
+                            "Prozentrechnung – Gruppe A Name: Cem Yılmaz", "Prozentrechnung – Lösungen – Gruppe A",
+                            "Prozentrechnung – Lösungen – Gruppe B"};
+    for (int s = 0; s < 5; ++s)
+        EXPECT_TRUE(PdfText(pdf(), s + 1, s + 1).startsWith(QString::fromUtf8(koepfe[s])))
+            << PdfText(pdf(), s + 1, s + 1).toStdString();
+    const auto ohneKopf = [this](int seite) {
+        return PdfText(pdf(), seite, seite).section(QStringLiteral("Name: "), 1).section(u' ', 2);
+    };
+    EXPECT_EQ(ohneKopf(1), ohneKopf(3));
+    EXPECT_NE(ohneKopf(1), ohneKopf(2));
+
+    const CliLauf neu = RunCli({"exam", "new", "--kinds", "WP", "--count", "3", "--variants"});
+    ASSERT_EQ(neu.status, 0);
+    const Blattlauf gruppen = Erstelle({"--code", neu.out.trimmed(), "--groups", "2", "--no-key"}, "code.pdf");
+    ASSERT_EQ(gruppen.lauf.status, 0) << gruppen.lauf.err.toStdString();
+    ASSERT_EQ(gruppen.seiten, 2);
+    TArbeitsblattOptionen o;
+    o.Code = LiesPruefungscode(neu.out.trimmed().toStdString()).Code;
+    std::vector<std::string> aufgaben[2];
+    for (int g = 0; g < 2; ++g) {
+        o.Name = QStringLiteral("Gruppe ") + QChar(u'A' + g);
+        for (const TBlattaufgabe& a : ArbeitsblattAufgaben(o))
+            aufgaben[g].push_back(a.Aufgabe);
+        const QString text = PdfText(pdf("code.pdf"), g + 1, g + 1);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Prozentrechnung – ") + o.Name)) << text.toStdString();
+        EnthaeltAlle(text, aufgaben[g]);
+    }
+    EXPECT_NE(aufgaben[0], aufgaben[1]);
+}
+
+TEST_F(WorksheetCli, EachBadLineOfTheNamesFileIsReportedAndNothingIsWritten)
+{
+    const QString namen = dir.filePath(QStringLiteral("klasse.txt"));
+    QFile liste(namen);
+    ASSERT_TRUE(liste.open(QIODevice::WriteOnly));
+    liste.write("Anna\nB<n\nanna\n\nDora\n");
+    liste.close();
+    const QStringList basis{"--kinds", "W", "--count", "3", "--seed", "1"};
+    const Blattlauf b = Erstelle(basis + QStringList{"--names", namen});
+    EXPECT_EQ(b.lauf.status, 2);
+    const QString vorn = "quotaro-cli worksheet: --names " + namen + ": ";
+    EXPECT_EQ(b.lauf.err, vorn + "Zeile 2: " + QString::fromStdString(NamensFehler("B<n")) + "\n" + vorn
+                              + "Zeile 3: „anna“ steht schon in Zeile 1.\n");
+    EXPECT_FALSE(QFile::exists(pdf()));
+
+    struct Fall {
+        QStringList args;
+        QString fehler; // empty: the usage
+    };
+    const std::vector<Fall> faelle = {
+        {{"--names", dir.filePath(QStringLiteral("fehlt.txt"))},
+         "--names " + dir.filePath(QStringLiteral("fehlt.txt")) + ": Die Datei lässt sich nicht lesen."},
+        {{"--groups", "1"}, QStringLiteral("--groups braucht eine ganze Zahl von 2 bis 4, nicht „1“.")},
+        {{"--groups", "5"}, QStringLiteral("--groups braucht eine ganze Zahl von 2 bis 4, nicht „5“.")},
+    };
+    for (const Fall& f : faelle) {
+        const Blattlauf l = Erstelle(basis + f.args);
+        EXPECT_EQ(l.lauf.status, 2);
+        EXPECT_EQ(l.lauf.err, "quotaro-cli worksheet: " + f.fehler + "\n");
+        EXPECT_FALSE(QFile::exists(pdf()));
+    }
+    const Blattlauf beide = Erstelle({"--code", "ABCD", "--name", "Anna", "--names", namen});
+    EXPECT_TRUE(beide.lauf.err.startsWith("usage: quotaro-cli worksheet")) << beide.lauf.err.toStdString();
 }
 
 TEST_F(WorksheetCli, BadArgumentsAreExplainedAndWriteNothing)

@@ -295,6 +295,42 @@ TEST(Pruefungsentwurf, TheSlipShowsTheCodeAndHowToStart)
     EXPECT_TRUE(text.contains(QStringLiteral("60 Sekunden"))) << text.toStdString();
 }
 
+// Eight strips to a page, each with its pupil's name, the code and the steps,
+// in the order of the list; without names, one page with lines for them.
+TEST(Pruefungsentwurf, TheSlipsAsStripsAreEightToAPageEachWithItsName)
+{
+    QStringList namen;
+    for (const char* n : {"Anna Müller", "Ben Schulz", "Cem Yılmaz", "Dora Weiß", "Emil Ng", "Fatma Öztürk",
+                          "Greta Lind", "Hannes Voß", "Ida Berg", "Jonas  Kühn"})
+        namen << QString::fromUtf8(n);
+    const QString datei = QStringLiteral("lehrer-streifen.pdf");
+    ASSERT_EQ(SpeichereZettelstreifen(klasse::Code(), namen, datei), QString());
+    const QStringList seiten = Pdftext(datei).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(seiten.size(), 2);
+    for (int s = 0; s < 2; ++s) {
+        const QString& text = seiten[s];
+        const int von = s * 8, bis = std::min<int>(von + 8, static_cast<int>(namen.size()));
+        EXPECT_EQ(text.count(klasse::CodeText()), bis - von) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("Prüfung mit Code")), bis - von) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("07.03.2026")), bis - von);
+        qsizetype ab = 0;
+        for (int i = von; i < bis; ++i) {
+            const QString name = namen[i].simplified();
+            ab = text.indexOf(name, ab);
+            EXPECT_GE(ab, 0) << name.toStdString() << " in " << text.toStdString();
+        }
+    }
+    EXPECT_TRUE(seiten[0].contains(QStringLiteral("Tippe den Code links ein"))) << seiten[0].toStdString();
+    EXPECT_FALSE(seiten[1].contains(namen[0]));
+
+    const QString leer = QStringLiteral("lehrer-streifen-leer.pdf");
+    ASSERT_EQ(SpeichereZettelstreifen(klasse::Code(), {}, leer), QString());
+    const QStringList ohneNamen = Pdftext(leer).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(ohneNamen.size(), 1);
+    EXPECT_EQ(ohneNamen[0].count(QStringLiteral("Name:")), 8);
+    EXPECT_EQ(ohneNamen[0].count(klasse::CodeText()), 8);
+}
+
 int main(int argc, char** argv)
 {
     // The PDF pages need the faces, and so a QGuiApplication.

@@ -17,6 +17,7 @@
 #include "tests/common/Klasse.h"
 #include "tests/common/PdfWerkzeuge.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -263,6 +265,76 @@ TEST(LehrerPult, TheWorksheetPageShowsTheSheetOfTheChoicesAndSavesIt)
     const QString nichts = ordner.filePath(QStringLiteral("nichts.pdf"));
     EXPECT_EQ(seite->SpeichereNach(nichts), grund);
     EXPECT_FALSE(QFile::exists(nichts));
+}
+
+// What a screen reader hears of a control with this name, and whether it
+// is told the control is disabled.
+QAccessibleInterface* Zugang(const QWidget* seite, const QString& name)
+{
+    for (QWidget* w : seite->findChildren<QWidget*>()) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        if (i && i->text(QAccessible::Name) == name)
+            return i;
+    }
+    ADD_FAILURE() << "nichts heißt " << name.toStdString();
+    return nullptr;
+}
+
+// A code fixes the kinds: the kinds box is off for it, on again for kinds.
+TEST(LehrerPult, TheWorksheetPageDisablesTheKindsForACode)
+{
+    TLehrerPult pult(3);
+    pult.show();
+    auto* seite = pult.Seite<TArbeitsblattSeite>();
+    pult.ZeigeSeite(seite);
+    QAccessibleInterface* arten = Zugang(seite, QStringLiteral("Aufgabenarten"));
+    ASSERT_NE(arten, nullptr);
+    QAccessibleInterface* w = Zugang(seite, QStringLiteral("Prozentwert bestimmen"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(arten->state().disabled);
+    EXPECT_FALSE(w->state().disabled);
+    Benannt<QRadioButton>(seite, "Aufgaben eines Prüfungscodes")->click();
+    EXPECT_TRUE(arten->state().disabled);
+    EXPECT_TRUE(w->state().disabled);
+    EXPECT_FALSE(Zugang(seite, QStringLiteral("Code"))->state().disabled);
+    Benannt<QRadioButton>(seite, "Aufgaben nach Arten")->click();
+    EXPECT_FALSE(arten->state().disabled);
+    EXPECT_FALSE(w->state().disabled);
+}
+
+// Names typed in give a class set in one PDF; a bad line is named with its
+// number and nothing is saved.
+TEST(LehrerPult, TheWorksheetPageMakesAClassSetOfTheNamesTypedIn)
+{
+    TLehrerPult pult(5);
+    pult.show();
+    auto* seite = pult.Seite<TArbeitsblattSeite>();
+    pult.ZeigeSeite(seite);
+    PruefeNamen(pult);
+    Benannt<QLineEdit>(seite, "Startwert")->setText(QStringLiteral("8"));
+    Benannt<QSpinBox>(seite, "Anzahl der Aufgaben")->setValue(6);
+    Benannt<QSpinBox>(seite, "Aufgaben je Seite")->setValue(3);
+    Benannt<QCheckBox>(seite, "Mit Antwortliste")->setChecked(true);
+    Benannt<QCheckBox>(seite, "Mit Lösungsseiten")->setChecked(false);
+    auto* namen = Benannt<QPlainTextEdit>(seite, "Namen der Klasse");
+    namen->setPlainText(QStringLiteral("Anna Müller\nBen Schulz\nCem Yılmaz\n"));
+    Benannt<QSpinBox>(seite, "Gruppen mit eigenen Aufgaben")->setValue(2);
+    seite->Aktualisiere();
+    EXPECT_EQ(seite->Meldung(),
+              QStringLiteral("Der Klassensatz hat 3 Blätter auf 8 Seiten, die Lösungen beginnen auf Seite 7."));
+    EXPECT_FALSE(seite->Vorschaubild().isNull());
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("klasse.pdf"));
+    ASSERT_EQ(seite->SpeichereNach(datei), QString());
+    ASSERT_EQ(test::PdfSeiten(datei), 8);
+    EXPECT_TRUE(test::PdfText(datei, 3, 3).startsWith(QStringLiteral("Prozentrechnung – Gruppe B Name: Ben Schulz")))
+        << test::PdfText(datei, 3, 3).toStdString();
+    EXPECT_TRUE(test::PdfText(datei, 8, 8).startsWith(QStringLiteral("Prozentrechnung – Antworten – Gruppe B")));
+
+    namen->setPlainText(QStringLiteral("Anna Müller\n\nanna müller\n"));
+    seite->Aktualisiere();
+    EXPECT_EQ(seite->Meldung(), QStringLiteral("Namen der Klasse: Zeile 3: „anna müller“ steht schon in Zeile 1."));
+    EXPECT_FALSE(Benannt<QPushButton>(seite, "Als PDF speichern")->isEnabled());
 }
 
 // The desk opens where the teacher closed it, at its size; a damaged file

@@ -2,8 +2,10 @@
 #include "Commands.h"
 #include "Json.h"
 #include "arbeitsblatt/Arbeitsblatt.h"
+#include "arbeitsblatt/Klassensatz.h"
 #include "support/Zahltext.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdlib>
@@ -19,8 +21,8 @@ int runWorksheet(const Args& args);
 
 const Command worksheetCommand{
     "worksheet",
-    "worksheet (--kinds LETTERS --count N --seed S | --code CODE [--name NAME]) [--title TEXT] [--no-key] "
-    "[--screen-colors] -o FILE.pdf",
+    "worksheet (--kinds LETTERS --count N --seed S | --code CODE [--name NAME]) [--names FILE] [--groups N] "
+    "[--title TEXT] [--per-page N] [--key worked|list|both | --no-key] [--screen-colors] -o FILE.pdf",
     "Setzt ein Arbeitsblatt mit Aufgaben und Lösungen als PDF (A4 hoch).",
     "  --kinds LETTERS  die Aufgabenarten als Buchstaben der Optionsseite, mindestens einer von W, G, P:\n"
     "                   W Prozentwert, G Grundwert, P Prozentsatz bestimmen; L Prozentsätze unter 100 %,\n"
@@ -30,17 +32,33 @@ const Command worksheetCommand{
     "  --code CODE      statt --kinds, --count und --seed: genau die Aufgaben dieses Prüfungscodes,\n"
     "                   dieselben wie bei exam key\n"
     "  --name NAME      der Name zum Code; nötig, wenn jeder Name eigene Aufgaben bekommt\n"
+    "  --names FILE     ein Klassensatz: ein Blatt für jeden Namen der Datei (ein Name je Zeile, UTF-8,\n"
+    "                   höchstens 60), der Name steht im Kopf; mit einem Code, der jedem Namen eigene\n"
+    "                   Aufgaben gibt, bekommt jeder seine eigenen\n"
+    "  --groups N       N Gruppen A, B, … (2 bis 4) mit eigenen Aufgaben: die Startwerte S, S+1, …\n"
+    "                   oder beim Code die Aufgaben der Namen „Gruppe A“, „Gruppe B“, …; mit --names\n"
+    "                   reihum verteilt, sonst ein Blatt je Gruppe; die Gruppe steht im Kopf\n"
     "  --title TEXT     die Überschrift, höchstens 80 Zeichen (ohne: Prozentrechnung)\n"
-    "  --no-key         ohne die Lösungsseiten\n"
+    "  --per-page N     höchstens N Aufgaben auf einer Seite, 1 bis 10, die sich den Platz zum Rechnen\n"
+    "                   teilen (ohne: so viele, wie mit etwas Platz zum Rechnen passen)\n"
+    "  --key worked     die Lösungsseiten mit dem Lösungsweg zu jeder Aufgabe (so ohne --key)\n"
+    "  --key list       nur die Antwortliste: eine Zeile je Aufgabe mit ihrer Antwort, in Spalten\n"
+    "  --key both       die Antwortliste und die Lösungsseiten\n"
+    "  --no-key         ohne Lösungen\n"
     "  --screen-colors  die Farben des Trainers (weiß auf grau) statt dunkler Farben auf weißem Papier\n"
     "  -o FILE.pdf      die PDF-Datei, die geschrieben wird\n"
     "  --               beendet die Optionen\n"
     "  --help           zeigt diese Hilfe\n"
     "Jede Aufgabe hat Platz zum Rechnen und eine Antwortzeile; eine Aufgabe wird nie auf zwei Seiten\n"
-    "geteilt. Die Lösungsseiten beginnen auf einer neuen Seite und zeigen zu jeder Aufgabe die Lösung\n"
-    "und den Lösungsweg des Trainers. Ein ungültiger Wert wird auf stderr erklärt, Exit-Status 2. Die\n"
+    "geteilt. Antwortliste und Lösungsseiten beginnen jeweils auf einer neuen Seite; die Lösungsseiten\n"
+    "zeigen zu jeder Aufgabe die Lösung und den Lösungsweg des Trainers. Ein ungültiger Wert wird auf stderr erklärt, "
+    "Exit-Status 2. Die\n"
     "Datei wird erst ersetzt, wenn das neue Blatt ganz geschrieben ist; lässt sie sich nicht\n"
-    "schreiben, bleibt die alte unverändert: Meldung auf stderr, Exit-Status 3.\n",
+    "schreiben, bleibt die alte unverändert: Meldung auf stderr, Exit-Status 3.\n"
+    "Ein Klassensatz ist ein PDF: jedes Blatt beginnt auf einer neuen Seite und zählt seine Seiten für\n"
+    "sich; die Lösungen folgen erst nach allen Blättern, eine je Gruppe oder eigenen Aufgaben, mit der\n"
+    "Gruppe oder dem Namen im Kopf, damit sie vor dem Austeilen vom Stapel kommen. Jede ungültige Zeile\n"
+    "der Namensliste wird mit ihrer Nummer gemeldet.\n",
     runWorksheet};
 const RegisterCommand registration(worksheetCommand);
 
@@ -52,7 +70,7 @@ int fehler(const QString& text)
 
 int runWorksheet(const Args& args)
 {
-    std::optional<std::string> arten, anzahl, saat, code, name, titel, datei;
+    std::optional<std::string> arten, anzahl, saat, code, name, namen, gruppen, titel, proSeite, loesungen, datei;
     bool ohneLoesungen = false, bildschirmfarben = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -70,17 +88,30 @@ int runWorksheet(const Args& args)
         else if (a == "--screen-colors")
             bildschirmfarben = true;
         else if (!((a == "--kinds" && wert(arten)) || (a == "--count" && wert(anzahl)) || (a == "--seed" && wert(saat))
-                   || (a == "--code" && wert(code)) || (a == "--name" && wert(name)) || (a == "--title" && wert(titel))
+                   || (a == "--code" && wert(code)) || (a == "--name" && wert(name)) || (a == "--names" && wert(namen))
+                   || (a == "--groups" && wert(gruppen)) || (a == "--title" && wert(titel))
+                   || (a == "--per-page" && wert(proSeite)) || (a == "--key" && wert(loesungen))
                    || (a == "-o" && wert(datei))))
             return usageError(worksheetCommand);
     }
     const bool perArten = arten || anzahl || saat;
     if (!datei || datei->empty() || (perArten && code) || (!perArten && !code)
-        || (perArten && !(arten && anzahl && saat)) || (name && !code))
+        || (perArten && !(arten && anzahl && saat)) || (name && !code) || (name && namen)
+        || (loesungen && ohneLoesungen)
+        || (loesungen && *loesungen != "worked" && *loesungen != "list" && *loesungen != "both"))
         return usageError(worksheetCommand);
 
     TArbeitsblattOptionen o;
-    o.MitLoesungen = !ohneLoesungen;
+    o.MitLoesungen = !ohneLoesungen && (!loesungen || *loesungen != "list");
+    o.MitAntwortliste = loesungen && *loesungen != "worked";
+    if (proSeite) {
+        const auto n = LeseGanzzahl(*proSeite);
+        if (!n || *n < 1 || *n > ArbeitsblattMaxProSeite)
+            return fehler(QStringLiteral("--per-page braucht eine ganze Zahl von 1 bis %1, nicht „%2“.")
+                              .arg(ArbeitsblattMaxProSeite)
+                              .arg(QString::fromStdString(*proSeite)));
+        o.AufgabenProSeite = static_cast<int>(*n);
+    }
     o.Farben = bildschirmfarben ? TDruckfarben::Bildschirm : TDruckfarben::Dunkel;
     if (titel)
         o.Titel = QString::fromStdString(*titel);
@@ -112,7 +143,35 @@ int runWorksheet(const Args& args)
                               .arg(QString::fromStdString(*saat)));
         o.Saat = *s;
     }
-    const QString grund = ArbeitsblattFehler(o);
+    QStringList klasse;
+    if (namen) {
+        QFile liste(QString::fromStdString(*namen));
+        // A class list is short; a file far larger is no class list.
+        constexpr qint64 Hoechstens = 64 * 1024;
+        if (!liste.open(QIODevice::ReadOnly))
+            return fehler(
+                QStringLiteral("--names %1: Die Datei lässt sich nicht lesen.").arg(QString::fromStdString(*namen)));
+        const QByteArray inhalt = liste.read(Hoechstens + 1);
+        if (inhalt.size() > Hoechstens)
+            return fehler(QStringLiteral("--names %1: Die Datei ist zu groß für eine Namensliste.")
+                              .arg(QString::fromStdString(*namen)));
+        const TKlassenliste gelesen = Klassenliste(QString::fromUtf8(inhalt));
+        for (const QString& f : gelesen.Fehler)
+            fehler(QStringLiteral("--names %1: %2").arg(QString::fromStdString(*namen), f));
+        if (!gelesen.Fehler.isEmpty())
+            return 2;
+        klasse = gelesen.Namen;
+    }
+    int gruppenzahl = 1;
+    if (gruppen) {
+        const auto n = LeseGanzzahl(*gruppen);
+        if (!n || *n < 2 || *n > KlassensatzMaxGruppen)
+            return fehler(QStringLiteral("--groups braucht eine ganze Zahl von 2 bis %1, nicht „%2“.")
+                              .arg(KlassensatzMaxGruppen)
+                              .arg(QString::fromStdString(*gruppen)));
+        gruppenzahl = static_cast<int>(*n);
+    }
+    const QString grund = KlassensatzFehler(o, klasse, gruppenzahl);
     if (!grund.isEmpty())
         return fehler(grund);
 
@@ -124,13 +183,13 @@ int runWorksheet(const Args& args)
     char* argv[] = {programm, nullptr};
     QGuiApplication app(argc, argv);
     try {
-        const TArbeitsblatt blatt(o);
+        const TKlassensatz blatt(o, klasse, gruppenzahl);
         const QString schreibfehler = blatt.SchreibePdf(QString::fromStdString(*datei));
         if (!schreibfehler.isEmpty()) {
             std::cerr << "quotaro-cli worksheet: " << schreibfehler.toStdString() << "\n";
             return 3;
         }
-        std::cout << "{\"file\":" << jsonString(*datei)
+        std::cout << "{\"file\":" << jsonString(*datei) << ",\"sheets\":" << GanzzahlText(blatt.Blattzahl())
                   << ",\"problems\":" << GanzzahlText(o.Code ? o.Code->Anzahl : o.Anzahl)
                   << ",\"pages\":" << GanzzahlText(blatt.Seitenzahl())
                   << ",\"keyFrom\":" << GanzzahlText(blatt.ErsteLoesungsseite() + 1) << "}\n";

@@ -1,4 +1,4 @@
-#include "lehrer/modell/Namensliste.h"
+#include "arbeitsblatt/Namensliste.h"
 
 #include <QStringList>
 
