@@ -32,6 +32,7 @@ public:
 
 private:
     void ZettelSpeichern();
+    void MoodleSpeichern();
 
     TZufall& FZufall;
     TArtenwahl* FArten = nullptr;
@@ -46,6 +47,7 @@ private:
     QLabel* FBeschreibung = nullptr;
     QPushButton* FKopieren = nullptr;
     QPushButton* FZettel = nullptr;
+    QPushButton* FMoodle = nullptr;
     QLabel* FMeldung = nullptr;
     TNeuePruefung FPruefung;
 };
