@@ -22,6 +22,7 @@ quotaro_packages=(
   locales
   dpkg-dev lintian desktop-file-utils appstream man-db file
   poppler-utils
+  libxml2-utils
   emscripten nodejs
 )
 

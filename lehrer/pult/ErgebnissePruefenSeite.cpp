@@ -1,5 +1,6 @@
 #include "lehrer/pult/ErgebnissePruefenSeite.h"
 
+#include "lehrer/modell/MoodleExport.h"
 #include "lehrer/pult/AntwortenDialog.h"
 #include "lehrer/pult/PultStil.h"
 
@@ -49,6 +50,8 @@ TErgebnissePruefenSeite::TErgebnissePruefenSeite(QWidget* parent)
                  [this] { SpeichereAls(false); });
     FPdf = knopf(QStringLiteral("Als &PDF speichern …"), QStringLiteral("Als PDF speichern"),
                  [this] { SpeichereAls(true); });
+    knopf(QStringLiteral("Noten für &Moodle speichern …"), QStringLiteral("Noten für Moodle speichern"),
+          &TErgebnissePruefenSeite::MoodleNotenSpeichern);
     spalte->addLayout(knoepfe);
 
     auto* hinweis = new QLabel(QStringLiteral("Ergebnistexte der Klasse einfügen (Strg+V), Dateien öffnen oder "
@@ -211,6 +214,17 @@ void TErgebnissePruefenSeite::SpeichereAls(bool Pdf)
     if (datei.isEmpty())
         return;
     const QString grund = Pdf ? FTabelle.SpeicherePdf(datei) : FTabelle.SpeichereCsv(datei);
+    ZeigeMeldung(FMeldung, grund.isEmpty() ? QStringLiteral("Gespeichert: %1").arg(datei) : grund, !grund.isEmpty());
+}
+
+void TErgebnissePruefenSeite::MoodleNotenSpeichern()
+{
+    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Noten für Moodle speichern"),
+                                                       QDir::home().filePath(QStringLiteral("Noten-Moodle.csv")),
+                                                       QStringLiteral("CSV-Dateien (*.csv)"));
+    if (datei.isEmpty())
+        return;
+    const QString grund = SpeichereMoodleNoten(FTabelle, datei);
     ZeigeMeldung(FMeldung, grund.isEmpty() ? QStringLiteral("Gespeichert: %1").arg(datei) : grund, !grund.isEmpty());
 }
 

@@ -35,6 +35,7 @@ protected:
 private:
     void DateienWaehlen();
     void SpeichereAls(bool Pdf);
+    void MoodleNotenSpeichern();
     void ZeigeAntworten(const QModelIndex& Index);
     void NotenschluesselGeaendert();
     void ZeigeAnzahl(const QStringList& Fehler);

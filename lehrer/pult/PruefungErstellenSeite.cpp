@@ -1,5 +1,6 @@
 #include "lehrer/pult/PruefungErstellenSeite.h"
 
+#include "lehrer/modell/MoodleExport.h"
 #include "lehrer/pult/Artenwahl.h"
 #include "lehrer/pult/PultStil.h"
 #include "lehrer/pult/Regelwahl.h"
@@ -109,6 +110,13 @@ TPruefungErstellenSeite::TPruefungErstellenSeite(TZufall& Zufall, QWidget* paren
     FZettel->setEnabled(false);
     knoepfe->addWidget(FKopieren);
     knoepfe->addWidget(FZettel);
+    FMoodle = new QPushButton(QStringLiteral("Moodle-&XML speichern …"), this);
+    FMoodle->setAccessibleName(QStringLiteral("Moodle-XML speichern"));
+    FMoodle->setAccessibleDescription(QStringLiteral("Speichert die Aufgaben als Fragen für Moodle; bei eigenen "
+                                                     "Aufgaben je Name zuerst die Namensliste der Klasse."));
+    FMoodle->setEnabled(false);
+    connect(FMoodle, &QPushButton::clicked, this, &TPruefungErstellenSeite::MoodleSpeichern);
+    knoepfe->addWidget(FMoodle);
     knoepfe->addStretch(1);
     rechts->addLayout(knoepfe);
     connect(FKopieren, &QPushButton::clicked, this, [this] {
@@ -138,6 +146,7 @@ void TPruefungErstellenSeite::ErstelleCode()
     FCode->setAccessibleDescription(FBeschreibung->text());
     FKopieren->setEnabled(true);
     FZettel->setEnabled(true);
+    FMoodle->setEnabled(true);
     ZeigeMeldung(FMeldung, QStringLiteral("Neuer Code erstellt."), false);
     FCode->setFocus();
     FCode->selectAll();
@@ -160,6 +169,26 @@ void TPruefungErstellenSeite::ZettelSpeichern()
         return;
     const QString grund = SpeichereZettelNach(datei);
     ZeigeMeldung(FMeldung, grund.isEmpty() ? QStringLiteral("Der Zettel ist gespeichert: %1").arg(datei) : grund,
+                 !grund.isEmpty());
+}
+
+void TPruefungErstellenSeite::MoodleSpeichern()
+{
+    QString namen;
+    if (FPruefung.Code.Varianten) {
+        namen = QFileDialog::getOpenFileName(this, QStringLiteral("Namensliste öffnen (ein Name je Zeile)"),
+                                             QDir::homePath(), QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)"));
+        if (namen.isEmpty())
+            return;
+    }
+    const QString vorschlag = QDir::home().filePath(QStringLiteral("Pruefung-%1.xml").arg(FPruefung.Text));
+    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Moodle-XML speichern"), vorschlag,
+                                                       QStringLiteral("XML-Dateien (*.xml)"));
+    if (datei.isEmpty())
+        return;
+    const QString grund = SpeichereMoodleXml(FPruefung.Code, namen, datei);
+    ZeigeMeldung(FMeldung,
+                 grund.isEmpty() ? QStringLiteral("Die Fragen für Moodle sind gespeichert: %1").arg(datei) : grund,
                  !grund.isEmpty());
 }
 

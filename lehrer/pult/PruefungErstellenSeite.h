@@ -37,6 +37,7 @@ signals:
 
 private:
     void ZettelSpeichern();
+    void MoodleSpeichern();
 
     TZufall& FZufall;
     TArtenwahl* FArten = nullptr;
@@ -52,6 +53,7 @@ private:
     QLabel* FBeschreibung = nullptr;
     QPushButton* FKopieren = nullptr;
     QPushButton* FZettel = nullptr;
+    QPushButton* FMoodle = nullptr;
     QLabel* FMeldung = nullptr;
     TNeuePruefung FPruefung;
 };

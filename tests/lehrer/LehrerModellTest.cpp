@@ -1,6 +1,8 @@
 #include "lehrer/modell/Ergebnistabelle.h"
+#include "lehrer/modell/MoodleExport.h"
 #include "lehrer/modell/Notenschluessel.h"
 #include "lehrer/modell/Pruefungsentwurf.h"
+#include "moodle/MoodleXml.h"
 #include "support/Random.h"
 #include "tests/common/Klasse.h"
 
@@ -337,4 +339,45 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// Only results that count, of an exam, with a login: Ben's text was changed,
+// Emil practised, Anna's second attempt and the copy of her text do not
+// replace her first.
+TEST_F(Klasse, TheGradesForMoodleAreThoseThatCount)
+{
+    ASSERT_EQ(Tabelle.FuegeTextHinzu(klasse::AlsText(
+                  klasse::Examen(QStringLiteral("Carla Neu"), 5, QTime(9, 1, 0), 12, QStringLiteral("carla.n")))),
+              QString());
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("noten.csv"));
+    ASSERT_EQ(SpeichereMoodleNoten(Tabelle, datei), QString());
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()),
+              QStringLiteral("Benutzername,%1\nanna.m,7\ncarla.n,5\n").arg(klasse::CodeText()));
+}
+
+TEST(MoodleExport, TheProblemsOfTheClassListGoIntoTheFileAndABadNameIsNamedByItsLine)
+{
+    QTemporaryDir dir;
+    const auto schreibe = [&](const QString& name, const QByteArray& inhalt) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return f.fileName();
+    };
+    const QString gut = schreibe(QStringLiteral("klasse.txt"), "Anna Müller\nBen Schulz\n");
+    const QString schlecht = schreibe(QStringLiteral("tippfehler.txt"), "Anna Müller\nB3n\n");
+    const QString ziel = dir.filePath(QStringLiteral("fragen.xml"));
+
+    ASSERT_EQ(SpeichereMoodleXml(klasse::Code(), gut, ziel), QString());
+    QFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), MoodleXml(TMoodleAuftrag{klasse::Code(), {"Anna Müller", "Ben Schulz"}, {}}));
+
+    EXPECT_TRUE(SpeichereMoodleXml(klasse::Code(), schlecht, ziel).contains(QStringLiteral("Zeile 2: Das Zeichen")));
+    EXPECT_TRUE(SpeichereMoodleXml(klasse::Code(), {}, ziel).startsWith(QStringLiteral("Dieser Code gibt")));
+    EXPECT_TRUE(SpeichereMoodleXml(klasse::Code(), dir.filePath(QStringLiteral("fehlt.txt")), ziel)
+                    .contains(QStringLiteral("kann nicht gelesen werden")));
 }

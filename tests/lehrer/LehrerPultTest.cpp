@@ -503,3 +503,20 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+TEST(LehrerPult, TheMoodleExportsWaitForWhatTheyExport)
+{
+    TLehrerPult pult(5);
+    auto* pruefung = pult.Seite<TPruefungErstellenSeite>();
+    auto* ergebnisse = pult.Seite<TErgebnissePruefenSeite>();
+    ASSERT_NE(pruefung, nullptr);
+    ASSERT_NE(ergebnisse, nullptr);
+    auto* fragen = Benannt<QPushButton>(pruefung, "Moodle-XML speichern");
+    ASSERT_NE(fragen, nullptr);
+    EXPECT_FALSE(fragen->isEnabled());
+    pruefung->ErstelleCode();
+    EXPECT_TRUE(fragen->isEnabled());
+    auto* noten = Benannt<QPushButton>(ergebnisse, "Noten für Moodle speichern");
+    ASSERT_NE(noten, nullptr);
+    EXPECT_TRUE(noten->text().contains(QStringLiteral("Moodle")));
+}

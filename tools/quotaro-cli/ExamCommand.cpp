@@ -45,6 +45,7 @@ const Command examCommand{
     "  --name NAME      der Name, den der Schüler eingibt; nötig, wenn jeder Name eigene Aufgaben bekommt\n"
     "  --               beendet die Optionen (exam key -- CODE)\n"
     "  --help           zeigt diese Hilfe\n"
+    "exam moodle: die Aufgaben als Moodle-XML; siehe quotaro-cli exam moodle --help.\n"
     "Ein ungültiger Wert oder Code wird auf stderr erklärt, Exit-Status 2.\n",
     runExam};
 const RegisterCommand registration(examCommand);

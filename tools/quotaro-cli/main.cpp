@@ -98,6 +98,22 @@ bool willHilfe(const Args& args)
     return std::find(args.begin(), ende, "--help") != ende;
 }
 
+// How many arguments the command's name takes up, word by word; 0 when the
+// arguments do not begin with it.
+std::size_t Woerter(const Command& c, const Args& args)
+{
+    std::string_view name = c.name;
+    std::size_t n = 0;
+    while (!name.empty()) {
+        const std::size_t leer = std::min(name.find(' '), name.size());
+        if (n >= args.size() || args[n] != name.substr(0, leer))
+            return 0;
+        ++n;
+        name.remove_prefix(std::min(leer + 1, name.size()));
+    }
+    return n;
+}
+
 int fuehreAus(const Args& args, const Command*& befehl)
 {
     if (args.size() == 1 && args[0] == "--help") {
@@ -108,18 +124,23 @@ int fuehreAus(const Args& args, const Command*& befehl)
         std::cout << "quotaro-cli " << QUOTARO_VERSION << "\n";
         return 0;
     }
+    // A name of two words ("exam moodle") wins over its first word alone.
+    std::size_t woerter = 0;
     for (const auto& c : commands()) {
-        if (args.empty() || args[0] != c.name)
-            continue;
-        befehl = &c;
-        const Args rest(args.begin() + 1, args.end());
-        if (willHilfe(rest)) {
-            zeigeHilfe(c);
-            return 0;
+        const std::size_t n = Woerter(c, args);
+        if (n > woerter) {
+            woerter = n;
+            befehl = &c;
         }
-        return c.run(rest);
     }
-    return allgemeinerUsageFehler();
+    if (!befehl)
+        return allgemeinerUsageFehler();
+    const Args rest(args.begin() + static_cast<std::ptrdiff_t>(woerter), args.end());
+    if (willHilfe(rest)) {
+        zeigeHilfe(*befehl);
+        return 0;
+    }
+    return befehl->run(rest);
 }
 
 } // namespace
