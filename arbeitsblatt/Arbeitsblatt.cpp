@@ -85,7 +85,7 @@ QString ArbeitsblattFehler(const TArbeitsblattOptionen& o)
         return QStringLiteral("Auf einer Seite stehen 1 bis %1 Aufgaben oder so viele, wie passen.")
             .arg(ArbeitsblattMaxProSeite);
     if (!o.Name.isEmpty()) {
-        const QString grund = QString::fromStdString(NamensFehler(o.Name.toStdString()));
+        QString grund = QString::fromStdString(NamensFehler(o.Name.toStdString()));
         if (!grund.isEmpty())
             return grund;
     }

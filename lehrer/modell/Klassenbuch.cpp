@@ -301,7 +301,7 @@ QString TKlassenbuch::SetzeNotenschluessel(qint64 Pruefung, const TNotenschluess
 {
     if (!Offen())
         return Meldung();
-    const QString fehler = NotenschluesselFehler(Schluessel);
+    QString fehler = NotenschluesselFehler(Schluessel);
     if (!fehler.isEmpty())
         return fehler;
     const auto& s = Schluessel.Schwellen;

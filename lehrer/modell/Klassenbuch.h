@@ -38,7 +38,7 @@ public:
     };
 
     // A list of names larger than this is no class; the file is refused.
-    static constexpr qint64 MaxNamensdatei = 1024 * 1024;
+    static constexpr qint64 MaxNamensdatei = qint64{1024} * 1024;
 
     explicit TKlassenbuch(const QString& Pfad = StandardKlassenbuchPfad());
 

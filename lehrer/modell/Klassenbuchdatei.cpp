@@ -77,6 +77,7 @@ const std::initializer_list<const char*> Pruefabfragen = {
     "SELECT id, klasse, name, schluessel FROM schueler",
     "SELECT id, code, titel, klasse, tag, note1, note2, note3, note4, note5, angelegt FROM pruefungen",
     "SELECT id, text, hinzugefuegt FROM texte",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one statement in two literals
     "SELECT id, pruefung, herkunft, hinzugefuegt, text, stelle, name, login, code, version, anzahl, sitzung, "
     "beginn, ende FROM ergebnisse",
     "SELECT ergebnis, nummer, text, richtig, nach_ms FROM live_antworten",

@@ -13,7 +13,7 @@ namespace quotaro {
 namespace {
 
 // A class list is a few kilobytes.
-constexpr qint64 NamenObergrenze = 1024 * 1024;
+constexpr qint64 NamenObergrenze = qint64{1024} * 1024;
 
 } // namespace
 

@@ -210,7 +210,7 @@ void TArbeitsblattSeite::NamenAusDatei()
         return;
     QFile f(datei);
     // A class list is short; more is no class list.
-    if (!f.open(QIODevice::ReadOnly) || f.size() > 64 * 1024) {
+    if (!f.open(QIODevice::ReadOnly) || f.size() > qint64{64} * 1024) {
         ZeigeMeldung(FMeldung, QStringLiteral("Die Datei „%1“ lässt sich nicht als Namensliste lesen.").arg(datei),
                      true);
         return;

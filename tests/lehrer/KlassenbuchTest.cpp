@@ -36,8 +36,8 @@ TLiveSchueler BenLive()
     s.Beginn = QDateTime(QDate(2026, 3, 7), QTime(9, 0, 5));
     s.BeginnMs = 1000;
     for (int i = 0; i < s.Anzahl; ++i)
-        s.Antworten.push_back({QStringLiteral("Antwort %1").arg(i + 1), i != 1, 30000 * (i + 1)});
-    s.EndeMs = s.BeginnMs + 30000 * s.Anzahl + 500;
+        s.Antworten.push_back({QStringLiteral("Antwort %1").arg(i + 1), i != 1, qint64{30000} * (i + 1)});
+    s.EndeMs = s.BeginnMs + qint64{30000} * s.Anzahl + 500;
     return s;
 }
 

@@ -43,7 +43,7 @@ const Command moodleCommand{
 const RegisterCommand registration(moodleCommand);
 
 // A class list is a few kilobytes.
-constexpr std::size_t NamenObergrenze = 1024 * 1024;
+constexpr std::size_t NamenObergrenze = std::size_t{1024} * 1024;
 
 int fehler(const std::string& text)
 {

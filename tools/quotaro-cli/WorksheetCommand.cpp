@@ -147,7 +147,7 @@ int runWorksheet(const Args& args)
     if (namen) {
         QFile liste(QString::fromStdString(*namen));
         // A class list is short; a file far larger is no class list.
-        constexpr qint64 Hoechstens = 64 * 1024;
+        constexpr qint64 Hoechstens = qint64{64} * 1024;
         if (!liste.open(QIODevice::ReadOnly))
             return fehler(
                 QStringLiteral("--names %1: Die Datei lässt sich nicht lesen.").arg(QString::fromStdString(*namen)));
