@@ -12,12 +12,12 @@ bool richtig(const TErwarteteLoesung& e, std::string_view text) { return Bewerte
 
 bool ziffer(char c) { return c >= '0' && c <= '9'; }
 
-// The number at the front and the rest, split at the first character that
-// is neither digit nor separator.
+// The number at the front ("12,5", "33 1/3") and the rest, split at the
+// first character that is neither digit, separator nor fraction bar.
 std::size_t zahlende(std::string_view t)
 {
     std::size_t i = 0;
-    while (i < t.size() && (ziffer(t[i]) || t[i] == '.' || t[i] == ',' || t[i] == ' '))
+    while (i < t.size() && (ziffer(t[i]) || t[i] == '.' || t[i] == ',' || t[i] == ' ' || t[i] == '/'))
         ++i;
     while (i > 0 && t[i - 1] == ' ')
         --i;

@@ -42,6 +42,7 @@ TEST(Formfehler, OnlyASlipOfWritingAroundTheRightValueCounts)
         {12.5, "kg", "12,5 g", "keiner"}, // a wrong unit is a wrong answer
         {12.5, "kg", "13 kg", "keiner"},
         {25, "%", "25", "Einheit fehlt"},
+        {200.0 / 3, "%", "66 2/3", "Einheit fehlt"},
         {12.5, "kg", "", "keiner"},
     };
     for (const auto& f : faelle)

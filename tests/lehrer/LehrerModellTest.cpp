@@ -86,6 +86,30 @@ TEST_F(Klasse, AnImpossiblyFastExamIsShownAndNotGraded)
     EXPECT_EQ(Tabelle.Zelle(5, S::Note), QString());
 }
 
+// A code that gives a form slip half a point: the desk counts and grades the points.
+TEST_F(Klasse, AMissingUnitAtHalfAPointIsScoredAsHalf)
+{
+    TPruefungscode c = klasse::Code();
+    c.Format = 1;
+    c.Saat = 12345;
+    c.Formfehler = TFormfehlerPunkte::Halber;
+    TErgebnis e = klasse::Examen(QStringLiteral("Jana Ost"), 8, QTime(9, 0), 10, QStringLiteral("jana"));
+    const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(c, "Jana Ost");
+    std::vector<std::string> antworten;
+    for (const TAufgabeProzent& a : aufgaben)
+        antworten.push_back(GetippteLoesung(a));
+    antworten[0] = antworten[0].substr(0, antworten[0].rfind(' '));
+    e.Pruefung = TPruefungsangaben{PruefungscodeText(c), "Jana Ost", antworten};
+    e.AufgabenRichtig = 7;
+    ASSERT_EQ(Tabelle.FuegeTextHinzu(QString::fromStdString(ErgebnisText(e))), QString());
+    ASSERT_EQ(Tabelle.Anzahl(), 6);
+    EXPECT_EQ(Tabelle.Zelle(5, S::Status), QStringLiteral("eingefügt: Prüfsumme"));
+    EXPECT_EQ(Tabelle.Zelle(5, S::Richtig), QStringLiteral("7,5/8"));
+    EXPECT_EQ(Tabelle.Zelle(5, S::Prozent), QStringLiteral("93,8 %"));
+    EXPECT_EQ(Tabelle.Zelle(5, S::Note), QStringLiteral("1"));
+    EXPECT_EQ(Antwortzeilen(Tabelle.Ergebnis(5))[0].Urteil, QStringLiteral("Formfehler: Einheit fehlt"));
+}
+
 TEST_F(Klasse, ALaterTextIsCheckedTogetherWithTheEarlierOnes)
 {
     // Ben's forged text sent again in a second mail is found as a copy.
