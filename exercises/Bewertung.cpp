@@ -5,9 +5,12 @@
 #include "support/Utf8.h"
 #include "support/Zahltext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace quotaro {
 namespace {
@@ -60,7 +63,64 @@ private:
 // Only digit runs (and "0." before them) reach here, so there is always a value.
 double alsZahl(const std::string& ziffern) { return LeseDezimalzahl(ziffern).value_or(0); }
 
+bool istZiffer(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// "33⅓ %" as "33 1/3 %", "½" as "1/2": the fraction characters a keyboard or
+// a phone offers.
+std::u32string ohneBruchzeichen(const std::u32string& t)
+{
+    static constexpr std::pair<char32_t, std::u32string_view> Brueche[] = {
+        {U'\u00BD', U"1/2"}, {U'\u2153', U"1/3"}, {U'\u2154', U"2/3"}, {U'\u00BC', U"1/4"}, {U'\u00BE', U"3/4"}};
+    std::u32string aus;
+    for (const char32_t c : t) {
+        const auto* b =
+            std::find_if(std::begin(Brueche), std::end(Brueche), [c](const auto& p) { return p.first == c; });
+        if (b == std::end(Brueche)) {
+            aus += c;
+            continue;
+        }
+        if (!aus.empty() && istZiffer(aus.back()))
+            aus += U' ';
+        aus += b->second;
+    }
+    return aus;
+}
+
+// "3 500", "12 500", "2.100": a whole number written in groups of three, each
+// led by the same blank (a space, a no-break or a narrow one) or point, read
+// as one number. Only an exact grouping at the front counts: "12.5" keeps its
+// point, "33 1/3" is a mixed number, "0.500" no grouping.
+std::u32string ohneZifferngruppen(const std::u32string& t)
+{
+    std::size_t i = 0;
+    while (i < t.size() && istZiffer(t[i]))
+        ++i;
+    if (i == 0 || i > 3 || t[0] == U'0')
+        return t;
+    std::u32string zahl = t.substr(0, i);
+    const auto trenner = [](char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\u202F' || c == U'.'; };
+    std::optional<char32_t> erster;
+    while (i + 3 < t.size() && trenner(t[i]) && (!erster || *erster == t[i]) && istZiffer(t[i + 1])
+           && istZiffer(t[i + 2]) && istZiffer(t[i + 3])) {
+        if (i + 4 < t.size() && (istZiffer(t[i + 4]) || t[i + 4] == U'/'))
+            break;
+        erster = t[i];
+        zahl += t.substr(i + 1, 3);
+        i += 4;
+    }
+    return erster ? zahl + t.substr(i) : t;
+}
+
 } // namespace
+
+bool PunktGruppiert(std::string_view Text)
+{
+    std::u32string t;
+    if (!DecodeUtf8(Text, t))
+        return false;
+    const std::size_t erstes = t.find_first_not_of(U"0123456789");
+    return erstes != std::u32string::npos && t[erstes] == U'.' && ohneZifferngruppen(t) != t;
+}
 
 TEingabeTeile ZerlegeEingabe(std::string_view Text)
 {
@@ -69,7 +129,7 @@ TEingabeTeile ZerlegeEingabe(std::string_view Text)
     if (!DecodeUtf8(Text, decoded) || (!decoded.empty() && (decoded.front() == U'+' || decoded.front() == U'-')))
         return t; // unreadable: no sign is accepted, nor malformed text
 
-    Leser l(std::move(decoded));
+    Leser l(ohneZifferngruppen(ohneBruchzeichen(decoded)));
     bool ganz = false, komma = false, dezimal = false, zaehler = false, nenner = false, strich = false;
     bool hatEinheit = false;
     enum class Weiter { Bruchstrich, EinheitLeerzeichen, Einheit };

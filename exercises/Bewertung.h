@@ -27,7 +27,13 @@ struct TEingabeTeile {
     double Wert() const { return (Ganzzahl + Dezimalteil) + Zaehler / Nenner; }
 };
 
+// Reads "3 500", "2.100" (groups of three) as one number and "33⅓" as
+// "33 1/3", as pupils write them.
 TEingabeTeile ZerlegeEingabe(std::string_view Text);
+
+// Whether the number in front is grouped by points ("16.000"), which a pupil
+// may also have meant as a decimal point.
+bool PunktGruppiert(std::string_view Text);
 
 // The typed text (UTF-8) without leading and trailing blanks and control
 // characters, as the trainer reads its input field; what Bewerte expects.

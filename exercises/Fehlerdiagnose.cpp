@@ -265,6 +265,10 @@ std::optional<TDiagnose> Diagnostiziere(const TErwarteteLoesung& erwartet, const
 {
     if (Bewerte(erwartet, "", EingabeText).Bewertung != LsgFalsch)
         return std::nullopt;
+    // "16.000 ml" is read as sixteen thousand but may mean 16,000: no
+    // sentence about units that the pupil may not have meant.
+    if (PunktGruppiert(EingabeText))
+        return std::nullopt;
     const TEingabeTeile t = ZerlegeEingabe(EingabeText);
     if (t.Status == -1)
         return KommaStattPunkt(erwartet, EingabeText);

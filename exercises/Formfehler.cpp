@@ -24,34 +24,6 @@ std::size_t zahlende(std::string_view t)
     return i;
 }
 
-// "3 500" and "2.100": the whole part in groups of three after the first,
-// each led by the same separator; a decimal part after a comma stays.
-std::optional<std::string> ohneGruppen(std::string_view zahl)
-{
-    const std::size_t komma = zahl.find(',');
-    const std::string_view ganz = zahl.substr(0, komma);
-    const std::string_view dezimal = komma == std::string_view::npos ? std::string_view() : zahl.substr(komma);
-    for (const char trenner : {' ', '.'}) {
-        std::string ohne;
-        std::size_t gruppe = 0, gruppen = 1;
-        bool gut = true;
-        for (const char c : ganz) {
-            if (c == trenner) {
-                gut = gut && gruppe >= 1 && (gruppen == 1 ? gruppe <= 3 : gruppe == 3);
-                ++gruppen;
-                gruppe = 0;
-            } else {
-                gut = gut && ziffer(c);
-                ohne += c;
-                ++gruppe;
-            }
-        }
-        if (gut && gruppen > 1 && gruppe == 3)
-            return ohne + std::string(dezimal);
-    }
-    return std::nullopt;
-}
-
 // What a pupil may mean by a unit typed otherwise: capitals, "2" or "^2"
 // for "²", a full stop after it.
 std::string einheitGeglaettet(std::string_view u)
@@ -80,8 +52,6 @@ std::string_view FormfehlerText(TFormfehler f)
         return "Einheit falsch geschrieben";
     case TFormfehler::Dezimalpunkt:
         return "Dezimalpunkt statt Komma";
-    case TFormfehler::Zifferngruppen:
-        return "Ziffern in Gruppen geschrieben";
     }
     return "?";
 }
@@ -104,10 +74,9 @@ std::optional<TFormfehler> Formfehler(const TErwarteteLoesung& Erwartet, std::st
         && einheitGeglaettet(rest) == einheitGeglaettet(Erwartet.LoesungEinheit)
         && richtig(Erwartet, zahl + " " + Erwartet.LoesungEinheit))
         return TFormfehler::EinheitFalschGeschrieben;
-    if (const auto ohne = ohneGruppen(zahl); ohne && richtig(Erwartet, *ohne + einheit))
-        return TFormfehler::Zifferngruppen;
-    if (zahl.find(',') == std::string::npos && zahl.find('.') != std::string::npos
-        && zahl.find('.') == zahl.rfind('.')) {
+    // "2.100 g" reads as 2100 g; whether 2,1 g was meant the teacher decides.
+    if (zahl.find(',') == std::string::npos && zahl.find('.') != std::string::npos && zahl.find('.') == zahl.rfind('.')
+        && !PunktGruppiert(text)) {
         std::string komma = zahl;
         komma[komma.find('.')] = ',';
         if (richtig(Erwartet, komma + einheit))

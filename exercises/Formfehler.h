@@ -8,12 +8,12 @@
 namespace quotaro {
 
 // What keeps an answer from being right although its value is: a slip of
-// writing, which teachers on paper mark apart from a wrong result.
+// writing, which teachers on paper mark apart from a wrong result. Digits in
+// groups ("3 500 cm") are no slip: the evaluation reads them.
 enum class TFormfehler : unsigned char {
     EinheitFehlt,             // "12,5" for 12,5 kg
     EinheitFalschGeschrieben, // "12,5 KG", "50 mm2" for 50 mm²
     Dezimalpunkt,             // "12.5 kg"
-    Zifferngruppen,           // "3 500 cm", "2.100 g" for 3500 cm, 2100 g
 };
 
 // "Einheit fehlt", as a teacher reads it beside the answer.

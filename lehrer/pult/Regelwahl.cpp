@@ -32,8 +32,7 @@ TRegelwahl::TRegelwahl(QWidget* parent)
     FFormfehler->addItem(QStringLiteral("der volle Punkt"), static_cast<int>(TFormfehlerPunkte::Ganzer));
     FFormfehler->setAccessibleName(QStringLiteral("Formfehler zählt"));
     FFormfehler->setAccessibleDescription(QStringLiteral("Was eine Antwort wert ist, die nur an der Form scheitert: "
-                                                         "Einheit fehlt oder falsch geschrieben, Dezimalpunkt, "
-                                                         "Ziffern in Gruppen."));
+                                                         "Einheit fehlt oder falsch geschrieben, Dezimalpunkt."));
     formular->addRow(Beschriftung(QStringLiteral("&Formfehler zählt:"), FFormfehler, this), FFormfehler);
 
     FStunde = new QCheckBox(QStringLiteral("Nur in der S&tunde ab:"), this);

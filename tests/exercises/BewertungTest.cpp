@@ -140,6 +140,30 @@ TEST(Bewertung, DivisionByZeroAndExactText)
            });
 }
 
+// Numbers as pupils write them: digits in groups of three, and the fraction
+// characters of a keyboard or phone; anything else keeps its verdict.
+TEST(Bewertung, DigitGroupsAndFractionCharactersAreRead)
+{
+    pruefe(3500, "cm", false,
+           {
+               {"3 500 cm", LsgRichtig, ""},
+               {"3.500 cm", LsgRichtig, ""},
+               {"3\u00A0500 cm", LsgRichtig, ""},
+               {"3\u202F500 cm", LsgRichtig, ""},
+               {"35 00 cm", LsgUnvollstaendig, weg},
+               {"3 5000 cm", LsgUnvollstaendig, weg},
+           });
+    pruefe(1234567, "g", false,
+           {{"1 234 567 g", LsgRichtig, ""}, {"1.234.567 g", LsgRichtig, ""}, {"1.234 567 g", LsgUnvollstaendig, weg}});
+    // A point that is no exact grouping stays a decimal point.
+    pruefe(12.5, "kg", false, {{"12.500 kg", LsgFalsch, weg}, {"12.5 kg", LsgFalsch, weg}});
+    pruefe(0.5, "kg", false, {{"0.500 kg", LsgFalsch, weg}});
+    pruefe(1200.5, "g", false, {{"1 200,5 g", LsgRichtig, ""}, {"1.200,5 g", LsgRichtig, ""}});
+    pruefe(100.0 / 3, "%", true, {{"33⅓ %", LsgRichtig, ""}, {"33 ⅓ %", LsgRichtig, ""}});
+    pruefe(0.5, "", false, {{"½", LsgRichtig, ""}});
+    pruefe(2.75, "kg", false, {{"2¾ kg", LsgRichtig, ""}});
+}
+
 TEST(Bewertung, ReadsTheParts)
 {
     const auto t = ZerlegeEingabe("1 3/4 kg");

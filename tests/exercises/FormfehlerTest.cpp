@@ -33,11 +33,11 @@ TEST(Formfehler, OnlyASlipOfWritingAroundTheRightValueCounts)
         {50, "mm²", "50 mm^2", "Einheit falsch geschrieben"},
         {32, "dm³", "32 dm3", "Einheit falsch geschrieben"},
         {12.5, "kg", "12.5 kg", "Dezimalpunkt statt Komma"},
-        {12.5, "kg", "12.5", "keiner"}, // two slips at once
-        {3500, "cm", "3 500 cm", "Ziffern in Gruppen geschrieben"},
-        {2100, "g", "2.100 g", "Ziffern in Gruppen geschrieben"},
-        {2.1, "g", "2.100 g", "Dezimalpunkt statt Komma"},
-        {1234567.5, "g", "1.234.567,5 g", "Ziffern in Gruppen geschrieben"},
+        {12.5, "kg", "12.5", "keiner"},     // two slips at once
+        {3500, "cm", "3 500 cm", "keiner"}, // digits in groups are read, right
+        {2100, "g", "2.100 g", "keiner"},
+        {2.1, "g", "2.100 g", "keiner"}, // read as 2100 g: wrong, and no slip
+        {1234567.5, "g", "1.234.567,5 g", "keiner"},
         {3500, "cm", "35 00 cm", "keiner"},
         {12.5, "kg", "12,5 g", "keiner"}, // a wrong unit is a wrong answer
         {12.5, "kg", "13 kg", "keiner"},

@@ -1,6 +1,8 @@
 #include "tests/common/GeneratorFixture.h"
 #include "tests/common/SchuelerAntwort.h"
 
+#include "exercises/Fehlerdiagnose.h"
+
 #include <cmath>
 #include <set>
 
@@ -100,6 +102,40 @@ TEST_F(Eigenschaften, EveryKindGivesWholeSmallNumbersAndWellFormedTexts)
     // Single rejections do happen (G = 100, k = p, ...) and are drawn again.
     EXPECT_GT(wiederholt, 0);
     RecordProperty("DrawnAgain", wiederholt);
+}
+
+// Written as pupils write them, every kind's right answer stays right: its
+// whole part in groups of three, a third as the fraction character. A wrong
+// answer so written names no typical mistake it does not show.
+TEST_F(Eigenschaften, RightAnswersInGroupsOrWithFractionCharactersStayRight)
+{
+    const auto gruppiert = [](const std::string& antwort, char trenner) {
+        std::size_t ende = antwort.find_first_not_of("0123456789");
+        ende = ende == std::string::npos ? antwort.size() : ende;
+        std::string ganz = antwort.substr(0, ende);
+        for (std::size_t i = ganz.size(); i > 3; i -= 3)
+            ganz.insert(i - 3, 1, trenner);
+        return ganz + antwort.substr(ende);
+    };
+    int gruppen = 0;
+    for (int code = 0; code < AnzahlAufgabenarten; ++code) {
+        for (int i = 0; i < 200; ++i) {
+            const TAufgabeProzent a(zufall, static_cast<TAufgabenartProzent>(code));
+            const std::string richtig = SchuelerAntwort(a);
+            std::vector<std::string> formen = {gruppiert(richtig, ' ')};
+            if (richtig.find(',') == std::string::npos)
+                formen.push_back(gruppiert(richtig, '.'));
+            for (const auto& [bruch, zeichen] : {std::pair{" 1/3", "⅓"}, std::pair{" 2/3", "⅔"}})
+                if (const std::size_t wo = richtig.find(bruch); wo != std::string::npos)
+                    formen.push_back(std::string(richtig).replace(wo, 4, zeichen));
+            for (const std::string& form : formen) {
+                gruppen += form != richtig;
+                EXPECT_EQ(a.Bewerte(form).Bewertung, LsgRichtig) << form << " for " << richtig;
+            }
+            EXPECT_FALSE(Diagnostiziere(a, gruppiert("1000000", ' '))) << a.Aufgabenstellung();
+        }
+    }
+    EXPECT_GT(gruppen, 1000);
 }
 
 TEST(SchuelerAntwortHelfer, WritesThirdsAsMixedNumbers)

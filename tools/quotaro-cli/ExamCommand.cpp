@@ -34,7 +34,7 @@ const Command examCommand{
     "                   --feedback), urteil (nur richtig oder falsch), ende (nichts bis zum Schluss, dann\n"
     "                   jede Antwort neben der richtigen)\n"
     "  --slips PUNKTE   was eine Antwort wert ist, die nur an der Form scheitert (Einheit fehlt oder falsch\n"
-    "                   geschrieben, Dezimalpunkt, Zifferngruppen): 0 (so ohne --slips), halb oder 1\n"
+    "                   geschrieben, Dezimalpunkt): 0 (so ohne --slips), halb oder 1\n"
     "  --lesson VON-BIS die Stunde, in der die Prüfung begonnen werden kann, in Viertelstunden, etwa\n"
     "                   08:00-08:45 (höchstens 3 Stunden 45 Minuten; ohne: der ganze Tag)\n"
     "                   Ein Code mit einer dieser Angaben lässt sich mit älteren Versionen nicht lesen.\n"
