@@ -113,6 +113,12 @@ std::u32string ohneZifferngruppen(const std::u32string& t)
 
 } // namespace
 
+bool SchreibweiseGelesen(std::string_view Text)
+{
+    std::u32string t;
+    return DecodeUtf8(Text, t) && ohneZifferngruppen(ohneBruchzeichen(t)) != t;
+}
+
 bool PunktGruppiert(std::string_view Text)
 {
     std::u32string t;

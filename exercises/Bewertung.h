@@ -31,6 +31,10 @@ struct TEingabeTeile {
 // "33 1/3", as pupils write them.
 TEingabeTeile ZerlegeEingabe(std::string_view Text);
 
+// Whether the text holds what ZerlegeEingabe reads as pupils write it (digits
+// in groups, a fraction character), which it read otherwise before.
+bool SchreibweiseGelesen(std::string_view Text);
+
 // Whether the number in front is grouped by points ("16.000"), which a pupil
 // may also have meant as a decimal point.
 bool PunktGruppiert(std::string_view Text);

@@ -1,5 +1,6 @@
 #include "pruefung/ErgebnisPruefung.h"
 
+#include "exercises/Bewertung.h"
 #include "pruefung/ErgebnisText.h"
 #include "pruefung/Mailtext.h"
 #include "pruefung/Pruefungsaufgaben.h"
@@ -389,18 +390,22 @@ std::string pruefeExamen(TGeprueftesErgebnis& e, const std::vector<std::string>&
     }
     const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(code, name);
     int richtig = 0, halbePunkte = 0;
+    // Right only as the trainer reads since it takes digits in groups and
+    // fraction characters; a trainer before that counted them wrong.
+    int erstJetztRichtig = 0;
     for (std::size_t i = 0; i < aufgaben.size(); ++i) {
         const TAufgabeProzent& a = aufgaben[i];
         const bool r = a.Bewerte(antworten[i]).Bewertung == LsgRichtig;
         const std::optional<TFormfehler> formfehler = r ? std::nullopt : Formfehler(a.ErwarteteLoesung(), antworten[i]);
         const int punkte = r ? 2 : formfehler ? static_cast<int>(code.Formfehler) : 0;
         richtig += r;
+        erstJetztRichtig += r && SchreibweiseGelesen(antworten[i]);
         halbePunkte += punkte;
         e.antworten.push_back({antworten[i], r, a.Aufgabenstellung(), GetippteLoesung(a), formfehler, punkte});
     }
     e.nachgeprueftRichtig = richtig;
     e.nachgeprueftHalbePunkte = halbePunkte;
-    if (e.richtig != zahl(richtig))
+    if (e.richtig != zahl(richtig) && e.richtig != zahl(richtig - erstJetztRichtig))
         return "Angegeben sind " + e.richtig + " richtige Antworten, die Nachprüfung der Antworten ergibt "
                + zahl(richtig) + ".";
     return {};

@@ -123,6 +123,30 @@ TEST(ExamenPruefung, AGenuineExamIsJudgedAgainAnswerByAnswer)
 
 // Mail may quote, rewrap before markers and add blanks at line ends; none of
 // it changes an exam result.
+// An answer in digit groups, right since the trainer reads them: a result
+// an older trainer wrote, which counted it wrong, stays genuine, and the
+// check counts it right now.
+TEST(ExamenPruefung, AnswersReadSinceAreRightWhicheverTrainerCounted)
+{
+    std::vector<std::string> a = antworten("Anna Müller", 6);
+    std::size_t gross = a.size();
+    for (std::size_t i = 0; i < a.size() && gross == a.size(); ++i)
+        if (a[i].find_first_not_of("0123456789") >= 4 && a[i].find(',') == std::string::npos)
+            gross = i;
+    ASSERT_LT(gross, a.size()) << "no answer of four digits or more";
+    a[gross].insert(a[gross].find_first_not_of("0123456789") - 3, 1, ' ');
+    for (const int behauptet : {5, 6}) {
+        TErgebnis e = examen("Anna Müller", a);
+        e.AufgabenRichtig = behauptet;
+        const TGeprueftesErgebnis r = eines(ErgebnisText(e));
+        EXPECT_EQ(r.urteil, TGeprueftesErgebnis::Echt) << behauptet << r.grund;
+        EXPECT_EQ(r.nachgeprueftRichtig, 6);
+    }
+    TErgebnis e = examen("Anna Müller", a);
+    e.AufgabenRichtig = 4;
+    EXPECT_EQ(eines(ErgebnisText(e)).urteil, TGeprueftesErgebnis::Unmoeglich);
+}
+
 TEST(ExamenPruefung, WhatMailDoesLeavesAnExamGenuine)
 {
     const std::string text = ErgebnisText(examen("Anna Müller", antworten("Anna Müller", 4)));
