@@ -259,4 +259,25 @@ const std::array<std::string_view, AnzahlLobsprueche> Lobsprueche = {
     "Zum Niederknien!",
 };
 
+namespace {
+
+// The one list of what the plain praise leaves out.
+constexpr std::string_view NichtImUnterricht[] = {
+    "Affengeil!",      "Endgeil!",   "Geil!",       "Geilomat!",   "Oberaffengeil!", "Saugeil!",
+    "Turboaffengeil!", "Voll geil!", "Heiß!",       "Scharf!",     "Teuflisch!",     "Fett!",
+    "Krass!",          "Krassomat!", "Ultrakrass!", "Hammerhart!", "Bombe!",         "Urst!",
+};
+
+} // namespace
+
+bool FuerDenUnterricht(int Index)
+{
+    if (Index < 0 || Index >= AnzahlLobsprueche)
+        return false;
+    for (const std::string_view s : NichtImUnterricht)
+        if (Lobsprueche[static_cast<std::size_t>(Index)] == s)
+            return false;
+    return true;
+}
+
 } // namespace quotaro

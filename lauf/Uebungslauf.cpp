@@ -216,7 +216,7 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
     if (FFehleruebung)
         FFehleruebung->Beurteilt(u.Richtig());
     if (u.Richtig()) {
-        u.Aussage = {TRolle::Lob, std::string(NaechsterLobspruch(FZufall.Zufall, FLobsprueche)), {}};
+        u.Aussage = {TRolle::Lob, std::string(NaechsterLobspruch(FZufall.Zufall, FLobsprueche, FLobart)), {}};
         if (!ZaehlerGeprueft()) {
             u.Abgebrochen = true;
             return u;

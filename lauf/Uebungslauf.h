@@ -8,6 +8,7 @@
 #include "lauf/AufgabeImLauf.h"
 #include "lauf/Aussage.h"
 #include "lauf/Fehleruebung.h"
+#include "lauf/Lob.h"
 #include "lauf/Statistik.h"
 #include "pruefung/Pruefungscode.h"
 #include "support/Kalender.h"
@@ -121,6 +122,9 @@ public:
     std::string StartePruefung(const TPruefungscode& Code, std::string_view Name, TWandzeit Jetzt);
     // The share rules in their order; the guard tripping ends the run.
     TTeilen Teilen();
+    // Which phrases praise a right answer from now on.
+    void SetzeLobart(TLobart Art) { FLobart = Art; }
+    TLobart Lobart() const { return FLobart; }
     // The result text with its checksum for the cleaned login name; for an
     // exam from a code with the code, the name and every answer.
     std::string Ergebnistext(std::string_view Login) const;
@@ -219,6 +223,7 @@ private:
     std::optional<std::size_t> FAktuell;
     TRandomRing<TAufgabenartProzent> FAufgabenarten;
     TRandomRingInt FLobsprueche;
+    TLobart FLobart = TLobart::Alle;
     TWandzeit FStartZeit{};
     TWandzeit FEndZeit{};
     bool FZeitlimitAktiv = false;

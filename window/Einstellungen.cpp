@@ -56,6 +56,11 @@ void Lies(const QString& Datei, TEinstellungen& e, TEigeneEinstellungen* eigene 
         e.Schriftprozent = *p;
         gelesen.Schriftprozent = true;
     }
+    if (const QString lob = s.value(QStringLiteral("Trainer/Lob")).toString();
+        lob == QLatin1String("schlicht") || lob == QLatin1String("alle")) {
+        e.LobSchlicht = lob == QLatin1String("schlicht");
+        gelesen.LobSchlicht = true;
+    }
     const std::optional<int> x = KonfigZahl(s, QStringLiteral("Fenster/Links"));
     const std::optional<int> y = KonfigZahl(s, QStringLiteral("Fenster/Oben"));
     if (x && y && std::abs(*x) <= GroessterFensterwert && std::abs(*y) <= GroessterFensterwert) {
@@ -106,6 +111,8 @@ QString SchreibeEinstellungen(const TEinstellungen& e, const TEigeneEinstellunge
         trainer += QStringLiteral("Sekunden=%1\n").arg(e.Sekunden);
     if (eigene.Schriftprozent)
         trainer += QStringLiteral("GrosseSchrift=%1\n").arg(e.Schriftprozent);
+    if (eigene.LobSchlicht)
+        trainer += QStringLiteral("Lob=%1\n").arg(e.LobSchlicht ? QStringLiteral("schlicht") : QStringLiteral("alle"));
     QString text;
     if (!trainer.isEmpty())
         text = QStringLiteral("[Trainer]\n") + trainer;

@@ -21,6 +21,7 @@ struct TEinstellungen {
     bool Zeitlimit = false;
     int Sekunden = 30;                // per problem, on the steps of the stopwatch's menu
     int Schriftprozent = 100;         // one of Schriftstufen (Grossschrift.h)
+    bool LobSchlicht = false;         // praise only in phrases fit for a classroom
     std::optional<QPoint> Fensterort; // the window's top left corner
     std::optional<QSize> Fenstergroesse;
 
@@ -31,8 +32,8 @@ struct TEinstellungen {
 // by her. Only those are saved, so that a school's presets keep reaching her
 // for every other setting.
 struct TEigeneEinstellungen {
-    bool Optionen = false, Zeitlimit = false, Sekunden = false, Schriftprozent = false, Fensterort = false,
-         Fenstergroesse = false;
+    bool Optionen = false, Zeitlimit = false, Sekunden = false, Schriftprozent = false, LobSchlicht = false,
+         Fensterort = false, Fenstergroesse = false;
 
     bool operator==(const TEigeneEinstellungen&) const = default;
 };

@@ -642,6 +642,7 @@ void TTrainerfenster::WendeEinstellungenAn(const TGeleseneEinstellungen& Gelesen
     FLauf->SetzeSekundenProAufgabe(e.Sekunden);
     FZeitlimit->SetTimeSpan(FLauf->SekundenProAufgabe() * 1000.0);
     FLauf->SchalteZeitlimit(e.Zeitlimit);
+    FLauf->SetzeLobart(e.LobSchlicht ? TLobart::Schlicht : TLobart::Alle);
     FKopf->ZeigeZeitlimit(*FLauf);
     SetzeSchriftprozent(e.Schriftprozent);
     FOptionen->SetzeOptionen(e.Optionen);

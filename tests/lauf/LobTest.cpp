@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,32 @@ TEST(Lob, NoPhraseRepeatsWithinAPassOf241RightAnswers)
     const std::set<std::string_view> tabelle(Lobsprueche.begin(), Lobsprueche.end());
     for (std::string_view p : firstPass)
         EXPECT_TRUE(tabelle.contains(p)) << p;
+}
+
+// The plain praise leaves out the slang, and only that: each fit phrase
+// still comes once a pass.
+TEST(Lob, PlainPraiseDrawsOnlyPhrasesFitForAClassroom)
+{
+    int fit = 0;
+    for (int i = 0; i < AnzahlLobsprueche; ++i)
+        fit += FuerDenUnterricht(i);
+    EXPECT_EQ(fit, AnzahlLobsprueche - 18);
+    for (const std::string_view p : {"Saugeil!", "Geilomat!", "Heiß!", "Scharf!", "Teuflisch!"}) {
+        const auto* wo = std::find(Lobsprueche.begin(), Lobsprueche.end(), p);
+        ASSERT_NE(wo, Lobsprueche.end()) << p;
+        EXPECT_FALSE(FuerDenUnterricht(static_cast<int>(wo - Lobsprueche.begin()))) << p;
+    }
+    TZufall z(3);
+    TRandomRingInt ring = ErzeugeLobspruchRing(z);
+    std::set<std::string_view> gezeigt;
+    for (int i = 0; i < fit; ++i) {
+        const std::string_view p = NaechsterLobspruch(z, ring, TLobart::Schlicht);
+        EXPECT_TRUE(FuerDenUnterricht(
+            static_cast<int>(std::find(Lobsprueche.begin(), Lobsprueche.end(), p) - Lobsprueche.begin())))
+            << p;
+        gezeigt.insert(p);
+    }
+    EXPECT_EQ(static_cast<int>(gezeigt.size()), fit);
 }
 
 TEST(Lob, ForeignIndexInTheRingIsRefused)

@@ -176,6 +176,18 @@ TEST_F(EinstellungenTest, ASchoolsPresetsHoldUntilThePupilChangesOne)
     EXPECT_EQ(gezeigt(), vorgabe);
 }
 
+// A school presets the plain praise for all; the trainer's run takes it.
+TEST_F(EinstellungenTest, ASchoolPresetsThePlainPraise)
+{
+    EXPECT_EQ(f->Lauf().Lobart(), TLobart::Alle);
+    schreibe(vorgabeDatei(), "[Trainer]\nLob=schlicht\n");
+    neuStarten();
+    EXPECT_EQ(f->Lauf().Lobart(), TLobart::Schlicht);
+    schreibe(vorgabeDatei(), "[Trainer]\nLob=derb\n");
+    neuStarten();
+    EXPECT_EQ(f->Lauf().Lobart(), TLobart::Alle);
+}
+
 // A damaged file, values the trainer does not offer, garbage: each value
 // that does not hold keeps the preset, or the default where there is none.
 TEST_F(EinstellungenTest, ADamagedFileGivesThePresetsOrTheDefaults)
