@@ -35,7 +35,8 @@ constexpr std::array<TArtEintrag, 6> ArtEintraege{{
     {TBild::ToggleG, "Grundwert bestimmen", "60 Prozent von welcher Länge sind 27 Meter?"},
     {TBild::ToggleP, "Prozentsatz bestimmen", "Wie viel Prozent sind 27 Meter von 45 Meter?"},
     {TBild::ToggleDown, "Prozentsätze unter 100 Prozent",
-     "zum Beispiel 25 Prozent, 80 Prozent, 66 Komma Periode 6 Prozent"},
+     "zum Beispiel 25 Prozent, 80 Prozent, 66 Komma Periode 6 Prozent; sie kommen auch, wenn keine der beiden "
+     "Richtungen gewählt ist"},
     {TBild::ToggleUp, "Prozentsätze über 100 Prozent",
      "zum Beispiel 140 Prozent, 175 Prozent, 133 Komma Periode 3 Prozent"},
     {TBild::ToggleUm, "prozentuale Änderungen", "Verringere die Länge 45 Meter um 60 Prozent!"},
@@ -79,9 +80,19 @@ TOptionsseite::TOptionsseite(QWidget* parent)
     FPruefung->setAccessibleDescription(
         QStringLiteral("Fragt nach dem Prüfungscode deiner Lehrkraft und deinem Namen und beginnt die Prüfung"));
 
+    // Without a quantity sought the rest of the page waits; the page says why.
+    FOhneArt = new QLabel(QStringLiteral("Wähle zuerst, was gesucht ist: Prozentwert, Grundwert oder Prozentsatz. "
+                                         "Dann kannst du die Prozentsätze wählen und die Übung starten."),
+                          this);
+    FOhneArt->setAccessibleName(QStringLiteral("Hinweis"));
+    FOhneArt->setWordWrap(true);
+    FOhneArt->setFont(Fensterschrift("Calibri", 18));
+    Textfarbe(FOhneArt, Qt::white);
+
     for (std::size_t i = 0; i < FArten.size(); ++i) {
         TBildknopf* k = Bildschalter(this, ArtEintraege[i].Bild, QString::fromUtf8(ArtEintraege[i].Name));
         k->setAccessibleDescription(QString::fromUtf8(ArtEintraege[i].Beispiel));
+        k->setToolTip(QString::fromUtf8(ArtEintraege[i].Beispiel));
         // Toggled, not clicked: a screen reader's toggle action switches the
         // state without a click.
         connect(k, &QAbstractButton::toggled, this, [this] {
@@ -163,6 +174,7 @@ void TOptionsseite::ZeigeAuswahl()
     const bool gewaehlt = UebungsartGewaehlt(Optionen());
     for (int i : {Down, Up, Um})
         FArten[static_cast<std::size_t>(i)]->setVisible(gewaehlt);
+    FOhneArt->setVisible(!gewaehlt);
 }
 
 void TOptionsseite::ZeigeSchriftstufe(int Prozent)
@@ -232,12 +244,16 @@ void TOptionsseite::Ordne()
             if (z < 3)
                 FRaster->setRowMinimumHeight(2 * z + 3, px(Zeilenabstand));
         }
+        FRaster->addWidget(FOhneArt, 2, 1, 5, 1, links);
         FRaster->addWidget(FVersion, 9, 0, 1, 2, Qt::AlignRight | Qt::AlignBottom);
     } else {
         FRaster->setVerticalSpacing(px(Zeilenabstand) / 3);
         int z = 0;
-        for (QWidget* w : Tabreihe())
+        for (QWidget* w : Tabreihe()) {
             FRaster->addWidget(w, z++, 0, links);
+            if (w == FArten[P])
+                FRaster->addWidget(FOhneArt, z++, 0, links);
+        }
         FRaster->addWidget(FVersion, z, 0, Qt::AlignRight | Qt::AlignBottom);
     }
     FRaster->setRowStretch(FRaster->rowCount() - 1, 1);

@@ -58,6 +58,7 @@ private:
     TOptionsKnopf* FPruefung;
     TFortschrittKnopf* FFortschritt;
     QLabel* FVersion;
+    QLabel* FOhneArt; // shown while no quantity sought is chosen
 };
 
 } // namespace quotaro

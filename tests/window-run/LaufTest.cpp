@@ -4,6 +4,7 @@
 #include "lauf/Lobsprueche.h"
 #include "lauf/Statistik.h"
 
+#include <QLabel>
 #include <QPointer>
 
 #include <set>
@@ -64,7 +65,13 @@ TEST_F(LaufTest, CtrlEnterStartsOnlyWithAQuantityChosen)
 
 TEST_F(LaufTest, StartWithoutQuantityWarns)
 {
+    QLabel* hinweis = Steuerelement<QLabel>(f.get(), QStringLiteral("Hinweis"));
+    EXPECT_FALSE(hinweis->isVisible());
     waehle(false, false, false);
+    // The page says why the rates and the start are gone.
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().startsWith(QStringLiteral("Wähle zuerst, was gesucht ist")))
+        << hinweis->text().toStdString();
     knopf(QStringLiteral("Übung starten"))->click();
     ASSERT_EQ(box.Boxen.size(), 1u);
     EXPECT_EQ(box.Boxen[0].Text, QStringLiteral("Bitte wähle zunächst eine Übungsart aus!"));

@@ -63,7 +63,9 @@ TEST_F(ZugangTest, OptionsPageRolesNamesAndStates)
     QAbstractButton* gross = knopf(QStringLiteral("Große Schrift"));
     EXPECT_TRUE(zustand(knopf(Artnamen[0])).checked);
     EXPECT_EQ(beschreibung(knopf(Artnamen[3])),
-              QStringLiteral("zum Beispiel 25 Prozent, 80 Prozent, 66 Komma Periode 6 Prozent"));
+              QStringLiteral(
+                  "zum Beispiel 25 Prozent, 80 Prozent, 66 Komma Periode 6 Prozent; sie kommen auch, wenn keine der "
+                  "beiden Richtungen gewählt ist"));
     // Large print says its size; a screen reader's toggle steps it on.
     EXPECT_EQ(beschreibung(gross), QStringLiteral("Alles in normaler Größe"));
     drueckeFuerBildschirmleser(gross, QAccessibleActionInterface::toggleAction());
