@@ -54,6 +54,8 @@ std::string Formel(const TAussage& Aussage)
 {
     if (Aussage.Rolle == TRolle::Lob)
         return LobFormel(Aussage.Text, LoesungswegPunktgroesse);
+    if (Aussage.Rolle == TRolle::Erklaerung && !Aussage.Anlass.empty())
+        return "\\text{" + Aussage.Anlass + "}\\\\[2.1em]" + Aussage.Text;
     if (Aussage.Rolle == TRolle::Erklaerung && !Aussage.Diagnose.empty())
         return Aussage.Diagnose + "\\\\[2.1em]" + Aussage.Text;
     if (Aussage.Rolle == TRolle::Urteil)

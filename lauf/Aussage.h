@@ -18,6 +18,9 @@ struct TAussage {
     // Erklaerung: the sentence on the typical mistake the answer shows, a
     // formula text of the diagnosis; empty when it shows none.
     std::string Diagnose;
+    // Erklaerung: what happened, in plain words, before all else ("Die Zeit
+    // ist abgelaufen …"); empty for a judged answer.
+    std::string Anlass;
 
     bool operator==(const TAussage&) const = default;
 };

@@ -216,7 +216,7 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
     if (FFehleruebung)
         FFehleruebung->Beurteilt(u.Richtig());
     if (u.Richtig()) {
-        u.Aussage = {TRolle::Lob, std::string(NaechsterLobspruch(FZufall.Zufall, FLobsprueche, FLobart)), {}};
+        u.Aussage = {TRolle::Lob, std::string(NaechsterLobspruch(FZufall.Zufall, FLobsprueche, FLobart)), {}, {}};
         if (!ZaehlerGeprueft()) {
             u.Abgebrochen = true;
             return u;
@@ -226,7 +226,10 @@ std::optional<TUrteil> TUebungslauf::Auswerten(const std::string& Antwort, bool 
         if (FAktuelleSerie > FBesteSerie)
             FBesteSerie = FAktuelleSerie;
     } else {
-        u.Aussage = {TRolle::Erklaerung, b.Erklaerung, {}};
+        u.Aussage = {TRolle::Erklaerung, b.Erklaerung, {}, {}};
+        if (u.Bewertung == LsgZeitAbgelaufen)
+            u.Aussage.Anlass = "Die Zeit ist abgelaufen: Für diese Aufgabe hattest du "
+                               + GanzzahlText(FSekundenProAufgabe) + " Sekunden. So wird sie gelöst:";
         // A recognised mistake is named before the way to the solution.
         if (const std::optional<TDiagnose> d = Diagnostiziere(gestellt.Aufgabe, Antwort))
             u.Aussage.Diagnose = d->Satz;
@@ -248,12 +251,14 @@ void TUebungslauf::Beschraenke(TUrteil& u) const
         return;
     case TRueckmeldung::NurUrteil:
         if (!u.Richtig())
-            u.Aussage = {
-                TRolle::Urteil, u.Bewertung == LsgZeitAbgelaufen ? "Die Zeit ist abgelaufen." : "Leider falsch.", {}};
+            u.Aussage = {TRolle::Urteil,
+                         u.Bewertung == LsgZeitAbgelaufen ? "Die Zeit ist abgelaufen." : "Leider falsch.",
+                         {},
+                         {}};
         return;
     case TRueckmeldung::ErstAmEnde:
         u.Verborgen = true;
-        u.Aussage = {TRolle::Urteil, "Deine Antwort ist gespeichert.", {}};
+        u.Aussage = {TRolle::Urteil, "Deine Antwort ist gespeichert.", {}, {}};
         return;
     }
 }
@@ -363,7 +368,7 @@ const std::string& TUebungslauf::Aufgabenstellung() const { return AktuelleAufga
 
 const std::string& TUebungslauf::Tipp() const { return AktuelleAufgabe()->Tipp(); }
 
-TAussage TUebungslauf::Tippaussage() const { return {TRolle::Tipp, AktuelleAufgabe()->Tipp(), {}}; }
+TAussage TUebungslauf::Tippaussage() const { return {TRolle::Tipp, AktuelleAufgabe()->Tipp(), {}, {}}; }
 
 TStatistikzeile TUebungslauf::Statistikzeile() const
 {

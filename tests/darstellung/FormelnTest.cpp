@@ -89,10 +89,13 @@ TEST(Formel, EachRoleOfTheSolutionView)
         TAussage aussage;
         std::string formel;
     } cases[] = {
-        {{TRolle::Lob, "Super!", {}}, "\\color[RGB]{167,222,0}\\fontsize{26}{0}\\text{Super!}"},
-        {{TRolle::Erklaerung, weg, {}}, weg},
-        {{TRolle::Erklaerung, weg, satz}, satz + "\\\\[2.1em]" + weg},
-        {{TRolle::Tipp, weg, {}}, weg},
+        {{TRolle::Lob, "Super!", {}, {}}, "\\color[RGB]{167,222,0}\\fontsize{26}{0}\\text{Super!}"},
+        {{TRolle::Erklaerung, weg, {}, {}}, weg},
+        {{TRolle::Erklaerung, weg, satz, {}}, satz + "\\\\[2.1em]" + weg},
+        {{TRolle::Erklaerung, weg, {}, "Die Zeit ist abgelaufen."},
+         "\\text{Die Zeit ist abgelaufen.}\\\\[2.1em]" + weg},
+        {{TRolle::Urteil, "Leider falsch.", {}, {}}, "\\text{Leider falsch.}"},
+        {{TRolle::Tipp, weg, {}, {}}, weg},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Formel(c.aussage), c.formel);

@@ -245,7 +245,12 @@ TEST_F(SitzungTest, LongSessionKeepsCountersStatisticsAndFrameConsistent)
             // times smaller, where there is one: its sentence comes first.
             const TAufgabeProzent& a = *f->Lauf().AktuelleAufgabe();
             std::string erklaerung = a.Bewerte(EingabeOhneRand(antwort)).Erklaerung;
-            if (const std::optional<TDiagnose> d = Diagnostiziere(a, antwort)) {
+            // A time-out says so, in words, before the way to the solution.
+            if (zug == ZeitAus)
+                erklaerung = "\\text{Die Zeit ist abgelaufen: Für diese Aufgabe hattest du "
+                             + GanzzahlText(f->Lauf().SekundenProAufgabe())
+                             + " Sekunden. So wird sie gelöst:}\\\\[2.1em]" + a.Loesungsweg();
+            else if (const std::optional<TDiagnose> d = Diagnostiziere(a, antwort)) {
                 erklaerung = d->Satz + "\\\\[2.1em]" + erklaerung;
                 ++diagnosen;
             }

@@ -208,7 +208,7 @@ TEST_F(LaufTest, PraiseOrSolutionPathFollowsTheVerdict)
     lauf->NaechsteAufgabe();
     const TAufgabeProzent* a = lauf->AktuelleAufgabe();
     const TUrteil falsch = antworte("0,0001");
-    EXPECT_EQ(falsch.Aussage, (TAussage{TRolle::Erklaerung, a->Loesungsweg(), {}}));
+    EXPECT_EQ(falsch.Aussage, (TAussage{TRolle::Erklaerung, a->Loesungsweg(), {}, {}}));
     EXPECT_EQ(lauf->AnzahlAufgaben(), 2);
 }
 
