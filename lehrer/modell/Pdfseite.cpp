@@ -19,6 +19,9 @@ QFont PdfSchrift(int Punkte, bool Fett, const char* Name)
     QFont f = TFaceRegistry::instance().font(Name, Fett, false, 12, true);
     f.setPixelSize(Punkte);
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Shaped text draws "ti" and "ft" as one glyph each, which the PDF's text
+    // layer maps to nothing: a reader's search and copy would lose the letters.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
