@@ -234,8 +234,7 @@ QString TErgebnistabelle::Zelle(int Zeile, Spalte s) const
     case Prozent:
         return punkte ? ProzentMitKomma(punkte->first, punkte->second) + QStringLiteral(" %") : QString();
     case Note:
-        return punkte && Zaehlt(Zeile) ? QString::number(quotaro::Note(FNotenschluessel, punkte->first, punkte->second))
-                                       : QString();
+        return punkte && Zaehlt(Zeile) ? NotenText(Benote(FNotenschluessel, punkte->first, punkte->second)) : QString();
     case Status:
         return Statustext(e);
     case Spaltenzahl:
@@ -278,14 +277,12 @@ QString TErgebnistabelle::SpeicherePdf(const QString& Datei) const
     TPdfseite seite(QStringLiteral("Ergebnisse"), true);
     QPainter& p = seite.Maler();
     const QRectF r = seite.Satzspiegel();
-    const auto& s = FNotenschluessel.Schwellen;
-    const QString schluessel = QStringLiteral("Notenschlüssel: 1 ab %1 %, 2 ab %2 %, 3 ab %3 %, 4 ab %4 %, "
-                                              "5 ab %5 %, sonst 6. Benotet sind nur echte Ergebnisse.")
-                                   .arg(s[0])
-                                   .arg(s[1])
-                                   .arg(s[2])
-                                   .arg(s[3])
-                                   .arg(s[4]);
+    const QString schluessel =
+        QStringLiteral("Notenschlüssel")
+        + (FNotenschluessel.Art == TNotenart::Noten ? QString()
+                                                    : QStringLiteral(" (") + NotenartText(FNotenschluessel.Art) + u')')
+        + QStringLiteral(": ") + NotenschluesselText(FNotenschluessel)
+        + QStringLiteral(". Benotet sind nur echte Ergebnisse.");
     // Shares of the width per column; the status takes what is left.
     constexpr std::array<qreal, Spaltenzahl> Anteile{0.04, 0.14, 0.1, 0.13, 0.1, 0.07, 0.06, 0.07, 0.04, 0.25};
     const QFont schrift = PdfSchrift(9, false);
