@@ -1,5 +1,6 @@
 #include "lehrer/modell/Ergebnistabelle.h"
 
+#include "lehrer/modell/Csv.h"
 #include "lehrer/modell/Pdfseite.h"
 #include "platform/Datei.h"
 #include "platform/Zeichensaetze.h"
@@ -89,18 +90,6 @@ QString Statustext(const TGeprueftesErgebnis& e)
         break;
     }
     return QStringLiteral("kein Ergebnis: ") + QString::fromStdString(e.grund);
-}
-
-QString CsvFeld(const QString& wert)
-{
-    QString s = wert;
-    // A leading sign would make a spreadsheet run a pupil's text as a formula.
-    if (!s.isEmpty() && (s[0] == u'=' || s[0] == u'+' || s[0] == u'-' || s[0] == u'@'))
-        s.prepend(u'\'');
-    if (!s.contains(u';') && !s.contains(u'"') && !s.contains(u'\r') && !s.contains(u'\n'))
-        return s;
-    s.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + s + u'"';
 }
 
 } // namespace
@@ -245,11 +234,14 @@ QString TErgebnistabelle::Zelle(int Zeile, Spalte s) const
 
 QByteArray TErgebnistabelle::Csv() const
 {
-    QString text = QStringLiteral("Nr;Name;Benutzer;Prüfung;Start;Dauer;Richtig;Gesamt;Prozent;Note;Status\r\n");
+    QString text =
+        CsvZeile({QStringLiteral("Nr"), QStringLiteral("Name"), QStringLiteral("Benutzer"), QStringLiteral("Prüfung"),
+                  QStringLiteral("Start"), QStringLiteral("Dauer"), QStringLiteral("Richtig"), QStringLiteral("Gesamt"),
+                  QStringLiteral("Prozent"), QStringLiteral("Note"), QStringLiteral("Status")});
     for (int z = 0; z < Anzahl(); ++z) {
         const TGeprueftesErgebnis& e = Ergebnis(z);
         const auto punkte = Punkte(e);
-        const QString felder[] = {
+        text += CsvZeile({
             Zelle(z, Nr),
             Zelle(z, Name),
             Zelle(z, Benutzer),
@@ -261,13 +253,9 @@ QByteArray TErgebnistabelle::Csv() const
             punkte ? ProzentMitKomma(punkte->first, punkte->second) : QString(),
             Zelle(z, Note),
             Zelle(z, Status),
-        };
-        for (std::size_t i = 0; i < std::size(felder); ++i)
-            text += (i > 0 ? QStringLiteral(";") : QString()) + CsvFeld(felder[i]);
-        text += QStringLiteral("\r\n");
+        });
     }
-    // The byte order mark tells a spreadsheet that the file is UTF-8.
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return CsvDatei(text);
 }
 
 QString TErgebnistabelle::SpeichereCsv(const QString& Datei) const { return SchreibeDatei(Datei, Csv()); }
