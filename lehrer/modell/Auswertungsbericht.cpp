@@ -152,11 +152,14 @@ QString TPruefungsauswertung::SpeicherePdf(const QString& Datei) const
         };
         for (const TZelle& c : z.Vorn)
             setze(c);
-        for (qsizetype i = 0; i < z.Aufgaben.size(); ++i)
-            p.drawText(QRectF(x + static_cast<qreal>(i % jeZeile) * Aufgabenbreite,
-                              y + Luft / 2 + static_cast<qreal>(i / jeZeile) * zeilenhoehe, Aufgabenbreite - Luft,
+        for (qsizetype i = 0; i < z.Aufgaben.size(); ++i) {
+            // The problems fill whole lines of jeZeile, the last one less.
+            const qsizetype reihe = i / jeZeile, spalte = i % jeZeile;
+            p.drawText(QRectF(x + static_cast<qreal>(spalte) * Aufgabenbreite,
+                              y + Luft / 2 + static_cast<qreal>(reihe) * zeilenhoehe, Aufgabenbreite - Luft,
                               zeilenhoehe),
                        Qt::AlignRight | Qt::AlignVCenter, z.Aufgaben[i]);
+        }
         x += aufgabenBreite;
         for (const TZelle& c : z.Hinten)
             setze(c);
