@@ -122,7 +122,8 @@ QString TPruefungsauswertung::SpeicherePdf(const QString& Datei) const
     const qreal aufgabenPlatz = r.width() - nameBreite - standBreite - punkteBreite - notenBreite - hinweisMindestens;
     const int jeZeile = std::clamp(static_cast<int>(aufgabenPlatz / Aufgabenbreite), 1, std::max(1, FAufgabenzahl));
     const int aufgabenzeilen = FAufgabenzahl > 0 ? (FAufgabenzahl + jeZeile - 1) / jeZeile : 0;
-    const qreal aufgabenBreite = jeZeile * Aufgabenbreite;
+    // Room after the last problem, whose points stand at its right edge.
+    const qreal aufgabenBreite = jeZeile * Aufgabenbreite + 3 * Luft;
     const qreal hinweisBreite = r.width() - nameBreite - standBreite - aufgabenBreite - punkteBreite - notenBreite;
     const QFont schrift = PdfSchrift(Tabellenpunkte, false);
     const QFont fett = PdfSchrift(Tabellenpunkte, true);
