@@ -180,6 +180,27 @@ std::string_view FehlerName(TFehler f)
     return i < namen.size() ? namen[i] : std::string_view("?");
 }
 
+std::string_view FehlerTitel(TFehler f)
+{
+    static constexpr std::array<std::string_view, AnzahlFehler> titel = {
+        "Grundwert statt Prozentwert berechnet",
+        "Prozentwert statt Grundwert berechnet",
+        "Prozentsatz mit dem Rest zu 100 % oder der Änderung verwechselt",
+        "Änderung statt neuem Wert angegeben",
+        "neuen Wert statt der Änderung angegeben",
+        "durch den Prozentsatz geteilt statt malgenommen",
+        "mit dem Prozentsatz malgenommen statt geteilt",
+        "Grundwert durch Prozentwert geteilt statt umgekehrt",
+        "Erhöhung und Verringerung vertauscht",
+        "Prozente vom neuen statt vom alten Wert genommen",
+        "Einheit um eine Zehnerstufe verrutscht",
+        "33,3 % statt 33 1/3 % geschrieben",
+        "Punkt statt Komma geschrieben",
+    };
+    const auto i = static_cast<std::size_t>(f);
+    return i < titel.size() ? titel[i] : std::string_view("?");
+}
+
 std::vector<TFehlerwert> Fehlerwerte(const TAufgabeProzent& a)
 {
     std::vector<TFehlerwert> werte;

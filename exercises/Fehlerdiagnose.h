@@ -33,6 +33,9 @@ inline constexpr int AnzahlFehler = 13;
 
 // The stable name of a mistake ("grundwert-statt-prozentwert"); "?" outside the enumeration.
 std::string_view FehlerName(TFehler f);
+// What the mistake is, briefly, for the teacher (German, UTF-8): "Grundwert
+// statt Prozentwert berechnet"; "?" outside the enumeration.
+std::string_view FehlerTitel(TFehler f);
 
 // What a wrong answer shows: the mistake and one sentence on it, a formula
 // text in the trainer's colours.

@@ -1,5 +1,6 @@
 #include "lehrer/modell/Ergebnistabelle.h"
 
+#include "lehrer/modell/Csv.h"
 #include "lehrer/modell/Pdfseite.h"
 #include "platform/Datei.h"
 #include "platform/Zeichensaetze.h"
@@ -89,18 +90,6 @@ QString Statustext(const TGeprueftesErgebnis& e)
         break;
     }
     return QStringLiteral("kein Ergebnis: ") + QString::fromStdString(e.grund);
-}
-
-QString CsvFeld(const QString& wert)
-{
-    QString s = wert;
-    // A leading sign would make a spreadsheet run a pupil's text as a formula.
-    if (!s.isEmpty() && (s[0] == u'=' || s[0] == u'+' || s[0] == u'-' || s[0] == u'@'))
-        s.prepend(u'\'');
-    if (!s.contains(u';') && !s.contains(u'"') && !s.contains(u'\r') && !s.contains(u'\n'))
-        return s;
-    s.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + s + u'"';
 }
 
 } // namespace
@@ -234,8 +223,7 @@ QString TErgebnistabelle::Zelle(int Zeile, Spalte s) const
     case Prozent:
         return punkte ? ProzentMitKomma(punkte->first, punkte->second) + QStringLiteral(" %") : QString();
     case Note:
-        return punkte && Zaehlt(Zeile) ? QString::number(quotaro::Note(FNotenschluessel, punkte->first, punkte->second))
-                                       : QString();
+        return punkte && Zaehlt(Zeile) ? NotenText(Benote(FNotenschluessel, punkte->first, punkte->second)) : QString();
     case Status:
         return Statustext(e);
     case Spaltenzahl:
@@ -246,11 +234,14 @@ QString TErgebnistabelle::Zelle(int Zeile, Spalte s) const
 
 QByteArray TErgebnistabelle::Csv() const
 {
-    QString text = QStringLiteral("Nr;Name;Benutzer;Prüfung;Start;Dauer;Richtig;Gesamt;Prozent;Note;Status\r\n");
+    QString text =
+        CsvZeile({QStringLiteral("Nr"), QStringLiteral("Name"), QStringLiteral("Benutzer"), QStringLiteral("Prüfung"),
+                  QStringLiteral("Start"), QStringLiteral("Dauer"), QStringLiteral("Richtig"), QStringLiteral("Gesamt"),
+                  QStringLiteral("Prozent"), QStringLiteral("Note"), QStringLiteral("Status")});
     for (int z = 0; z < Anzahl(); ++z) {
         const TGeprueftesErgebnis& e = Ergebnis(z);
         const auto punkte = Punkte(e);
-        const QString felder[] = {
+        text += CsvZeile({
             Zelle(z, Nr),
             Zelle(z, Name),
             Zelle(z, Benutzer),
@@ -262,13 +253,9 @@ QByteArray TErgebnistabelle::Csv() const
             punkte ? ProzentMitKomma(punkte->first, punkte->second) : QString(),
             Zelle(z, Note),
             Zelle(z, Status),
-        };
-        for (std::size_t i = 0; i < std::size(felder); ++i)
-            text += (i > 0 ? QStringLiteral(";") : QString()) + CsvFeld(felder[i]);
-        text += QStringLiteral("\r\n");
+        });
     }
-    // The byte order mark tells a spreadsheet that the file is UTF-8.
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return CsvDatei(text);
 }
 
 QString TErgebnistabelle::SpeichereCsv(const QString& Datei) const { return SchreibeDatei(Datei, Csv()); }
@@ -278,14 +265,12 @@ QString TErgebnistabelle::SpeicherePdf(const QString& Datei) const
     TPdfseite seite(QStringLiteral("Ergebnisse"), true);
     QPainter& p = seite.Maler();
     const QRectF r = seite.Satzspiegel();
-    const auto& s = FNotenschluessel.Schwellen;
-    const QString schluessel = QStringLiteral("Notenschlüssel: 1 ab %1 %, 2 ab %2 %, 3 ab %3 %, 4 ab %4 %, "
-                                              "5 ab %5 %, sonst 6. Benotet sind nur echte Ergebnisse.")
-                                   .arg(s[0])
-                                   .arg(s[1])
-                                   .arg(s[2])
-                                   .arg(s[3])
-                                   .arg(s[4]);
+    const QString schluessel =
+        QStringLiteral("Notenschlüssel")
+        + (FNotenschluessel.Art == TNotenart::Noten ? QString()
+                                                    : QStringLiteral(" (") + NotenartText(FNotenschluessel.Art) + u')')
+        + QStringLiteral(": ") + NotenschluesselText(FNotenschluessel)
+        + QStringLiteral(". Benotet sind nur echte Ergebnisse.");
     // Shares of the width per column; the status takes what is left.
     constexpr std::array<qreal, Spaltenzahl> Anteile{0.04, 0.14, 0.1, 0.13, 0.1, 0.07, 0.06, 0.07, 0.04, 0.25};
     const QFont schrift = PdfSchrift(9, false);

@@ -7,6 +7,7 @@
 #include "platform/Zeitzonen.h"
 #include "pruefung/ErgebnisPruefung.h"
 #include "pruefung/Pruefungsaufgaben.h"
+#include "support/Zahltext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringDecoder>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
@@ -44,6 +46,29 @@ bool Fuehre(QSqlQuery& q, const QString& Anweisung, std::initializer_list<QVaria
 
 QString Name(const std::string& s) { return QString::fromStdString(s); }
 
+// How the file names a key's scale.
+QString ArtText(TNotenart Art)
+{
+    switch (Art) {
+    case TNotenart::Noten:
+        break;
+    case TNotenart::Ihk:
+        return QStringLiteral("ihk");
+    case TNotenart::Punkte:
+        return QStringLiteral("punkte");
+    }
+    return QStringLiteral("noten");
+}
+
+// The thresholds as the file keeps them: "92 81 67 50 30".
+QString SchwellenText(const std::vector<int>& Schwellen)
+{
+    QStringList teile;
+    for (const int s : Schwellen)
+        teile << Name(GanzzahlText(s));
+    return teile.join(u' ');
+}
+
 // The exam of a code, made with the default title and key when the book
 // does not know it yet.
 bool PruefungZu(QSqlQuery& q, const TPruefungscode& Code, qint64& Id)
@@ -58,11 +83,11 @@ bool PruefungZu(QSqlQuery& q, const TPruefungscode& Code, qint64& Id)
     const QDate tag = AlsQDate(Code.Tag);
     const TNotenschluessel s;
     if (!Fuehre(q,
-                QStringLiteral("INSERT INTO pruefungen (code, titel, klasse, tag, note1, note2, note3, note4, note5, "
-                               "angelegt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                QStringLiteral("INSERT INTO pruefungen (code, titel, klasse, tag, notenart, tendenzen, schwellen, "
+                               "angelegt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                 {text, QStringLiteral("Prüfung vom ") + QLocale::c().toString(tag, QStringLiteral("dd.MM.yyyy")),
-                 Keine(), tag.toString(Qt::ISODate), s.Schwellen[0], s.Schwellen[1], s.Schwellen[2], s.Schwellen[3],
-                 s.Schwellen[4], Jetzt()}))
+                 Keine(), tag.toString(Qt::ISODate), ArtText(s.Art), s.Tendenzen ? 1 : 0, SchwellenText(s.Schwellen),
+                 Jetzt()}))
         return false;
     Id = q.lastInsertId().toLongLong();
     return true;
@@ -101,12 +126,20 @@ bool FuegeNamenHinzu(QSqlQuery& q, qint64 Klasse, const std::vector<TGelesenerNa
     return true;
 }
 
+// The key of the columns notenart, tendenzen and schwellen from Ab on; one
+// changed by hand into no key reads as the default, which grades as before.
 TNotenschluessel SchluesselAus(const QSqlQuery& q, int Ab)
 {
     TNotenschluessel s;
-    for (std::size_t i = 0; i < s.Schwellen.size(); ++i)
-        s.Schwellen[i] = q.value(Ab + static_cast<int>(i)).toInt();
-    return s;
+    const QString art = q.value(Ab).toString();
+    s.Art = art == u"ihk" ? TNotenart::Ihk : art == u"punkte" ? TNotenart::Punkte : TNotenart::Noten;
+    s.Tendenzen = q.value(Ab + 1).toInt() != 0;
+    s.Schwellen.clear();
+    for (const QString& teil : q.value(Ab + 2).toString().split(u' ', Qt::SkipEmptyParts)) {
+        const std::optional<long long> zahl = LeseGanzzahl(teil.toStdString());
+        s.Schwellen.push_back(zahl && *zahl >= 0 && *zahl <= 100 ? static_cast<int>(*zahl) : -1);
+    }
+    return NotenschluesselFehler(s).isEmpty() ? s : TNotenschluessel{};
 }
 
 } // namespace
@@ -285,11 +318,11 @@ TKlassenbuch::TAenderung TKlassenbuch::NeuePruefung(const QString& Code, const Q
             Ablehnung = QStringLiteral("Die Prüfung mit dem Code %1 steht schon im Klassenbuch.").arg(text);
             return true;
         }
-        const auto& s = Schluessel.Schwellen;
         if (!Fuehre(q,
-                    QStringLiteral("INSERT INTO pruefungen (code, titel, klasse, tag, note1, note2, note3, note4, "
-                                   "note5, angelegt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {text, titel, Wert(Klasse), tag.toString(Qt::ISODate), s[0], s[1], s[2], s[3], s[4], Jetzt()}))
+                    QStringLiteral("INSERT INTO pruefungen (code, titel, klasse, tag, notenart, tendenzen, schwellen, "
+                                   "angelegt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {text, titel, Wert(Klasse), tag.toString(Qt::ISODate), ArtText(Schluessel.Art),
+                     Schluessel.Tendenzen ? 1 : 0, SchwellenText(Schluessel.Schwellen), Jetzt()}))
             return false;
         a.Id = q.lastInsertId().toLongLong();
         return true;
@@ -304,12 +337,10 @@ QString TKlassenbuch::SetzeNotenschluessel(qint64 Pruefung, const TNotenschluess
     QString fehler = NotenschluesselFehler(Schluessel);
     if (!fehler.isEmpty())
         return fehler;
-    const auto& s = Schluessel.Schwellen;
     return FDatei.Aendere([&](QSqlQuery& q, QString& Ablehnung) {
-        if (!Fuehre(q,
-                    QStringLiteral(
-                        "UPDATE pruefungen SET note1 = ?, note2 = ?, note3 = ?, note4 = ?, note5 = ? WHERE id = ?"),
-                    {s[0], s[1], s[2], s[3], s[4], Pruefung}))
+        if (!Fuehre(
+                q, QStringLiteral("UPDATE pruefungen SET notenart = ?, tendenzen = ?, schwellen = ? WHERE id = ?"),
+                {ArtText(Schluessel.Art), Schluessel.Tendenzen ? 1 : 0, SchwellenText(Schluessel.Schwellen), Pruefung}))
             return false;
         if (q.numRowsAffected() != 1)
             Ablehnung = QStringLiteral("Diese Prüfung gibt es im Klassenbuch nicht.");
@@ -324,7 +355,7 @@ std::vector<TPruefungseintrag> TKlassenbuch::Pruefungen() const
         return pruefungen;
     QSqlQuery q(FDatei.Datenbank());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, code, titel, klasse, tag, note1, note2, note3, note4, note5, angelegt "
+    if (!q.exec(QStringLiteral("SELECT id, code, titel, klasse, tag, notenart, tendenzen, schwellen, angelegt "
                                "FROM pruefungen ORDER BY id")))
         return pruefungen;
     while (q.next()) {
@@ -336,7 +367,7 @@ std::vector<TPruefungseintrag> TKlassenbuch::Pruefungen() const
             p.Klasse = q.value(3).toLongLong();
         p.Tag = QDate::fromString(q.value(4).toString(), Qt::ISODate);
         p.Notenschluessel = SchluesselAus(q, 5);
-        p.Angelegt = ZeitVon(q.value(10));
+        p.Angelegt = ZeitVon(q.value(8));
         pruefungen.push_back(std::move(p));
     }
     return pruefungen;

@@ -68,20 +68,46 @@ const std::initializer_list<std::initializer_list<const char*>> Migrationen = {
         " zeit TEXT NOT NULL,"
         " PRIMARY KEY (ergebnis, nummer))",
     },
+    {
+        // A key of any kind: its scale, its tendencies and as many thresholds
+        // as the scale has, in the place of the five fixed ones.
+        "ALTER TABLE pruefungen ADD COLUMN notenart TEXT NOT NULL DEFAULT 'noten'", // "noten", "ihk", "punkte"
+        "ALTER TABLE pruefungen ADD COLUMN tendenzen INTEGER NOT NULL DEFAULT 0",
+        "ALTER TABLE pruefungen ADD COLUMN schwellen TEXT NOT NULL DEFAULT ''", // in percent, best first: "92 81 67"
+        "UPDATE pruefungen SET schwellen = note1 || ' ' || note2 || ' ' || note3 || ' ' || note4 || ' ' || note5",
+        "ALTER TABLE pruefungen DROP COLUMN note1",
+        "ALTER TABLE pruefungen DROP COLUMN note2",
+        "ALTER TABLE pruefungen DROP COLUMN note3",
+        "ALTER TABLE pruefungen DROP COLUMN note4",
+        "ALTER TABLE pruefungen DROP COLUMN note5",
+    },
 };
 
-// Each table with the columns this version reads, to tell its own layout
-// from another program's that happens to carry a version.
-const std::initializer_list<const char*> Pruefabfragen = {
-    "SELECT id, name, schluessel FROM klassen",
-    "SELECT id, klasse, name, schluessel FROM schueler",
-    "SELECT id, code, titel, klasse, tag, note1, note2, note3, note4, note5, angelegt FROM pruefungen",
-    "SELECT id, text, hinzugefuegt FROM texte",
-    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one statement in two literals
-    "SELECT id, pruefung, herkunft, hinzugefuegt, text, stelle, name, login, code, version, anzahl, sitzung, "
-    "beginn, ende FROM ergebnisse",
-    "SELECT ergebnis, nummer, text, richtig, nach_ms FROM live_antworten",
-    "SELECT ergebnis, nummer, halbe_punkte, grund, zeit FROM korrekturen",
+// For each version, each table with the columns it has, to tell its own
+// layout from another program's that happens to carry a version.
+const std::initializer_list<std::initializer_list<const char*>> Pruefabfragen = {
+    {
+        "SELECT id, name, schluessel FROM klassen",
+        "SELECT id, klasse, name, schluessel FROM schueler",
+        "SELECT id, code, titel, klasse, tag, note1, note2, note3, note4, note5, angelegt FROM pruefungen",
+        "SELECT id, text, hinzugefuegt FROM texte",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one statement in two literals
+        "SELECT id, pruefung, herkunft, hinzugefuegt, text, stelle, name, login, code, version, anzahl, sitzung, "
+        "beginn, ende FROM ergebnisse",
+        "SELECT ergebnis, nummer, text, richtig, nach_ms FROM live_antworten",
+        "SELECT ergebnis, nummer, halbe_punkte, grund, zeit FROM korrekturen",
+    },
+    {
+        "SELECT id, name, schluessel FROM klassen",
+        "SELECT id, klasse, name, schluessel FROM schueler",
+        "SELECT id, code, titel, klasse, tag, notenart, tendenzen, schwellen, angelegt FROM pruefungen",
+        "SELECT id, text, hinzugefuegt FROM texte",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one statement in two literals
+        "SELECT id, pruefung, herkunft, hinzugefuegt, text, stelle, name, login, code, version, anzahl, sitzung, "
+        "beginn, ende FROM ergebnisse",
+        "SELECT ergebnis, nummer, text, richtig, nach_ms FROM live_antworten",
+        "SELECT ergebnis, nummer, halbe_punkte, grund, zeit FROM korrekturen",
+    },
 };
 
 std::atomic<int> Verbindungszahl{0};
@@ -247,14 +273,17 @@ void TKlassenbuchdatei::Migriere()
     // The layout of the version found must be this program's before any
     // step changes it.
     const auto eigen = [&] {
-        if (version == 0)
-            return true;
-        for (const char* abfrage : Pruefabfragen)
-            if (!q.exec(QString::fromUtf8(abfrage) + QStringLiteral(" LIMIT 0")))
-                return false;
+        int v = 0;
+        for (const auto& abfragen : Pruefabfragen) {
+            if (++v != version)
+                continue;
+            for (const char* abfrage : abfragen)
+                if (!q.exec(QString::fromUtf8(abfrage) + QStringLiteral(" LIMIT 0")))
+                    return false;
+        }
         return true;
     };
-    if (version == Version && !eigen()) {
+    if (version > 0 && !eigen()) {
         FFehler = FehlerVon(q.lastError());
         return;
     }

@@ -28,7 +28,7 @@ QString StandardKlassenbuchPfad();
 class TKlassenbuchdatei {
 public:
     // The version of the layout this desk writes.
-    static constexpr int Version = 1;
+    static constexpr int Version = 2;
     // How long a change waits for a file that another desk holds, in ms.
     static constexpr int Wartezeit = 2000;
 

@@ -3,8 +3,11 @@
 #include "platform/Datei.h"
 #include "platform/FaceRegistry.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace quotaro {
 
@@ -19,6 +22,9 @@ QFont PdfSchrift(int Punkte, bool Fett, const char* Name)
     QFont f = TFaceRegistry::instance().font(Name, Fett, false, 12, true);
     f.setPixelSize(Punkte);
     f.setHintingPreference(QFont::PreferNoHinting);
+    // Shaped text draws "ti" and "ft" as one glyph each, which the PDF's text
+    // layer maps to nothing: a reader's search and copy would lose the letters.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -41,26 +47,83 @@ QRectF TPdfseite::Satzspiegel() const
     return seite.adjusted(Rand, Rand, -Rand, -Rand);
 }
 
+namespace {
+
+// Lays Text out in lines of Breite, broken between words where it can and
+// anywhere where a word is wider than the line.
+void Lege(QTextLayout& Satz, qreal Breite)
+{
+    QTextOption art(Qt::AlignLeft);
+    art.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Satz.setTextOption(art);
+    Satz.beginLayout();
+    for (QTextLine zeile = Satz.createLine(); zeile.isValid(); zeile = Satz.createLine())
+        zeile.setLineWidth(Breite);
+    Satz.endLayout();
+}
+
+QString Zeilentext(const QString& Text) { return QString(Text).replace(u'\n', QChar::LineSeparator); }
+
+} // namespace
+
+qreal TPdfseite::Setze(const QString& Text, const QFont& Schrift, qreal x, qreal Breite, qreal y)
+{
+    QTextLayout satz(Zeilentext(Text), Schrift, &FPdf);
+    Lege(satz, Breite);
+    for (int i = 0; i < satz.lineCount(); ++i) {
+        const QTextLine zeile = satz.lineAt(i);
+        y = Platz(y, zeile.height());
+        zeile.draw(&FMaler, QPointF(x, y));
+        y += zeile.height();
+    }
+    return y;
+}
+
+qreal TPdfseite::Hoehe(const QString& Text, const QFont& Schrift, qreal Breite) const
+{
+    QTextLayout satz(Zeilentext(Text), Schrift, &FPdf);
+    Lege(satz, Breite);
+    qreal h = 0;
+    for (int i = 0; i < satz.lineCount(); ++i)
+        h += satz.lineAt(i).height();
+    return h;
+}
+
+void TPdfseite::Block(const QString& Text, const QFont& Schrift, QPointF Ort, qreal Breite)
+{
+    QTextLayout satz(Zeilentext(Text), Schrift, &FPdf);
+    Lege(satz, Breite);
+    for (int i = 0; i < satz.lineCount(); ++i) {
+        const QTextLine zeile = satz.lineAt(i);
+        zeile.draw(&FMaler, Ort);
+        Ort.ry() += zeile.height();
+    }
+}
+
 qreal TPdfseite::Absatz(const QString& Text, const QFont& Schrift, qreal y)
 {
     const QRectF r = Satzspiegel();
-    FMaler.setFont(Schrift);
-    const QRectF platz(r.left(), y, r.width(), r.bottom() - y);
-    QRectF gesetzt;
-    FMaler.drawText(platz, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, Text, &gesetzt);
-    return y + gesetzt.height();
+    return Setze(Text, Schrift, r.left(), r.width(), y);
 }
 
 qreal TPdfseite::Aufzaehlung(const QString& Marke, const QString& Text, const QFont& Schrift, qreal y)
 {
     const QRectF r = Satzspiegel();
     const qreal einzug = Schrift.pixelSize() * 1.6;
+    // The mark stands beside the first line, on its page.
+    y = Platz(y, QFontMetricsF(Schrift, &FPdf).height());
     FMaler.setFont(Schrift);
     FMaler.drawText(QRectF(r.left(), y, einzug, r.bottom() - y), Qt::AlignLeft | Qt::AlignTop, Marke);
-    QRectF gesetzt;
-    FMaler.drawText(QRectF(r.left() + einzug, y, r.width() - einzug, r.bottom() - y),
-                    Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, Text, &gesetzt);
-    return y + gesetzt.height();
+    return Setze(Text, Schrift, r.left() + einzug, r.width() - einzug, y);
+}
+
+qreal TPdfseite::Platz(qreal y, qreal Hoehe)
+{
+    const QRectF r = Satzspiegel();
+    if (y + Hoehe <= r.bottom() || y <= r.top())
+        return y;
+    NeueSeite();
+    return r.top();
 }
 
 void TPdfseite::NeueSeite() { FPdf.newPage(); }

@@ -46,6 +46,19 @@ TEST(Fehlerdiagnose, NamesAreDistinctAndStable)
     EXPECT_EQ(FehlerName(static_cast<TFehler>(AnzahlFehler)), "?");
 }
 
+// The teacher tells the mistakes of a class apart by their titles.
+TEST(Fehlerdiagnose, TitlesAreDistinctGermanPhrases)
+{
+    std::set<std::string_view> titel;
+    for (int i = 0; i < AnzahlFehler; ++i)
+        titel.insert(FehlerTitel(static_cast<TFehler>(i)));
+    EXPECT_EQ(titel.size(), static_cast<std::size_t>(AnzahlFehler));
+    EXPECT_FALSE(titel.contains("?"));
+    EXPECT_EQ(FehlerTitel(TFehler::GrundwertStattProzentwert), "Grundwert statt Prozentwert berechnet");
+    EXPECT_EQ(FehlerTitel(TFehler::RichtungVertauscht), "Erhöhung und Verringerung vertauscht");
+    EXPECT_EQ(FehlerTitel(static_cast<TFehler>(AnzahlFehler)), "?");
+}
+
 // The right number typed for a unit 10, 100 or 1000 times larger or smaller;
 // other factors, other quantities and a missing unit are no slip.
 TEST(Fehlerdiagnose, UnitSlip)

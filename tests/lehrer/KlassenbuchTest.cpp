@@ -349,11 +349,17 @@ TEST(Klassenbuch, ADamagedForeignOrNewerFileIsReportedAndLeftByteForByte)
                       {QStringLiteral("CREATE TABLE klassen (id INTEGER)"), QStringLiteral("PRAGMA user_version = 1")});
          },
          TKlassenbuchFehler::Beschaedigt},
+        {"another program's SQLite at this version",
+         [](const QString& p) {
+             Schreibe(p, {QStringLiteral("CREATE TABLE klassen (id INTEGER)"),
+                          QStringLiteral("PRAGMA user_version = %1").arg(TKlassenbuchdatei::Version)});
+         },
+         TKlassenbuchFehler::Beschaedigt},
         {"a newer version's",
          [](const QString& p) {
              QStringList neuer = Version1;
              neuer << QStringLiteral("ALTER TABLE klassen ADD COLUMN schuljahr TEXT")
-                   << QStringLiteral("PRAGMA user_version = 2");
+                   << QStringLiteral("PRAGMA user_version = %1").arg(TKlassenbuchdatei::Version + 1);
              Schreibe(p, neuer);
          },
          TKlassenbuchFehler::NeuereVersion},
@@ -395,6 +401,66 @@ TEST(Klassenbuch, AFileOfVersion1Opens)
     ASSERT_EQ(buch.Klassen()[0].Schueler.size(), 1u);
     EXPECT_EQ(buch.Klassen()[0].Schueler[0].Name, QStringLiteral("Anna Müller"));
     EXPECT_TRUE(buch.FuegeSchuelerHinzu(1, QStringLiteral("Ben Schulz")).Ok());
+}
+
+// Version 2 keeps a key of any scale in the place of version 1's five
+// thresholds; a file of version 1 keeps each exam's thresholds and grades as before.
+TEST(Klassenbuch, AFileOfVersion1KeepsEachExamsKeyInTheNewLayout)
+{
+    const QTemporaryDir ordner;
+    QStringList v1 = Version1;
+    v1 << QStringLiteral("INSERT INTO pruefungen (code, titel, tag, note1, note2, note3, note4, note5, angelegt) "
+                         "VALUES ('%1', 'Klassenarbeit', '2026-03-07', 95, 85, 70, 55, 35, "
+                         "'2026-03-01T08:00:00.000+01:00')")
+              .arg(klasse::CodeText());
+    Schreibe(Datei(ordner), v1);
+    {
+        TKlassenbuch buch(Datei(ordner));
+        ASSERT_TRUE(buch.Offen()) << buch.Meldung().toStdString();
+        const std::vector<TPruefungseintrag> pruefungen = buch.Pruefungen();
+        ASSERT_EQ(pruefungen.size(), 1u);
+        EXPECT_EQ(pruefungen[0].Notenschluessel, (TNotenschluessel{{95, 85, 70, 55, 35}, TNotenart::Noten, false}));
+        EXPECT_EQ(buch.SetzeNotenschluessel(pruefungen[0].Id, IhkSchluessel(true)), QString());
+    }
+    {
+        QSqlDatabase lesen = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lesen"));
+        lesen.setDatabaseName(Datei(ordner));
+        ASSERT_TRUE(lesen.open());
+        QSqlQuery q(lesen);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), TKlassenbuchdatei::Version);
+        EXPECT_FALSE(q.exec(QStringLiteral("SELECT note1 FROM pruefungen"))) << "the old columns are gone";
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT notenart, tendenzen, schwellen FROM pruefungen")) && q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("ihk"));
+        EXPECT_EQ(q.value(1).toInt(), 1);
+        EXPECT_EQ(q.value(2).toString(), QStringLiteral("92 81 67 50 30"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lesen"));
+    TKlassenbuch buch(Datei(ordner));
+    ASSERT_TRUE(buch.Offen()) << buch.Meldung().toStdString();
+    EXPECT_EQ(buch.Pruefungen()[0].Notenschluessel, IhkSchluessel(true));
+}
+
+// Each scale goes into the book and comes back as it was; a key that is none
+// is refused.
+TEST(Klassenbuch, KeepsAKeyOfEveryScale)
+{
+    const QTemporaryDir ordner;
+    TKlassenbuch buch(Datei(ordner));
+    const auto p = buch.NeuePruefung(klasse::CodeText(), {}, {}, Punkteschluessel());
+    ASSERT_TRUE(p.Ok()) << p.Fehler.toStdString();
+    TNotenschluessel eigene = Punkteschluessel();
+    eigene.Schwellen.back() = 15;
+    TNotenschluessel geaenderteIhk = IhkSchluessel();
+    geaenderteIhk.Schwellen[0] = 90;
+    for (const TNotenschluessel& s : {Punkteschluessel(), eigene, IhkSchluessel(false), IhkSchluessel(true),
+                                      TNotenschluessel{{90, 80, 60, 45, 20}, TNotenart::Noten, true}}) {
+        SCOPED_TRACE(NotenschluesselText(s).toStdString());
+        ASSERT_EQ(buch.SetzeNotenschluessel(p.Id, s), QString());
+        EXPECT_EQ(TKlassenbuch(Datei(ordner)).Pruefungen()[0].Notenschluessel, s);
+    }
+    EXPECT_TRUE(buch.SetzeNotenschluessel(p.Id, geaenderteIhk).contains(QStringLiteral("feste Grenzen")));
+    EXPECT_EQ(buch.Pruefungen()[0].Notenschluessel, (TNotenschluessel{{90, 80, 60, 45, 20}, TNotenart::Noten, true}));
 }
 
 // A new file is made with its folder, in the desk's data folder, and is the teacher's alone.

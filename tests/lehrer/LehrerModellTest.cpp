@@ -319,6 +319,10 @@ TEST(Pruefungsentwurf, TheSlipShowsTheCodeAndHowToStart)
     EXPECT_TRUE(text.contains(QStringLiteral("Prüfung mit Code"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("07.03.2026"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("60 Sekunden"))) << text.toStdString();
+    // Words whose "ti" and "ft" a shaping face would join into one glyph
+    // that the text layer cannot map back.
+    for (const char* wort : {"Lehrkraft", "gültig", "Optionen", "tippe"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(wort))) << wort << " in " << text.toStdString();
 }
 
 // Eight strips to a page, each with its pupil's name, the code and the steps,
