@@ -348,6 +348,26 @@ QString TKlassenbuch::SetzeNotenschluessel(qint64 Pruefung, const TNotenschluess
     });
 }
 
+QString TKlassenbuch::SetzeKlasse(qint64 Pruefung, std::optional<qint64> Klasse)
+{
+    if (!Offen())
+        return Meldung();
+    return FDatei.Aendere([&](QSqlQuery& q, QString& Ablehnung) {
+        bool da = true;
+        if (Klasse && !KlasseDa(q, *Klasse, da))
+            return false;
+        if (!da) {
+            Ablehnung = QStringLiteral("Diese Klasse gibt es im Klassenbuch nicht.");
+            return true;
+        }
+        if (!Fuehre(q, QStringLiteral("UPDATE pruefungen SET klasse = ? WHERE id = ?"), {Wert(Klasse), Pruefung}))
+            return false;
+        if (q.numRowsAffected() != 1)
+            Ablehnung = QStringLiteral("Diese Prüfung gibt es im Klassenbuch nicht.");
+        return true;
+    });
+}
+
 std::vector<TPruefungseintrag> TKlassenbuch::Pruefungen() const
 {
     std::vector<TPruefungseintrag> pruefungen;

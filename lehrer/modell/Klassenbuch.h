@@ -69,6 +69,8 @@ public:
                             const TNotenschluessel& Schluessel = {});
     // The exam's own grade key; refused as NotenschluesselFehler says.
     QString SetzeNotenschluessel(qint64 Pruefung, const TNotenschluessel& Schluessel);
+    // The class that sat the exam, whose roster it is evaluated against; none for no class.
+    QString SetzeKlasse(qint64 Pruefung, std::optional<qint64> Klasse);
     std::vector<TPruefungseintrag> Pruefungen() const;
 
     // A text of results as the desk took it: the text verbatim, and a result

@@ -2,6 +2,7 @@
 
 #include "bilder/Bilder.h"
 #include "lehrer/pult/ArbeitsblattSeite.h"
+#include "lehrer/pult/AuswertungSeite.h"
 #include "lehrer/pult/ErgebnissePruefenSeite.h"
 #include "lehrer/pult/Fensterort.h"
 #include "lehrer/pult/LiveSammlungSeite.h"
@@ -76,7 +77,13 @@ TLehrerPult::TLehrerPult(std::uint64_t Saat, QWidget* parent, const QString& Kla
     FuegeSeiteHinzu(new TErgebnissePruefenSeite);
     FuegeSeiteHinzu(new TArbeitsblattSeite(FZufall));
     FuegeSeiteHinzu(new TLiveSammlungSeite);
+    FuegeSeiteHinzu(new TAuswertungSeite(FKlassenbuch));
     VerbindeKlassenbuch();
+    // The evaluation shows the class book as it is when the teacher turns to it.
+    connect(FSeiten, &QTabWidget::currentChanged, this, [this] {
+        if (AktuelleSeite() == Seite<TAuswertungSeite>())
+            Seite<TAuswertungSeite>()->Aktualisiere();
+    });
 
     // Whatever brings the focus to a control (Tab, a mnemonic, a click on the
     // tab bar and Shift+Tab) scrolls its page to it.

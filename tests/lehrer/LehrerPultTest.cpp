@@ -2,6 +2,7 @@
 #include "lehrer/pult/AntwortenDialog.h"
 #include "lehrer/pult/ArbeitsblattSeite.h"
 #include "lehrer/pult/Artenwahl.h"
+#include "lehrer/pult/AuswertungSeite.h"
 #include "lehrer/pult/ErgebnissePruefenSeite.h"
 #include "lehrer/pult/Fensterort.h"
 #include "lehrer/pult/LiveSammlungSeite.h"
@@ -519,4 +520,54 @@ TEST(LehrerPult, TheMoodleExportsWaitForWhatTheyExport)
     auto* noten = Benannt<QPushButton>(ergebnisse, "Noten für Moodle speichern");
     ASSERT_NE(noten, nullptr);
     EXPECT_TRUE(noten->text().contains(QStringLiteral("Moodle")));
+}
+
+// The teacher's whole path: a class, its exam, the results pasted, one
+// answer's points changed with a reason; closed and opened again, all of it
+// is there.
+TEST(LehrerPult, TheEvaluationPageGradesTheClassAndKeepsAChangedAnswer)
+{
+    const test::TDatenordner ordner;
+    {
+        TLehrerPult pult(1);
+        TKlassenbuch& buch = pult.Klassenbuch();
+        const auto klasse = buch.NeueKlasse(QStringLiteral("7b"));
+        ASSERT_TRUE(klasse.Ok()) << klasse.Fehler.toStdString();
+        ASSERT_TRUE(
+            buch.ImportiereSchueler(klasse.Id, QStringLiteral("Anna Müller\nBen Schulz\nCem Demir")).Fehler.isEmpty());
+        pult.Seite<TErgebnissePruefenSeite>()->FuegeEin(klasse::Text());
+        auto* seite = pult.Seite<TAuswertungSeite>();
+        ASSERT_NE(seite, nullptr);
+        pult.ZeigeSeite(seite);
+        QComboBox* pruefung = Benannt<QComboBox>(seite, "Prüfung");
+        const int i = pruefung->findText(klasse::CodeText(), Qt::MatchContains);
+        ASSERT_GE(i, 0);
+        pruefung->setCurrentIndex(i);
+        QComboBox* klassen = Benannt<QComboBox>(seite, "Klasse");
+        klassen->setCurrentIndex(klassen->findText(QStringLiteral("7b")));
+        emit klassen->activated(klassen->currentIndex());
+        const TPruefungsauswertung& a = seite->Auswertung();
+        // The roster in order, then the practice text that came with them, apart.
+        ASSERT_EQ(a.Zeilen().size(), 4u);
+        const TAbgabestand staende[] = {TAbgabestand::Zweimal, TAbgabestand::Ungueltig, TAbgabestand::Fehlt,
+                                        TAbgabestand::FremderCode};
+        for (std::size_t z = 0; z < 4; ++z)
+            EXPECT_EQ(a.Zeilen()[z].Stand, staende[z]) << z;
+        EXPECT_EQ(a.Zeilen()[0].Name, QStringLiteral("Anna Müller"));
+        EXPECT_TRUE(Benannt<QLabel>(seite, "Notenspiegel")->text().startsWith(QStringLiteral("Notenspiegel: ")));
+        // Anna's eighth answer was wrong; the teacher gives it half a point.
+        ASSERT_EQ(seite->AendereAntwort(0, 8, 1, QStringLiteral("Rechenweg richtig")), QString());
+        EXPECT_TRUE(a.Zelle(0, 9).endsWith(u'*')) << a.Zelle(0, 9).toStdString();
+        PruefeNamen(*seite);
+    }
+    TLehrerPult pult(2);
+    auto* seite = pult.Seite<TAuswertungSeite>();
+    seite->Aktualisiere();
+    QComboBox* pruefung = Benannt<QComboBox>(seite, "Prüfung");
+    pruefung->setCurrentIndex(pruefung->findText(klasse::CodeText(), Qt::MatchContains));
+    const TAuswertungszeile& anna = seite->Auswertung().Zeilen()[0];
+    ASSERT_EQ(anna.Antworten.size(), 8u);
+    EXPECT_TRUE(anna.Antworten[7].Geaendert);
+    EXPECT_EQ(anna.Antworten[7].Grund, QStringLiteral("Rechenweg richtig"));
+    EXPECT_EQ(Benannt<QComboBox>(seite, "Klasse")->currentText(), QStringLiteral("7b"));
 }
