@@ -154,6 +154,7 @@ void TAuswertungSeite::ZeigePruefung()
         ZeigeMeldung(FMeldung, grund, true);
         return;
     }
+    FTabelle->resizeColumnsToContents();
     const TPruefungseintrag& p = FAuswertung.Pruefung();
     {
         const QSignalBlocker still(FKlasse);

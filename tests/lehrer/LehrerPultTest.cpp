@@ -559,6 +559,11 @@ TEST(LehrerPult, TheEvaluationPageGradesTheClassAndKeepsAChangedAnswer)
         ASSERT_EQ(seite->AendereAntwort(0, 8, 1, QStringLiteral("Rechenweg richtig")), QString());
         EXPECT_TRUE(a.Zelle(0, 9).endsWith(u'*')) << a.Zelle(0, 9).toStdString();
         PruefeNamen(*seite);
+        // The picture of the page for docs/.
+        pult.resize(1100, 760);
+        pult.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pult));
+        pult.grab().save(QStringLiteral("lehrer-auswertung.png"));
     }
     TLehrerPult pult(2);
     auto* seite = pult.Seite<TAuswertungSeite>();
