@@ -1,4 +1,6 @@
 #include "lehrer/pult/LehrerPult.h"
+#include "exercises/Fehlerdiagnose.h"
+#include "exercises/Groessen.h"
 #include "lehrer/pult/AntwortenDialog.h"
 #include "lehrer/pult/ArbeitsblattSeite.h"
 #include "lehrer/pult/Artenwahl.h"
@@ -559,6 +561,22 @@ TEST(LehrerPult, TheEvaluationPageGradesTheClassAndKeepsAChangedAnswer)
         ASSERT_EQ(seite->AendereAntwort(0, 8, 1, QStringLiteral("Rechenweg richtig")), QString());
         EXPECT_TRUE(a.Zelle(0, 9).endsWith(u'*')) << a.Zelle(0, 9).toStdString();
         PruefeNamen(*seite);
+        // Cem hands in too, each answer one of the typical mistakes: the
+        // class's mistakes name him.
+        TErgebnis cem = klasse::Examen(QStringLiteral("Cem Demir"), 0, QTime(9, 3), 12, QStringLiteral("cem.d"));
+        const TPruefungsaufgaben aufgaben = ErzeugePruefungsaufgaben(klasse::Code(), "Cem Demir");
+        for (std::size_t k = 0; k < aufgaben.size(); ++k)
+            if (const std::vector<TFehlerwert> w = Fehlerwerte(aufgaben[k]); !w.empty())
+                cem.Pruefung->Antworten[k] =
+                    Allgemein(w.front().Wert)
+                    + (aufgaben[k].LoesungEinheit().empty() ? "" : " " + aufgaben[k].LoesungEinheit());
+        cem.AufgabenRichtig = 0;
+        for (std::size_t k = 0; k < aufgaben.size(); ++k)
+            cem.AufgabenRichtig += aufgaben[k].Bewerte(cem.Pruefung->Antworten[k]).Bewertung == LsgRichtig;
+        pult.Seite<TErgebnissePruefenSeite>()->FuegeEin(QString::fromStdString(ErgebnisText(cem)));
+        seite->Aktualisiere();
+        ASSERT_FALSE(a.Klassenfehler().empty());
+        EXPECT_TRUE(a.Klassenfehler().front().Namen.contains(QStringLiteral("Cem Demir")));
         // The picture of the page for docs/.
         pult.resize(1100, 760);
         pult.show();
