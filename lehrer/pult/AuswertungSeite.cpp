@@ -215,7 +215,7 @@ QString TAuswertungSeite::AendereAntwort(int Zeile, int Nummer, int HalbePunkte,
         return QStringLiteral("Bitte eine Antwort in der Spalte einer Aufgabe wählen.");
     if (Grund.trimmed().isEmpty())
         return QStringLiteral("Bitte einen Grund angeben: Er steht in jeder Ausgabe neben den Punkten.");
-    const QString grund = FBuch.SetzeKorrektur(*z.Ergebnis, Nummer, HalbePunkte, Grund.trimmed());
+    QString grund = FBuch.SetzeKorrektur(*z.Ergebnis, Nummer, HalbePunkte, Grund.trimmed());
     if (grund.isEmpty())
         ZeigePruefung();
     return grund;
