@@ -4,6 +4,7 @@
 #include "lehrer/pult/ArbeitsblattSeite.h"
 #include "lehrer/pult/ErgebnissePruefenSeite.h"
 #include "lehrer/pult/Fensterort.h"
+#include "lehrer/pult/KlassenSeite.h"
 #include "lehrer/pult/LiveSammlungSeite.h"
 #include "lehrer/pult/PruefungErstellenSeite.h"
 #include "lehrer/pult/PultStil.h"
@@ -76,6 +77,7 @@ TLehrerPult::TLehrerPult(std::uint64_t Saat, QWidget* parent, const QString& Kla
     FuegeSeiteHinzu(new TErgebnissePruefenSeite);
     FuegeSeiteHinzu(new TArbeitsblattSeite(FZufall));
     FuegeSeiteHinzu(new TLiveSammlungSeite);
+    FuegeSeiteHinzu(new TKlassenSeite(FKlassenbuch));
     VerbindeKlassenbuch();
 
     // Whatever brings the focus to a control (Tab, a mnemonic, a click on the
@@ -104,6 +106,10 @@ void TLehrerPult::VerbindeKlassenbuch()
             [this](const QString& Text) { Behalte(FKlassenbuch.FuegeTextHinzu(Text).Fehler); });
     connect(Seite<TPruefungErstellenSeite>(), &TPruefungErstellenSeite::CodeErstellt, this,
             [this](const QString& Code) { Behalte(FKlassenbuch.NeuePruefung(Code).Fehler); });
+    auto* pruefung = Seite<TPruefungErstellenSeite>();
+    pruefung->ZeigeKlassen(FKlassenbuch.Klassen());
+    connect(Seite<TKlassenSeite>(), &TKlassenSeite::KlassenGeaendert, pruefung,
+            [this, pruefung] { pruefung->ZeigeKlassen(FKlassenbuch.Klassen()); });
     const TLiveSammlung& sammlung = Seite<TLiveSammlungSeite>()->Sammlung();
     connect(&sammlung, &TLiveSammlung::ZeileFertig, this, [this, &sammlung](int Zeile) {
         Behalte(FKlassenbuch.FuegeLiveHinzu(sammlung.Schueler().at(static_cast<std::size_t>(Zeile))).Fehler);
