@@ -12,6 +12,7 @@
 #include "live/Pultkennung.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
+#include "platform/Zeitzonen.h"
 #include "pruefung/ErgebnisPruefung.h"
 #include "support/Zahltext.h"
 #include "tests/common/Datenordner.h"
@@ -665,6 +666,44 @@ TEST(LehrerPult, TheClassesPageKeepsAClassAndItsPupilsInTheClassBook)
     const std::vector<TKlasse> buch = pult.Klassenbuch().Klassen();
     ASSERT_EQ(buch.size(), 1u);
     EXPECT_EQ(buch[0].Schueler.size(), 6u);
+}
+
+// Each problem stands typeset as the pupil saw it, beside the answer and the
+// right one; its cell still reads out as words.
+TEST(LehrerPult, TheAnswersDialogShowsEachProblemTypesetAndReadsItOut)
+{
+    const std::vector<TGeprueftesErgebnis> ergebnisse =
+        PruefeErgebnisTexte(klasse::Text().toStdString(), ZurueckgestellteUhren);
+    ASSERT_FALSE(ergebnisse.empty());
+    const std::vector<TAntwortzeile> zeilen = Antwortzeilen(ergebnisse.front());
+    ASSERT_EQ(zeilen.size(), 8u);
+    TLehrerPult pult(1);
+    TAntwortenDialog dialog(ergebnisse.front(), QStringLiteral("eingefügt: Prüfsumme"), &pult);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QTableWidget* tabelle = dialog.Tabelle();
+    ASSERT_EQ(tabelle->rowCount(), 8);
+    QAccessibleTableInterface* zugang = QAccessible::queryAccessibleInterface(dialog.Tabelle())->tableInterface();
+    ASSERT_NE(zugang, nullptr);
+    for (int z = 0; z < 8; ++z) {
+        SCOPED_TRACE(z);
+        const TAntwortzeile& zeile = zeilen[static_cast<std::size_t>(z)];
+        const QPixmap bild = tabelle->item(z, 1)->data(Qt::DecorationRole).value<QPixmap>();
+        ASSERT_FALSE(bild.isNull());
+        EXPECT_LE(bild.deviceIndependentSize().width(), tabelle->columnWidth(1));
+        EXPECT_GE(tabelle->rowHeight(z), bild.deviceIndependentSize().height());
+        const QImage pixel = bild.toImage();
+        int tinte = 0; // the formula's light strokes on the grey
+        for (int y = 0; y < pixel.height(); ++y)
+            for (int x = 0; x < pixel.width(); ++x)
+                tinte += qGray(pixel.pixel(x, y)) > 160;
+        EXPECT_GT(tinte, 100);
+        EXPECT_TRUE(zeile.Aufgabe.contains(QStringLiteral("Prozent"))) << zeile.Aufgabe.toStdString();
+        EXPECT_EQ(zugang->cellAt(z, 1)->text(QAccessible::Name), zeile.Aufgabe);
+        EXPECT_EQ(zugang->cellAt(z, 2)->text(QAccessible::Name), zeile.Eingabe);
+        EXPECT_EQ(zugang->cellAt(z, 3)->text(QAccessible::Name), zeile.Loesung);
+    }
+    dialog.grab().save(QStringLiteral("lehrer-antworten-gesetzt.png"));
 }
 
 // "Zettel für die Klasse" gives every pupil of the chosen class a strip;
