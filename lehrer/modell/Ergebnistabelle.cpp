@@ -99,6 +99,7 @@ std::vector<TAntwortzeile> Antwortzeilen(const TGeprueftesErgebnis& e)
     std::vector<TAntwortzeile> zeilen;
     for (const TNachgepruefteAntwort& a : e.antworten) {
         TAntwortzeile z;
+        z.Formel = QString::fromStdString(a.aufgabe);
         TTexParser formel;
         try {
             formel.parse(a.aufgabe);

@@ -14,7 +14,8 @@ namespace quotaro {
 
 // One answer of an exam as the desk shows it beside the right one.
 struct TAntwortzeile {
-    QString Aufgabe; // the problem as plain German text
+    QString Aufgabe; // the problem as plain German text, as a screen reader says it
+    QString Formel;  // the problem as the typesetter's formula text
     QString Eingabe; // what the pupil typed
     QString Loesung; // a right answer
     bool Richtig = false;

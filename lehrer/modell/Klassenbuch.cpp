@@ -231,35 +231,46 @@ std::sort(import.Abgelehnt.begin(), import.Abgelehnt.end(),
 return import;
 } // namespace quotaro
 
-TKlassenbuch::TImport TKlassenbuch::ImportiereSchuelerdatei(qint64 Klasse, const QString& Pfad)
+TNamensdatei LiesNamensdatei(const QString& Pfad)
 {
-    TImport import;
+    TNamensdatei gelesen;
     const QString name = QFileInfo(Pfad).fileName();
     QFile datei(Pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
-        import.Fehler = QStringLiteral("%1: Die Datei kann nicht gelesen werden.").arg(name);
-        return import;
+        gelesen.Fehler = QStringLiteral("%1: Die Datei kann nicht gelesen werden.").arg(name);
+        return gelesen;
     }
-    const QByteArray inhalt = datei.read(MaxNamensdatei + 1);
+    const QByteArray inhalt = datei.read(TKlassenbuch::MaxNamensdatei + 1);
     if (datei.error() != QFileDevice::NoError) {
-        import.Fehler = QStringLiteral("%1: Die Datei kann nicht gelesen werden.").arg(name);
-        return import;
+        gelesen.Fehler = QStringLiteral("%1: Die Datei kann nicht gelesen werden.").arg(name);
+        return gelesen;
     }
-    if (inhalt.size() > MaxNamensdatei) {
-        import.Fehler =
+    if (inhalt.size() > TKlassenbuch::MaxNamensdatei) {
+        gelesen.Fehler =
             QStringLiteral("%1: Die Datei ist größer als 1 MiB; eine Namensliste ist viel kleiner.").arg(name);
-        return import;
+        return gelesen;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(inhalt);
+    gelesen.Text = utf8.decode(inhalt);
     if (utf8.hasError()) {
         const auto ansi = LiesZeichensatzDesSystems(
             std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), "windows-1252");
-        text = ansi ? QString::fromStdString(ansi->first) : QString::fromLatin1(inhalt);
+        gelesen.Text = ansi ? QString::fromStdString(ansi->first) : QString::fromLatin1(inhalt);
     }
-    import = ImportiereSchueler(Klasse, text);
+    return gelesen;
+}
+
+TKlassenbuch::TImport TKlassenbuch::ImportiereSchuelerdatei(qint64 Klasse, const QString& Pfad)
+{
+    const TNamensdatei datei = LiesNamensdatei(Pfad);
+    if (!datei.Fehler.isEmpty()) {
+        TImport import;
+        import.Fehler = datei.Fehler;
+        return import;
+    }
+    TImport import = ImportiereSchueler(Klasse, datei.Text);
     if (!import.Fehler.isEmpty())
-        import.Fehler = name + QStringLiteral(": ") + import.Fehler;
+        import.Fehler = QFileInfo(Pfad).fileName() + QStringLiteral(": ") + import.Fehler;
     return import;
 }
 

@@ -99,4 +99,13 @@ private:
     TKlassenbuchdatei FDatei;
 };
 
+// The text of a list of names in a file, UTF-8 or, as spreadsheets on German
+// Windows write it, Windows-1252; Fehler (German, naming the file) when it
+// cannot be read or is larger than a class list.
+struct TNamensdatei {
+    QString Text;
+    QString Fehler;
+};
+TNamensdatei LiesNamensdatei(const QString& Pfad);
+
 } // namespace quotaro

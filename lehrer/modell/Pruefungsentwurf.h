@@ -63,5 +63,9 @@ QString SpeichereZettel(const TPruefungscode& Code, const QString& Datei);
 // name of Namen (names an exam takes), the code and the steps. Without names,
 // one page of strips with a line for the name.
 QString SpeichereZettelstreifen(const TPruefungscode& Code, const QStringList& Namen, const QString& Datei);
+// The strips for the names of a class list file (LiesNamensdatei), read as the
+// class sets read it; a line that gives no name, or one given twice, is named
+// with its number and nothing is written.
+QString SpeichereZettelstreifenDerDatei(const TPruefungscode& Code, const QString& Namensdatei, const QString& Datei);
 
 } // namespace quotaro

@@ -1,3 +1,5 @@
+#include "arbeitsblatt/Klassensatz.h"
+#include "lehrer/modell/Klassenbuch.h"
 #include "lehrer/modell/Pdfseite.h"
 #include "lehrer/modell/Pruefungsentwurf.h"
 #include "platform/FaceRegistry.h"
@@ -5,6 +7,7 @@
 #include "pruefung/Pruefungsaufgaben.h"
 #include "support/Kalender.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -125,6 +128,17 @@ QString SpeichereZettelstreifen(const TPruefungscode& Code, const QStringList& N
         }
     }
     return seite.Schliesse(Datei);
+}
+
+QString SpeichereZettelstreifenDerDatei(const TPruefungscode& Code, const QString& Namensdatei, const QString& Datei)
+{
+    const TNamensdatei gelesen = LiesNamensdatei(Namensdatei);
+    if (!gelesen.Fehler.isEmpty())
+        return gelesen.Fehler;
+    const TKlassenliste liste = Klassenliste(gelesen.Text);
+    if (!liste.Fehler.isEmpty())
+        return QFileInfo(Namensdatei).fileName() + QStringLiteral(": ") + liste.Fehler.join(QStringLiteral("; "));
+    return SpeichereZettelstreifen(Code, liste.Namen, Datei);
 }
 
 QString SpeichereZettel(const TPruefungscode& Code, const QString& Datei)

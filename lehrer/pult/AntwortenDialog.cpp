@@ -1,6 +1,8 @@
 #include "lehrer/pult/AntwortenDialog.h"
 
 #include "lehrer/modell/Ergebnistabelle.h"
+#include "tex/formel/TexFormel.h"
+#include "tex/render-qt/QtTexCanvas.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -10,6 +12,37 @@
 #include <QVBoxLayout>
 
 namespace quotaro {
+
+namespace {
+
+// The column a problem is set in, and the room its picture leaves at the sides.
+constexpr int Aufgabenbreite = 480;
+constexpr int Bildrand = 6;
+
+// The problem as the trainer sets it, in the table's colours (the desk's
+// light text on grey), its lines broken to the column; a null picture for a
+// text the typesetter refuses.
+QPixmap Aufgabenbild(const QString& Formel, const QPalette& Farben, qreal Dichte)
+{
+    try {
+        TTexFormel f;
+        f.parse(Formel.toStdString());
+        f.FFontSize = 13;
+        f.FFontColor = fromQColor(Farben.color(QPalette::Text));
+        f.FColor = fromQColor(Farben.color(QPalette::Base));
+        f.FLeftBorder = f.FRightBorder = Bildrand;
+        f.FUpperBorder = f.FLowerBorder = Bildrand;
+        f.FBreakWidth = Aufgabenbreite - 4 * Bildrand;
+        const TTexPlacement ort = f.layout();
+        TQtTexCanvas bild(Dichte);
+        f.drawPicture(bild, ort);
+        return QPixmap::fromImage(bild.image());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
 
 TAntwortenDialog::TAntwortenDialog(const TGeprueftesErgebnis& e, const QString& Status, QWidget* parent)
     : QDialog(parent)
@@ -48,6 +81,8 @@ TAntwortenDialog::TAntwortenDialog(const TGeprueftesErgebnis& e, const QString& 
     FTabelle->setTabKeyNavigation(false);
     FTabelle->setWordWrap(true);
     FTabelle->verticalHeader()->hide();
+    // The desk's style sheet gives the table its colours, which the pictures take.
+    FTabelle->ensurePolished();
     for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
         const TAntwortzeile& z = zeilen[static_cast<std::size_t>(i)];
         const QString texte[] = {QString::number(i + 1), z.Aufgabe,
@@ -55,9 +90,18 @@ TAntwortenDialog::TAntwortenDialog(const TGeprueftesErgebnis& e, const QString& 
                                  z.Urteil};
         for (int s = 0; s < 5; ++s)
             FTabelle->setItem(i, s, new QTableWidgetItem(texte[s]));
+        // The problem typeset as the pupil saw it; a screen reader still hears its words.
+        const QPixmap bild = Aufgabenbild(z.Formel, FTabelle->palette(), devicePixelRatioF());
+        if (!bild.isNull()) {
+            QTableWidgetItem* aufgabe = FTabelle->item(i, 1);
+            aufgabe->setText({});
+            aufgabe->setData(Qt::DecorationRole, bild);
+            aufgabe->setData(Qt::AccessibleTextRole, z.Aufgabe);
+            aufgabe->setToolTip(z.Aufgabe);
+        }
     }
     FTabelle->setColumnWidth(0, 44);
-    FTabelle->setColumnWidth(1, 480);
+    FTabelle->setColumnWidth(1, Aufgabenbreite);
     FTabelle->setColumnWidth(2, 130);
     FTabelle->setColumnWidth(3, 150);
     FTabelle->horizontalHeader()->setStretchLastSection(true);

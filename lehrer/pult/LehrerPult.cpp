@@ -5,6 +5,7 @@
 #include "lehrer/pult/AuswertungSeite.h"
 #include "lehrer/pult/ErgebnissePruefenSeite.h"
 #include "lehrer/pult/Fensterort.h"
+#include "lehrer/pult/KlassenSeite.h"
 #include "lehrer/pult/LiveSammlungSeite.h"
 #include "lehrer/pult/PruefungErstellenSeite.h"
 #include "lehrer/pult/PultStil.h"
@@ -77,6 +78,7 @@ TLehrerPult::TLehrerPult(std::uint64_t Saat, QWidget* parent, const QString& Kla
     FuegeSeiteHinzu(new TErgebnissePruefenSeite);
     FuegeSeiteHinzu(new TArbeitsblattSeite(FZufall));
     FuegeSeiteHinzu(new TLiveSammlungSeite);
+    FuegeSeiteHinzu(new TKlassenSeite(FKlassenbuch));
     FuegeSeiteHinzu(new TAuswertungSeite(FKlassenbuch));
     VerbindeKlassenbuch();
     // The evaluation shows the class book as it is when the teacher turns to it.
@@ -111,6 +113,10 @@ void TLehrerPult::VerbindeKlassenbuch()
             [this](const QString& Text) { Behalte(FKlassenbuch.FuegeTextHinzu(Text).Fehler); });
     connect(Seite<TPruefungErstellenSeite>(), &TPruefungErstellenSeite::CodeErstellt, this,
             [this](const QString& Code) { Behalte(FKlassenbuch.NeuePruefung(Code).Fehler); });
+    auto* pruefung = Seite<TPruefungErstellenSeite>();
+    pruefung->ZeigeKlassen(FKlassenbuch.Klassen());
+    connect(Seite<TKlassenSeite>(), &TKlassenSeite::KlassenGeaendert, pruefung,
+            [this, pruefung] { pruefung->ZeigeKlassen(FKlassenbuch.Klassen()); });
     const TLiveSammlung& sammlung = Seite<TLiveSammlungSeite>()->Sammlung();
     connect(&sammlung, &TLiveSammlung::ZeileFertig, this, [this, &sammlung](int Zeile) {
         Behalte(FKlassenbuch.FuegeLiveHinzu(sammlung.Schueler().at(static_cast<std::size_t>(Zeile))).Fehler);

@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
@@ -124,6 +125,24 @@ TPruefungErstellenSeite::TPruefungErstellenSeite(TZufall& Zufall, QWidget* paren
         ZeigeMeldung(FMeldung, QStringLiteral("Der Code %1 ist in der Zwischenablage.").arg(Codetext()), false);
     });
     connect(FZettel, &QPushButton::clicked, this, &TPruefungErstellenSeite::ZettelSpeichern);
+
+    // A strip with each name of a class, the classes being the class book's.
+    auto* klassenzeile = new QHBoxLayout;
+    FKlassenwahl = new QComboBox(this);
+    FKlassenwahl->setAccessibleName(QStringLiteral("Klasse für die Zettel"));
+    FKlassenzettel = new QPushButton(QStringLiteral("Zettel für die Klass&e …"), this);
+    FKlassenzettel->setAccessibleName(QStringLiteral("Zettel für die Klasse"));
+    FKlassenzettel->setAccessibleDescription(
+        QStringLiteral("Speichert acht Streifen je Seite, jeden mit einem Namen der Klasse; ohne Klassen im "
+                       "Klassenbuch zuerst eine Namensliste."));
+    FKlassenzettel->setEnabled(false);
+    connect(FKlassenzettel, &QPushButton::clicked, this, &TPruefungErstellenSeite::KlassenzettelSpeichern);
+    klassenzeile->addWidget(FKlassenwahl);
+    klassenzeile->addWidget(FKlassenzettel);
+    klassenzeile->addStretch(1);
+    rechts->addLayout(klassenzeile);
+    ZeigeKlassen({});
+
     FMeldung = Meldungsfeld(this);
     rechts->addWidget(FMeldung);
     rechts->addStretch(1);
@@ -147,6 +166,7 @@ void TPruefungErstellenSeite::ErstelleCode()
     FKopieren->setEnabled(true);
     FZettel->setEnabled(true);
     FMoodle->setEnabled(true);
+    FKlassenzettel->setEnabled(true);
     ZeigeMeldung(FMeldung, QStringLiteral("Neuer Code erstellt."), false);
     FCode->setFocus();
     FCode->selectAll();
@@ -169,6 +189,55 @@ void TPruefungErstellenSeite::ZettelSpeichern()
         return;
     const QString grund = SpeichereZettelNach(datei);
     ZeigeMeldung(FMeldung, grund.isEmpty() ? QStringLiteral("Der Zettel ist gespeichert: %1").arg(datei) : grund,
+                 !grund.isEmpty());
+}
+
+void TPruefungErstellenSeite::ZeigeKlassen(std::vector<TKlasse> Klassen)
+{
+    const QString gewaehlt = FKlassenwahl->currentText();
+    FKlassen = std::move(Klassen);
+    FKlassenwahl->clear();
+    for (const TKlasse& k : FKlassen)
+        FKlassenwahl->addItem(k.Name);
+    if (FKlassen.empty())
+        FKlassenwahl->addItem(QStringLiteral("Namensliste aus einer Datei"));
+    FKlassenwahl->setCurrentIndex(std::max(0, FKlassenwahl->findText(gewaehlt)));
+    FKlassenwahl->setEnabled(!FKlassen.empty());
+}
+
+QString TPruefungErstellenSeite::SpeichereKlassenzettelNach(const QString& Datei, const QString& Namensdatei)
+{
+    if (FPruefung.Text.isEmpty())
+        return QStringLiteral("Es ist noch kein Code erstellt.");
+    if (FKlassen.empty())
+        return SpeichereZettelstreifenDerDatei(FPruefung.Code, Namensdatei, Datei);
+    const TKlasse& klasse = FKlassen.at(static_cast<std::size_t>(std::max(0, FKlassenwahl->currentIndex())));
+    if (klasse.Schueler.empty())
+        return QStringLiteral("Die Klasse %1 hat noch keine Namen; sie kommen auf der Seite „Klassen“ dazu.")
+            .arg(klasse.Name);
+    QStringList namen;
+    for (const TSchuelereintrag& s : klasse.Schueler)
+        namen << s.Name;
+    return SpeichereZettelstreifen(FPruefung.Code, namen, Datei);
+}
+
+void TPruefungErstellenSeite::KlassenzettelSpeichern()
+{
+    QString namen;
+    if (FKlassen.empty()) {
+        namen = QFileDialog::getOpenFileName(this, QStringLiteral("Namensliste der Klasse öffnen"), QDir::homePath(),
+                                             QStringLiteral("Namenslisten (*.csv *.txt);;Alle Dateien (*)"));
+        if (namen.isEmpty())
+            return;
+    }
+    const QString vorschlag = QDir::home().filePath(QStringLiteral("Pruefung-%1-Klasse.pdf").arg(FPruefung.Text));
+    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Zettel für die Klasse speichern"),
+                                                       vorschlag, QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (datei.isEmpty())
+        return;
+    const QString grund = SpeichereKlassenzettelNach(datei, namen);
+    ZeigeMeldung(FMeldung,
+                 grund.isEmpty() ? QStringLiteral("Die Zettel der Klasse sind gespeichert: %1").arg(datei) : grund,
                  !grund.isEmpty());
 }
 

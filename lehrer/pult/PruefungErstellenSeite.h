@@ -1,9 +1,11 @@
 #pragma once
 
+#include "lehrer/modell/Klassenbucheintraege.h"
 #include "lehrer/modell/Pruefungsentwurf.h"
 #include "lehrer/pult/PultSeite.h"
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -30,6 +32,11 @@ public:
     void ErstelleCode();
     // Writes the slip of the code shown; returns why it was not written.
     QString SpeichereZettelNach(const QString& Datei);
+    // The classes of the class book whose names the strips may carry.
+    void ZeigeKlassen(std::vector<TKlasse> Klassen);
+    // Writes the code's slips as strips, one with each name of the class
+    // chosen or, while the book has no class, of the list in Namensdatei.
+    QString SpeichereKlassenzettelNach(const QString& Datei, const QString& Namensdatei = {});
 
 signals:
     // A new code, as written on the board.
@@ -38,6 +45,7 @@ signals:
 private:
     void ZettelSpeichern();
     void MoodleSpeichern();
+    void KlassenzettelSpeichern();
 
     TZufall& FZufall;
     TArtenwahl* FArten = nullptr;
@@ -54,6 +62,9 @@ private:
     QPushButton* FKopieren = nullptr;
     QPushButton* FZettel = nullptr;
     QPushButton* FMoodle = nullptr;
+    QComboBox* FKlassenwahl = nullptr;
+    QPushButton* FKlassenzettel = nullptr;
+    std::vector<TKlasse> FKlassen;
     QLabel* FMeldung = nullptr;
     TNeuePruefung FPruefung;
 };

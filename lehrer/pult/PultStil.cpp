@@ -46,10 +46,11 @@ void WendePultStilAn(QWidget* Fenster)
     Fenster->setStyleSheet(QStringLiteral(R"(
 QWidget { background: rgb(105,105,105); color: white; }
 QToolTip { background: rgb(255,255,225); color: black; }
-QLineEdit, QSpinBox, QDateEdit, QTableView, QTableWidget {
+QLineEdit, QSpinBox, QDateEdit, QTableView, QTableWidget, QListView {
   background: rgb(88,88,88); color: white; border: 1px solid rgb(196,196,196); border-radius: 4px; padding: 3px;
   selection-background-color: rgb(244,138,28); selection-color: black; }
-QLineEdit:focus, QSpinBox:focus, QDateEdit:focus, QTableView:focus, QTableWidget:focus { border: 2px solid white; }
+QLineEdit:focus, QSpinBox:focus, QDateEdit:focus, QTableView:focus, QTableWidget:focus, QListView:focus {
+  border: 2px solid white; }
 QSpinBox:disabled { color: rgb(160,160,160); border-color: rgb(140,140,140); }
 QHeaderView::section { background: rgb(88,88,88); color: white; border: none; border-right: 1px solid rgb(105,105,105);
   padding: 4px; font-weight: bold; }

@@ -7,6 +7,7 @@
 #include "lehrer/pult/AuswertungSeite.h"
 #include "lehrer/pult/ErgebnissePruefenSeite.h"
 #include "lehrer/pult/Fensterort.h"
+#include "lehrer/pult/KlassenSeite.h"
 #include "lehrer/pult/LiveSammlungSeite.h"
 #include "lehrer/pult/PruefungErstellenSeite.h"
 #include "live/LiveAbgabe.h"
@@ -14,6 +15,7 @@
 #include "live/Pultkennung.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
+#include "platform/Zeitzonen.h"
 #include "pruefung/ErgebnisPruefung.h"
 #include "support/Zahltext.h"
 #include "tests/common/Datenordner.h"
@@ -26,8 +28,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +47,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace quotaro;
 
@@ -493,6 +500,13 @@ TEST(LehrerPult, SaysWhenItKeepsNothingAndLeavesTheFileAlone)
     auto* seite = pult.Seite<TErgebnissePruefenSeite>();
     seite->FuegeEin(klasse::Text());
     EXPECT_EQ(seite->Ansicht()->model()->rowCount(), 5);
+    // The classes page says why it makes no class, and offers nothing to make one.
+    auto* klassen = pult.Seite<TKlassenSeite>();
+    EXPECT_TRUE(klassen->Meldung().startsWith(pult.Klassenbuch().Meldung())) << klassen->Meldung().toStdString();
+    EXPECT_FALSE(Benannt<QPushButton>(klassen, "Neue Klasse")->isEnabled());
+    EXPECT_FALSE(Benannt<QLineEdit>(klassen, "Name")->isEnabled());
+    EXPECT_FALSE(klassen->LegeKlasseAn(QStringLiteral("7b")).isEmpty());
+    EXPECT_EQ(Benannt<QListWidget>(klassen, "Klassen")->count(), 0);
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), inhalt);
@@ -593,4 +607,232 @@ TEST(LehrerPult, TheEvaluationPageGradesTheClassAndKeepsAChangedAnswer)
     EXPECT_TRUE(anna.Antworten[7].Geaendert);
     EXPECT_EQ(anna.Antworten[7].Grund, QStringLiteral("Rechenweg richtig"));
     EXPECT_EQ(Benannt<QComboBox>(seite, "Klasse")->currentText(), QStringLiteral("7b"));
+}
+
+namespace {
+
+// Answers the modal dialog the page opens next as the teacher would, once
+// it is on screen; a dialog that never comes fails the test instead of
+// leaving it waiting.
+template <typename TDialog> void Beantworte(std::function<void(TDialog*)> Antwort, int Versuche = 200)
+{
+    QTimer::singleShot(10, [Antwort = std::move(Antwort), Versuche]() mutable {
+        if (auto* d = qobject_cast<TDialog*>(QApplication::activeModalWidget())) {
+            Antwort(d);
+            return;
+        }
+        if (Versuche == 0) {
+            ADD_FAILURE() << "kein Dialog " << TDialog::staticMetaObject.className();
+            return;
+        }
+        Beantworte<TDialog>(std::move(Antwort), Versuche - 1);
+    });
+}
+
+void WaehleDatei(const QString& Pfad)
+{
+    Beantworte<QFileDialog>([Pfad](QFileDialog* d) {
+        // Typed into the name field, as selectFile leaves a field that has the focus alone.
+        auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(feld, nullptr);
+        feld->setText(Pfad);
+        static_cast<QDialog*>(d)->accept(); // QFileDialog hides its accept, which checks the name
+    });
+}
+
+QStringList Namen(const QTableWidget* Tabelle)
+{
+    QStringList namen;
+    for (int z = 0; z < Tabelle->rowCount(); ++z)
+        namen << Tabelle->item(z, 1)->text();
+    return namen;
+}
+
+} // namespace
+
+// A class made, pupils typed, a list pasted with lines it refuses, a CSV
+// file imported: everything is in the class book at once, and the desk built
+// again shows the class with its pupils in their order.
+TEST(LehrerPult, TheClassesPageKeepsAClassAndItsPupilsInTheClassBook)
+{
+    const test::TDatenordner ordner;
+    const QStringList erwartet{QStringLiteral("Ben Schulz"), QStringLiteral("Anna Schmidt"),
+                               QStringLiteral("Cem Yılmaz"), QStringLiteral("Dana Weiß"),
+                               QStringLiteral("Emre Kaya"),  QStringLiteral("Frida Lange")};
+    {
+        TLehrerPult pult(1);
+        pult.show();
+        QApplication::setActiveWindow(&pult);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&pult));
+        auto* seite = pult.Seite<TKlassenSeite>();
+        ASSERT_NE(seite, nullptr);
+        pult.ZeigeSeite(seite);
+        EXPECT_EQ(pult.Seiten()->tabText(pult.Seiten()->currentIndex()), QStringLiteral("Klassen"));
+        PruefeNamen(pult);
+        auto* name = Benannt<QLineEdit>(seite, "Name");
+        EXPECT_FALSE(name->isEnabled()); // no class to add to yet
+
+        Beantworte<QInputDialog>([](QInputDialog* d) {
+            d->setTextValue(QStringLiteral(" 7b "));
+            d->accept();
+        });
+        Benannt<QPushButton>(seite, "Neue Klasse")->click();
+        auto* klassen = Benannt<QListWidget>(seite, "Klassen");
+        ASSERT_EQ(klassen->count(), 1);
+        EXPECT_EQ(klassen->currentItem()->text(), QStringLiteral("7b (0 Namen)"));
+        EXPECT_EQ(seite->LegeKlasseAn(QStringLiteral("7B")), QStringLiteral("Die Klasse „7B“ gibt es schon."));
+        EXPECT_EQ(seite->Meldung(), QStringLiteral("Die Klasse „7B“ gibt es schon."));
+        EXPECT_EQ(klassen->count(), 1);
+
+        // Typed: Enter in the field or the button; a refused name stays in the field.
+        ASSERT_TRUE(name->isEnabled());
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Ben  Schulz"));
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_TRUE(name->text().isEmpty());
+        QTest::keyClicks(name, QStringLiteral("Anna Schmidt"));
+        Benannt<QPushButton>(seite, "Hinzufügen")->click();
+        QTest::keyClicks(name, QStringLiteral("ben schulz"));
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EQ(name->text(), QStringLiteral("ben schulz"));
+        EXPECT_TRUE(seite->Meldung().contains(QStringLiteral("steht schon in der Klasse")))
+            << seite->Meldung().toStdString();
+
+        // Pasted with Ctrl+V on the page: what can be added is, each refused line named.
+        auto* tabelle = Benannt<QTableWidget>(seite, "Schülerinnen und Schüler");
+        QGuiApplication::clipboard()->setText(QStringLiteral("Cem Yılmaz\nWeiß;Dana\nMeier;Max;7b\nBEN SCHULZ\n\n"));
+        QApplication::setActiveWindow(&pult); // the shortcut waits for the desk, which the dialog had left
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&pult));
+        tabelle->setFocus();
+        QTest::keyClick(tabelle, Qt::Key_V, Qt::ControlModifier);
+        const QString meldung = seite->Meldung();
+        EXPECT_TRUE(meldung.startsWith(QStringLiteral("2 Namen hinzugefügt. Diese Zeilen wurden nicht übernommen:\n"
+                                                      "Zeile 3: ")))
+            << meldung.toStdString();
+        EXPECT_TRUE(meldung.endsWith(QStringLiteral("\nZeile 4: „BEN SCHULZ“ steht schon in der Klasse.")))
+            << meldung.toStdString();
+
+        // A school office's CSV through the file dialog, its header choosing the columns.
+        QTemporaryDir dateien;
+        const QString csv = dateien.filePath(QStringLiteral("7b.csv"));
+        {
+            QFile f(csv);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("Klasse;Nachname;Vorname\r\n7b;Kaya;Emre\r\n7b;Lange;Frida\r\n");
+        }
+        WaehleDatei(csv);
+        Benannt<QPushButton>(seite, "Aus Datei importieren")->click();
+        EXPECT_EQ(seite->Meldung(), QStringLiteral("2 Namen hinzugefügt."));
+        EXPECT_EQ(Namen(tabelle), erwartet);
+        EXPECT_EQ(klassen->currentItem()->text(), QStringLiteral("7b (6 Namen)"));
+        EXPECT_EQ(Benannt<QComboBox>(pult.Seite<TPruefungErstellenSeite>(), "Klasse für die Zettel")->currentText(),
+                  QStringLiteral("7b"));
+        // The README's picture, at the desk's own size rather than the offscreen screen's.
+        name->clear();
+        pult.resize(1180, 760);
+        pult.grab().save(QStringLiteral("lehrer-klassen.png"));
+    }
+
+    TLehrerPult pult(2);
+    auto* seite = pult.Seite<TKlassenSeite>();
+    EXPECT_EQ(Benannt<QListWidget>(seite, "Klassen")->currentItem()->text(), QStringLiteral("7b (6 Namen)"));
+    EXPECT_EQ(Namen(Benannt<QTableWidget>(seite, "Schülerinnen und Schüler")), erwartet);
+    const std::vector<TKlasse> buch = pult.Klassenbuch().Klassen();
+    ASSERT_EQ(buch.size(), 1u);
+    EXPECT_EQ(buch[0].Schueler.size(), 6u);
+}
+
+// Each problem stands typeset as the pupil saw it, beside the answer and the
+// right one; its cell still reads out as words.
+TEST(LehrerPult, TheAnswersDialogShowsEachProblemTypesetAndReadsItOut)
+{
+    const std::vector<TGeprueftesErgebnis> ergebnisse =
+        PruefeErgebnisTexte(klasse::Text().toStdString(), ZurueckgestellteUhren);
+    ASSERT_FALSE(ergebnisse.empty());
+    const std::vector<TAntwortzeile> zeilen = Antwortzeilen(ergebnisse.front());
+    ASSERT_EQ(zeilen.size(), 8u);
+    TLehrerPult pult(1);
+    TAntwortenDialog dialog(ergebnisse.front(), QStringLiteral("eingefügt: Prüfsumme"), &pult);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QTableWidget* tabelle = dialog.Tabelle();
+    ASSERT_EQ(tabelle->rowCount(), 8);
+    QAccessibleTableInterface* zugang = QAccessible::queryAccessibleInterface(dialog.Tabelle())->tableInterface();
+    ASSERT_NE(zugang, nullptr);
+    for (int z = 0; z < 8; ++z) {
+        SCOPED_TRACE(z);
+        const TAntwortzeile& zeile = zeilen[static_cast<std::size_t>(z)];
+        const QPixmap bild = tabelle->item(z, 1)->data(Qt::DecorationRole).value<QPixmap>();
+        ASSERT_FALSE(bild.isNull());
+        EXPECT_LE(bild.deviceIndependentSize().width(), tabelle->columnWidth(1));
+        EXPECT_GE(tabelle->rowHeight(z), bild.deviceIndependentSize().height());
+        const QImage pixel = bild.toImage();
+        int tinte = 0; // the formula's light strokes on the grey
+        for (int y = 0; y < pixel.height(); ++y)
+            for (int x = 0; x < pixel.width(); ++x)
+                tinte += qGray(pixel.pixel(x, y)) > 160;
+        EXPECT_GT(tinte, 100);
+        EXPECT_TRUE(zeile.Aufgabe.contains(QStringLiteral("Prozent"))) << zeile.Aufgabe.toStdString();
+        EXPECT_EQ(zugang->cellAt(z, 1)->text(QAccessible::Name), zeile.Aufgabe);
+        EXPECT_EQ(zugang->cellAt(z, 2)->text(QAccessible::Name), zeile.Eingabe);
+        EXPECT_EQ(zugang->cellAt(z, 3)->text(QAccessible::Name), zeile.Loesung);
+    }
+    dialog.grab().save(QStringLiteral("lehrer-antworten-gesetzt.png"));
+}
+
+// "Zettel für die Klasse" gives every pupil of the chosen class a strip;
+// while the book has no class, the names come from a list file.
+TEST(LehrerPult, TheStripsButtonWritesAStripForEachPupilOfTheClass)
+{
+    const test::TDatenordner ordner;
+    QTemporaryDir dateien;
+    TLehrerPult pult(3);
+    pult.show();
+    auto* pruefung = pult.Seite<TPruefungErstellenSeite>();
+    auto* knopf = Benannt<QPushButton>(pruefung, "Zettel für die Klasse");
+    auto* wahl = Benannt<QComboBox>(pruefung, "Klasse für die Zettel");
+    EXPECT_FALSE(knopf->isEnabled());
+    EXPECT_FALSE(wahl->isEnabled());
+    pruefung->ErstelleCode();
+    ASSERT_TRUE(knopf->isEnabled());
+    PruefeNamen(pult);
+
+    const QString liste = dateien.filePath(QStringLiteral("namen.txt"));
+    {
+        QFile f(liste);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Ida Brandt\nJonas Vogel\n");
+    }
+    const QString ohneKlasse = dateien.filePath(QStringLiteral("liste.pdf"));
+    WaehleDatei(liste);
+    WaehleDatei(ohneKlasse);
+    knopf->click();
+    const QString listentext = test::PdfText(ohneKlasse, 1, 1);
+    EXPECT_TRUE(listentext.contains(QStringLiteral("Ida Brandt"))) << listentext.toStdString();
+    EXPECT_TRUE(listentext.contains(QStringLiteral("Jonas Vogel"))) << listentext.toStdString();
+    EXPECT_EQ(pruefung->SpeichereKlassenzettelNach(dateien.filePath(QStringLiteral("x.pdf")),
+                                                   dateien.filePath(QStringLiteral("fehlt.txt"))),
+              QStringLiteral("fehlt.txt: Die Datei kann nicht gelesen werden."));
+
+    auto* klassen = pult.Seite<TKlassenSeite>();
+    ASSERT_EQ(klassen->LegeKlasseAn(QStringLiteral("7b")), QString());
+    ASSERT_EQ(klassen->LegeKlasseAn(QStringLiteral("8a")), QString());
+    EXPECT_EQ(pruefung->SpeichereKlassenzettelNach(dateien.filePath(QStringLiteral("leer.pdf"))),
+              QStringLiteral("Die Klasse 7b hat noch keine Namen; sie kommen auf der Seite „Klassen“ dazu."));
+    // Names without the pairs the face joins into one glyph ("tt", "ft"), which pdftotext drops.
+    const QStringList namen{QStringLiteral("Anna Müller"), QStringLiteral("Ben Schulz"),  QStringLiteral("Cem Yılmaz"),
+                            QStringLiteral("Dana Weiß"),   QStringLiteral("Emre Kaya"),   QStringLiteral("Frida Lange"),
+                            QStringLiteral("Gül Aydın"),   QStringLiteral("Hannes Berg"), QStringLiteral("Ida Brandt")};
+    ASSERT_EQ(klassen->FuegeNamenEin(namen.join(u'\n')), QString());
+    EXPECT_TRUE(wahl->isEnabled());
+    EXPECT_EQ(wahl->count(), 2);
+    wahl->setCurrentIndex(wahl->findText(QStringLiteral("8a")));
+    const QString datei = dateien.filePath(QStringLiteral("8a.pdf"));
+    WaehleDatei(datei);
+    knopf->click();
+    ASSERT_EQ(test::PdfSeiten(datei), 2); // eight strips a page
+    const QString text = test::PdfText(datei, 1, 2);
+    for (const QString& name : namen)
+        EXPECT_TRUE(text.contains(name)) << name.toStdString();
+    EXPECT_TRUE(text.contains(pruefung->Codetext())) << text.toStdString();
 }
