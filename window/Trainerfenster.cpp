@@ -85,8 +85,8 @@ TTrainerfenster::TTrainerfenster(const TFormelAnsichtFabrik& Ansichten, TAufgabe
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     FLauf = std::make_unique<TUebungslauf>(std::move(Zufall));
     FZeitlimit = new TCountdown(
-        this, FLauf->SekundenProAufgabe() * 1000.0, 50,
-        [this] { FUebung->SetzeZeitanteil(FZeitlimit->GetPercentage()); }, [this] { Auswerten(); });
+        this, FLauf->SekundenProAufgabe() * 1000.0, 50, [this] { ZeigeZeit(FZeitlimit->GetPercentage()); },
+        [this] { Auswerten(); });
     FSperre = new TCountdown(this, 400, 400);
     FVerlauf = new TVerlaufsanschluss(this);
     ErzeugeSeiten(Ansichten);
@@ -246,7 +246,7 @@ void TTrainerfenster::ZeigeOptionenseite()
     if (FLauf->ZeitlimitAktiv())
         StoppeCountdown();
     FKopf->Zeige(*FLauf, UebungsartGewaehlt(FOptionen->Optionen()));
-    FUebung->SetzeZeitanteil(0);
+    ZeigeZeit(0);
     ZeigeRahmen(false, FRahmenfarbe);
     if (FLauf->OptionenAktiv())
         FOptionen->setEnabled(true);
@@ -434,9 +434,14 @@ void TTrainerfenster::StarteFehleruebung()
 
 // --- the time limit
 
+void TTrainerfenster::ZeigeZeit(double Anteil)
+{
+    FUebung->SetzeZeitanteil(Anteil, FLauf->ZeitlimitAktiv() ? FLauf->SekundenProAufgabe() : 0);
+}
+
 void TTrainerfenster::StarteCountdown()
 {
-    FUebung->SetzeZeitanteil(0);
+    ZeigeZeit(0);
     FZeitlimit->Start();
 }
 
@@ -453,7 +458,7 @@ void TTrainerfenster::SchalteZeitlimit(bool An)
         StarteCountdown();
     if (w.Stoppen) {
         StoppeCountdown();
-        FUebung->SetzeZeitanteil(0);
+        ZeigeZeit(0);
     }
     FKopf->ZeigeZeitlimit(*FLauf);
     MerkeEinstellungen();

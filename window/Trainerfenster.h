@@ -97,6 +97,8 @@ private:
     void NotiereAntwort(const std::string& Antwort, const QDateTime& Jetzt);
 
     // The time limit (Trainerfenster.cpp).
+    // The time bar and the seconds left beside it, for the share used.
+    void ZeigeZeit(double Anteil);
     void StarteCountdown();
     void StoppeCountdown();
     void SchalteZeitlimit(bool An);

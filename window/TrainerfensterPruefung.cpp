@@ -72,7 +72,7 @@ void TTrainerfenster::ZeigePruefungsmodus()
     FZeitlimit->SetTimeSpan(FLauf->SekundenProAufgabe() * 1000.0);
     if (!FLauf->ZeitlimitAktiv()) {
         FZeitlimit->Stop();
-        FUebung->SetzeZeitanteil(0);
+        ZeigeZeit(0);
     }
     FUebung->ZeigeTippknopf(*FLauf);
     Platziere(std::nullopt, size());

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quotaro {
@@ -161,6 +162,11 @@ TUebungsseite::TUebungsseite(const TFormelAnsichtFabrik& Ansichten, QWidget* par
     FLoesungsweg->setSizePolicy(wegPlatz);
     FLoesungsweg->hide();
     FZeitbalken = new TZeitbalken(this);
+    FRestzeit = new QLabel(this);
+    FRestzeit->setAccessibleName(QStringLiteral("Restzeit"));
+    FRestzeit->setFont(Fensterschrift("Calibri", 14));
+    Textfarbe(FRestzeit, QColor(192, 192, 192));
+    FRestzeit->hide();
     FStatistik = Formelfeld(this, QStringLiteral("Statistik"));
     FStatistik->NoScrolling = true;
     FStatistik->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -176,7 +182,11 @@ TUebungsseite::TUebungsseite(const TFormelAnsichtFabrik& Ansichten, QWidget* par
     spalte->addLayout(FZeile);
     spalte->addWidget(FPruefungsende);
     spalte->addWidget(FLoesungsweg, 1);
-    spalte->addWidget(FZeitbalken);
+    auto* zeitreihe = new QHBoxLayout;
+    zeitreihe->setContentsMargins(0, 0, 0, 0);
+    zeitreihe->addWidget(FZeitbalken, 1, Qt::AlignVCenter);
+    zeitreihe->addWidget(FRestzeit, 0, Qt::AlignVCenter);
+    spalte->addLayout(zeitreihe);
     spalte->addWidget(FStatistik);
 
     FAufgabeAnsicht = Ansichten(FAufgabe, TFormelRolle::Aufgabenstellung);
@@ -381,7 +391,17 @@ void TUebungsseite::LeereAntwort()
 
 void TUebungsseite::FokusAufAntwort() { FAntwort->setFocus(); }
 
-void TUebungsseite::SetzeZeitanteil(double Anteil) { FZeitbalken->SetzeAnteil(Anteil); }
+void TUebungsseite::SetzeZeitanteil(double Anteil, int Sekunden)
+{
+    FZeitbalken->SetzeAnteil(Anteil);
+    const int rest = Sekunden > 0 ? static_cast<int>(std::ceil((1 - std::clamp(Anteil, 0.0, 1.0)) * Sekunden)) : -1;
+    FRestzeit->setVisible(rest >= 0);
+    if (rest == FRestSekunden)
+        return;
+    FRestSekunden = rest;
+    FRestzeit->setText(QStringLiteral("noch %1 s").arg(rest));
+    FRestzeit->setAccessibleDescription(QStringLiteral("noch %1 Sekunden").arg(rest));
+}
 
 bool TUebungsseite::KannZeigen(const TAufgabeProzent& a)
 {

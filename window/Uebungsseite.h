@@ -57,8 +57,9 @@ public:
     std::string Antwort() const;
     void LeereAntwort();
     void FokusAufAntwort();
-    // The share of the time used, 0 to 1.
-    void SetzeZeitanteil(double Anteil);
+    // The share of the time used, 0 to 1, of Sekunden for the problem; the
+    // seconds left show beside the bar while there is a limit (Sekunden > 0).
+    void SetzeZeitanteil(double Anteil, int Sekunden);
     // Whether the problem's texts from outside typeset in this page's views.
     bool KannZeigen(const TAufgabeProzent& Aufgabe);
     void SetzeMassstab(double Massstab);
@@ -100,6 +101,8 @@ private:
     TBildknopf* FLeeren;
     TTexScrollBox* FLoesungsweg;
     TZeitbalken* FZeitbalken;
+    QLabel* FRestzeit;
+    int FRestSekunden = -1; // as shown, so that a screen reader hears a change only each second
     TTexScrollBox* FStatistik;
     std::unique_ptr<TFormelAnsicht> FAufgabeAnsicht;
     std::unique_ptr<TFormelAnsicht> FLoesungswegAnsicht;

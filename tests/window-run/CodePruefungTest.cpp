@@ -222,7 +222,14 @@ TEST_F(CodePruefungTest, TheCountdownFollowsTheCodesTime)
     EXPECT_EQ(zeit->toolTip(), QStringLiteral("200 s pro Aufgabe\n(Strg+L)"));
     ASSERT_TRUE(f->Zeitlimit().IsRunning());
     EXPECT_EQ(f->Zeitlimit().FTimeSpan, 200000);
-    uhr.advance(199000);
+    // The seconds left stand beside the bar, for the eye and the ear.
+    QLabel* rest = Steuerelement<QLabel>(f.get(), QStringLiteral("Restzeit"));
+    uhr.advance(150500);
+    f->Zeitlimit().tick();
+    EXPECT_TRUE(rest->isVisible());
+    EXPECT_EQ(rest->text(), QStringLiteral("noch 50 s"));
+    EXPECT_EQ(rest->accessibleDescription(), QStringLiteral("noch 50 Sekunden"));
+    uhr.advance(48500);
     f->Zeitlimit().tick();
     EXPECT_EQ(f->Lauf().Zustand(), Abfragezustand);
     uhr.advance(1000);
