@@ -4,6 +4,7 @@
 #include "support/Utf8.h"
 #include "tex/parser/Befehle.h"
 #include "tex/parser/TexParser.h"
+#include "tex/parser/Vorlesetext.h"
 
 #include <algorithm>
 #include <array>
@@ -304,31 +305,6 @@ private:
     const TTexAtomList& F;
 };
 
-// One blank for each run of blanks, none at a line's ends, no blank lines.
-std::string Aufgeraeumt(const std::string& roh)
-{
-    std::string aus;
-    std::size_t von = 0;
-    while (von <= roh.size()) {
-        const std::size_t bis = std::min(roh.find('\n', von), roh.size());
-        std::string zeile;
-        for (char c : std::string_view(roh).substr(von, bis - von)) {
-            if (c == ' ' && (zeile.empty() || zeile.back() == ' '))
-                continue;
-            zeile += c;
-        }
-        while (!zeile.empty() && zeile.back() == ' ')
-            zeile.pop_back();
-        if (!zeile.empty()) {
-            if (!aus.empty())
-                aus += '\n';
-            aus += zeile;
-        }
-        von = bis + 1;
-    }
-    return aus;
-}
-
 } // namespace
 
 std::string Klartext(std::string_view Formel)
@@ -339,7 +315,7 @@ std::string Klartext(std::string_view Formel)
     } catch (const Exception&) {
         return std::string(Formel);
     }
-    return Aufgeraeumt(TLeser(parser).Block(1, parser.high()));
+    return AufgeraeumteZeilen(TLeser(parser).Block(1, parser.high()), false);
 }
 
 } // namespace quotaro

@@ -462,9 +462,9 @@ int LiesText(const TTexAtomList& f, int i, int ende, TRahmen& r)
     return j - 1;
 }
 
-// Collapses runs of spaces, takes spaces off line ends and before
-// punctuation, and drops blank lines.
-std::string Aufgeraeumt(const std::string& roh)
+} // namespace
+
+std::string AufgeraeumteZeilen(const std::string& roh, bool OhneBlankVorSatzzeichen)
 {
     std::string aus;
     std::size_t von = 0;
@@ -474,8 +474,8 @@ std::string Aufgeraeumt(const std::string& roh)
         for (char c : std::string_view(roh).substr(von, bis - von)) {
             if (c == ' ' && (zeile.empty() || zeile.back() == ' '))
                 continue;
-            if ((c == '.' || c == ',' || c == ':' || c == ';' || c == '!' || c == '?') && !zeile.empty()
-                && zeile.back() == ' ')
+            if (OhneBlankVorSatzzeichen && (c == '.' || c == ',' || c == ':' || c == ';' || c == '!' || c == '?')
+                && !zeile.empty() && zeile.back() == ' ')
                 zeile.pop_back();
             zeile += c;
         }
@@ -490,8 +490,6 @@ std::string Aufgeraeumt(const std::string& roh)
     }
     return aus;
 }
-
-} // namespace
 
 std::string Vorlesetext(const TTexAtomList& formel)
 {
@@ -622,7 +620,7 @@ std::string Vorlesetext(const TTexAtomList& formel)
             break;
         }
     }
-    return Aufgeraeumt(stapel.front().text);
+    return AufgeraeumteZeilen(stapel.front().text, true);
 }
 
 } // namespace quotaro

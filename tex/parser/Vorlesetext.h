@@ -17,4 +17,9 @@ namespace quotaro {
 // nested, without recursion.
 std::string Vorlesetext(const TTexAtomList& formel);
 
+// Text from a formula made tidy: one blank for each run of blanks, none at a
+// line's ends, no blank lines, and with OhneBlankVorSatzzeichen none before
+// . , : ; ! ? either.
+std::string AufgeraeumteZeilen(const std::string& roh, bool OhneBlankVorSatzzeichen);
+
 } // namespace quotaro
